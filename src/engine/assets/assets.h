@@ -1,0 +1,68 @@
+#pragma once
+// Art, sounds, texts and data by resource path: "Cricket/Cards/Flick_3" names
+// assets/Cricket/Cards/Flick_3.svg (or .png). Paths are often built from server text (avatar and logo names),
+// so a path that would leave the assets folder loads nothing.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Renderer;
+
+struct Sprite {
+  std::string name;  // the file name without extension
+  std::string path;  // the resource path it was loaded by
+  TexturePtr texture;
+  float uv[4] = {0, 0, 1, 1};
+  Vec2 size{100, 100};  // natural size in canvas units (an SVG's width and height)
+  // Nine-slice borders in canvas units: left, bottom, right, top. All zero draws the sprite stretched.
+  float border[4] = {0, 0, 0, 0};
+  bool HasBorder() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }
+};
+using SpritePtr = std::shared_ptr<Sprite>;
+
+class Assets {
+ public:
+  // `renderer` may be null (headless tests): sprites then carry sized stand-in textures.
+  Assets(std::filesystem::path root, Renderer* renderer);
+  ~Assets();
+
+  // nullptr when missing or unsafe. The same path gives the same sprite object.
+  SpritePtr LoadSprite(std::string_view path);
+  // Every sprite directly inside the folder, sorted by name.
+  std::vector<SpritePtr> LoadAllSprites(std::string_view folder);
+  // A text or data file, by its path with extension ("Languages/English.txt", "Data/cards.json").
+  std::optional<std::string> LoadText(std::string_view path) const;
+  // A file's full path when it exists inside the assets folder.
+  std::optional<std::filesystem::path> Resolve(std::string_view path) const;
+  // A sound by name, looked up under "Sounds/" as .ogg or .wav.
+  std::optional<std::filesystem::path> ResolveSound(std::string_view name) const;
+
+  // Re-rasterises vector art when the display scale changed (called by the host on resize).
+  void SetPixelsPerUnit(float ppu);
+  // Drops cached sprites nobody holds any more.
+  int ReleaseUnused();
+  const std::filesystem::path& Root() const { return root_; }
+
+ private:
+  bool Rasterize(Sprite& sprite, const std::filesystem::path& file);
+  std::filesystem::path root_;
+  Renderer* renderer_;
+  float ppu_ = 1;
+  std::map<std::string, SpritePtr, std::less<>> cache_;
+  std::map<std::string, std::filesystem::path, std::less<>> files_;
+};
+
+// Lexically joins `relative` below `base`; nullopt when it is absolute or climbs out with "..".
+std::optional<std::filesystem::path> SafeResourcePath(const std::filesystem::path& base,
+                                                      std::string_view relative);
+
+}  // namespace engine

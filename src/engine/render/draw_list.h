@@ -1,0 +1,50 @@
+#pragma once
+// What a frame draws, in canvas units (1080x1920, y up), back to front. The UI builds it from the tree; a
+// renderer backend turns it into pixels. Comparing two lists tells whether the screen changed at all.
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+struct Vertex {
+  Vec2 position;
+  Vec2 uv;
+  Color color;
+  bool operator==(const Vertex&) const = default;
+};
+
+enum class FontFace { Body, BodyBold, Display };
+
+struct DrawCommand {
+  enum class Kind {
+    Quad,       // a textured (or, without texture, solid) quadrilateral
+    Triangles,  // indexed-free triangle list, for radial fills and figures
+    Text,       // one run of text on one line, all in one face, size and colour
+    PushClip,   // intersect the clip with an axis-aligned rectangle
+    PopClip,
+  };
+  Kind kind = Kind::Quad;
+  TexturePtr texture;  // Quad and Triangles; empty draws the colour alone
+  // Quad: corners bottom-left, top-left, top-right, bottom-right, and the texture rectangle (u0, v0, u1, v1),
+  // v measured from the top of the texture.
+  Vec2 corners[4];
+  float uv[4] = {0, 0, 1, 1};
+  Color color;
+  std::vector<Vertex> vertices;  // Triangles
+  // Text: the run starts at `corners[0]` (left end of the baseline), rotated by `rotation` degrees, `size`
+  // units tall, in canvas units; the renderer rasterises it at the display's scale.
+  std::string text;
+  FontFace face = FontFace::Body;
+  float size = 32;
+  float rotation = 0;
+  Rect clip;  // PushClip
+
+  bool operator==(const DrawCommand& o) const;
+};
+
+using DrawList = std::vector<DrawCommand>;
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// The narrow drawing backend: textures in, draw lists out. Text metrics come from the same backend so that
+// the layout the UI computes is the one the renderer draws.
+#include <string_view>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+struct FontMetrics {
+  float ascent = 0;   // above the baseline, for a size of 1
+  float descent = 0;  // below the baseline (positive), for a size of 1
+  float lineHeight = 0;
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual TexturePtr CreateTexture(const Image& image) = 0;
+  // Draws the list into the back buffer over `clear` and shows it.
+  virtual void Draw(const DrawList& list, Color clear) = 0;
+  // The last drawn frame, at output resolution.
+  virtual Image ReadPixels() = 0;
+  // Output pixels per canvas unit: art and text are rasterised at this scale to stay sharp.
+  virtual float PixelsPerUnit() const = 0;
+  // The part of the canvas that the output shows, in canvas units (the canvas is letterboxed into the
+  // window).
+  virtual Vec2 OutputSizePixels() const = 0;
+
+  // Text metrics, in canvas units for the given size.
+  virtual float MeasureText(std::string_view utf8, FontFace face, float size) = 0;
+  virtual FontMetrics Metrics(FontFace face) = 0;
+};
+
+}  // namespace engine
