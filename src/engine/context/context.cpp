@@ -1,0 +1,74 @@
+#include "engine/context/context.h"
+
+#include "engine/core/failure.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+Mediator::~Mediator() {
+  for (auto& remove : removers_) remove();
+}
+
+Context::Context(Node& contextView) : contextView_(contextView) {}
+
+Context::~Context() {
+  for (auto& [view, mediators] : live_)
+    for (auto& m : mediators) RunGuarded("mediator OnRemove", [&] { m->OnRemove(); });
+}
+
+void Context::AddCoreComponents() { commandBinder_ = std::make_unique<SignalCommandBinder>(injector_); }
+
+void Context::Start() {
+  AddCoreComponents();
+  MapBindings();
+}
+
+void Context::RegisterView(View& view) {
+  auto it = mediations_.find(std::type_index(typeid(view)));
+  if (it == mediations_.end()) return;
+  auto& list = live_[&view];
+  for (auto& make : it->second) {
+    auto mediator = make();
+    Mediator* m = mediator.get();
+    list.push_back(std::move(mediator));
+    RunGuarded("mediator injection", [&] {
+      m->Inject(injector_);
+      m->OnRegister();
+    });
+  }
+}
+
+void Context::RemoveView(View& view) {
+  auto it = live_.find(&view);
+  if (it == live_.end()) return;
+  auto mediators = std::move(it->second);
+  live_.erase(it);
+  for (auto& m : mediators) RunGuarded("mediator OnRemove", [&] { m->OnRemove(); });
+}
+
+int Context::MediatorCount() const {
+  int n = 0;
+  for (auto& [v, list] : live_) n += static_cast<int>(list.size());
+  return n;
+}
+
+Context* View::FindContext() const {
+  for (Node* n = &node(); n; n = n->Parent())
+    if (auto* cv = n->Get<ContextView>(); cv && cv->context) return cv->context.get();
+  return nullptr;
+}
+
+void View::OnStart() {
+  if (Context* c = FindContext()) {
+    registeredWith_ = Ref<Context>(c);
+    c->RegisterView(*this);
+  }
+}
+
+void View::OnDestroy() {
+  if (registeredWith_) registeredWith_->RemoveView(*this);
+  registeredWith_.Reset();
+}
+
+}  // namespace engine

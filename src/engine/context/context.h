@@ -1,0 +1,134 @@
+#pragma once
+// The context half of the framework: a context binds view types to mediator types, signals to commands, and
+// models and services in its injector. A view announces itself to the context of the nearest ContextView
+// above it when it starts; the context then makes its mediator, injects it, attaches its signal listeners and
+// calls OnRegister; when the view goes, OnRemove runs and the listeners are removed.
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/context/injector.h"
+#include "engine/context/signal.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class View;
+class Mediator;
+class Context;
+
+// Runs work when a signal is raised; made fresh for each dispatch, after injection.
+template <class... Args>
+class SignalCommand {
+ public:
+  virtual ~SignalCommand() = default;
+  virtual void Inject(Injector&) {}
+  virtual void Execute(Args... args) = 0;
+};
+
+// Binds signals to commands: raising the signal runs a new command with its values.
+class SignalCommandBinder {
+ public:
+  explicit SignalCommandBinder(Injector& injector) : injector_(injector) {}
+  template <class S, class C>
+  void Bind() {
+    auto signal = injector_.Get<S>();
+    BindTo<C>(*signal, static_cast<S*>(nullptr));
+  }
+  int BoundCount() const { return bound_; }
+
+ private:
+  template <class C, class... Args>
+  void BindTo(Signal<Args...>& signal, void*) {
+    Injector* injector = &injector_;
+    signal.AddListener([injector](Args... args) {
+      C command;
+      command.Inject(*injector);
+      command.Execute(args...);
+    });
+    ++bound_;
+  }
+  Injector& injector_;
+  int bound_ = 0;
+};
+
+class Mediator {
+ public:
+  virtual ~Mediator();
+  // Takes what the mediator needs from the context's injector (and its view).
+  virtual void Inject(Injector&) {}
+  virtual void OnRegister() {}
+  virtual void OnRemove() {}
+
+ protected:
+  // Attaches a listener that is removed with the mediator.
+  template <class S, class M, class... Args>
+  void Listen(Injector& injector, void (M::*method)(Args...)) {
+    auto signal = injector.Get<S>();
+    M* self = static_cast<M*>(this);
+    int id = signal->AddListener([self, method](Args... a) { (self->*method)(a...); });
+    removers_.push_back([signal, id] { signal->RemoveListener(id); });
+  }
+
+ private:
+  friend class Context;
+  std::vector<std::function<void()>> removers_;
+};
+
+class Context : public Object {
+ public:
+  explicit Context(Node& contextView);
+  virtual ~Context();
+  // Builds the context: core components, then MapBindings.
+  void Start();
+  Injector& GetInjector() { return injector_; }
+  SignalCommandBinder& CommandBinder() { return *commandBinder_; }
+  Node& ContextViewNode() const { return *contextView_; }
+
+  // Every view of this type gets a mediator of type M.
+  template <class V, class M>
+  void BindMediator() {
+    mediations_[std::type_index(typeid(V))].push_back(
+        []() -> std::unique_ptr<Mediator> { return std::make_unique<M>(); });
+  }
+
+  void RegisterView(View& view);
+  void RemoveView(View& view);
+  int MediatorCount() const;
+
+ protected:
+  virtual void AddCoreComponents();
+  virtual void MapBindings() {}
+  std::unique_ptr<SignalCommandBinder> commandBinder_;
+
+ private:
+  Ref<Node> contextView_;
+  Injector injector_;
+  std::unordered_map<std::type_index, std::vector<std::function<std::unique_ptr<Mediator>()>>> mediations_;
+  std::unordered_map<View*, std::vector<std::unique_ptr<Mediator>>> live_;
+};
+
+// Marks the root of a context's views; holds the context.
+class ContextView : public Component {
+ public:
+  std::unique_ptr<Context> context;
+};
+
+// A view: a component whose mediator the context makes when the view starts.
+class View : public Component {
+ public:
+  Context* FindContext() const;
+  // The view's mediators, for tests.
+  bool Registered() const { return static_cast<bool>(registeredWith_); }
+
+ protected:
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  Ref<Context> registeredWith_;
+};
+
+}  // namespace engine
