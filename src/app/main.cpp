@@ -1,6 +1,7 @@
-#include <cstdio>
+#include "app/options.h"
 
 int main(int argc, char** argv) {
-  std::puts("pitchfall " PF_VERSION);
+  auto parsed = app::ParseOptions(argc, argv, false);
+  if (!parsed.options) return parsed.exitCode;
   return 0;
 }
