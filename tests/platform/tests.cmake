@@ -1,0 +1,5 @@
+# The platform client.
+pf_test(platform_phoenix_tests
+  SOURCES platform/phoenix/frames_test.cpp platform/phoenix/socket_test.cpp
+  DEPS pf_platform
+  LABELS tsan)
