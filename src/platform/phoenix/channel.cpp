@@ -10,8 +10,9 @@ Channel::Channel(std::string topic, Phoenix::Socket& socket, std::optional<std::
     : socket_(socket),
       topic_(std::move(topic)),
       options_(std::move(opts)),
-      rejoinTimer_(socket.Host(), [this] { RejoinUntilConnected(); }, socket.RejoinChannelAfter(), false, true,
-                   "channel-rejoin-timer"),
+      rejoinTimer_(
+          socket.Host(), [this] { RejoinUntilConnected(); }, socket.RejoinChannelAfter(), false, true,
+          "channel-rejoin-timer"),
       timeout_(socket.Timeout) {}
 
 Channel::~Channel() = default;
@@ -36,7 +37,9 @@ void Channel::Attach() {
               }));
 }
 
-bool Channel::CanPush() const { return socket_.State() == SocketState::Open && state_ == ChannelState::Joined; }
+bool Channel::CanPush() const {
+  return socket_.State() == SocketState::Open && state_ == ChannelState::Joined;
+}
 
 std::optional<std::string> Channel::Id() const { return joinPush_ ? joinPush_->Id : std::nullopt; }
 
@@ -105,7 +108,8 @@ void Channel::OnChannelClose(const std::string&) {
 void Channel::OnClose(TextHandler callback) { On(std::string(PHX_CLOSE), std::move(callback)); }
 
 void Channel::OnError(TextHandler callback) {
-  On(std::string(PHX_ERROR), TextHandler([callback = std::move(callback)](const std::string& text) { callback(text); }));
+  On(std::string(PHX_ERROR),
+     TextHandler([callback = std::move(callback)](const std::string& text) { callback(text); }));
 }
 
 int Channel::On(std::string event, ResponseHandler handler) {
@@ -135,7 +139,8 @@ std::shared_ptr<Phoenix::Push> Channel::Push(std::string event, std::optional<st
   if (!joinedOnce_)
     throw std::logic_error("Tried to push " + event + " to " + topic_ +
                            " before joining. Use Channel.Join() before pushing events");
-  auto push = std::make_shared<Phoenix::Push>(weak_from_this(), std::move(event), std::move(payload), timeout);
+  auto push =
+      std::make_shared<Phoenix::Push>(weak_from_this(), std::move(event), std::move(payload), timeout);
   if (CanPush()) {
     push->Send();
   } else {
@@ -154,8 +159,9 @@ std::shared_ptr<Phoenix::Push> Channel::Leave(Milliseconds timeout) {
   std::shared_ptr<Channel> self = shared_from_this();
   state_ = ChannelState::Leaving;
   auto leave = Phoenix::Push::LeavePush(*this, timeout);
-  leave->ReceiveOk(Phoenix::Push::PlainHook([this] { Trigger(PHX_CLOSE); }))
-      .ReceiveTimeout([this] { Trigger(PHX_CLOSE); });
+  leave->ReceiveOk(Phoenix::Push::PlainHook([this] { Trigger(PHX_CLOSE); })).ReceiveTimeout([this] {
+    Trigger(PHX_CLOSE);
+  });
   leave->Send();
   if (!CanPush()) leave->TriggerTimeout();
   return leave;

@@ -68,7 +68,9 @@ class Channel : public std::enable_shared_from_this<Channel> {
 
   bool IsMember(const Response& msg) const;
   static bool IsLifecycleEvent(const Response& msg) { return Phoenix::IsLifecycleEvent(msg.Event); }
-  static std::string ReplyEventName(std::string_view ref) { return std::string(CHAN_REPLY_PREFIX) + std::string(ref); }
+  static std::string ReplyEventName(std::string_view ref) {
+    return std::string(CHAN_REPLY_PREFIX) + std::string(ref);
+  }
 
   ChannelState State() const { return state_; }
   bool IsClosed() const { return state_ == ChannelState::Closed; }

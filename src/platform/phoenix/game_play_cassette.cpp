@@ -11,8 +11,8 @@ namespace Orvane::Phoenix {
 
 std::vector<std::uint8_t> ToBytes(std::string_view text) { return {text.begin(), text.end()}; }
 
-CassetteEvent CassetteEvent::InitEvent(std::int32_t id, std::uint8_t eventName, std::vector<std::uint8_t> data,
-                                       std::uint32_t at) {
+CassetteEvent CassetteEvent::InitEvent(std::int32_t id, std::uint8_t eventName,
+                                       std::vector<std::uint8_t> data, std::uint32_t at) {
   CassetteEvent e;
   e.Id = id;
   e.Type = eventName;
@@ -65,7 +65,9 @@ std::string CassetteEvent::TypeToString() const {
   }
 }
 
-std::string CassetteEvent::ToString() const { return "Type: " + TypeToString() + ", Time : " + std::to_string(At); }
+std::string CassetteEvent::ToString() const {
+  return "Type: " + TypeToString() + ", Time : " + std::to_string(At);
+}
 
 std::string CassetteEvent::EventToString() const { return ToString() + ", Data: " + DataToString(); }
 
@@ -99,7 +101,8 @@ GamePlayCassette& GamePlayCassette::operator=(const GamePlayCassette& other) {
   return *this;
 }
 
-void GamePlayCassette::AppendEvent(std::uint8_t eventName, std::vector<std::uint8_t> data, std::int64_t nowMillis) {
+void GamePlayCassette::AppendEvent(std::uint8_t eventName, std::vector<std::uint8_t> data,
+                                   std::int64_t nowMillis) {
   // On the low 32 bits, as unsigned: exact for recordings shorter than about 49 days.
   auto at = static_cast<std::uint32_t>(static_cast<std::uint64_t>(nowMillis) -
                                        static_cast<std::uint64_t>(CreatedAt));

@@ -27,7 +27,8 @@ void IsMainThreadLogger::Log(std::string_view kind, std::string_view msg, std::s
 
 void IsMainThreadLogger::Log(std::string_view message) {
   if (!dispatcher_) return;
-  engine::log::Info(" ===> is main thread - {}\n ## {}", dispatcher_->IsMainThread() ? "True" : "False", message);
+  engine::log::Info(" ===> is main thread - {}\n ## {}", dispatcher_->IsMainThread() ? "True" : "False",
+                    message);
 }
 
 }  // namespace Orvane::Phoenix

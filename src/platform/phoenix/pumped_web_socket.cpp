@@ -9,7 +9,8 @@ namespace Orvane::Phoenix {
 PumpedWebSocket::PumpedWebSocket(const std::string& url, const SocketEnvironment& environment)
     : environment_(environment),
       client_(environment.makeWebSocket ? environment.makeWebSocket(url, {}) : nullptr),
-      drainTimer_(environment.Host(), [this] { Drain(); }, kDrainPeriod, true, true, "websocket-drain-timer") {
+      drainTimer_(
+          environment.Host(), [this] { Drain(); }, kDrainPeriod, true, true, "websocket-drain-timer") {
   if (!client_) throw std::invalid_argument("no websocket factory for " + url);
   Initialize();
 }

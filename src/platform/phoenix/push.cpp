@@ -23,11 +23,10 @@ void Push::StartTimeout() {
   ResponseId = Phoenix::Channel::ReplyEventName(*Id);
   // The binding keeps the push alive until its reply, or a reset, takes the binding away.
   std::shared_ptr<Push> self = shared_from_this();
-  channel->On(*ResponseId, Phoenix::Channel::ResponseHandler([self](const Phoenix::Response& msg) {
-                self->OnResponse(msg);
-              }));
-  timeoutTimer_ = std::make_unique<FixedCallbackTimer>(channel->Socket().Host(), [this] { OnTimeout(); }, timeout,
-                                                       "push-timer-" + *Id);
+  channel->On(*ResponseId, Phoenix::Channel::ResponseHandler(
+                               [self](const Phoenix::Response& msg) { self->OnResponse(msg); }));
+  timeoutTimer_ = std::make_unique<FixedCallbackTimer>(
+      channel->Socket().Host(), [this] { OnTimeout(); }, timeout, "push-timer-" + *Id);
   timeoutTimer_->ScheduleTimeout();
 }
 
@@ -35,7 +34,8 @@ void Push::Send() {
   auto channel = channel_.lock();
   if (!channel) return;
   StartTimeout();
-  std::string frame = WritePushFrame(channel->Id().value_or(""), *Id, channel->Topic(), Event, payload.value_or(""));
+  std::string frame =
+      WritePushFrame(channel->Id().value_or(""), *Id, channel->Topic(), Event, payload.value_or(""));
   channel->Socket().Push(std::move(frame));
 }
 
@@ -95,7 +95,9 @@ Push& Push::Receive(std::string_view status, TextHook callback) {
   return *this;
 }
 
-bool Push::HasReceived(std::string_view status) const { return Response.Status && *Response.Status == status; }
+bool Push::HasReceived(std::string_view status) const {
+  return Response.Status && *Response.Status == status;
+}
 
 void Push::OnTimeout() { TriggerTimeout(); }
 

@@ -21,8 +21,8 @@ std::string EscapeQueryValue(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   for (unsigned char c : text) {
-    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                      c == '.' || c == '_' || c == '~';
+    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                      c == '-' || c == '.' || c == '_' || c == '~';
     if (unreserved) {
       out += static_cast<char>(c);
     } else {
@@ -110,7 +110,8 @@ std::optional<std::string> Socket::PendingHeartbeatRef() const {
 std::string Socket::ConnectionAddress() const {
   std::string address = Endpoint;
   if (Options.Params)
-    for (const auto& [key, value] : *Options.Params) address += "&" + EscapeQueryValue(key) + "=" + EscapeQueryValue(value);
+    for (const auto& [key, value] : *Options.Params)
+      address += "&" + EscapeQueryValue(key) + "=" + EscapeQueryValue(value);
   return address;
 }
 
@@ -180,8 +181,8 @@ void Socket::OnWebSocketOpen() {
   if (heartBeatTimer_) {
     heartBeatTimer_->Reset();
   } else {
-    heartBeatTimer_ = std::make_unique<FixedCallbackTimer>(Host(), [this] { SendHeartBufferOrTimeout(); },
-                                                           PongInterval, true, false, "heart-beat-timer");
+    heartBeatTimer_ = std::make_unique<FixedCallbackTimer>(
+        Host(), [this] { SendHeartBufferOrTimeout(); }, PongInterval, true, false, "heart-beat-timer");
   }
   heartBeatTimer_->ScheduleTimeout();
   lastHeartBeatTime_ = Now();
@@ -195,7 +196,8 @@ void Socket::OnWebSocketClose(int closeCode) {
     std::lock_guard lock(heartbeatMutex_);
     pendingHeartBeatRef_.reset();
   }
-  if (closeCode != engine::net::close_code::kNormal && !closeWasClean_) socketReconnectTimer_->ScheduleTimeout();
+  if (closeCode != engine::net::close_code::kNormal && !closeWasClean_)
+    socketReconnectTimer_->ScheduleTimeout();
   OnClose.Raise(closeCode);
 }
 

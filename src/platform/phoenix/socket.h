@@ -36,7 +36,8 @@ class Socket {
   static Milliseconds ReconnectAfterDefault(int tries);
 
   // `endpoint` is "ws[s]://host[:port]/socket". Opens nothing.
-  Socket(std::string endpoint, Phoenix::Options options, SocketEnvironment environment = SocketEnvironment::Current());
+  Socket(std::string endpoint, Phoenix::Options options,
+         SocketEnvironment environment = SocketEnvironment::Current());
   virtual ~Socket();
   Socket(const Socket&) = delete;
   Socket& operator=(const Socket&) = delete;
@@ -58,7 +59,8 @@ class Socket {
   virtual void CleanupAsync(std::function<void()> callback);
   virtual void Connect();
   virtual void InitializeCallbacks();
-  // Creates the websocket if needed and connects it when it is closed; `ended` runs when that connection ends.
+  // Creates the websocket if needed and connects it when it is closed; `ended` runs when that connection
+  // ends.
   virtual void ConnectAsync(std::function<void()> ended);
   void ConnectAsync() { ConnectAsync({}); }
   virtual void SendHeartBeatMsg();

@@ -11,8 +11,8 @@
 
 namespace Orvane::Realtime {
 
-// One tick event [at, ctx, type, name, body]. Quotes are removed from ctx, type and name; the body is raw JSON
-// exactly as it stood (white space outside strings removed). Missing elements stay absent.
+// One tick event [at, ctx, type, name, body]. Quotes are removed from ctx, type and name; the body is raw
+// JSON exactly as it stood (white space outside strings removed). Missing elements stay absent.
 struct RawEvent {
   std::optional<std::string> Ctx;
   std::optional<std::string> Type;

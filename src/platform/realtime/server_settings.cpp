@@ -9,7 +9,8 @@ std::string PortSuffix(const std::string& port) { return port.empty() || port ==
 }  // namespace
 
 std::string OrvaneServerSettings::ApiEndpoint() const {
-  return std::string(useSecureProtocol ? "https" : "http") + "://" + apiServerHost + PortSuffix(apiServerPort);
+  return std::string(useSecureProtocol ? "https" : "http") + "://" + apiServerHost +
+         PortSuffix(apiServerPort);
 }
 
 std::string OrvaneServerSettings::RealtimeEndpoint() const {

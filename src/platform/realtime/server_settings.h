@@ -38,8 +38,8 @@ struct OrvaneServerSettings {
   const std::string& CassetteName() const { return cassetteName; }
 };
 PF_RECORD(OrvaneServerSettings, apiServerHost, apiServerPort, realtimeServerHost, realtimeServerPort,
-          connectionTimeout, useSecureProtocol, autoRecordCassette, autoSaveCassette, editorOnly, replayCassette,
-          cassetteName, GameWebApiUrl)
+          connectionTimeout, useSecureProtocol, autoRecordCassette, autoSaveCassette, editorOnly,
+          replayCassette, cassetteName, GameWebApiUrl)
 
 // 127.0.0.1, port 4000, plain protocol, recording off.
 OrvaneServerSettings ShippedServerSettings();

@@ -204,7 +204,8 @@ PF_RECORD(ItemProperties, tz_hash, tz_tokenid)
 
 struct UserInventoryItem {
   UserInventoryItem() = default;
-  UserInventoryItem(int Value, int Type, std::string Code) : value(Value), type(Type), code(std::move(Code)) {}
+  UserInventoryItem(int Value, int Type, std::string Code)
+      : value(Value), type(Type), code(std::move(Code)) {}
   int value = 0;
   int type = 0;
   std::string code;
@@ -236,8 +237,8 @@ struct UserTransactionsItem {
   std::string item, inserted_at, id, desc;
   bool cr = false;
 };
-PF_RECORD(UserTransactionsItem, user_id, store_id, ref_type, ref_id, ref_code, quantity, project_id, item_type,
-          item, inserted_at, id, desc, cr)
+PF_RECORD(UserTransactionsItem, user_id, store_id, ref_type, ref_id, ref_code, quantity, project_id,
+          item_type, item, inserted_at, id, desc, cr)
 
 struct UserTransactionsItemList {
   std::vector<UserTransactionsItem> List;
@@ -279,8 +280,8 @@ struct CatalogInfo {
   int store_id = 0;
   std::string project_id, name, logo, inserted_at, id, expiry, desc, deleted_at, code;
 };
-PF_RECORD(CatalogInfo, updated_at, store_id, project_id, name, logo, inserted_at, id, expiry, desc, deleted_at,
-          code)
+PF_RECORD(CatalogInfo, updated_at, store_id, project_id, name, logo, inserted_at, id, expiry, desc,
+          deleted_at, code)
 
 struct CatalogResponse {
   std::vector<CatalogItem> items, index_topups, level_upgrades;
@@ -323,8 +324,8 @@ struct DailyRewardConfig {
   int type = 0;
   std::string updated_at;
 };
-PF_RECORD(DailyRewardConfig, active, code, desc, duration, duration_time_unit, id, inserted_at, name, project_id,
-          repeat_every, repeat_every_time_unit, type, updated_at)
+PF_RECORD(DailyRewardConfig, active, code, desc, duration, duration_time_unit, id, inserted_at, name,
+          project_id, repeat_every, repeat_every_time_unit, type, updated_at)
 
 struct DailyRewardItem {
   std::string id, item_id;
