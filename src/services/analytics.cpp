@@ -18,7 +18,8 @@ std::int64_t UnixMillis() {
 }
 
 std::string Line(std::string_view name, const std::map<std::string, std::string>* params) {
-  std::string line = "{\"at\":" + std::to_string(UnixMillis()) + ",\"event\":" + engine::json::QuoteJsonString(name);
+  std::string line =
+      "{\"at\":" + std::to_string(UnixMillis()) + ",\"event\":" + engine::json::QuoteJsonString(name);
   if (params) line += ",\"params\":" + engine::json::ToJson(*params);
   line += "}";
   return line;

@@ -1,7 +1,8 @@
 #pragma once
 // Analytics and attribution: the two outside services that screens report usage to. Each is an interface with
 // a local implementation that appends one JSON line per event to a size-bounded file in the data folder, so
-// nothing leaves the machine. The application installs one of each; while none is installed, calls do nothing.
+// nothing leaves the machine. The application installs one of each; while none is installed, calls do
+// nothing.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -32,8 +33,9 @@ class Attribution {
   static void Install(Attribution* service);
 };
 
-// Appends lines to `file`; once the file would pass `maxBytes`, it becomes "<file>.1" (replacing an older one)
-// and a new file starts. Safe from any thread. A failing write is dropped: analytics never disturb the game.
+// Appends lines to `file`; once the file would pass `maxBytes`, it becomes "<file>.1" (replacing an older
+// one) and a new file starts. Safe from any thread. A failing write is dropped: analytics never disturb the
+// game.
 class JsonLinesFile {
  public:
   static constexpr std::uintmax_t kDefaultMaxBytes = 1024 * 1024;
@@ -50,7 +52,8 @@ class JsonLinesFile {
 // {"event":"<name>"} or {"event":"<name>","params":{"<parameter>":"<value>"}}, with a time stamp.
 class LocalAnalytics final : public Analytics {
  public:
-  explicit LocalAnalytics(std::filesystem::path file, std::uintmax_t maxBytes = JsonLinesFile::kDefaultMaxBytes);
+  explicit LocalAnalytics(std::filesystem::path file,
+                          std::uintmax_t maxBytes = JsonLinesFile::kDefaultMaxBytes);
   void LogEvent(std::string_view name) override;
   void LogEvent(std::string_view name, std::string_view parameter, std::string_view value) override;
 

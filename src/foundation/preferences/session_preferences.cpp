@@ -94,19 +94,21 @@ int SessionPreferences::ReadInt(std::string_view key, int fallback) {
   return engine::DeviceStorage::Prefs().GetInt(key, fallback);
 }
 
-void SessionPreferences::WriteInt(std::string_view key, int value) { engine::DeviceStorage::Prefs().SetInt(key, value); }
+void SessionPreferences::WriteInt(std::string_view key, int value) {
+  engine::DeviceStorage::Prefs().SetInt(key, value);
+}
 
-#define PF_SECRET_ENTRY(Name, Key)                                                 \
-  std::string SessionPreferences::Name() { return ReadSecret(Key); }              \
+#define PF_SECRET_ENTRY(Name, Key)                                   \
+  std::string SessionPreferences::Name() { return ReadSecret(Key); } \
   void SessionPreferences::Set##Name(std::string_view value) { WriteSecret(Key, value); }
-#define PF_TEXT_ENTRY(Name, Key)                                                   \
-  std::string SessionPreferences::Name() { return ReadText(Key); }                \
+#define PF_TEXT_ENTRY(Name, Key)                                   \
+  std::string SessionPreferences::Name() { return ReadText(Key); } \
   void SessionPreferences::Set##Name(std::string_view value) { WriteText(Key, value); }
-#define PF_FLAG_ENTRY(Name, Key, Default)                                          \
-  bool SessionPreferences::Name() { return ReadFlag(Key, Default); }              \
+#define PF_FLAG_ENTRY(Name, Key, Default)                            \
+  bool SessionPreferences::Name() { return ReadFlag(Key, Default); } \
   void SessionPreferences::Set##Name(bool value) { WriteFlag(Key, value); }
-#define PF_INT_ENTRY(Name, Key)                                                    \
-  int SessionPreferences::Name() { return ReadInt(Key); }                         \
+#define PF_INT_ENTRY(Name, Key)                           \
+  int SessionPreferences::Name() { return ReadInt(Key); } \
   void SessionPreferences::Set##Name(int value) { WriteInt(Key, value); }
 
 PF_SECRET_ENTRY(AccessToken, ACCESS_TOKEN)

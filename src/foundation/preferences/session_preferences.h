@@ -1,11 +1,11 @@
 #pragma once
 // What must survive a restart on the device: the platform tokens, the sign-in flag, the currency totals shown
-// in the hub, sound and tutorial settings and the cached card lists. Every read and write goes straight to the
-// device storage (engine::DeviceStorage); nothing is cached here.
+// in the hub, sound and tutorial settings and the cached card lists. Every read and write goes straight to
+// the device storage (engine::DeviceStorage); nothing is cached here.
 //
-// Flags are stored as the text "True" or "False" and read case-insensitively, ignoring blanks around the word;
-// any other stored text makes the read throw FlagFormatError. The four token entries live in the secret store,
-// never in the plain preferences, and are never logged.
+// Flags are stored as the text "True" or "False" and read case-insensitively, ignoring blanks around the
+// word; any other stored text makes the read throw FlagFormatError. The four token entries live in the secret
+// store, never in the plain preferences, and are never logged.
 #include <stdexcept>
 #include <string>
 #include <string_view>

@@ -6,7 +6,8 @@ namespace Orvane::Phoenix {
 namespace {
 
 TEST(FramesTest, ReplyFrameKeepsTheResponseObjectAsWritten) {
-  auto r = Response::Parse(R"(["1","1","player:ann","phx_reply",{"response":{"name":"a, [b]"},"status":"ok"}])");
+  auto r =
+      Response::Parse(R"(["1","1","player:ann","phx_reply",{"response":{"name":"a, [b]"},"status":"ok"}])");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->ChannelId, "1");
   EXPECT_EQ(r->RequestId, "1");
@@ -84,7 +85,8 @@ TEST(FramesTest, FramesThatCannotBeCutAreRejected) {
 
 TEST(FramesTest, WritesPushAndHeartbeatFrames) {
   EXPECT_EQ(WritePushFrame("3", "3", "lobby:ann", "phx_join", ""), R"(["3","3","lobby:ann","phx_join",{}])");
-  EXPECT_EQ(WritePushFrame("", "9", "game:1", "action", R"({"a":[1,2]})"), R"(["","9","game:1","action",{"a":[1,2]}])");
+  EXPECT_EQ(WritePushFrame("", "9", "game:1", "action", R"({"a":[1,2]})"),
+            R"(["","9","game:1","action",{"a":[1,2]}])");
   EXPECT_EQ(WriteHeartbeatFrame("12"), R"([null,"12","phoenix","heartbeat",{}])");
   // A value from outside can't break out of its string.
   EXPECT_EQ(WritePushFrame("1", "2", "game:a\"],", "e", ""), R"(["1","2","game:a\"],","e",{}])");

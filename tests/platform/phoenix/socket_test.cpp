@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/failures.h"
 #include "platform/support/phoenix_fixture.h"
+#include "support/failures.h"
 
 namespace Orvane::Phoenix {
 namespace {
@@ -36,7 +36,8 @@ TEST_F(PhoenixTest, JoinBeforeConnectLeavesFirstThenPushesWaitForTheOk) {
   EXPECT_TRUE(joinedWhenHookRan);
   // Held back with refs 2 and 3, sent with fresh ones.
   EXPECT_EQ(Sent(), (std::vector<std::string>{R"(["1","1","lobby:7","phx_join",{}])",
-                                              R"(["1","4","lobby:7","a",{"x":1}])", R"(["1","5","lobby:7","b",{}])"}));
+                                              R"(["1","4","lobby:7","a",{"x":1}])",
+                                              R"(["1","5","lobby:7","b",{}])"}));
 }
 
 TEST_F(PhoenixTest, MisuseThrowsWithItsMessage) {
@@ -46,7 +47,8 @@ TEST_F(PhoenixTest, MisuseThrowsWithItsMessage) {
     channel->Push("x");
     FAIL();
   } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "Tried to push x to lobby:7 before joining. Use Channel.Join() before pushing events");
+    EXPECT_STREQ(e.what(),
+                 "Tried to push x to lobby:7 before joining. Use Channel.Join() before pushing events");
   }
   channel->Join();
   try {
@@ -147,7 +149,7 @@ TEST_F(PhoenixTest, NormalCloseEndsTheSessionOtherClosesReconnectAndRejoin) {
   EXPECT_EQ(Server().ConnectCount(), 1);
   Run(0.2);
   EXPECT_EQ(Server().ConnectCount(), 2);
-  Run(5.0);  // still not open: tries again
+  Run(5.0);                               // still not open: tries again
   EXPECT_EQ(Server().ConnectCount(), 2);  // the attempt is still connecting; nothing aborts it
   Open();
   // The errored channel rejoins at the open with a ref that goes on counting.
@@ -260,7 +262,8 @@ TEST_F(PhoenixTest, JoinTimesOutWhenTheServerIsSilent) {
   EXPECT_TRUE(channel->IsErrored());
   bool leaveSent = false;
   for (const auto& frame : Sent())
-    leaveSent = leaveSent || (frame.starts_with(R"(["1",")") && frame.ends_with(R"(","lobby:1","phx_leave",{}])"));
+    leaveSent =
+        leaveSent || (frame.starts_with(R"(["1",")") && frame.ends_with(R"(","lobby:1","phx_leave",{}])"));
   EXPECT_TRUE(leaveSent);
 }
 
@@ -284,7 +287,8 @@ TEST_F(PhoenixTest, BadFramesAndFailingHandlersDoNotStopLaterFrames) {
 }
 
 TEST_F(PhoenixTest, AddressCarriesTheParametersEscaped) {
-  auto socket = MakeSocket(Options::Builder().Params({{"a", "1"}, {"b", "2"}, {"token", "x.y-z_~&q=1"}}).Build());
+  auto socket =
+      MakeSocket(Options::Builder().Params({{"a", "1"}, {"b", "2"}, {"token", "x.y-z_~&q=1"}}).Build());
   socket->Connect();
   EXPECT_EQ(urls.back(), "ws://127.0.0.1:4000/socket/websocket?vsn=2.0.0&a=1&b=2&token=x.y-z_~%26q%3D1");
   auto plain = MakeSocket(Options::Builder().Timeout(5000ms).Build());
@@ -329,7 +333,8 @@ TEST_F(PhoenixTest, FunctionTimerWalksItsRuleAndResetDropsAWaitingRun) {
   EXPECT_EQ(timer.Tries(), 0);
 
   int ticks = 0;
-  FixedCallbackTimer recurring(TimerHost{&timers, &dispatcher}, [&] { ++ticks; }, 2000ms, true, "r");
+  FixedCallbackTimer recurring(
+      TimerHost{&timers, &dispatcher}, [&] { ++ticks; }, 2000ms, true, "r");
   recurring.ScheduleTimeout();
   Run(6.0, 0.5);
   EXPECT_EQ(ticks, 3);

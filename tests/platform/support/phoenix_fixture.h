@@ -24,7 +24,8 @@ class PhoenixTest : public ::testing::Test {
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    sink = engine::log::AddSink([this](engine::log::Level, std::string_view line) { logged.emplace_back(line); });
+    sink = engine::log::AddSink(
+        [this](engine::log::Level, std::string_view line) { logged.emplace_back(line); });
   }
   void TearDown() override {
     engine::log::RemoveSink(sink);
@@ -48,7 +49,8 @@ class PhoenixTest : public ::testing::Test {
   }
 
   std::unique_ptr<Orvane::Phoenix::Socket> MakeSocket(Orvane::Phoenix::Options options = {}) {
-    return std::make_unique<Orvane::Phoenix::Socket>("ws://127.0.0.1:4000/socket", std::move(options), Environment());
+    return std::make_unique<Orvane::Phoenix::Socket>("ws://127.0.0.1:4000/socket", std::move(options),
+                                                     Environment());
   }
 
   engine::net::FakeWebSocket& Server() { return *websockets.back(); }
@@ -66,7 +68,8 @@ class PhoenixTest : public ::testing::Test {
       Pump();
       if (heartbeatSocket) {
         if (auto ref = heartbeatSocket->PendingHeartbeatRef()) {
-          Server().Receive("[null,\"" + *ref + "\",\"phoenix\",\"phx_reply\",{\"response\":{},\"status\":\"ok\"}]");
+          Server().Receive("[null,\"" + *ref +
+                           "\",\"phoenix\",\"phx_reply\",{\"response\":{},\"status\":\"ok\"}]");
           Pump();
         }
       }
@@ -80,7 +83,9 @@ class PhoenixTest : public ::testing::Test {
     Server().Receive(frame);
     Run(0.02);
   }
-  std::vector<std::string> Sent() { return websockets.empty() ? std::vector<std::string>{} : Server().Sent(); }
+  std::vector<std::string> Sent() {
+    return websockets.empty() ? std::vector<std::string>{} : Server().Sent();
+  }
   std::string Logged() const {
     std::string all;
     for (const auto& line : logged) all += line + "\n";
