@@ -3,3 +3,6 @@ pf_test(platform_phoenix_tests
   SOURCES platform/phoenix/frames_test.cpp platform/phoenix/socket_test.cpp
   DEPS pf_platform
   LABELS tsan)
+pf_test(platform_realtime_tests
+  SOURCES platform/realtime/parser_test.cpp platform/realtime/manager_test.cpp
+  DEPS pf_platform)
