@@ -64,7 +64,7 @@ class Button : public Selectable, public IPointerClick {
  public:
   Signal<> onClick;
   // Played through the audio service on every accepted tap; empty plays nothing.
-  std::string clickSound = "ButtonClick";
+  std::string clickSound = "ButtonClick_06";
 
   // Binds a method of a component (or any object): a destroyed listener is skipped.
   template <class C, class B>
@@ -94,7 +94,7 @@ class Toggle : public Selectable, public IPointerClick {
   // Shown (enabled) while the toggle is on.
   Ref<Graphic> checkmark;
   Signal<bool> onValueChanged;
-  std::string clickSound = "ButtonClick";
+  std::string clickSound = "ButtonClick_06";
 
   bool IsOn() const { return isOn_; }
   // In a group that can't be switched off, turning the last one off is refused.
