@@ -20,7 +20,8 @@ std::filesystem::path FindAssets() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    for (fs::path candidate : {exe.parent_path() / "../../../assets", exe.parent_path() / "../share/pitchfall/assets"})
+    for (fs::path candidate :
+         {exe.parent_path() / "../../../assets", exe.parent_path() / "../share/pitchfall/assets"})
       if (fs::exists(candidate / "UI", ec)) return fs::weakly_canonical(candidate, ec);
   }
   return PF_SOURCE_ASSETS;
