@@ -131,7 +131,7 @@ TEST_F(EventsTest, AClickNeedsTheReleaseOnTheSameControlWithoutADrag) {
   Release(centre + Vec2{200, 0});  // let go over B
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 0);
-  EXPECT_EQ(audio.effects, std::vector<std::string>{"ButtonClick"});
+  EXPECT_EQ(audio.effects, std::vector<std::string>{"ButtonClick_06"});
 }
 
 TEST_F(EventsTest, ADragGoesToTheScrollViewAndCancelsTheButtonsClick) {
