@@ -139,15 +139,18 @@ bool Driver::Wait(const std::string& text, double seconds, std::string& error) {
   return false;
 }
 
-bool Driver::Drag(const std::string& target, float dx, float dy, std::string& error) {
+Node* Driver::FindByName(const std::string& target, std::string& error) {
   Node* node = nullptr;
   VisitAll(app_.Runtime(), [&](Node& n) {
     if (!node && n.name == target) node = &n;
   });
-  if (!node) {
-    error = "no visible node named \"" + target + "\"";
-    return false;
-  }
+  if (!node) error = "no visible node named \"" + target + "\"";
+  return node;
+}
+
+bool Driver::Drag(const std::string& target, float dx, float dy, std::string& error) {
+  Node* node = FindByName(target, error);
+  if (!node) return false;
   Rect r = ui::WorldBounds(*node);
   Vec2 start = r.Center();
   auto& input = *app_.Runtime().Service<InputSink>();
@@ -163,14 +166,8 @@ bool Driver::Drag(const std::string& target, float dx, float dy, std::string& er
 }
 
 bool Driver::Scroll(const std::string& target, float dy, std::string& error) {
-  Node* node = nullptr;
-  VisitAll(app_.Runtime(), [&](Node& n) {
-    if (!node && n.name == target) node = &n;
-  });
-  if (!node) {
-    error = "no visible node named \"" + target + "\"";
-    return false;
-  }
+  Node* node = FindByName(target, error);
+  if (!node) return false;
   app_.Runtime().Service<InputSink>()->OnWheel({ui::WorldBounds(*node).Center(), {0, dy}});
   Step();
   return true;

@@ -36,6 +36,7 @@ class Driver {
   std::vector<std::string> VisibleTexts();
   // Controls matching the target by node name, or by a visible text inside them; tappable ones first.
   engine::Node* FindTappable(const std::string& target, std::string& why);
+  engine::Node* FindByName(const std::string& target, std::string& error);
   void Step();
 
   app::Application& app_;
