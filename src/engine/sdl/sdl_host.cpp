@@ -13,6 +13,8 @@
 #include "engine/sdl/sdl_system.h"
 
 namespace engine {
+
+void PinGlDriver();
 namespace {
 
 constexpr Uint32 kFrameMs = 16;  // about 60 frames a second
@@ -66,6 +68,7 @@ void ToSink(Runtime& runtime, F&& f) {
 }  // namespace
 
 SdlHost::SdlHost(Runtime& runtime, HostOptions options) : runtime_(&runtime) {
+  PinGlDriver();
   try {
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
