@@ -9,3 +9,6 @@ pf_test(platform_realtime_tests
 pf_test(platform_rest_tests
   SOURCES platform/rest/api_client_test.cpp platform/rest/facade_test.cpp
   DEPS pf_platform)
+pf_test(platform_session_tests
+  SOURCES platform/session/session_test.cpp
+  DEPS pf_platform)

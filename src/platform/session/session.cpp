@@ -31,8 +31,23 @@ void SetUtcClock(std::function<std::chrono::system_clock::time_point()> clock) {
   ClockOverride() = std::move(clock);
 }
 
+namespace {
+// The token's header must be a JSON object and its signature base64url, though neither is checked further.
+bool WellFormedEnvelope(std::string_view token) {
+  std::size_t first = token.find('.');
+  std::size_t last = token.rfind('.');
+  if (first == std::string_view::npos || first == last) return false;
+  std::optional<std::string> header = engine::json::DecodeBase64Url(token.substr(0, first));
+  if (!header || !engine::json::IsValidJson(*header)) return false;
+  std::string_view trimmed = engine::json::detail::CheckDocument(*header);
+  if (engine::json::detail::KindOf(trimmed) != engine::json::detail::Kind::Object) return false;
+  return engine::json::DecodeBase64Url(token.substr(last + 1)).has_value();
+}
+}  // namespace
+
 Session::Session(std::string jwt) : token_(std::move(jwt)) {
   try {
+    if (!WellFormedEnvelope(token_)) return;
     std::optional<std::string> payload = engine::json::DecodeJwtPayload(token_);
     if (payload) jwt_ = engine::json::FromJson<JwtData>(*payload);
   } catch (const std::exception&) {

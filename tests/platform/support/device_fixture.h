@@ -12,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/device_storage.h"
+#include "engine/storage/files.h"
 #include "foundation/preferences/session_preferences.h"
 #include "platform/session/session.h"
 
