@@ -154,6 +154,7 @@ void EventPlayerSocket::ProcessEvent() {
 void EventPlayerSocket::InvokeAction(const CassetteEvent& evt) {
   switch (evt.Type) {
     case CassetteEvent::SOCKET_OPEN:
+      open_ = true;
       InvokeOnOpen();
       break;
     case CassetteEvent::SOCKET_CLOSE: {
@@ -161,6 +162,7 @@ void EventPlayerSocket::InvokeAction(const CassetteEvent& evt) {
       int code = 0;
       auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
       if (error != std::errc() || end != text.data() + text.size()) code = 0;
+      open_ = false;
       InvokeOnClose(code);
       break;
     }

@@ -36,6 +36,8 @@ class EventPlayerSocket final : public Socket {
   // events have been handed over (or loading failed).
   void ConnectAsync(std::function<void()> ended) override;
   void Push(std::string msg) override;
+  // Open between a played open and a played close, so that channels push as they did in the recording.
+  SocketState State() const override { return open_ ? SocketState::Open : SocketState::Closed; }
 
   std::vector<std::filesystem::path> GetCassettes() const;
   void SetCassette(std::string cassette) { CassetteName = std::move(cassette); }
@@ -67,6 +69,7 @@ class EventPlayerSocket final : public Socket {
   std::function<void()> ended_;
   std::atomic<bool> finished_{false};
   std::atomic<bool> stopped_{false};
+  std::atomic<bool> open_{false};
   // Main thread only.
   std::map<std::string, PushKey> recordedPushes_;
   std::map<PushKey, std::string> newRefs_;

@@ -73,7 +73,8 @@ class Socket {
   void AddChannel(std::shared_ptr<Channel> channel);
   const std::vector<std::shared_ptr<Channel>>& Channels() const { return channels_; }
 
-  SocketState State() const;
+  // The replaying socket reports the recorded connection's state instead.
+  virtual SocketState State() const;
   bool IsConnected() const { return State() == SocketState::Open; }
   std::string MakeRef();
 

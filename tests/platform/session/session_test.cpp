@@ -10,7 +10,8 @@ using pf::test::MakeJwt;
 
 TEST(SessionTest, ClaimsAndExpiry) {
   auto now = std::chrono::system_clock::now();
-  std::int64_t inAnHour = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count() + 3600;
+  std::int64_t inAnHour =
+      std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count() + 3600;
   Session session(MakeJwt(R"({"sub":"ann","exp":)" + std::to_string(inAnHour) + "}"));
   EXPECT_EQ(session.Handle(), "ann");
   EXPECT_FALSE(session.HasExpired());
@@ -18,7 +19,10 @@ TEST(SessionTest, ClaimsAndExpiry) {
   // The same session, later: judged on the expiry it computed, up to and including that second.
   SetUtcClock([&] { return std::chrono::system_clock::time_point(std::chrono::seconds(inAnHour)); });
   EXPECT_FALSE(session.HasExpired());
-  SetUtcClock([&] { return std::chrono::system_clock::time_point(std::chrono::seconds(inAnHour) + std::chrono::milliseconds(1)); });
+  SetUtcClock([&] {
+    return std::chrono::system_clock::time_point(std::chrono::seconds(inAnHour) +
+                                                 std::chrono::milliseconds(1));
+  });
   EXPECT_TRUE(session.HasExpired());
   EXPECT_THROW(session.CheckExpiry(), Session::TokenExpiredException);
   SetUtcClock({});
