@@ -12,3 +12,7 @@ pf_test(platform_rest_tests
 pf_test(platform_session_tests
   SOURCES platform/session/session_test.cpp
   DEPS pf_platform)
+pf_test(platform_loopback_tests
+  SOURCES platform/phoenix/loopback_test.cpp
+  DEPS pf_platform pf_test_servers
+  LABELS tsan)

@@ -53,7 +53,7 @@ Socket::Socket(std::string endpoint, Phoenix::Options options, SocketEnvironment
       PongInterval(Options.PongInterval.value_or(Milliseconds(DefaultPongInterval))),
       HeartbeatInterval(Options.HeartbeatInterval.value_or(Milliseconds(30000))),
       Logger(Options.Logger),
-      environment_(std::move(environment)),
+      environment_(SocketEnvironment::Complete(std::move(environment))),
       reconnectAfter_(Options.ReconnectAfter ? Options.ReconnectAfter : DelayRule(ReconnectAfterDefault)),
       rejoinChannelAfter_(Options.RejoinChannelAfter ? Options.RejoinChannelAfter
                                                      : DelayRule(RejoinChannelAfterDefault)),

@@ -32,6 +32,10 @@ SocketEnvironment SocketEnvironment::Current() {
     std::lock_guard lock(environmentMutex);
     if (Installed()) env = *Installed();
   }
+  return Complete(std::move(env));
+}
+
+SocketEnvironment SocketEnvironment::Complete(SocketEnvironment env) {
   if ((!env.timers || !env.dispatcher) && engine::Runtime::HasCurrent()) {
     engine::Runtime& runtime = engine::Runtime::Current();
     if (!env.timers) env.timers = &runtime.Timers();

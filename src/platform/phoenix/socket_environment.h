@@ -29,6 +29,8 @@ struct SocketEnvironment {
 
   // The installed environment with every unset member filled in.
   static SocketEnvironment Current();
+  // `environment` with every unset member filled in from the current runtime and the defaults.
+  static SocketEnvironment Complete(SocketEnvironment environment);
   static void Install(SocketEnvironment environment);
   static void Uninstall();
 };
