@@ -147,8 +147,9 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   Node& profile = Anchored(top, "OpenProfile", {0, 0.5f}, {168, 168}, {84, 0});
   menu.ProfileImage = theme::Avatar(profile, "ProfileImage", 168);
   menu.ProfileImage->node().Parent()->Stretch();
+  auto& profileHit = profile.Add<ui::HitArea>();
   auto& profileButton = profile.Add<ui::Button>();
-  profileButton.targetGraphic = Ref<ui::Graphic>(*menu.ProfileImage);
+  profileButton.targetGraphic = Ref<ui::Graphic>(profileHit);
   Node& names = Anchored(top, "Names", {0, 0.5f}, {420, 168}, {192 + 210, 0});
   menu.UserNameTxt = FreeLabel(names, "UserNameTxt", "", 48, theme::color::Text);
   menu.UserNameTxt->face = FontFace::BodyBold;

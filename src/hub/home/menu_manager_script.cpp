@@ -40,7 +40,9 @@ std::vector<HubScreenBuilder>& HubScreenBuilders() {
 }
 
 void MenuManagerScript::OnCreate() {
-  if (!menuManagerScriptInstance) menuManagerScriptInstance = this;
+  // The first menu of a scene; a hub scene that replaces another brings its own.
+  if (!menuManagerScriptInstance || menuManagerScriptInstance->node().GetScene() != node().GetScene())
+    menuManagerScriptInstance = this;
   if (auto facade = OrvaneApiManager::Instance) {
     engine::Ref<MenuManagerScript> self(*this);
     facade->OnGetUser.Add([self](const Orvane::Realtime::User& user) {
@@ -162,15 +164,16 @@ bool MenuManagerScript::Shown() const { return IsShown(panel); }
 
 // --- User and balances -------------------------------------------------------------------------------------
 
-void MenuManagerScript::OnGetUser(const Orvane::Realtime::User* user) {
+void MenuManagerScript::OnGetUser(const Orvane::Realtime::User* given) {
   auto start = StartSceneUiManagerScript::Instance;
-  if (!user) {
+  if (!given) {
     Orvane::Session::Clear();
     if (start && start->AuthPanel) start->AuthPanel->OpenLoginPanel();
     return;
   }
-  if (auto cache = OrvaneIngameApiManager::Instance)
-    cache->UserData = std::make_shared<Orvane::Realtime::User>(*user);
+  // A copy: the record given may be the cache's own, which is replaced here.
+  auto user = std::make_shared<Orvane::Realtime::User>(*given);
+  if (auto cache = OrvaneIngameApiManager::Instance) cache->UserData = user;
   if (user->avatar.empty()) {
     if (start && start->AvatarPanel) start->AvatarPanel->ShowPanel(user->avatar);
     return;

@@ -103,7 +103,8 @@ SettingsManagerScript& BuildSettingsPopup(Node& parent, MenuManagerScript& menu)
   theme::DangerButton(*parts.content, "LogOut", "Log out").OnClick(menu, [self, root] {
     if (self && root) self->LogOut(*root);
   });
-  theme::SecondaryButton(*parts.content, "Quit", "Quit game").OnClick(menu, [self] {
+  theme::SecondaryButton(*parts.content, "Quit", "Quit game").OnClick(menu, [self, root] {
+    SetShown(root, false);
     if (self) SetShown(self->QuitPopup, true);
   });
   parts.root->SetActive(false);
