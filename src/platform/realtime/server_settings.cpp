@@ -51,4 +51,18 @@ OrvaneServerSettings LoadServerSettings(const std::filesystem::path& file) {
   return settings;
 }
 
+namespace {
+std::shared_ptr<const OrvaneServerSettings>& CurrentSlot() {
+  static std::shared_ptr<const OrvaneServerSettings> current =
+      std::make_shared<const OrvaneServerSettings>(ShippedServerSettings());
+  return current;
+}
+}  // namespace
+
+std::shared_ptr<const OrvaneServerSettings> CurrentServerSettings() { return CurrentSlot(); }
+
+void SetCurrentServerSettings(OrvaneServerSettings settings) {
+  CurrentSlot() = std::make_shared<const OrvaneServerSettings>(std::move(settings));
+}
+
 }  // namespace Orvane

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -52,6 +53,11 @@ class SettingsError : public std::runtime_error {
 
 // The shipped settings with every key of the JSON object in `file` taken over.
 OrvaneServerSettings LoadServerSettings(const std::filesystem::path& file);
+
+// The settings asset of this run, which every scene's managers are given. The application sets it once at
+// start (from --settings or the shipped values); until then it holds the shipped values.
+std::shared_ptr<const OrvaneServerSettings> CurrentServerSettings();
+void SetCurrentServerSettings(OrvaneServerSettings settings);
 
 struct GameConfigSettings {
   std::string GameCode;
