@@ -117,6 +117,33 @@ TEST_F(Rest, TokensCarryTheHandleExpireAndCannotBeForged) {
   EXPECT_EQ(expired.status, 401);
 }
 
+TEST_F(Rest, TheTestIdentityMakesAnAccountOfItsOwn) {
+  auto identity = [](const std::string& iss, const std::string& sub, const std::string& email) {
+    std::string payload =
+        json::serialize(json::object{{"iss", iss}, {"sub", sub}, {"email", email}, {"name", "Gail Google"}});
+    return pfserver::Base64UrlEncode(R"({"alg":"none","typ":"JWT"})") + "." +
+           pfserver::Base64UrlEncode(payload) + ".";
+  };
+  Account a = server.SignUp("Gail");
+  auto login = [&](const std::string& token) {
+    json::object body{{"exp", 0},  {"token", token}, {"status", ""},
+                      {"msg", ""}, {"code", ""},     {"user", json::object()}};
+    return server.Post("/api/v1/auth/google/login", json::serialize(body), "");
+  };
+  auto first = login(identity("pitchfall-test-identity", "gail-1", a.email));
+  ASSERT_EQ(first.status, 200);
+  std::string token = S(first.Json(), "token");
+  auto me = server.Get("/api/v1/users/me", token).Json();
+  EXPECT_NE(S(me, "id"), a.id) << "the same address does not open the password account";
+  EXPECT_EQ(S(me, "name"), "Gail Google");
+  auto again = login(identity("pitchfall-test-identity", "gail-1", ""));
+  EXPECT_EQ(S(server.Get("/api/v1/users/me", S(again.Json(), "token")).Json(), "id"), S(me, "id"))
+      << "the same identity comes back to its account";
+  EXPECT_EQ(login(identity("accounts.google.com", "gail-1", a.email)).status, 401);
+  EXPECT_EQ(login("not.a.token").status, 401);
+  EXPECT_EQ(server.Post("/api/v1/auth/facebook/login", R"({"exp":0,"token":"x"})", "").status, 403);
+}
+
 TEST_F(Rest, EveryRouteButSignInAsksWhoIsAsking) {
   const char* routes[][2] = {
       {"GET", "/api/v1/users/me"},

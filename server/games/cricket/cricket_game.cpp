@@ -396,11 +396,12 @@ void CricketGame::ResolveBall() {
   showdown["Tie"] = json::array();
   showdown["Winner"] = wire::EmptyRow();
 
+  // The phase first: the client stops the crowd and shows the panel before the ball's cut-scene starts.
   wire::Tick tick(Now());
+  AddGamePhase(tick, "showdown");
   tick.Add("results", "showdown", "set", showdown);
   tick.Add("entities", "innings", "set",
            wire::EntityBody("i-" + std::to_string(innings), "innings", "", played.inningsAfter));
-  AddGamePhase(tick, "showdown");
   Broadcast("tick", tick.Payload());
   for (auto& seat : seats_) seat.call.reset();
   stage_ = Stage::Showdown;
