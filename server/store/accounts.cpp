@@ -159,8 +159,8 @@ std::optional<UserRecord> Accounts::Login(const std::string& email, const std::s
   s.Bind(1, Lower(Trim(email)));
   if (!s.Step()) {
     // Hash anyway so that an unknown address takes as long to refuse as a wrong password.
-    VerifyPassword(password,
-                   "scrypt$14$8$1$AAAAAAAAAAAAAAAAAAAAAA==$AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=");
+    static const std::string kDecoy = HashPassword("decoy");
+    VerifyPassword(password, kDecoy);
     return std::nullopt;
   }
   std::string id = s.Text(0), hash = s.Text(1);

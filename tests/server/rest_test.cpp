@@ -480,5 +480,28 @@ TEST_F(Rest, TheCardMarketTradesTokensForStars) {
   EXPECT_EQ(Http(server.port(), "POST", "/api/v1/events/inventory_sync", "", a.token).status, 200);
 }
 
+TEST(RestRestart, AccountsItemsAndTheLedgerSurviveARestart) {
+  auto dir = FreshDir("restart");
+  auto sameData = [&](pfserver::ServerOptions& o) { o.dataDir = dir; };
+  Account a;
+  std::string firstKey;
+  {
+    TestServer first(sameData);
+    a = first.SignUp("Keeper");
+    first.Post("/api/v1/stores/internal/purchases", R"({"store_listing_id": "card-sweep"})", a.token);
+    first.Post("/api/v1/friendgroups", R"({"name":"Still here","list":"","id":"","desc":"","avatar":""})",
+               a.token);
+  }
+  TestServer second(sameData);
+  EXPECT_EQ(second.Get("/api/v1/users/me", a.token).status, 200) << "the same key signs and checks";
+  second.Login(a);
+  EXPECT_EQ(Balance(second, a, "coin"), 300);
+  EXPECT_EQ(Cards(second, a).size(), 13u);
+  EXPECT_EQ(Arr(second.Get("/api/v1/friendgroups", a.token)).size(), 1u);
+  EXPECT_EQ(Arr(second.Get("/api/v1/users/me/transactions", a.token)).size(), 3u);
+  EXPECT_EQ(Arr(second.Get("/market", a.token)).size(), 5u) << "the house players are made once";
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace pftest
