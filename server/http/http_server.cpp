@@ -177,7 +177,21 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
       http::request_parser<http::string_body> parser;
       parser.body_limit(kBodyLimit);
       parser.header_limit(16 * 1024);
-      auto [ec, n] = co_await http::async_read(stream, buffer, parser, kTuple);
+      auto [hec, hn] = co_await http::async_read_header(stream, buffer, parser, kTuple);
+      boost::system::error_code ec = hec;
+      if (!ec && !parser.is_done()) {
+        // A client that asks before sending its body (Expect: 100-continue) is told to go on.
+        auto expect = parser.get().find(http::field::expect);
+        if (expect != parser.get().end() && beast::iequals(expect->value(), "100-continue")) {
+          http::response<http::empty_body> go{http::status::continue_, parser.get().version()};
+          auto [cec, cn] = co_await http::async_write(stream, go, kTuple);
+          ec = cec;
+        }
+        if (!ec) {
+          auto [bec, bn] = co_await http::async_read(stream, buffer, parser, kTuple);
+          ec = bec;
+        }
+      }
       if (ec == http::error::end_of_stream || ec == asio::error::operation_aborted ||
           ec == beast::error::timeout)
         break;

@@ -339,6 +339,15 @@ TEST_F(Rest, BadInputGetsAnErrorAndTheServerCarriesOn) {
   EXPECT_EQ(huge.status, 413);
   EXPECT_EQ(server.Get("/api/v1/no/such/thing", a.token).status, 404);
   EXPECT_EQ(server.Get("/api/v1/groups/%zz", a.token).status, 400);
+  // A client that asks before sending its body is told to go on.
+  std::string body = R"({"email":"nobody@example.test","password":"x"})";
+  std::string asked =
+      RawExchange(server.port(),
+                  "POST /api/v1/auth/email/login HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n"
+                  "Content-Type: application/json\r\nContent-Length: " +
+                      std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+  EXPECT_EQ(asked.rfind("HTTP/1.1 100 Continue", 0), 0u) << asked;
+  EXPECT_NE(asked.find("HTTP/1.1 401"), std::string::npos) << asked;
   std::string garbage = RawExchange(server.port(), "\x01\x02 nonsense\r\n\r\n");
   EXPECT_NE(garbage.find("400"), std::string::npos);
   // A string where a number belongs is read as nothing, not as a crash.

@@ -538,11 +538,8 @@ void CricketGame::EndMatch(const std::string& reason, int quitter) {
 
 void CricketGame::Abandon() {
   if (stage_ == Stage::Over) return;
-  bool started = stage_ != Stage::Idle && stage_ != Stage::Ready;
-  if (started) {
-    EndMatch("quit", -1);
-    return;
-  }
+  // Once the match is under way, leaving is a quit and goes through Leave.
+  if (stage_ != Stage::Idle && stage_ != Stage::Ready) return;
   StopCountdown(phaseTimer_);
   timers_.CancelAll();
   stage_ = Stage::Over;

@@ -271,10 +271,8 @@ void TicTacToeGame::EndSeries(int leaver, bool quit) {
 
 void TicTacToeGame::Abandon() {
   if (stage_ == Stage::Over) return;
-  if (stage_ != Stage::Idle && stage_ != Stage::Ready) {
-    EndSeries(0, false);
-    return;
-  }
+  // Once the series is under way, leaving goes through Leave.
+  if (stage_ != Stage::Idle && stage_ != Stage::Ready) return;
   StopTimer();
   timers_.CancelAll();
   stage_ = Stage::Over;
