@@ -3,19 +3,13 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/app_info.h"
+#include "engine/storage/files.h"
 
 namespace app {
 
-std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-    return std::filesystem::path(xdg) / "pitchfall";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "pitchfall";
-  return std::filesystem::current_path() / "pitchfall-data";
-}
+std::filesystem::path DefaultDataDir() { return engine::DataFolder::DefaultPath(); }
 
 ParseResult ParseOptions(int argc, char** argv, bool driveTool) {
   Options options;

@@ -1,6 +1,6 @@
 #pragma once
-// One drive command a line: the command word, then arguments separated by blanks; an argument with blanks goes
-// in double quotes (\" and \\ escape inside them). `type FIELD TEXT` takes the rest of the line as TEXT.
+// One drive command a line: the command word, then arguments separated by blanks; an argument with blanks
+// goes in double quotes (\" and \\ escape inside them). `type FIELD TEXT` takes the rest of the line as TEXT.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -53,7 +53,8 @@ pf_jobs() {
 pf_configure_build() {
   local preset=$1
   shift
-  export CCACHE_DIR=${CCACHE_DIR:-$pf_root/.cache/ccache}
+  # One compiler cache for every checkout of this machine, so a fresh clone builds warm after the first.
+  export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/pitchfall-ccache}
   (cd "$pf_root" && cmake --preset "$preset" >/dev/null) || { echo "configure failed ($preset)" >&2; exit 1; }
   (cd "$pf_root" && cmake --build --preset "$preset" -j "$(pf_jobs)" "$@") || { echo "build failed ($preset)" >&2; exit 1; }
 }

@@ -46,20 +46,30 @@ class Assets {
   // A sound by name, looked up under "Sounds/" as .ogg or .wav.
   std::optional<std::filesystem::path> ResolveSound(std::string_view name) const;
 
-  // Re-rasterises vector art when the display scale changed (called by the host on resize).
+  // Re-rasterises cached vector art when the display scale moved by more than a fifth (the host calls this
+  // on resize). Sprites keep their identity; only their texture changes.
   void SetPixelsPerUnit(float ppu);
   // Drops cached sprites nobody holds any more.
   int ReleaseUnused();
   const std::filesystem::path& Root() const { return root_; }
 
  private:
-  bool Rasterize(Sprite& sprite, const std::filesystem::path& file);
+  struct Source {
+    std::filesystem::path file;
+    bool vector = false;
+    float rasterPpu = 0;  // the scale the texture was made at
+  };
+  bool Rasterize(Sprite& sprite, Source& source);
   std::filesystem::path root_;
   Renderer* renderer_;
   float ppu_ = 1;
   std::map<std::string, SpritePtr, std::less<>> cache_;
-  std::map<std::string, std::filesystem::path, std::less<>> files_;
+  std::map<std::string, Source, std::less<>> sources_;
 };
+
+// The natural size of an SVG in canvas units: its width and height attributes, else its viewBox; nullopt when
+// neither is readable.
+std::optional<Vec2> SvgNaturalSize(std::string_view svg);
 
 // Lexically joins `relative` below `base`; nullopt when it is absolute or climbs out with "..".
 std::optional<std::filesystem::path> SafeResourcePath(const std::filesystem::path& base,

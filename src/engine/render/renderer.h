@@ -24,8 +24,7 @@ class Renderer {
   virtual Image ReadPixels() = 0;
   // Output pixels per canvas unit: art and text are rasterised at this scale to stay sharp.
   virtual float PixelsPerUnit() const = 0;
-  // The part of the canvas that the output shows, in canvas units (the canvas is letterboxed into the
-  // window).
+  // The output's size in pixels; the canvas is letterboxed into it, centred.
   virtual Vec2 OutputSizePixels() const = 0;
 
   // Text metrics, in canvas units for the given size.

@@ -40,7 +40,9 @@ SceneManager::~SceneManager() = default;
 
 void SceneManager::DestroyAll() {
   for (auto& s : scenes_) Unload(*s);
-  if (persistent_->HasRoot()) runtime_.DestroyLater(persistent_->Root());
+  // The persistent scene keeps its root: frame hooks and the UI may still look at it.
+  if (persistent_->HasRoot())
+    for (Node* child : persistent_->Root().Children()) runtime_.DestroyLater(*child);
 }
 
 void SceneManager::Register(std::string name, SceneBuilder builder) {

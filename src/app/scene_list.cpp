@@ -1,0 +1,14 @@
+#include "app/scene_list.h"
+
+#include "engine/scene/scene.h"
+#include "hub/sign_in/login_screen.h"
+
+namespace app {
+
+void RegisterScenes(engine::SceneManager& scenes) {
+  scenes.Register("StartScene_Portrait", [](engine::Scene& scene) { hub::BuildLoginScreen(scene.Root()); });
+}
+
+std::string FirstScene() { return "StartScene_Portrait"; }
+
+}  // namespace app

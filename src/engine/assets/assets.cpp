@@ -1,0 +1,278 @@
+#include "engine/assets/assets.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sprites this large would not fit a texture on common devices; art is never meant to be.
+constexpr int kMaxRasterSide = 4096;
+// How far the display scale may drift before vector art is rasterised again.
+constexpr float kRescaleRatio = 1.2f;
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return std::move(ss).str();
+}
+
+// A length in user units: a plain number or px. Other units and percentages say nothing about the size.
+std::optional<float> ParseLength(std::string_view v) {
+  while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
+  while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
+  if (EndsWith(v, "px")) v.remove_suffix(2);
+  float out = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+  if (ec != std::errc() || end != v.data() + v.size() || !(out > 0)) return std::nullopt;
+  return out;
+}
+
+// The PNG header carries the size; headless runs read just that.
+std::optional<Vec2> PngSize(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char h[24];
+  if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
+  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (!std::equal(sig, sig + 8, h) || std::string_view(reinterpret_cast<char*>(h + 12), 4) != "IHDR")
+    return std::nullopt;
+  auto be = [&](int at) {
+    return static_cast<float>((std::uint32_t{h[at]} << 24) | (std::uint32_t{h[at + 1]} << 16) |
+                              (std::uint32_t{h[at + 2]} << 8) | std::uint32_t{h[at + 3]});
+  };
+  return Vec2{be(16), be(20)};
+}
+
+Image SurfaceToImage(SDL_Surface* surface) {
+  Image img;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return img;
+  img.width = rgba->w;
+  img.height = rgba->h;
+  img.rgba.resize(static_cast<std::size_t>(img.width) * img.height * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < img.height; ++y) {
+    const auto* row =
+        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+    std::copy(row, row + img.width * 4, img.rgba.begin() + static_cast<std::ptrdiff_t>(y) * img.width * 4);
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return img;
+}
+
+int Pixels(float units, float ppu) {
+  return std::clamp(static_cast<int>(std::lround(units * ppu)), 1, kMaxRasterSide);
+}
+
+}  // namespace
+
+std::optional<fs::path> SafeResourcePath(const fs::path& base, std::string_view relative) {
+  if (relative.empty() || relative.find('\0') != std::string_view::npos) return std::nullopt;
+  fs::path rel(relative);
+  if (rel.is_absolute() || rel.has_root_path()) return std::nullopt;
+  fs::path out;
+  int depth = 0;
+  for (const fs::path& part : rel.lexically_normal()) {
+    if (part == "..") {
+      if (--depth < 0) return std::nullopt;
+      out = out.parent_path();
+    } else if (part != "." && !part.empty()) {
+      out /= part;
+      ++depth;
+    }
+  }
+  return base / out;
+}
+
+std::optional<Vec2> SvgNaturalSize(std::string_view svg) {
+  static const std::regex open(R"(<svg[\s>])");
+  static const std::regex attr(R"re((?:^|\s)(width|height|viewBox)\s*=\s*["']([^"']*)["'])re");
+  std::match_results<std::string_view::const_iterator> m;
+  if (!std::regex_search(svg.begin(), svg.end(), m, open)) return std::nullopt;
+  auto tagStart = m[0].first;
+  auto tagEnd = std::find(tagStart, svg.end(), '>');
+  std::optional<float> w, h;
+  std::optional<Vec2> box;
+  for (std::regex_iterator<std::string_view::const_iterator> it(tagStart + 4, tagEnd, attr), end; it != end;
+       ++it) {
+    std::string name = (*it)[1];
+    std::string value = (*it)[2];
+    if (name == "width") {
+      w = ParseLength(value);
+    } else if (name == "height") {
+      h = ParseLength(value);
+    } else {
+      std::replace(value.begin(), value.end(), ',', ' ');
+      std::istringstream in(value);
+      float x, y, bw, bh;
+      if (in >> x >> y >> bw >> bh && bw > 0 && bh > 0) box = Vec2{bw, bh};
+    }
+  }
+  if (w && h) return Vec2{*w, *h};
+  if (box) {
+    // One given length scales the box's proportions.
+    if (w) return Vec2{*w, *w * box->y / box->x};
+    if (h) return Vec2{*h * box->x / box->y, *h};
+    return box;
+  }
+  return std::nullopt;
+}
+
+Assets::Assets(fs::path root, Renderer* renderer)
+    : root_(std::move(root)), renderer_(renderer), ppu_(renderer ? renderer->PixelsPerUnit() : 1) {
+  if (ppu_ <= 0) ppu_ = 1;
+}
+
+Assets::~Assets() = default;
+
+std::optional<fs::path> Assets::Resolve(std::string_view path) const {
+  auto full = SafeResourcePath(root_, path);
+  std::error_code ec;
+  if (!full || !fs::is_regular_file(*full, ec)) return std::nullopt;
+  return full;
+}
+
+SpritePtr Assets::LoadSprite(std::string_view path) {
+  if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+  std::optional<fs::path> file;
+  if (EndsWith(path, ".svg") || EndsWith(path, ".png")) {
+    file = Resolve(path);
+  } else {
+    std::string p(path);
+    file = Resolve(p + ".svg");
+    if (!file) file = Resolve(p + ".png");
+  }
+  if (!file) return nullptr;
+  Source source{*file, file->extension() == ".svg", 0};
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = file->stem().string();
+  sprite->path = std::string(path);
+  if (!Rasterize(*sprite, source)) return nullptr;
+  cache_.emplace(std::string(path), sprite);
+  sources_.emplace(std::string(path), std::move(source));
+  return sprite;
+}
+
+bool Assets::Rasterize(Sprite& sprite, Source& source) {
+  SDL_Surface* surface = nullptr;
+  if (source.vector) {
+    auto text = ReadFile(source.file);
+    if (!text) return false;
+    std::optional<Vec2> natural = SvgNaturalSize(*text);
+    if (!natural) {
+      log::Warn("{}: no width, height or viewBox; sized 100x100", source.file.string());
+      natural = Vec2{100, 100};
+    }
+    sprite.size = *natural;
+    int w = Pixels(natural->x, ppu_), h = Pixels(natural->y, ppu_);
+    source.rasterPpu = ppu_;
+    if (!renderer_) {
+      sprite.texture = std::make_shared<SizedTexture>(w, h);
+      return true;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
+    surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (rw) SDL_RWclose(rw);
+  } else {
+    source.rasterPpu = ppu_;
+    if (!renderer_) {
+      auto size = PngSize(source.file);
+      if (!size) return false;
+      sprite.size = *size;
+      sprite.texture = std::make_shared<SizedTexture>(static_cast<int>(size->x), static_cast<int>(size->y));
+      return true;
+    }
+    surface = IMG_Load(source.file.string().c_str());
+    if (surface) sprite.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+  }
+  if (!surface) {
+    log::Warn("cannot load {}: {}", source.file.string(), IMG_GetError());
+    return false;
+  }
+  Image image = SurfaceToImage(surface);
+  SDL_FreeSurface(surface);
+  TexturePtr texture = renderer_->CreateTexture(image);
+  if (!texture) return false;
+  sprite.texture = std::move(texture);
+  return true;
+}
+
+std::vector<SpritePtr> Assets::LoadAllSprites(std::string_view folder) {
+  std::vector<SpritePtr> out;
+  auto dir = SafeResourcePath(root_, folder);
+  std::error_code ec;
+  if (!dir || !fs::is_directory(*dir, ec)) return out;
+  std::set<std::string> stems;
+  for (const auto& entry : fs::directory_iterator(*dir, ec)) {
+    auto ext = entry.path().extension();
+    if (entry.is_regular_file(ec) && (ext == ".svg" || ext == ".png"))
+      stems.insert(entry.path().stem().string());
+  }
+  std::string prefix(folder);
+  if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+  for (const std::string& stem : stems)
+    if (auto sprite = LoadSprite(prefix + stem)) out.push_back(std::move(sprite));
+  return out;
+}
+
+std::optional<std::string> Assets::LoadText(std::string_view path) const {
+  auto file = Resolve(path);
+  return file ? ReadFile(*file) : std::nullopt;
+}
+
+std::optional<fs::path> Assets::ResolveSound(std::string_view name) const {
+  std::string base = "Sounds/" + std::string(name);
+  if (auto f = Resolve(base + ".ogg")) return f;
+  return Resolve(base + ".wav");
+}
+
+void Assets::SetPixelsPerUnit(float ppu) {
+  if (!(ppu > 0)) return;
+  ppu_ = ppu;
+  for (auto& [path, source] : sources_) {
+    if (!source.vector) continue;
+    float ratio = ppu / source.rasterPpu;
+    if (ratio < kRescaleRatio && ratio > 1 / kRescaleRatio) continue;
+    auto it = cache_.find(path);
+    if (it == cache_.end()) continue;
+    Sprite& sprite = *it->second;
+    TexturePtr previous = sprite.texture;
+    if (!Rasterize(sprite, source)) sprite.texture = previous;  // a blurry sprite beats a missing one
+  }
+}
+
+int Assets::ReleaseUnused() {
+  int released = 0;
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (it->second.use_count() == 1) {
+      sources_.erase(it->first);
+      it = cache_.erase(it);
+      ++released;
+    } else {
+      ++it;
+    }
+  }
+  return released;
+}
+
+}  // namespace engine

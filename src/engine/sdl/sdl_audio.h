@@ -1,0 +1,51 @@
+#pragma once
+// Music and effects over SDL_mixer, by name through Assets::ResolveSound. Without a sound device it logs
+// once and plays on in silence; nothing here throws.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/audio/audio.h"
+
+namespace engine {
+
+class Assets;
+
+class SdlAudio final : public Audio {
+ public:
+  explicit SdlAudio(Assets& assets);
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  void PlayMusic(std::string_view name, bool loop = true) override;
+  void StopMusic() override;
+  void PlayEffect(std::string_view name, float volume = 1) override;
+  void StopAllEffects() override;
+  void SetMusicMuted(bool muted) override;
+  void SetEffectsMuted(bool muted) override;
+  bool MusicMuted() const override { return musicMuted_; }
+  bool EffectsMuted() const override { return effectsMuted_; }
+
+  bool DeviceOpen() const { return open_; }
+  // The music playing now (kept while muted, so unmuting carries on), empty when none.
+  const std::string& CurrentMusic() const { return musicName_; }
+
+ private:
+  struct Chunk;
+  struct Music;
+  void WarnMissing(std::string_view name);
+
+  Assets& assets_;
+  bool subsystem_ = false;
+  bool open_ = false;
+  bool musicMuted_ = false;
+  bool effectsMuted_ = false;
+  std::string musicName_;
+  std::unique_ptr<Music> music_;
+  std::map<std::string, std::unique_ptr<Chunk>, std::less<>> chunks_;
+  std::set<std::string, std::less<>> missing_;
+};
+
+}  // namespace engine

@@ -1,0 +1,463 @@
+#include "engine/sdl/sdl_renderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <list>
+#include <stdexcept>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr float kCanvasW = 1080, kCanvasH = 1920;
+// Layout measures text at this pixel size and scales linearly; subpixel hinting keeps advances close to
+// linear, so the width drawn at any display size matches the width measured.
+constexpr int kReferenceSize = 100;
+constexpr int kMaxTextPixels = 1024;
+constexpr std::size_t kTextCacheEntries = 512;
+
+// A texture dies with its renderer: one that outlives it must not touch SDL (the renderer freed it).
+class SdlTexture final : public Texture {
+ public:
+  SdlTexture(SDL_Texture* texture, int w, int h, std::weak_ptr<int> rendererAlive)
+      : texture_(texture), w_(w), h_(h), alive_(std::move(rendererAlive)) {}
+  ~SdlTexture() override {
+    if (!alive_.expired()) SDL_DestroyTexture(texture_);
+  }
+  int Width() const override { return w_; }
+  int Height() const override { return h_; }
+  SDL_Texture* Get() const { return texture_; }
+
+ private:
+  SDL_Texture* texture_;
+  int w_, h_;
+  std::weak_ptr<int> alive_;
+};
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.f)); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+float Cross(SDL_FPoint a, SDL_FPoint b) { return a.x * b.y - a.y * b.x; }
+float Dot(SDL_FPoint a, SDL_FPoint b) { return a.x * b.x + a.y * b.y; }
+float Len(SDL_FPoint a) { return std::sqrt(Dot(a, a)); }
+SDL_FPoint Sub(SDL_FPoint a, SDL_FPoint b) { return {a.x - b.x, a.y - b.y}; }
+
+std::filesystem::path EnvOr(const char* name, std::filesystem::path fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::filesystem::path(v) : fallback;
+}
+
+int FaceIndex(FontFace face) { return static_cast<int>(face); }
+
+}  // namespace
+
+FontPaths FontPaths::FromEnvironment() {
+  FontPaths p;
+  p.body = EnvOr("PF_FONT_BODY", p.body);
+  p.bodyBold = EnvOr("PF_FONT_BODY_BOLD", p.bodyBold);
+  p.display = EnvOr("PF_FONT_DISPLAY", p.display);
+  return p;
+}
+
+struct SdlRenderer::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::shared_ptr<int> alive = std::make_shared<int>(0);
+  bool ttfStarted = false;
+  // One font per face fixed at the reference size for measuring, one resized for rasterising.
+  std::array<TTF_Font*, 3> measure{};
+  std::array<TTF_Font*, 3> raster{};
+  std::array<int, 3> rasterSize{};
+  std::array<FontMetrics, 3> metrics{};
+
+  int outW = 1, outH = 1;
+  float scale = 1, offX = 0, offY = 0;
+
+  DrawList last;
+  Color lastClear;
+
+  struct TextEntry {
+    std::string key;
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0, ascent = 0;
+    long long frame = 0;
+  };
+  std::list<TextEntry> lru;  // most recently used first
+  std::unordered_map<std::string, std::list<TextEntry>::iterator> textIndex;
+  long long frame = 0;
+
+  struct Clip {
+    SDL_Rect rect;
+    bool empty;
+  };
+  std::vector<Clip> clips;
+
+  ~Impl() {
+    for (auto& e : lru) SDL_DestroyTexture(e.texture);
+    for (auto* f : measure)
+      if (f) TTF_CloseFont(f);
+    for (auto* f : raster)
+      if (f) TTF_CloseFont(f);
+    alive.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (ttfStarted) TTF_Quit();
+  }
+
+  SDL_FPoint ToPixel(Vec2 p) const { return {offX + p.x * scale, offY + (kCanvasH - p.y) * scale}; }
+
+  SDL_Rect CanvasRect() const {
+    int x0 = static_cast<int>(std::lround(offX)), y0 = static_cast<int>(std::lround(offY));
+    int x1 = static_cast<int>(std::lround(offX + kCanvasW * scale));
+    int y1 = static_cast<int>(std::lround(offY + kCanvasH * scale));
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
+
+  void ApplyClip() {
+    const Clip& top = clips.back();
+    if (!top.empty) SDL_RenderSetClipRect(renderer, &top.rect);
+  }
+
+  void PushClip(const Rect& r) {
+    SDL_FPoint tl = ToPixel({r.x, r.Top()}), br = ToPixel({r.Right(), r.y});
+    int x0 = static_cast<int>(std::lround(tl.x)), y0 = static_cast<int>(std::lround(tl.y));
+    int x1 = static_cast<int>(std::lround(br.x)), y1 = static_cast<int>(std::lround(br.y));
+    SDL_Rect wanted{x0, y0, x1 - x0, y1 - y0};
+    Clip next{{0, 0, 0, 0}, true};
+    const Clip& top = clips.back();
+    if (!top.empty && wanted.w > 0 && wanted.h > 0 && SDL_IntersectRect(&top.rect, &wanted, &next.rect))
+      next.empty = false;
+    clips.push_back(next);
+    ApplyClip();
+  }
+
+  void PopClip() {
+    if (clips.size() > 1) clips.pop_back();
+    ApplyClip();
+  }
+
+  void SetMods(SDL_Texture* t, Color c) {
+    SDL_Color s = ToSdl(c);
+    SDL_SetTextureColorMod(t, s.r, s.g, s.b);
+    SDL_SetTextureAlphaMod(t, s.a);
+  }
+
+  void DrawQuad(const DrawCommand& cmd) {
+    SDL_Texture* tex = nullptr;
+    int texW = 0, texH = 0;
+    if (cmd.texture) {
+      auto* st = dynamic_cast<SdlTexture*>(cmd.texture.get());
+      if (!st) return;  // a stand-in from before the device existed: nothing to show
+      tex = st->Get();
+      texW = st->Width();
+      texH = st->Height();
+    }
+    SDL_FPoint bl = ToPixel(cmd.corners[0]), tl = ToPixel(cmd.corners[1]), tr = ToPixel(cmd.corners[2]),
+               br = ToPixel(cmd.corners[3]);
+    SDL_FPoint ex = Sub(br, bl), ey = Sub(tl, bl);
+    float w = Len(ex), h = Len(ey);
+    if (w < 1e-3f || h < 1e-3f) return;
+    SDL_FPoint diagGap = Sub({bl.x + tr.x, bl.y + tr.y}, {tl.x + br.x, tl.y + br.y});
+    bool rectangle = Len(diagGap) < 0.5f && std::abs(Dot(ex, ey)) < 1e-3f * w * h;
+
+    if (rectangle && tex) {
+      float u0 = cmd.uv[0], v0 = cmd.uv[1], u1 = cmd.uv[2], v1 = cmd.uv[3];
+      int flip = SDL_FLIP_NONE;
+      if (u1 < u0) {
+        std::swap(u0, u1);
+        flip ^= SDL_FLIP_HORIZONTAL;
+      }
+      if (v1 < v0) {
+        std::swap(v0, v1);
+        flip ^= SDL_FLIP_VERTICAL;
+      }
+      // On screen (y down) an unmirrored quad turns from its bottom edge to its left edge clockwise, which
+      // gives a negative cross product; a positive one is a reflection, drawn as a vertical flip.
+      if (Cross(ex, ey) > 0) flip ^= SDL_FLIP_VERTICAL;
+      SDL_Rect src{static_cast<int>(std::lround(u0 * texW)), static_cast<int>(std::lround(v0 * texH)),
+                   static_cast<int>(std::lround((u1 - u0) * texW)),
+                   static_cast<int>(std::lround((v1 - v0) * texH))};
+      if (src.w <= 0 || src.h <= 0) return;
+      SDL_FPoint c{(bl.x + tr.x) / 2, (bl.y + tr.y) / 2};
+      SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
+      double angle = std::atan2(ex.y, ex.x) * 180.0 / 3.14159265358979;
+      SetMods(tex, cmd.color);
+      SDL_RenderCopyExF(renderer, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+      return;
+    }
+    if (rectangle && !tex && std::abs(ex.y) < 1e-3f && std::abs(ey.x) < 1e-3f) {
+      SDL_Color s = ToSdl(cmd.color);
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
+      SDL_FRect r{std::min(bl.x, br.x), std::min(tl.y, bl.y), w, h};
+      SDL_RenderFillRectF(renderer, &r);
+      return;
+    }
+    // Skewed quads, and rotated solid ones.
+    SDL_Color s = ToSdl(cmd.color);
+    SDL_Vertex v[4] = {{bl, s, {cmd.uv[0], cmd.uv[3]}},
+                       {tl, s, {cmd.uv[0], cmd.uv[1]}},
+                       {tr, s, {cmd.uv[2], cmd.uv[1]}},
+                       {br, s, {cmd.uv[2], cmd.uv[3]}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    if (tex) SetMods(tex, Color::White());  // the vertices carry the colour
+    SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
+  }
+
+  void DrawTriangles(const DrawCommand& cmd) {
+    if (cmd.vertices.size() < 3) return;
+    SDL_Texture* tex = nullptr;
+    if (cmd.texture) {
+      auto* st = dynamic_cast<SdlTexture*>(cmd.texture.get());
+      if (!st) return;
+      tex = st->Get();
+      SetMods(tex, Color::White());
+    }
+    std::vector<SDL_Vertex> v;
+    v.reserve(cmd.vertices.size());
+    for (const Vertex& in : cmd.vertices)
+      v.push_back({ToPixel(in.position), ToSdl(in.color * cmd.color), {in.uv.x, in.uv.y}});
+    int n = static_cast<int>(v.size() / 3 * 3);
+    SDL_RenderGeometry(renderer, tex, v.data(), n, nullptr, 0);
+  }
+
+  TTF_Font* RasterFont(FontFace face, int px) {
+    int i = FaceIndex(face);
+    if (rasterSize[i] != px) {
+      TTF_SetFontSize(raster[i], px);
+      rasterSize[i] = px;
+    }
+    return raster[i];
+  }
+
+  const TextEntry* TextTexture(const std::string& text, FontFace face, int px) {
+    std::string key = std::to_string(FaceIndex(face)) + '|' + std::to_string(px) + '|' + text;
+    if (auto it = textIndex.find(key); it != textIndex.end()) {
+      lru.splice(lru.begin(), lru, it->second);
+      it->second->frame = frame;
+      return &*it->second;
+    }
+    TTF_Font* font = RasterFont(face, px);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) {
+      log::Warn("text \"{}\" could not be rasterised: {}", text, TTF_GetError());
+      return nullptr;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+    TextEntry e{key, t, surface->w, surface->h, TTF_FontAscent(font), frame};
+    SDL_FreeSurface(surface);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    lru.push_front(std::move(e));
+    textIndex[key] = lru.begin();
+    return &lru.front();
+  }
+
+  void DrawText(const DrawCommand& cmd) {
+    if (cmd.text.empty()) return;
+    int px = static_cast<int>(std::lround(cmd.size * scale));
+    if (px < 1) return;
+    px = std::min(px, kMaxTextPixels);
+    const TextEntry* e = TextTexture(cmd.text, cmd.face, px);
+    if (!e) return;
+    SDL_FPoint b = ToPixel(cmd.corners[0]);
+    if (cmd.rotation == 0) b = {std::round(b.x), std::round(b.y)};  // glyphs stay on whole pixels
+    SDL_FRect dst{b.x, b.y - static_cast<float>(e->ascent), static_cast<float>(e->w),
+                  static_cast<float>(e->h)};
+    SDL_FPoint pivot{0, static_cast<float>(e->ascent)};
+    SetMods(e->texture, cmd.color);
+    // The canvas turns counter-clockwise for positive angles; SDL turns clockwise on a y-down screen.
+    SDL_RenderCopyExF(renderer, e->texture, nullptr, &dst, -cmd.rotation, &pivot, SDL_FLIP_NONE);
+  }
+
+  void TrimTextCache() {
+    while (lru.size() > kTextCacheEntries && lru.back().frame != frame) {
+      SDL_DestroyTexture(lru.back().texture);
+      textIndex.erase(lru.back().key);
+      lru.pop_back();
+    }
+  }
+
+  void Render(const DrawList& list, Color clear) {
+    ++frame;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer);
+    clips.assign(1, Clip{CanvasRect(), false});
+    ApplyClip();
+    for (const DrawCommand& cmd : list) {
+      if (cmd.kind == DrawCommand::Kind::PushClip) {
+        PushClip(cmd.clip);
+        continue;
+      }
+      if (cmd.kind == DrawCommand::Kind::PopClip) {
+        PopClip();
+        continue;
+      }
+      if (clips.back().empty) continue;
+      switch (cmd.kind) {
+        case DrawCommand::Kind::Quad:
+          DrawQuad(cmd);
+          break;
+        case DrawCommand::Kind::Triangles:
+          DrawTriangles(cmd);
+          break;
+        case DrawCommand::Kind::Text:
+          DrawText(cmd);
+          break;
+        default:
+          break;
+      }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    TrimTextCache();
+  }
+};
+
+SdlRenderer::SdlRenderer(SDL_Window* window, const FontPaths& fonts) : impl_(std::make_unique<Impl>()) {
+  impl_->window = window;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // OpenGL first: it filters, and its geometry path copes with large textures. Under the offscreen video
+  // driver it runs on Mesa's EGL, which is how tests take screenshots without a display.
+  for (const char* name : {"opengl", "opengles2"}) {
+    int count = SDL_GetNumRenderDrivers();
+    for (int i = 0; i < count && !impl_->renderer; ++i) {
+      SDL_RendererInfo info;
+      if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == name)
+        impl_->renderer = SDL_CreateRenderer(window, i, SDL_RENDERER_ACCELERATED);
+    }
+    if (impl_->renderer) break;
+    log::Info("renderer \"{}\" unavailable: {}", name, SDL_GetError());
+  }
+  if (!impl_->renderer) {
+    log::Warn("no accelerated renderer; drawing in software, without filtering");
+    impl_->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!impl_->renderer) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+
+  if (!TTF_WasInit()) {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+  } else {
+    TTF_Init();  // counted, so that our TTF_Quit leaves other users alone
+  }
+  impl_->ttfStarted = true;
+  const std::filesystem::path* paths[3] = {&fonts.body, &fonts.bodyBold, &fonts.display};
+  for (int i = 0; i < 3; ++i) {
+    const std::string file = paths[i]->string();
+    if (!std::filesystem::is_regular_file(*paths[i]))
+      throw std::runtime_error("font not found: " + file + " (install fonts-inter and fonts-bebas-neue)");
+    impl_->measure[i] = TTF_OpenFont(file.c_str(), kReferenceSize);
+    impl_->raster[i] = TTF_OpenFont(file.c_str(), kReferenceSize);
+    if (!impl_->measure[i] || !impl_->raster[i])
+      throw std::runtime_error("cannot open font " + file + ": " + TTF_GetError());
+    impl_->rasterSize[i] = kReferenceSize;
+    for (TTF_Font* f : {impl_->measure[i], impl_->raster[i]})
+      TTF_SetFontHinting(f, TTF_HINTING_LIGHT_SUBPIXEL);
+    const float ref = kReferenceSize;
+    impl_->metrics[i] = {static_cast<float>(TTF_FontAscent(impl_->measure[i])) / ref,
+                         static_cast<float>(-TTF_FontDescent(impl_->measure[i])) / ref,
+                         static_cast<float>(TTF_FontLineSkip(impl_->measure[i])) / ref};
+  }
+  UpdateOutputSize();
+  log::Info("renderer: {}", DriverName());
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+TexturePtr SdlRenderer::CreateTexture(const Image& image) {
+  if (image.Empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4)
+    return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     image.width, image.height);
+  if (!t) {
+    log::Error("cannot create a {}x{} texture: {}", image.width, image.height, SDL_GetError());
+    return std::make_shared<SizedTexture>(image.width, image.height);
+  }
+  SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return std::make_shared<SdlTexture>(t, image.width, image.height, impl_->alive);
+}
+
+void SdlRenderer::Draw(const DrawList& list, Color clear) {
+  impl_->Render(list, clear);
+  SDL_RenderPresent(impl_->renderer);
+  if (&list != &impl_->last) impl_->last = list;
+  impl_->lastClear = clear;
+}
+
+Image SdlRenderer::ReadPixels() {
+  impl_->Render(impl_->last, impl_->lastClear);
+  Image img;
+  img.width = impl_->outW;
+  img.height = impl_->outH;
+  img.rgba.resize(static_cast<std::size_t>(img.width) * img.height * 4);
+  if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
+                           img.width * 4) != 0) {
+    log::Error("cannot read pixels: {}", SDL_GetError());
+    return {};
+  }
+  return img;
+}
+
+float SdlRenderer::PixelsPerUnit() const { return impl_->scale; }
+
+Vec2 SdlRenderer::OutputSizePixels() const {
+  return {static_cast<float>(impl_->outW), static_cast<float>(impl_->outH)};
+}
+
+float SdlRenderer::MeasureText(std::string_view utf8, FontFace face, float size) {
+  if (utf8.empty()) return 0;
+  int w = 0, h = 0;
+  std::string s(utf8);
+  if (TTF_SizeUTF8(impl_->measure[FaceIndex(face)], s.c_str(), &w, &h) != 0) return 0;
+  return static_cast<float>(w) * size / kReferenceSize;
+}
+
+FontMetrics SdlRenderer::Metrics(FontFace face) { return impl_->metrics[FaceIndex(face)]; }
+
+void SdlRenderer::UpdateOutputSize() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  impl_->outW = std::max(w, 1);
+  impl_->outH = std::max(h, 1);
+  impl_->scale = std::min(impl_->outW / kCanvasW, impl_->outH / kCanvasH);
+  impl_->offX = (impl_->outW - kCanvasW * impl_->scale) / 2;
+  impl_->offY = (impl_->outH - kCanvasH * impl_->scale) / 2;
+}
+
+Vec2 SdlRenderer::WindowToCanvas(Vec2 p) const {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(impl_->window, &ww, &wh);
+  float rx = ww > 0 ? impl_->outW / static_cast<float>(ww) : 1;
+  float ry = wh > 0 ? impl_->outH / static_cast<float>(wh) : 1;
+  return {(p.x * rx - impl_->offX) / impl_->scale, kCanvasH - (p.y * ry - impl_->offY) / impl_->scale};
+}
+
+Vec2 SdlRenderer::NormalizedToCanvas(Vec2 n) const {
+  return {(n.x * impl_->outW - impl_->offX) / impl_->scale,
+          kCanvasH - (n.y * impl_->outH - impl_->offY) / impl_->scale};
+}
+
+Rect SdlRenderer::CanvasViewport() const {
+  return {impl_->offX, impl_->offY, kCanvasW * impl_->scale, kCanvasH * impl_->scale};
+}
+
+std::string SdlRenderer::DriverName() const {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(impl_->renderer, &info) != 0) return "unknown";
+  return info.name;
+}
+
+int SdlRenderer::TextCacheSize() const { return static_cast<int>(impl_->lru.size()); }
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// The drawing backend over SDL_Renderer (OpenGL first). The 1080x1920 canvas (y up) is scaled uniformly to
+// fit the output and centred; the bars around it show the clear colour and nothing draws into them.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/renderer.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+// The three faces. Each can be overridden by an environment variable (PF_FONT_BODY, PF_FONT_BODY_BOLD,
+// PF_FONT_DISPLAY) for systems that keep fonts elsewhere.
+struct FontPaths {
+  std::filesystem::path body = "/usr/share/fonts/opentype/inter/Inter-Regular.otf";
+  std::filesystem::path bodyBold = "/usr/share/fonts/opentype/inter/Inter-Bold.otf";
+  std::filesystem::path display = "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf";
+  static FontPaths FromEnvironment();
+};
+
+class SdlRenderer final : public Renderer {
+ public:
+  // Throws std::runtime_error when no SDL renderer can be created or a font is missing.
+  SdlRenderer(SDL_Window* window, const FontPaths& fonts);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  TexturePtr CreateTexture(const Image& image) override;
+  void Draw(const DrawList& list, Color clear) override;
+  // Draws the last list again into the back buffer and reads it back (the shown buffer is undefined after
+  // a swap).
+  Image ReadPixels() override;
+  float PixelsPerUnit() const override;
+  // The output's size in pixels; the canvas is letterboxed inside it.
+  Vec2 OutputSizePixels() const override;
+  float MeasureText(std::string_view utf8, FontFace face, float size) override;
+  FontMetrics Metrics(FontFace face) override;
+
+  // Re-reads the output size after the window changed.
+  void UpdateOutputSize();
+  // A point in window coordinates (SDL mouse coordinates) to canvas units.
+  Vec2 WindowToCanvas(Vec2 windowPoint) const;
+  // Normalised window coordinates (SDL touch coordinates, 0..1 from the top left) to canvas units.
+  Vec2 NormalizedToCanvas(Vec2 normalized) const;
+  // Where the canvas lies in the output, in pixels from the top left.
+  Rect CanvasViewport() const;
+  std::string DriverName() const;
+  int TextCacheSize() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+// The UI's side of the host: it routes pointer, wheel and key input to the tree and turns the tree into the
+// frame's draw list. Scenes draw oldest first and the persistent scene last; in each, tree order is back to
+// front. Pointers hit the topmost graphic that takes raycasts, and an additive scene that blocks input
+// keeps them from the scenes below it. The app makes one, calls Install(), and keeps it alive for as long
+// as its runtime runs frames.
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/input/input_events.h"
+#include "engine/render/draw_source.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/events.h"
+
+namespace engine {
+class Node;
+class Runtime;
+class Scene;
+}  // namespace engine
+
+namespace engine::ui {
+
+class Selectable;
+
+class EventSystem final : public Object, public InputSink, public DrawSource {
+ public:
+  explicit EventSystem(Runtime& runtime);
+  ~EventSystem() override;
+
+  // Provides this as the runtime's InputSink, DrawSource and EventSystem.
+  void Install();
+  // The one a runtime has, or nullptr.
+  static EventSystem* Of(Runtime& runtime);
+
+  void OnPointer(const PointerEvent& e) override;
+  void OnWheel(const WheelEvent& e) override;
+  void OnKey(const KeyEvent& e) override;
+  void OnText(const TextEvent& e) override;
+
+  void BuildDrawList(DrawList& out) override;
+  Color ClearColor() const override { return clearColor; }
+  Color clearColor = Color::Hex("#0B1630");
+
+  // Runs layout over every scene; drawing does this first, and so does the end of every frame.
+  void UpdateLayout();
+
+  // The node whose graphic the pointer would hit at this canvas point, or nullptr.
+  Node* HitTest(Vec2 canvasPoint) const;
+  // A control that is covered, disabled, inactive or off screen can't be tapped: its centre must hit the
+  // node itself (or a node below it) and its control must be interactable. `where` gets the centre.
+  bool IsTappable(const Node& node, Vec2* where = nullptr) const;
+  bool CanTap(const Node& node) const { return IsTappable(node); }
+
+  // Keyboard focus: the input field (or other focusable control) that gets keys and text.
+  Selectable* Focused() const { return focused_.Get(); }
+  void SetFocus(Selectable* selectable);
+  // Tab order is tree order over the focusable controls that can receive input.
+  void FocusNext(bool backwards = false);
+
+  // The back key (Escape, Android back) goes to these, newest first; the first that returns true takes the
+  // press, so one press is one step back. A handler ends with its owner.
+  int AddBackHandler(const Object& owner, std::function<bool()> handler);
+  void RemoveBackHandler(int id);
+
+  float dragThreshold = 10;
+  // Two clicks within this many seconds (and close together) count as a double click.
+  float doubleClickTime = 0.35f;
+
+ private:
+  struct Pointer {
+    PointerEventData data;
+    bool down = false;
+    bool eligibleForClick = false;
+    Ref<Component> press;  // takes the pointer up
+    Ref<Component> click;
+    Ref<Component> drag;
+    Ref<Component> hover;
+    double lastClickTime = -1;
+    Vec2 lastClickPosition;
+    int clickCount = 0;
+  };
+  struct BackHandler {
+    int id;
+    std::weak_ptr<detail::Life> owner;
+    std::function<bool()> handler;
+  };
+
+  // Scenes in the order pointers reach them: the persistent scene, then the loaded ones newest first, up
+  // to and including the first that blocks the ones below.
+  std::vector<Scene*> InputScenes() const;
+  void Release(Pointer& p, bool cancelled);
+  void UpdateHover(Pointer& p, Node* hit);
+
+  Runtime& runtime_;
+  int frameHook_ = 0;
+  std::map<int, Pointer> pointers_;
+  Ref<Selectable> focused_;
+  std::vector<BackHandler> backHandlers_;
+  int nextBackHandler_ = 1;
+};
+
+}  // namespace engine::ui

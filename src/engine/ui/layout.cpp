@@ -1,0 +1,246 @@
+#include "engine/ui/layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+
+namespace engine::ui {
+namespace {
+
+float On(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
+
+template <class T>
+T* EnabledOn(const Node& node) {
+  for (auto& c : node.Components())
+    if (auto* t = dynamic_cast<T*>(c.get()); t && t->Enabled()) return t;
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<Node*> LayoutGroup::LayoutChildren() const {
+  std::vector<Node*> out;
+  for (Node* child : node().Children()) {
+    if (!child->ActiveSelf()) continue;
+    if (auto* e = EnabledOn<LayoutElement>(*child); e && e->ignoreLayout) continue;
+    out.push_back(child);
+  }
+  return out;
+}
+
+float LayoutGroup::AlignmentOn(int axis) const {
+  int a = static_cast<int>(childAlignment);
+  return axis == 0 ? static_cast<float>(a % 3) / 2.f : static_cast<float>(a / 3) / 2.f;
+}
+
+float LayoutGroup::StartOffset(int axis, float required) const {
+  float available = On(node().Size(), axis);
+  float surplus = available - (required + PaddingOn(axis));
+  return (axis == 0 ? padding.left : padding.top) + surplus * AlignmentOn(axis);
+}
+
+void SetChildAlongAxis(Node& child, int axis, float pos) {
+  SetChildAlongAxis(child, axis, pos, On(child.Size(), axis));
+}
+
+void SetChildAlongAxis(Node& child, int axis, float pos, float size) {
+  if (axis == 0) {
+    child.anchorMin.x = child.anchorMax.x = 0;
+    child.sizeDelta.x = size;
+    child.anchoredPosition.x = pos + size * child.pivot.x;
+  } else {
+    child.anchorMin.y = child.anchorMax.y = 1;
+    child.sizeDelta.y = size;
+    child.anchoredPosition.y = -pos - size * (1 - child.pivot.y);
+  }
+}
+
+AxisSizes LinearLayout::ChildSizes(Node& child, int axis, LayoutPass& pass) const {
+  bool control = axis == 0 ? controlChildWidth : controlChildHeight;
+  bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+  AxisSizes s;
+  if (control) {
+    s = pass.SizesOf(child);
+  } else {
+    float size = On(child.Size(), axis);
+    s = {size, size, 0};
+  }
+  if (expand) s.flexible = std::max(s.flexible, 1.f);
+  return s;
+}
+
+AxisSizes LinearLayout::Calculate(int axis, LayoutPass& pass) {
+  auto children = LayoutChildren();
+  AxisSizes total;
+  bool main = axis == mainAxis_;
+  for (Node* child : children) {
+    AxisSizes s = ChildSizes(*child, axis, pass);
+    if (main) {
+      total.min += s.min;
+      total.preferred += s.preferred;
+      total.flexible += s.flexible;
+    } else {
+      total.min = std::max(total.min, s.min);
+      total.preferred = std::max(total.preferred, s.preferred);
+      total.flexible = std::max(total.flexible, s.flexible);
+    }
+  }
+  if (main && children.size() > 1) {
+    float gaps = spacing * static_cast<float>(children.size() - 1);
+    total.min += gaps;
+    total.preferred += gaps;
+  }
+  total.min += PaddingOn(axis);
+  total.preferred = std::max(total.preferred + PaddingOn(axis), total.min);
+  return total;
+}
+
+void LinearLayout::Place(int axis, LayoutPass& pass) {
+  auto children = LayoutChildren();
+  bool control = axis == 0 ? controlChildWidth : controlChildHeight;
+  float size = On(node().Size(), axis);
+  float alignment = AlignmentOn(axis);
+  if (axis != mainAxis_) {
+    float inner = size - PaddingOn(axis);
+    for (Node* child : children) {
+      AxisSizes s = ChildSizes(*child, axis, pass);
+      float required = std::clamp(inner, s.min, std::max(s.min, s.flexible > 0 ? size : s.preferred));
+      float start = StartOffset(axis, required);
+      if (control) {
+        SetChildAlongAxis(*child, axis, start, required);
+      } else {
+        float offset = (required - On(child->Size(), axis)) * alignment;
+        SetChildAlongAxis(*child, axis, start + offset);
+      }
+    }
+    return;
+  }
+  AxisSizes total = Calculate(axis, pass);
+  float pos = axis == 0 ? padding.left : padding.top;
+  float perFlexible = 0;
+  float surplus = size - total.preferred;
+  if (surplus > 0) {
+    if (total.flexible <= 0)
+      pos = StartOffset(axis, total.preferred - PaddingOn(axis));
+    else
+      perFlexible = surplus / total.flexible;
+  }
+  // Short of room, every child gives up the same share of what it has above its minimum.
+  float minToPreferred =
+      total.min == total.preferred ? 1 : Clamp01((size - total.min) / (total.preferred - total.min));
+  for (Node* child : children) {
+    AxisSizes s = ChildSizes(*child, axis, pass);
+    float childSize = Lerp(s.min, s.preferred, minToPreferred) + s.flexible * perFlexible;
+    if (control) {
+      SetChildAlongAxis(*child, axis, pos, childSize);
+    } else {
+      float offset = (childSize - On(child->Size(), axis)) * alignment;
+      SetChildAlongAxis(*child, axis, pos + offset);
+    }
+    pos += childSize + spacing;
+  }
+}
+
+int GridLayout::Columns(int count) const {
+  if (constraint == Constraint::FixedColumnCount) return std::max(1, constraintCount);
+  if (constraint == Constraint::FixedRowCount)
+    return std::max(1, (count + std::max(1, constraintCount) - 1) / std::max(1, constraintCount));
+  float width = node().Size().x - PaddingOn(0);
+  return std::max(1, static_cast<int>(std::floor((width + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+}
+
+AxisSizes GridLayout::Calculate(int axis, LayoutPass&) {
+  int count = static_cast<int>(LayoutChildren().size());
+  auto span = [&](int cells, int a) {
+    return cells > 0
+               ? On(cellSize, a) * static_cast<float>(cells) + On(spacing, a) * static_cast<float>(cells - 1)
+               : 0.f;
+  };
+  if (axis == 0) {
+    int preferred = constraint == Constraint::Flexible
+                        ? static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))))
+                        : Columns(count);
+    int min = constraint == Constraint::Flexible ? std::min(1, count) : preferred;
+    return {span(min, 0) + PaddingOn(0), span(preferred, 0) + PaddingOn(0), 0};
+  }
+  int columns = Columns(count);
+  int rows = (count + columns - 1) / columns;
+  float h = span(rows, 1) + PaddingOn(1);
+  return {h, h, 0};
+}
+
+void GridLayout::Place(int axis, LayoutPass&) {
+  auto children = LayoutChildren();
+  int count = static_cast<int>(children.size());
+  if (count == 0) return;
+  int columns = std::min(Columns(count), count);
+  int rows = (count + columns - 1) / columns;
+  int cells = axis == 0 ? columns : rows;
+  float required =
+      On(cellSize, axis) * static_cast<float>(cells) + On(spacing, axis) * static_cast<float>(cells - 1);
+  float start = StartOffset(axis, required);
+  for (int i = 0; i < count; ++i) {
+    int index = axis == 0 ? i % columns : i / columns;
+    SetChildAlongAxis(*children[i], axis,
+                      start + (On(cellSize, axis) + On(spacing, axis)) * static_cast<float>(index),
+                      On(cellSize, axis));
+  }
+}
+
+AxisSizes LayoutPass::SizesOf(Node& node) {
+  if (auto it = memo_.find(&node); it != memo_.end()) return it->second;
+  AxisSizes s;
+  if (auto* group = EnabledOn<LayoutGroup>(node)) {
+    s = group->Calculate(axis_, *this);
+  } else {
+    for (auto& c : node.Components()) {
+      if (!c->Enabled()) continue;
+      if (auto* text = dynamic_cast<Text*>(c.get())) {
+        s.preferred = std::max(s.preferred, axis_ == 0 ? text->PreferredWidth() : text->PreferredHeight());
+      } else if (auto* image = dynamic_cast<Image*>(c.get())) {
+        s.preferred = std::max(s.preferred, On(image->PreferredSize(), axis_));
+      }
+    }
+  }
+  if (auto* e = EnabledOn<LayoutElement>(node)) {
+    float min = axis_ == 0 ? e->minWidth : e->minHeight;
+    float preferred = axis_ == 0 ? e->preferredWidth : e->preferredHeight;
+    float flexible = axis_ == 0 ? e->flexibleWidth : e->flexibleHeight;
+    if (min >= 0) s.min = min;
+    if (preferred >= 0) s.preferred = preferred;
+    if (flexible >= 0) s.flexible = flexible;
+  }
+  s.preferred = std::max(s.preferred, s.min);
+  memo_.emplace(&node, s);
+  return s;
+}
+
+void LayoutPass::Apply(Node& node) {
+  if (!node.ActiveSelf()) return;
+  if (auto* fitter = EnabledOn<ContentSizeFitter>(node)) {
+    auto fit = axis_ == 0 ? fitter->horizontalFit : fitter->verticalFit;
+    if (fit != ContentSizeFitter::Fit::Unconstrained && node.Parent()) {
+      AxisSizes s = SizesOf(node);
+      float want = fit == ContentSizeFitter::Fit::MinSize ? s.min : s.preferred;
+      Vec2 size = node.Size();
+      if (axis_ == 0)
+        size.x = want;
+      else
+        size.y = want;
+      node.SetSize(size);
+    }
+  }
+  if (auto* group = EnabledOn<LayoutGroup>(node)) group->Place(axis_, *this);
+  for (Node* child : node.Children()) Apply(*child);
+}
+
+void RunLayout(Node& root) {
+  LayoutPass(0).Apply(root);
+  LayoutPass(1).Apply(root);
+}
+
+AxisSizes LayoutSizesOf(Node& node, int axis) { return LayoutPass(axis).SizesOf(node); }
+
+}  // namespace engine::ui

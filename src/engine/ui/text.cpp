@@ -1,0 +1,318 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/markup.h"
+#include "engine/ui/utf8.h"
+
+namespace engine::ui {
+
+FontFace BoldOf(FontFace face) { return face == FontFace::Body ? FontFace::BodyBold : face; }
+
+float MeasureText(Renderer* renderer, std::string_view utf8, FontFace face, float size) {
+  if (renderer) return renderer->MeasureText(utf8, face, size);
+  return 0.55f * size * static_cast<float>(utf8::CodePointCount(utf8));
+}
+
+FontMetrics TextMetrics(Renderer* renderer, FontFace face) {
+  if (renderer) return renderer->Metrics(face);
+  return {0.8f, 0.2f, 1.2f};
+}
+
+namespace {
+
+constexpr float kSlack = 0.01f;
+
+struct Style {
+  FontFace face;
+  bool hasColor;
+  Color color;
+};
+
+struct Glyph {
+  std::string_view bytes;
+  int style;
+  enum class Kind { Char, Space, Break } kind;
+};
+
+struct LineRange {
+  int a, b;
+  bool ellipsis = false;
+  int ellipsisStyle = 0;
+};
+
+class Layouter {
+ public:
+  Layouter(Renderer* renderer, const std::string& text, FontFace face, bool rich) : renderer_(renderer) {
+    if (rich) {
+      spans_ = ParseMarkup(text);
+    } else {
+      spans_.push_back({text});
+    }
+    for (auto& span : spans_) {
+      styles_.push_back({span.bold ? BoldOf(face) : face, span.hasColor, span.color});
+      int style = static_cast<int>(styles_.size()) - 1;
+      std::string_view s = span.text;
+      for (size_t i = 0; i < s.size();) {
+        size_t n = std::min(utf8::SequenceLength(static_cast<unsigned char>(s[i])), s.size() - i);
+        std::string_view bytes = s.substr(i, n);
+        Glyph::Kind kind = bytes == "\n"  ? Glyph::Kind::Break
+                           : bytes == " " ? Glyph::Kind::Space
+                                          : Glyph::Kind::Char;
+        if (bytes != "\r") glyphs_.push_back({bytes, style, kind});
+        i += n;
+      }
+    }
+  }
+
+  Text::Layout Run(float size, float width, float height, float lineSpacing, bool wrap, bool cut) {
+    size_ = size;
+    FontMetrics m = TextMetrics(renderer_, styles_.empty() ? FontFace::Body : styles_[0].face);
+    Text::Layout out;
+    out.size = size;
+    out.lineHeight = m.lineHeight * size * lineSpacing;
+    out.ascent = (out.lineHeight - (m.ascent + m.descent) * size) / 2 + m.ascent * size;
+    bool wrapping = wrap && width > 0;
+    std::vector<LineRange> lines = Break(wrapping, width);
+
+    if (cut) {
+      int maxLines = height > 0
+                         ? std::max(1, static_cast<int>(std::floor((height + kSlack) / out.lineHeight)))
+                         : static_cast<int>(lines.size());
+      bool clipped = static_cast<int>(lines.size()) > maxLines;
+      if (clipped) lines.resize(maxLines);
+      if (!lines.empty()) {
+        LineRange& last = lines.back();
+        if (clipped || (width > 0 && Width(last.a, last.b) > width + kSlack)) Ellipsize(last, width);
+      }
+      for (auto& line : lines)
+        if (!line.ellipsis && width > 0 && Width(line.a, line.b) > width + kSlack) Ellipsize(line, width);
+      for (auto& line : lines) out.truncated |= line.ellipsis;
+    }
+
+    for (auto& range : lines) {
+      Text::Line line;
+      for (int i = range.a; i < range.b;) {
+        int j = i;
+        std::string piece;
+        while (j < range.b && glyphs_[j].style == glyphs_[i].style) piece += glyphs_[j++].bytes;
+        AddRun(line, std::move(piece), glyphs_[i].style);
+        i = j;
+      }
+      if (range.ellipsis) {
+        if (!line.runs.empty() && glyphs_[range.b - 1].style == range.ellipsisStyle) {
+          Text::Run& r = line.runs.back();
+          r.text += utf8::kEllipsis;
+          line.width -= r.width;
+          r.width = MeasureText(renderer_, r.text, r.face, size_);
+          line.width += r.width;
+        } else {
+          AddRun(line, std::string(utf8::kEllipsis), range.ellipsisStyle);
+        }
+      }
+      out.width = std::max(out.width, line.width);
+      out.lines.push_back(std::move(line));
+    }
+    out.height = out.lineHeight * static_cast<float>(out.lines.size());
+    return out;
+  }
+
+  // Whether the text fits `width` x `height` at `size` without cutting anything.
+  bool Fits(float size, float width, float height, float lineSpacing, bool wrap) {
+    Text::Layout l = Run(size, width, height, lineSpacing, wrap, false);
+    if (height > 0 && l.height > height + kSlack) return false;
+    return width <= 0 || l.width <= width + kSlack;
+  }
+
+ private:
+  float Width(int a, int b) const {
+    float w = 0;
+    for (int i = a; i < b;) {
+      int j = i;
+      std::string piece;
+      while (j < b && glyphs_[j].style == glyphs_[i].style) piece += glyphs_[j++].bytes;
+      w += MeasureText(renderer_, piece, styles_[glyphs_[i].style].face, size_);
+      i = j;
+    }
+    return w;
+  }
+
+  bool IsChar(int i) const { return glyphs_[i].kind == Glyph::Kind::Char; }
+
+  std::vector<LineRange> Break(bool wrapping, float width) const {
+    std::vector<LineRange> lines;
+    int n = static_cast<int>(glyphs_.size());
+    int start = -1, end = 0;
+    auto flush = [&] {
+      lines.push_back({start, end});
+      start = -1;
+    };
+    for (int i = 0; i < n;) {
+      if (glyphs_[i].kind == Glyph::Kind::Break) {
+        if (start < 0) start = end = i;
+        flush();
+        ++i;
+        continue;
+      }
+      if (glyphs_[i].kind == Glyph::Kind::Space) {
+        ++i;
+        continue;
+      }
+      int j = i;
+      while (j < n && IsChar(j)) ++j;
+      if (start < 0) {
+        start = i;
+        if (!wrapping || Width(i, j) <= width + kSlack) {
+          end = i = j;
+          continue;
+        }
+        // A word wider than the line breaks between letters; at least one goes on each line.
+        int k = i + 1;
+        while (k < j && Width(i, k + 1) <= width + kSlack) ++k;
+        end = i = k;
+        flush();
+        continue;
+      }
+      if (!wrapping || Width(start, j) <= width + kSlack) {
+        end = i = j;
+        continue;
+      }
+      flush();
+    }
+    if (start >= 0) flush();
+    return lines;
+  }
+
+  // Shortens the line until it and "…" fit the width.
+  void Ellipsize(LineRange& line, float width) const {
+    int style = line.b > line.a ? glyphs_[line.b - 1].style : 0;
+    float dots = MeasureText(renderer_, utf8::kEllipsis,
+                             styles_.empty() ? FontFace::Body : styles_[style].face, size_);
+    while (line.b > line.a && width > 0 && Width(line.a, line.b) + dots > width + kSlack) --line.b;
+    while (line.b > line.a && glyphs_[line.b - 1].kind == Glyph::Kind::Space) --line.b;
+    line.ellipsis = true;
+    line.ellipsisStyle = line.b > line.a ? glyphs_[line.b - 1].style : style;
+  }
+
+  void AddRun(Text::Line& line, std::string piece, int style) const {
+    const Style& st = styles_[style];
+    float w = MeasureText(renderer_, piece, st.face, size_);
+    line.runs.push_back({std::move(piece), st.face, st.hasColor, st.color, line.width, w});
+    line.width += w;
+  }
+
+  Renderer* renderer_;
+  std::vector<TextSpan> spans_;
+  std::vector<Style> styles_;
+  std::vector<Glyph> glyphs_;
+  float size_ = 0;
+};
+
+Renderer* RendererOf(const Component& c) { return c.GetRuntime().Service<Renderer>(); }
+
+}  // namespace
+
+Text::Key Text::MakeKey(float width, float height, TextOverflow mode) const {
+  return {text, face, fontSize, minFontSize, lineSpacing, width, height, mode, wrap, richText};
+}
+
+const Text::Layout& Text::Cached(const Key& key) const {
+  for (size_t i = 0; i < cache_.size(); ++i)
+    if (cache_[i].first == key) {
+      if (i > 0) std::swap(cache_[i], cache_[0]);
+      return cache_[0].second;
+    }
+  Layouter layouter(RendererOf(*this), key.text, key.face, key.richText);
+  Layout layout;
+  switch (key.overflow) {
+    case TextOverflow::Wrap:
+      layout = layouter.Run(key.fontSize, key.width, key.height, key.lineSpacing, key.wrap, false);
+      break;
+    case TextOverflow::Ellipsis:
+      layout = layouter.Run(key.fontSize, key.width, key.height, key.lineSpacing, key.wrap, true);
+      break;
+    case TextOverflow::Shrink: {
+      // The largest whole size step that fits, found by halving; below minFontSize the text is cut instead.
+      float lowest = std::min(key.minFontSize, key.fontSize);
+      int steps = static_cast<int>(std::floor(key.fontSize - lowest));
+      auto sizeAt = [&](int k) { return k >= steps ? lowest : key.fontSize - static_cast<float>(k); };
+      int lo = 0, hi = steps;
+      if (layouter.Fits(sizeAt(0), key.width, key.height, key.lineSpacing, key.wrap)) {
+        hi = 0;
+      } else {
+        while (lo + 1 < hi) {
+          int mid = (lo + hi) / 2;
+          if (layouter.Fits(sizeAt(mid), key.width, key.height, key.lineSpacing, key.wrap))
+            hi = mid;
+          else
+            lo = mid;
+        }
+      }
+      layout = layouter.Run(sizeAt(hi), key.width, key.height, key.lineSpacing, key.wrap, true);
+      break;
+    }
+  }
+  cache_.insert(cache_.begin(), {key, std::move(layout)});
+  if (cache_.size() > 4) cache_.pop_back();
+  return cache_[0].second;
+}
+
+const Text::Layout& Text::CurrentLayout() const {
+  Vec2 size = node().Size();
+  return Cached(MakeKey(size.x, size.y, overflow));
+}
+
+std::string Text::ShownText() const {
+  std::string out;
+  const Layout& l = CurrentLayout();
+  for (size_t i = 0; i < l.lines.size(); ++i) {
+    if (i) out += '\n';
+    for (auto& r : l.lines[i].runs) out += r.text;
+  }
+  return out;
+}
+
+float Text::PreferredWidth() const { return Cached(MakeKey(-1, -1, TextOverflow::Wrap)).width; }
+
+float Text::PreferredHeight() const {
+  return Cached(MakeKey(node().Size().x, -1, TextOverflow::Wrap)).height;
+}
+
+float Text::Measure(std::string_view plain) const {
+  return MeasureText(RendererOf(*this), plain, face, fontSize);
+}
+
+void Text::Populate(DrawList& out, const DrawContext& context) {
+  if (text.empty()) return;
+  Color base = DrawColor(context);
+  if (base.a <= 0) return;
+  const Layout& layout = CurrentLayout();
+  const Rect& r = context.rect;
+  int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+  float top = row == 0 ? r.Top() : row == 1 ? r.Center().y + layout.height / 2 : r.y + layout.height;
+  float scale = context.Scale(), rotation = context.Rotation();
+  for (size_t i = 0; i < layout.lines.size(); ++i) {
+    const Line& line = layout.lines[i];
+    float x = column == 0 ? r.x : column == 1 ? r.x + (r.w - line.width) / 2 : r.Right() - line.width;
+    float baseline = top - layout.lineHeight * static_cast<float>(i) - layout.ascent;
+    for (const Run& run : line.runs) {
+      if (run.text.find_first_not_of(' ') == std::string::npos) continue;
+      DrawCommand cmd;
+      cmd.kind = DrawCommand::Kind::Text;
+      cmd.text = run.text;
+      cmd.face = run.face;
+      cmd.size = layout.size * scale;
+      cmd.rotation = rotation;
+      cmd.color = run.hasColor ? Color{run.color.r, run.color.g, run.color.b, run.color.a * base.a} : base;
+      cmd.corners[0] = context.World({x + run.x, baseline});
+      out.push_back(std::move(cmd));
+    }
+  }
+}
+
+}  // namespace engine::ui

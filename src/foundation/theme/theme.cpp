@@ -1,0 +1,495 @@
+#include "foundation/theme/theme.h"
+
+#include <map>
+
+#include "engine/animation/tweens.h"
+#include "engine/scene/runtime.h"
+
+namespace theme {
+
+using namespace engine;
+using namespace engine::ui;
+using Image = engine::ui::Image;
+using Text = engine::ui::Text;
+
+namespace {
+
+// Nine-slice borders of the shared art (left, bottom, right, top), matching the radii the generator draws.
+const std::map<std::string, std::array<float, 4>, std::less<>>& Borders() {
+  static const std::map<std::string, std::array<float, 4>, std::less<>> borders = {
+      {"UI/Panel", {44, 50, 44, 44}},
+      {"UI/PanelDark", {40, 40, 40, 40}},
+      {"UI/Card", {34, 40, 34, 34}},
+      {"UI/ButtonPrimary", {54, 60, 54, 54}},
+      {"UI/ButtonSecondary", {54, 60, 54, 54}},
+      {"UI/ButtonDanger", {54, 60, 54, 54}},
+      {"UI/ButtonGold", {54, 60, 54, 54}},
+      {"UI/ButtonGhost", {54, 54, 54, 54}},
+      {"UI/Field", {36, 36, 36, 36}},
+      {"UI/FieldFocus", {36, 36, 36, 36}},
+      {"UI/Pill", {36, 36, 36, 36}},
+      {"UI/Tab", {34, 34, 34, 34}},
+      {"UI/TabActive", {34, 34, 34, 34}},
+      {"UI/ToggleTrackOn", {32, 32, 32, 32}},
+      {"UI/ToggleTrackOff", {32, 32, 32, 32}},
+  };
+  return borders;
+}
+
+Assets* AssetsOf(const Node& node) { return node.GetRuntime().Service<Assets>(); }
+
+LayoutElement& Fixed(Node& node, float width, float height) {
+  auto* e = node.Get<LayoutElement>();
+  if (!e) e = &node.Add<LayoutElement>();
+  if (width >= 0) e->preferredWidth = width;
+  if (height >= 0) e->preferredHeight = height;
+  node.SetSize({width >= 0 ? width : node.sizeDelta.x, height >= 0 ? height : node.sizeDelta.y});
+  return *e;
+}
+
+Image& SlicedImage(Node& node, std::string_view path, Color tint = Color::White()) {
+  auto& image = node.Add<Image>();
+  image.sprite = Sprite(node, path);
+  image.type = Image::Type::Sliced;
+  image.color = tint;
+  return image;
+}
+
+Text& AddText(Node& node, std::string_view text, float fontSize, Color textColor, FontFace face) {
+  auto& t = node.Add<Text>(std::string(text));
+  t.fontSize = fontSize;
+  t.minFontSize = std::min(fontSize, size::Small);
+  t.color = textColor;
+  t.face = face;
+  t.raycastTarget = false;
+  return t;
+}
+
+Button& MakeButton(Node& parent, std::string name, std::string_view label, std::string_view art,
+                   Color textColor) {
+  Node& node = parent.AddChild(std::move(name));
+  Fixed(node, -1, size::Button);
+  node.SetSize({480, size::Button});
+  Image& bg = SlicedImage(node, art);
+  auto& button = node.Add<Button>();
+  button.targetGraphic = Ref<Graphic>(bg);
+  Node& text = node.AddChild("Label");
+  text.Stretch();
+  text.sizeDelta = {-48, -12};
+  text.anchoredPosition = {0, 4};
+  Text& t = AddText(text, label, 44, textColor, FontFace::BodyBold);
+  t.overflow = TextOverflow::Shrink;
+  t.wrap = false;
+  return button;
+}
+
+}  // namespace
+
+SpritePtr Sprite(const Node& anyNode, std::string_view path) {
+  Assets* assets = AssetsOf(anyNode);
+  if (!assets) return nullptr;
+  SpritePtr sprite = assets->LoadSprite(path);
+  if (sprite) {
+    auto it = Borders().find(path);
+    if (it != Borders().end() && !sprite->HasBorder())
+      for (int i = 0; i < 4; ++i) sprite->border[i] = it->second[i];
+  }
+  return sprite;
+}
+
+void SetSprite(Image& image, std::string_view path) {
+  if (SpritePtr s = Sprite(image.node(), path)) image.sprite = s;
+}
+
+Node& Page(Node& parent, std::string name, std::string_view background) {
+  Node& page = parent.AddChild(std::move(name));
+  page.Stretch();
+  Node& bg = page.AddChild("Background");
+  bg.Stretch();
+  auto& image = bg.Add<Image>(color::Ground);
+  if (!background.empty()) {
+    image.sprite = Sprite(page, background);
+    image.color = Color::White();
+  }
+  return page;
+}
+
+Node& Header(Node& page, std::string_view title, Button** back, std::string backName) {
+  Node& bar = page.AddChild("Header");
+  bar.SetAnchors({0, 1}, {1, 1});
+  bar.pivot = {0.5f, 1};
+  bar.sizeDelta = {0, 168};
+  bar.anchoredPosition = {0, -24};
+  Button& b = IconButton(bar, std::move(backName), "Back");
+  b.node().SetAnchors({0, 0.5f}, {0, 0.5f});
+  b.node().anchoredPosition = {size::Margin + size::Touch / 2, 0};
+  if (back) *back = &b;
+  Node& t = bar.AddChild("Title");
+  t.Stretch();
+  t.sizeDelta = {-2 * (size::Margin + size::Touch + size::Gap), 0};
+  Text& text = AddText(t, title, size::Heading, color::Text, FontFace::Display);
+  text.overflow = TextOverflow::Shrink;
+  text.wrap = false;
+  return bar;
+}
+
+Node& Panel(Node& parent, std::string name, Vec2 sizeUnits, bool dark) {
+  Node& node = parent.AddChild(std::move(name));
+  node.SetSize(sizeUnits);
+  Fixed(node, sizeUnits.x, sizeUnits.y);
+  SlicedImage(node, dark ? "UI/PanelDark" : "UI/Panel");
+  return node;
+}
+
+Node& Form(Node& parent, std::string_view title, std::string name, float width) {
+  Node& form = parent.AddChild(std::move(name));
+  form.SetSize({width, 600});
+  SlicedImage(form, "UI/Panel");
+  auto& layout = form.Add<VerticalLayout>();
+  layout.padding = {48, 48, 56, 64};
+  layout.spacing = size::Gap;
+  layout.childAlignment = TextAnchor::UpperCenter;
+  layout.controlChildWidth = true;
+  layout.controlChildHeight = true;
+  layout.childForceExpandWidth = true;
+  auto& fit = form.Add<ContentSizeFitter>();
+  fit.verticalFit = ContentSizeFitter::Fit::PreferredSize;
+  if (!title.empty()) Title(form, title);
+  return form;
+}
+
+PopupParts Popup(Node& parent, std::string name, std::string_view title, float width, bool withClose) {
+  PopupParts parts;
+  Node& scrim = parent.AddChild(std::move(name));
+  scrim.Stretch();
+  scrim.Add<Image>(color::Scrim);
+  parts.root = &scrim;
+  Node& panel = scrim.AddChild("Panel");
+  panel.SetSize({width, 600});
+  SlicedImage(panel, "UI/Panel");
+  auto& layout = panel.Add<VerticalLayout>();
+  layout.padding = {48, 48, 56, 64};
+  layout.spacing = size::Gap;
+  layout.childAlignment = TextAnchor::UpperCenter;
+  layout.childForceExpandWidth = true;
+  auto& fit = panel.Add<ContentSizeFitter>();
+  fit.verticalFit = ContentSizeFitter::Fit::PreferredSize;
+  parts.panel = &panel;
+  if (!title.empty()) parts.title = &Title(panel, title);
+  parts.content = &Column(panel, "Content");
+  if (withClose) {
+    Button& close = IconButton(panel, "Close", "Close", 104);
+    close.node().Get<LayoutElement>()->ignoreLayout = true;
+    close.node().SetAnchors({1, 1}, {1, 1});
+    close.node().anchoredPosition = {-40, -40};
+    parts.close = &close;
+  }
+  return parts;
+}
+
+Node& Column(Node& parent, std::string name, float spacing) {
+  Node& node = parent.AddChild(std::move(name));
+  auto& layout = node.Add<VerticalLayout>();
+  layout.spacing = spacing;
+  layout.childAlignment = TextAnchor::UpperCenter;
+  layout.childForceExpandWidth = true;
+  auto& fit = node.Add<ContentSizeFitter>();
+  fit.verticalFit = ContentSizeFitter::Fit::PreferredSize;
+  return node;
+}
+
+Node& Row(Node& parent, std::string name, float spacing, float height) {
+  Node& node = parent.AddChild(std::move(name));
+  auto& layout = node.Add<HorizontalLayout>();
+  layout.spacing = spacing;
+  layout.childAlignment = TextAnchor::MiddleCenter;
+  layout.childForceExpandWidth = true;
+  Fixed(node, -1, height);
+  return node;
+}
+
+Node& ScrollList(Node& parent, std::string name, float spacing) {
+  Node& view = parent.AddChild(std::move(name));
+  view.Stretch();
+  view.Add<HitArea>();
+  view.Add<RectMask>();
+  Node& content = view.AddChild("Content");
+  content.SetAnchors({0, 1}, {1, 1});
+  content.pivot = {0.5f, 1};
+  content.sizeDelta = {0, 0};
+  auto& layout = content.Add<VerticalLayout>();
+  layout.spacing = spacing;
+  layout.padding = {0, 0, 8, 48};
+  layout.childAlignment = TextAnchor::UpperCenter;
+  layout.childForceExpandWidth = true;
+  auto& fit = content.Add<ContentSizeFitter>();
+  fit.verticalFit = ContentSizeFitter::Fit::PreferredSize;
+  auto& scroll = view.Add<ScrollRect>();
+  scroll.content = Ref<Node>(content);
+  scroll.movementType = ScrollRect::Movement::Clamped;
+  return content;
+}
+
+Node& Spacer(Node& parent, float height) {
+  Node& node = parent.AddChild("Spacer");
+  Fixed(node, -1, height);
+  return node;
+}
+
+Text& Title(Node& parent, std::string_view text, std::string name) {
+  Node& node = parent.AddChild(std::move(name));
+  Fixed(node, -1, 112);
+  Text& t = AddText(node, text, size::Title, color::Text, FontFace::Display);
+  t.overflow = TextOverflow::Shrink;
+  t.wrap = false;
+  return t;
+}
+
+Text& Heading(Node& parent, std::string_view text, std::string name) {
+  Node& node = parent.AddChild(std::move(name));
+  Fixed(node, -1, 72);
+  Text& t = AddText(node, text, size::Heading, color::Gold, FontFace::Display);
+  t.overflow = TextOverflow::Shrink;
+  t.wrap = false;
+  return t;
+}
+
+Text& Label(Node& parent, std::string name, std::string_view text, float fontSize, Color textColor) {
+  Node& node = parent.AddChild(std::move(name));
+  node.SetSize({600, fontSize * 1.5f});
+  Text& t = AddText(node, text, fontSize, textColor, FontFace::Body);
+  t.overflow = TextOverflow::Wrap;
+  return t;
+}
+
+Text& MutedLabel(Node& parent, std::string name, std::string_view text) {
+  return Label(parent, std::move(name), text, size::Small, color::Muted);
+}
+
+Text& ErrorLine(Node& parent, std::string name) {
+  Text& t = Label(parent, std::move(name), "", size::Small, color::Danger);
+  t.face = FontFace::BodyBold;
+  return t;
+}
+
+Button& PrimaryButton(Node& parent, std::string name, std::string_view label) {
+  return MakeButton(parent, std::move(name), label, "UI/ButtonPrimary", color::Text);
+}
+Button& SecondaryButton(Node& parent, std::string name, std::string_view label) {
+  return MakeButton(parent, std::move(name), label, "UI/ButtonSecondary", color::Text);
+}
+Button& DangerButton(Node& parent, std::string name, std::string_view label) {
+  return MakeButton(parent, std::move(name), label, "UI/ButtonDanger", color::Text);
+}
+Button& GoldButton(Node& parent, std::string name, std::string_view label) {
+  return MakeButton(parent, std::move(name), label, "UI/ButtonGold", color::Ground);
+}
+
+Button& LinkButton(Node& parent, std::string name, std::string_view label) {
+  Node& node = parent.AddChild(std::move(name));
+  Fixed(node, -1, size::Touch);
+  auto& hit = node.Add<HitArea>();
+  auto& button = node.Add<Button>();
+  button.targetGraphic = Ref<Graphic>(hit);
+  Node& text = node.AddChild("Label");
+  text.Stretch();
+  Text& t = AddText(text, label, size::Body, color::Gold, FontFace::BodyBold);
+  t.overflow = TextOverflow::Shrink;
+  t.wrap = false;
+  return button;
+}
+
+Button& IconButton(Node& parent, std::string name, std::string_view icon, float sizeUnits) {
+  Node& node = parent.AddChild(std::move(name));
+  Fixed(node, sizeUnits, sizeUnits);
+  auto& bg = node.Add<Image>();
+  bg.sprite = Sprite(node, "UI/Dot");
+  bg.color = Color{1, 1, 1, 0.12f};
+  auto& button = node.Add<Button>();
+  button.targetGraphic = Ref<Graphic>(bg);
+  Node& glyph = node.AddChild("Icon");
+  glyph.Stretch();
+  glyph.sizeDelta = {-sizeUnits * 0.4f, -sizeUnits * 0.4f};
+  auto& image = glyph.Add<Image>();
+  image.sprite = Sprite(node, std::string("UI/Icons/") + std::string(icon));
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return button;
+}
+
+Text* ButtonLabel(Button& button) {
+  Node* label = button.node().Find("Label");
+  return label ? label->Get<Text>() : nullptr;
+}
+
+namespace {
+InputField& MakeInput(Node& parent, std::string name, std::string_view placeholder, bool secret) {
+  Node& node = parent.AddChild(std::move(name));
+  Fixed(node, -1, size::Field);
+  node.SetSize({600, size::Field});
+  Image& bg = SlicedImage(node, "UI/Field");
+  auto& field = node.Add<InputField>();
+  field.targetGraphic = Ref<Graphic>(bg);
+  field.caretColor = color::Action;
+  Node& area = node.AddChild("Text Area");
+  area.Stretch();
+  area.sizeDelta = {-64, -24};
+  area.Add<RectMask>();
+  Node& hint = area.AddChild("Placeholder");
+  hint.Stretch();
+  Text& ph = AddText(hint, placeholder, size::Body, color::Muted, FontFace::Body);
+  ph.alignment = TextAnchor::MiddleLeft;
+  ph.wrap = false;
+  ph.overflow = TextOverflow::Ellipsis;
+  Node& value = area.AddChild("Text");
+  value.Stretch();
+  Text& tv = AddText(value, "", size::Body, color::Text, FontFace::Body);
+  tv.alignment = TextAnchor::MiddleLeft;
+  tv.wrap = false;
+  field.textComponent = Ref<Text>(tv);
+  field.placeholder = Ref<Text>(ph);
+  if (secret) field.contentType = InputField::ContentType::Password;
+  return field;
+}
+}  // namespace
+
+InputField& Input(Node& parent, std::string name, std::string_view placeholder) {
+  return MakeInput(parent, std::move(name), placeholder, false);
+}
+InputField& SecretInput(Node& parent, std::string name, std::string_view placeholder) {
+  return MakeInput(parent, std::move(name), placeholder, true);
+}
+
+Toggle& Switch(Node& parent, std::string name, std::string_view label) {
+  Node& row = parent.AddChild(std::move(name));
+  Fixed(row, -1, size::Touch);
+  row.SetSize({600, size::Touch});
+  auto& hit = row.Add<HitArea>();
+  auto& toggle = row.Add<Toggle>();
+  toggle.targetGraphic = Ref<Graphic>(hit);
+  Node& text = row.AddChild("Label");
+  text.Stretch();
+  text.sizeDelta = {-200, 0};
+  text.anchoredPosition = {-100, 0};
+  Text& t = AddText(text, label, size::Body, color::Text, FontFace::Body);
+  t.alignment = TextAnchor::MiddleLeft;
+  t.overflow = TextOverflow::Ellipsis;
+  t.wrap = false;
+  Node& track = row.AddChild("Track");
+  track.SetAnchors({1, 0.5f}, {1, 0.5f});
+  track.pivot = {1, 0.5f};
+  track.SetSize({144, 76});
+  auto& off = track.Add<Image>();
+  off.sprite = Sprite(row, "UI/ToggleTrackOff");
+  off.type = Image::Type::Sliced;
+  off.raycastTarget = false;
+  Node& on = track.AddChild("On");
+  on.Stretch();
+  auto& onImage = on.Add<Image>();
+  onImage.sprite = Sprite(row, "UI/ToggleTrackOn");
+  onImage.type = Image::Type::Sliced;
+  onImage.raycastTarget = false;
+  Node& knob = on.AddChild("Knob");
+  knob.SetAnchors({1, 0.5f}, {1, 0.5f});
+  knob.SetSize({64, 64});
+  knob.anchoredPosition = {-38, 0};
+  auto& k = knob.Add<Image>();
+  k.sprite = Sprite(row, "UI/ToggleKnob");
+  k.raycastTarget = false;
+  toggle.checkmark = Ref<Graphic>(onImage);
+  Node& offKnob = track.AddChild("OffKnob");
+  offKnob.SetAnchors({0, 0.5f}, {0, 0.5f});
+  offKnob.SetSize({64, 64});
+  offKnob.anchoredPosition = {38, 0};
+  auto& ok = offKnob.Add<Image>();
+  ok.sprite = Sprite(row, "UI/ToggleKnob");
+  ok.color = Color{1, 1, 1, 0.7f};
+  ok.raycastTarget = false;
+  return toggle;
+}
+
+Image& Icon(Node& parent, std::string name, std::string_view icon, float sizeUnits) {
+  return Picture(parent, std::move(name), std::string("UI/Icons/") + std::string(icon),
+                 {sizeUnits, sizeUnits});
+}
+
+Image& Picture(Node& parent, std::string name, std::string_view path, Vec2 sizeUnits) {
+  Node& node = parent.AddChild(std::move(name));
+  Fixed(node, sizeUnits.x, sizeUnits.y);
+  auto& image = node.Add<Image>();
+  image.sprite = Sprite(node, path);
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
+Image& Avatar(Node& parent, std::string name, float sizeUnits) {
+  Node& frame = parent.AddChild(std::move(name));
+  Fixed(frame, sizeUnits, sizeUnits);
+  auto& ring = frame.Add<Image>();
+  ring.sprite = Sprite(frame, "UI/Dot");
+  ring.color = color::Gold;
+  ring.raycastTarget = false;
+  Node& pic = frame.AddChild("Picture");
+  pic.Stretch();
+  pic.sizeDelta = {-12, -12};
+  auto& image = pic.Add<Image>();
+  image.sprite = Sprite(frame, "ProfileIcons/Profile1_SQ");
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
+Text& CurrencyChip(Node& parent, std::string name, std::string_view icon) {
+  Node& chip = parent.AddChild(std::move(name));
+  Fixed(chip, 264, 88);
+  auto& bg = chip.Add<Image>();
+  bg.sprite = Sprite(chip, "UI/Pill");
+  bg.type = Image::Type::Sliced;
+  bg.raycastTarget = false;
+  Node& glyph = chip.AddChild("Icon");
+  glyph.SetAnchors({0, 0.5f}, {0, 0.5f});
+  glyph.SetSize({72, 72});
+  glyph.anchoredPosition = {44, 0};
+  auto& image = glyph.Add<Image>();
+  image.sprite = Sprite(chip, std::string("UI/Icons/") + std::string(icon));
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  Node& value = chip.AddChild("Value");
+  value.Stretch();
+  value.sizeDelta = {-112, 0};
+  value.anchoredPosition = {40, 0};
+  Text& t = AddText(value, "0", 40, color::Text, FontFace::BodyBold);
+  t.alignment = TextAnchor::MiddleLeft;
+  t.overflow = TextOverflow::Shrink;
+  t.wrap = false;
+  return t;
+}
+
+void Toast(Node& anyNode, std::string_view message, float seconds) {
+  Runtime& runtime = anyNode.GetRuntime();
+  Node& root = runtime.Scenes().Persistent().Root();
+  Node* old = root.Find("Toast");
+  if (old) old->Destroy();
+  Node& toast = root.AddChild("Toast");
+  toast.SetAnchors({0.5f, 0}, {0.5f, 0});
+  toast.SetSize({840, 120});
+  toast.anchoredPosition = {0, 220};
+  auto& bg = toast.Add<Image>();
+  bg.sprite = Sprite(toast, "UI/Pill");
+  bg.type = Image::Type::Sliced;
+  bg.raycastTarget = false;
+  auto& group = toast.Add<CanvasGroup>();
+  group.blocksRaycasts = false;
+  Node& text = toast.AddChild("Message");
+  text.Stretch();
+  text.sizeDelta = {-64, 0};
+  Text& t = AddText(text, message, size::Small, color::Text, FontFace::BodyBold);
+  t.overflow = TextOverflow::Shrink;
+  Ref<Node> ref(toast);
+  tween::Delay(toast, seconds, [ref] {
+    if (ref) ref->Destroy();
+  });
+}
+
+}  // namespace theme

@@ -1,0 +1,105 @@
+// Sound without speakers, and the system services.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/assets/assets.h"
+#include "engine/audio/silent_audio.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_system.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A tenth of a second of 16-bit mono silence.
+void WriteWav(const fs::path& file) {
+  const std::uint32_t rate = 22050, samples = rate / 10, bytes = samples * 2;
+  std::ofstream out(file, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out << "RIFF";
+  u32(36 + bytes);
+  out << "WAVEfmt ";
+  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+  out << "data";
+  u32(bytes);
+  std::string zeros(bytes, '\0');
+  out << zeros;
+}
+
+class AudioTest : public ::testing::Test {
+ protected:
+  AudioTest()
+      : root(fs::temp_directory_path() / ("pf_audio_" + std::to_string(::getpid()))), assets(root, nullptr) {
+    fs::create_directories(root / "Sounds");
+    WriteWav(root / "Sounds/Click.wav");
+    WriteWav(root / "Sounds/Theme.wav");
+  }
+  ~AudioTest() override { fs::remove_all(root); }
+  fs::path root;
+  Assets assets;
+};
+
+TEST(SilentAudioTest, RemembersWhatWasAsked) {
+  SilentAudio audio;
+  audio.PlayMusic("Theme", false);
+  audio.PlayEffect("Click");
+  audio.SetEffectsMuted(true);
+  audio.PlayEffect("Bat hitting Ball sound");
+  audio.StopMusic();
+  EXPECT_EQ(audio.music, "Theme");
+  EXPECT_FALSE(audio.musicLoops);
+  EXPECT_FALSE(audio.musicPlaying);
+  EXPECT_EQ(audio.effects, (std::vector<std::string>{"Click"}));
+  EXPECT_TRUE(audio.EffectsMuted());
+  EXPECT_FALSE(audio.MusicMuted());
+}
+
+TEST_F(AudioTest, PlaysOnTheDummyDevice) {
+  SdlAudio audio(assets);
+  ASSERT_TRUE(audio.DeviceOpen());
+  audio.PlayMusic("Theme");
+  EXPECT_EQ(audio.CurrentMusic(), "Theme");
+  audio.SetMusicMuted(true);
+  EXPECT_TRUE(audio.MusicMuted());
+  EXPECT_EQ(audio.CurrentMusic(), "Theme");  // muted music carries on silently
+  audio.PlayEffect("Click", 0.5f);
+  audio.PlayEffect("Click", 3);
+  audio.PlayEffect("Missing");
+  audio.PlayMusic("Missing");
+  audio.SetEffectsMuted(true);
+  audio.PlayEffect("Click");
+  audio.StopAllEffects();
+  audio.StopMusic();
+  EXPECT_EQ(audio.CurrentMusic(), "");
+}
+
+TEST_F(AudioTest, WithoutADevicePlaysOnInSilence) {
+  const char* previous = std::getenv("SDL_AUDIODRIVER");
+  std::string saved = previous ? previous : "";
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  {
+    SdlAudio audio(assets);
+    EXPECT_FALSE(audio.DeviceOpen());
+    audio.PlayMusic("Theme");
+    audio.PlayEffect("Click");
+    audio.SetMusicMuted(true);
+    audio.SetEffectsMuted(true);
+    audio.StopAllEffects();
+    audio.StopMusic();
+    EXPECT_TRUE(audio.MusicMuted());
+  }
+  if (previous)
+    ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    ::unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SystemServicesTest, LoopbackCountsAsReachable) { EXPECT_TRUE(AnyInterfaceUp()); }
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,387 @@
+// The desktop host under SDL's offscreen video driver (Mesa's EGL): real pixels, no display.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/assets/assets.h"
+#include "engine/input/input_events.h"
+#include "engine/render/draw_source.h"
+#include "engine/scene/runtime.h"
+#include "engine/sdl/sdl_host.h"
+#include "engine/sdl/sdl_system.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path DataRoot() {
+  const char* src = std::getenv("PF_SOURCE_DIR");
+  return fs::path(src ? src : ".") / "tests/data/engine";
+}
+
+struct ListSource : DrawSource {
+  DrawList list;
+  Color clear = Color::Hex("#102030");
+  void BuildDrawList(DrawList& out) override { out = list; }
+  Color ClearColor() const override { return clear; }
+};
+
+struct RecordingSink : InputSink {
+  std::vector<PointerEvent> pointers;
+  std::vector<WheelEvent> wheels;
+  std::vector<KeyEvent> keys;
+  std::vector<std::string> texts;
+  void OnPointer(const PointerEvent& e) override { pointers.push_back(e); }
+  void OnWheel(const WheelEvent& e) override { wheels.push_back(e); }
+  void OnKey(const KeyEvent& e) override { keys.push_back(e); }
+  void OnText(const TextEvent& e) override { texts.push_back(e.utf8); }
+};
+
+DrawCommand QuadAt(Vec2 bl, Vec2 tl, Vec2 tr, Vec2 br, Color color, TexturePtr texture = nullptr) {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Quad;
+  c.corners[0] = bl;
+  c.corners[1] = tl;
+  c.corners[2] = tr;
+  c.corners[3] = br;
+  c.color = color;
+  c.texture = std::move(texture);
+  return c;
+}
+
+DrawCommand Box(Rect r, Color color, TexturePtr texture = nullptr) {
+  return QuadAt({r.x, r.y}, {r.x, r.Top()}, {r.Right(), r.Top()}, {r.Right(), r.y}, color,
+                std::move(texture));
+}
+
+DrawCommand Clip(Rect r) {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::PushClip;
+  c.clip = r;
+  return c;
+}
+
+DrawCommand Unclip() {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::PopClip;
+  return c;
+}
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb At(const Image& img, int x, int y) {
+  const auto* p = &img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4];
+  return {p[0], p[1], p[2]};
+}
+
+::testing::AssertionResult Near(const Image& img, int x, int y, Color want, int tolerance = 6) {
+  Rgb got = At(img, x, y);
+  int wr = static_cast<int>(want.r * 255 + 0.5f), wg = static_cast<int>(want.g * 255 + 0.5f),
+      wb = static_cast<int>(want.b * 255 + 0.5f);
+  if (std::abs(got.r - wr) <= tolerance && std::abs(got.g - wg) <= tolerance &&
+      std::abs(got.b - wb) <= tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << got.r << "," << got.g
+                                       << "," << got.b << ", expected " << wr << "," << wg << "," << wb;
+}
+
+// A 540x1080 window: the canvas is drawn at half size, 540x960, with 60-pixel bars above and below. Canvas
+// point (x, y) lands on pixel (x / 2, 60 + (1920 - y) / 2).
+class HostTest : public ::testing::Test {
+ protected:
+  HostTest() : host(runtime, Options()) {
+    runtime.Provide<DrawSource>(&source);
+    runtime.Provide<InputSink>(&sink);
+  }
+  static HostOptions Options() {
+    HostOptions o;
+    o.offscreen = true;
+    o.width = 540;
+    o.height = 1080;
+    o.assetsRoot = DataRoot();
+    return o;
+  }
+  Image Frame() {
+    host.Step(runtime);
+    return host.Renderer().ReadPixels();
+  }
+
+  Runtime runtime;
+  ListSource source;
+  RecordingSink sink;
+  SdlHost host;
+};
+
+const Color kClear = Color::Hex("#102030");
+const Color kRed = Color::Hex("#FF0000"), kGreen = Color::Hex("#00FF00"), kBlue = Color::Hex("#0000FF"),
+            kYellow = Color::Hex("#FFFF00"), kCyan = Color::Hex("#00FFFF"), kBlack = Color::Hex("#000000");
+
+TEST_F(HostTest, DrawsQuadsSpritesAndTextOnAYUpLetterboxedCanvas) {
+  ASSERT_EQ(host.Renderer().DriverName(), "opengl");
+  EXPECT_FLOAT_EQ(host.Renderer().PixelsPerUnit(), 0.5f);
+  SpritePtr quadrants = host.Assets().LoadSprite("Sprites/Quadrants");
+  SpritePtr tiles = host.Assets().LoadSprite("Sprites/Tiles");
+  ASSERT_TRUE(quadrants && tiles);
+  EXPECT_EQ(quadrants->texture->Width(), 60);  // 120 units at half scale
+
+  source.list = {
+      Box({0, 0, 200, 200}, kRed),
+      Box({0, 1800, 1080, 400}, kGreen),  // overhangs the top of the canvas into the bar
+      // Turned a quarter counter-clockwise about (540, 960): the sprite's top edge is now its left edge.
+      QuadAt({640, 760}, {440, 760}, {440, 1160}, {640, 1160}, Color::White(), quadrants->texture),
+      // Mirrored left to right.
+      QuadAt({740, 300}, {740, 500}, {340, 500}, {340, 300}, Color::White(), quadrants->texture),
+      Box({800, 1300, 200, 200}, Color::White(), tiles->texture),
+  };
+  DrawCommand text;
+  text.kind = DrawCommand::Kind::Text;
+  text.text = "HI";
+  text.face = FontFace::Display;
+  text.size = 200;
+  text.corners[0] = {100, 1600};
+  source.list.push_back(text);
+  DrawCommand fan;
+  fan.kind = DrawCommand::Kind::Triangles;
+  const Color magenta = Color::Hex("#FF00FF");
+  fan.vertices = {{{100, 400}, {}, magenta}, {{300, 400}, {}, magenta}, {{100, 600}, {}, magenta}};
+  source.list.push_back(fan);
+
+  Image img = Frame();
+  ASSERT_EQ(img.width, 540);
+  ASSERT_EQ(img.height, 1080);
+
+  EXPECT_TRUE(Near(img, 50, 970, kRed));     // bottom-left of the canvas
+  EXPECT_TRUE(Near(img, 50, 900, kClear));   // just above the red quad
+  EXPECT_TRUE(Near(img, 50, 1050, kClear));  // bottom bar
+  EXPECT_TRUE(Near(img, 270, 90, kGreen));   // top of the canvas
+  EXPECT_TRUE(Near(img, 270, 30, kClear));   // top bar: the overhang is clipped off
+
+  // Rotated sprite: top-left red goes to the bottom left, top-right green to the top left.
+  EXPECT_TRUE(Near(img, 245, 590, kRed));
+  EXPECT_TRUE(Near(img, 245, 490, kGreen));
+  EXPECT_TRUE(Near(img, 295, 590, kBlue));
+  EXPECT_TRUE(Near(img, 295, 490, kYellow));
+  // Mirrored sprite: red on the right, green on the left.
+  EXPECT_TRUE(Near(img, 320, 795, kRed));
+  EXPECT_TRUE(Near(img, 220, 795, kGreen));
+  EXPECT_TRUE(Near(img, 320, 845, kBlue));
+  // Stretched PNG: cyan top left, black bottom right.
+  EXPECT_TRUE(Near(img, 425, 295, kCyan));
+  EXPECT_TRUE(Near(img, 475, 345, kBlack));
+
+  // The triangle's right angle is at the bottom left.
+  EXPECT_TRUE(Near(img, 60, 810, Color::Hex("#FF00FF")));
+  EXPECT_TRUE(Near(img, 140, 730, kClear));
+
+  // Text: ink sits on the baseline (pixel row 220), starts at x = 50 and fits the measured width.
+  int left = 1000, right = -1, top = 1000, bottom = -1;
+  for (int y = 100; y < 260; ++y)
+    for (int x = 30; x < 250; ++x)
+      if (At(img, x, y).r > 200 && At(img, x, y).g > 200) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  ASSERT_GE(right, 0) << "no text drawn";
+  const float measured = host.Renderer().MeasureText("HI", FontFace::Display, 200) * 0.5f;
+  EXPECT_NEAR(bottom, 219, 2);
+  EXPECT_NEAR(left, 50, 6);
+  EXPECT_LE(right, 50 + measured + 1);
+  EXPECT_GT(right - left, measured * 0.5f);
+  const FontMetrics m = host.Renderer().Metrics(FontFace::Display);
+  EXPECT_GE(top, 220 - m.ascent * 100 - 1);  // caps stay under the ascent
+  EXPECT_LT(top, 220 - 40);
+}
+
+TEST_F(HostTest, NestedClipsIntersectAndEmptyClipsHideEverything) {
+  source.list = {
+      Clip({0, 0, 600, 1920}),
+      Clip({300, 0, 780, 1920}),
+      Box({0, 0, 1080, 1920}, kBlue),
+      Unclip(),
+      Unclip(),
+      Clip({0, 0, 100, 100}),
+      Clip({500, 500, 100, 100}),
+      Box({0, 0, 1080, 1920}, kRed),
+      Unclip(),
+      Unclip(),
+      Box({0, 0, 100, 100}, kGreen),
+  };
+  Image img = Frame();
+  EXPECT_TRUE(Near(img, 100, 500, kClear));
+  EXPECT_TRUE(Near(img, 200, 500, kBlue));
+  EXPECT_TRUE(Near(img, 350, 500, kClear));
+  EXPECT_TRUE(Near(img, 25, 1000, kGreen));  // drawn after the clips are gone
+  EXPECT_TRUE(Near(img, 25, 900, kClear));
+}
+
+TEST_F(HostTest, DrawsOnlyWhenTheListChanges) {
+  source.list = {Box({0, 0, 100, 100}, kRed)};
+  host.Step(runtime);
+  host.Step(runtime);
+  EXPECT_EQ(host.FramesDrawn(), 1);
+  source.list[0].color = kBlue;
+  host.Step(runtime);
+  EXPECT_EQ(host.FramesDrawn(), 2);
+  source.clear = kRed;
+  host.Step(runtime);
+  EXPECT_EQ(host.FramesDrawn(), 3);
+  host.Invalidate();
+  host.Step(runtime);
+  host.Step(runtime);
+  EXPECT_EQ(host.FramesDrawn(), 4);
+}
+
+TEST_F(HostTest, TranslatesSdlEventsToCanvasInput) {
+  auto push = [](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); };
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 270;
+  e.button.y = 540;
+  push(e);
+  e.button.which = SDL_TOUCH_MOUSEID;  // SDL's copy of a touch: ignored
+  push(e);
+  e = {};
+  e.type = SDL_FINGERDOWN;
+  e.tfinger.fingerId = 77;
+  e.tfinger.x = 0.0f;
+  e.tfinger.y = 60.f / 1080.f;
+  push(e);
+  e.type = SDL_FINGERUP;
+  push(e);
+  e = {};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.preciseY = 1;
+  push(e);
+  auto key = [&](SDL_Keycode sym, Uint16 mod) {
+    SDL_Event k{};
+    k.type = SDL_KEYDOWN;
+    k.key.keysym.sym = sym;
+    k.key.keysym.mod = mod;
+    push(k);
+  };
+  key(SDLK_ESCAPE, 0);
+  key(SDLK_AC_BACK, 0);
+  key(SDLK_v, KMOD_LCTRL);
+  key(SDLK_v, 0);  // plain letters arrive as text, not keys
+  key(SDLK_a, KMOD_RCTRL);
+  key(SDLK_TAB, KMOD_LSHIFT);
+  key(SDLK_KP_ENTER, 0);
+  e = {};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, "\xC3\xA9", sizeof e.text.text);
+  push(e);
+
+  host.Step(runtime);
+
+  ASSERT_EQ(sink.pointers.size(), 3u);
+  EXPECT_EQ(sink.pointers[0].type, PointerEvent::Type::Down);
+  EXPECT_EQ(sink.pointers[0].id, 0);
+  EXPECT_FLOAT_EQ(sink.pointers[0].position.x, 540);
+  EXPECT_FLOAT_EQ(sink.pointers[0].position.y, 960);
+  EXPECT_EQ(sink.pointers[1].id, 1);  // the first finger
+  EXPECT_NEAR(sink.pointers[1].position.x, 0, 0.01);
+  EXPECT_NEAR(sink.pointers[1].position.y, 1920, 0.01);  // top edge of the canvas
+  EXPECT_EQ(sink.pointers[2].type, PointerEvent::Type::Up);
+  EXPECT_EQ(sink.pointers[2].id, 1);
+  ASSERT_EQ(sink.wheels.size(), 1u);
+  EXPECT_GT(sink.wheels[0].delta.y, 0);
+  EXPECT_EQ(sink.wheels[0].position, (Vec2{540, 960}));
+  std::vector<Key> keys;
+  for (auto& k : sink.keys) keys.push_back(k.key);
+  EXPECT_EQ(keys, (std::vector<Key>{Key::Back, Key::Back, Key::Paste, Key::SelectAll, Key::Tab, Key::Enter}));
+  EXPECT_TRUE(sink.keys[4].shift);
+  EXPECT_EQ(sink.texts, (std::vector<std::string>{"\xC3\xA9"}));
+}
+
+TEST_F(HostTest, ResizeRescalesVectorSpritesInPlaceAndMovesTheBars) {
+  SpritePtr quadrants = host.Assets().LoadSprite("Sprites/Quadrants");
+  ASSERT_TRUE(quadrants);
+  TexturePtr before = quadrants->texture;
+  host.ResizeWindow(1080, 2160);
+  EXPECT_FLOAT_EQ(host.Renderer().PixelsPerUnit(), 1.0f);
+  EXPECT_EQ(host.Assets().LoadSprite("Sprites/Quadrants"), quadrants);
+  EXPECT_NE(quadrants->texture, before);
+  EXPECT_EQ(quadrants->texture->Width(), 120);
+
+  // The offscreen driver's surface keeps its first size, so bars are checked on a smaller window: 540x480
+  // shows the canvas at a quarter, 270 pixels wide, from x = 135.
+  host.ResizeWindow(540, 480);
+  source.list = {Box({0, 0, 1080, 1920}, kRed)};
+  Image img = Frame();
+  ASSERT_EQ(img.width, 540);
+  ASSERT_EQ(img.height, 480);
+  EXPECT_TRUE(Near(img, 130, 240, kClear));
+  EXPECT_TRUE(Near(img, 140, 240, kRed));
+  EXPECT_TRUE(Near(img, 400, 240, kRed));
+  EXPECT_TRUE(Near(img, 410, 240, kClear));
+}
+
+TEST_F(HostTest, SavesAScreenshot) {
+  source.list = {Box({0, 0, 200, 200}, kRed)};
+  fs::path file = fs::temp_directory_path() / ("pf_host_shot_" + std::to_string(::getpid())) / "shot.png";
+  ASSERT_TRUE(host.SaveScreenshot(file));
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  ASSERT_TRUE(loaded);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  EXPECT_EQ(rgba->w, 540);
+  EXPECT_EQ(rgba->h, 1080);
+  const auto* p = static_cast<const Uint8*>(rgba->pixels) + 970 * rgba->pitch + 50 * 4;
+  EXPECT_EQ(p[0], 255);
+  EXPECT_EQ(p[1], 0);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(loaded);
+  fs::remove_all(file.parent_path());
+}
+
+TEST_F(HostTest, RunEndsWhenQuitIsRequested) {
+  int frames = 0;
+  runtime.AddFrameHook([&] {
+    if (++frames == 3) host.RequestQuit();
+  });
+  EXPECT_EQ(host.Run(runtime), 0);
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(runtime.Service<Renderer>(), &host.Renderer());
+}
+
+TEST(HostStartTest, AMissingFontIsOneClearErrorAndLeavesNoServices) {
+  Runtime runtime;
+  HostOptions o;
+  o.offscreen = true;
+  o.fonts.display = "/nonexistent/Display.otf";
+  try {
+    SdlHost host(runtime, o);
+    FAIL() << "expected HostError";
+  } catch (const HostError& e) {
+    EXPECT_NE(std::string(e.what()).find("/nonexistent/Display.otf"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(runtime.Service<Renderer>(), nullptr);
+  // SDL is left clean enough to start again, and art may outlive the host that made it.
+  HostOptions ok;
+  ok.offscreen = true;
+  ok.assetsRoot = DataRoot();
+  SpritePtr kept;
+  {
+    SdlHost host(runtime, ok);
+    EXPECT_EQ(runtime.Service<Renderer>(), &host.Renderer());
+    kept = host.Assets().LoadSprite("Sprites/Quadrants");
+    ASSERT_TRUE(kept);
+  }
+  EXPECT_EQ(runtime.Service<Renderer>(), nullptr);
+  kept.reset();
+}
+
+TEST_F(HostTest, ClipboardRoundTrips) {
+  host.System().SetClipboard("PF-1234");
+  EXPECT_EQ(host.System().Clipboard(), "PF-1234");
+  EXPECT_TRUE(host.System().NetworkReachable());
+}
+
+}  // namespace
+}  // namespace engine

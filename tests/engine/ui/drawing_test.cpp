@@ -1,0 +1,175 @@
+// The draw list the tree makes: image kinds (sliced, filled, radial), groups and masks, what is skipped, that
+// an unchanged screen gives an equal list, and particles that repeat for a seed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/ui/ui.h"
+#include "support/ui_fixture.h"
+
+namespace engine::ui {
+namespace {
+
+struct DrawingTest : pf::test::UiFixture {
+  Node& Root() { return runtime.Scenes().Persistent().Root(); }
+  Node& Square(std::string name = "Square", Vec2 size = {200, 200}) {
+    Node& n = Root().AddChild(std::move(name));
+    n.sizeDelta = size;
+    return n;
+  }
+  static SpritePtr Sprite(Vec2 size, float border = 0) {
+    auto s = std::make_shared<engine::Sprite>();
+    s->texture = std::make_shared<SizedTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
+    s->size = size;
+    for (float& b : s->border) b = border;
+    return s;
+  }
+};
+
+TEST_F(DrawingTest, RadialFillIsAFanOfTrianglesFromTheCentre) {
+  auto& image = Square().Add<Image>(Sprite({200, 200}));
+  image.type = Image::Type::Filled;
+  image.fillMethod = Image::FillMethod::Radial360;
+  image.fillOrigin = Image::RadialTop;
+  image.fillAmount = 0.25f;  // clockwise from twelve to three o'clock
+  DrawList list = Draw();
+  ASSERT_EQ(list.size(), 1u);
+  ASSERT_EQ(list[0].kind, DrawCommand::Kind::Triangles);
+  auto& v = list[0].vertices;
+  ASSERT_EQ(v.size(), 6u);
+  auto near = [](Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f; };
+  Vec2 c{540, 960};
+  EXPECT_TRUE(near(v[0].position, c));
+  EXPECT_TRUE(near(v[1].position, c + Vec2{0, 100}));    // top middle
+  EXPECT_TRUE(near(v[2].position, c + Vec2{100, 100}));  // top-right corner
+  EXPECT_TRUE(near(v[5].position, c + Vec2{100, 0}));    // right middle
+  EXPECT_TRUE(near(v[2].uv, {1, 0}));
+
+  image.fillAmount = 1;
+  EXPECT_EQ(Draw()[0].vertices.size(), 5u * 3);
+  image.fillClockwise = false;
+  image.fillAmount = 0.125f;
+  list = Draw();
+  ASSERT_EQ(list[0].vertices.size(), 3u);
+  EXPECT_TRUE(near(list[0].vertices[2].position, c + Vec2{-100, 100}));
+  image.fillAmount = 0;
+  EXPECT_TRUE(Draw().empty());
+}
+
+TEST_F(DrawingTest, LinearFillsAndNineSlices) {
+  auto& bar = Square("Bar", {400, 40}).Add<Image>(Sprite({400, 40}));
+  bar.type = Image::Type::Filled;
+  bar.fillAmount = 0.25f;
+  DrawList list = Draw();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_FLOAT_EQ(list[0].corners[2].x - list[0].corners[0].x, 100);
+  EXPECT_FLOAT_EQ(list[0].uv[2], 0.25f);
+  bar.fillOrigin = Image::Right;
+  EXPECT_FLOAT_EQ(Draw()[0].uv[0], 0.75f);
+  bar.node().SetActive(false);
+
+  auto& panel = Square("Panel", {300, 60}).Add<Image>(Sprite({100, 100}, 40));
+  panel.type = Image::Type::Sliced;
+  list = Draw();
+  // Borders of 40 above and below don't fit in 60: they shrink to 30 each and the middle row vanishes.
+  ASSERT_EQ(list.size(), 6u);
+  EXPECT_FLOAT_EQ(list[0].corners[2].x - list[0].corners[0].x, 40);
+  EXPECT_FLOAT_EQ(list[0].corners[1].y - list[0].corners[0].y, 30);
+  EXPECT_FLOAT_EQ(list[0].uv[0], 0);
+  EXPECT_FLOAT_EQ(list[0].uv[2], 0.4f);
+  EXPECT_FLOAT_EQ(list[0].uv[3], 1);  // the bottom-left cell samples the bottom of the texture
+  EXPECT_FLOAT_EQ(list[1].corners[2].x - list[1].corners[0].x, 220);
+}
+
+TEST_F(DrawingTest, GroupsFadeAndHideAndMasksClipTheSubtree) {
+  Node& panel = Square("Panel");
+  panel.Add<Image>(Color::Hex("#16264D"));
+  auto& group = panel.Add<CanvasGroup>();
+  group.alpha = 0.5f;
+  panel.Add<RectMask>();
+  Node& child = panel.AddChild("Child");
+  child.Add<Image>(Color{1, 0, 0, 0.5f});
+  Node& hidden = panel.AddChild("Hidden");
+  hidden.Add<Image>();
+  hidden.SetActive(false);
+  Node& far = panel.AddChild("Far");  // wholly outside the mask
+  far.anchoredPosition = {1000, 0};
+  far.Add<Image>();
+
+  DrawList list = Draw();
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[0].kind, DrawCommand::Kind::PushClip);
+  EXPECT_EQ(list[0].clip, (Rect{440, 860, 200, 200}));
+  EXPECT_FLOAT_EQ(list[1].color.a, 0.5f);
+  EXPECT_EQ(list[2].color, (Color{1, 0, 0, 0.25f}));
+  EXPECT_EQ(list[3].kind, DrawCommand::Kind::PopClip);
+
+  group.alpha = 0;
+  EXPECT_TRUE(Draw().empty());
+}
+
+TEST_F(DrawingTest, AnUnchangedScreenDrawsAnEqualList) {
+  runtime.Scenes().Register("Below",
+                            [](Scene& s) { s.Root().AddChild("Ground").Add<Image>(Color::Hex("#0B1630")); });
+  runtime.Scenes().Register("Above", [](Scene& s) {
+    Node& popup = s.Root().AddChild("Popup");
+    popup.sizeDelta = {400, 100};
+    popup.Add<Text>("hello");
+  });
+  runtime.Scenes().LoadNow("Below");
+  runtime.Scenes().LoadNow("Above", LoadMode::Additive);
+  Square("Toast").Add<Image>();
+  Frames(2);
+  DrawList first = Draw();
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(first[0].kind, DrawCommand::Kind::Quad);  // oldest scene first, persistent last
+  EXPECT_EQ(first[1].text, "hello");
+  EXPECT_EQ(first[2].texture, nullptr);
+  Frames(5);
+  EXPECT_EQ(Draw(), first);
+
+  Get<Text>("Popup").text = "hello!";
+  EXPECT_NE(Draw(), first);
+  Get<Text>("Popup").text = "hello";
+  EXPECT_EQ(Draw(), first);
+  Get("Toast").anchoredPosition.x += 1;
+  EXPECT_NE(Draw(), first);
+}
+
+TEST_F(DrawingTest, ParticlesRepeatForASeed) {
+  auto make = [&](std::uint32_t seed) -> ParticleSystem& {
+    auto& p = Square("Sparks" + std::to_string(seed), {10, 10}).Add<ParticleSystem>();
+    p.seed = seed;
+    p.burst = 20;
+    p.rate = 30;
+    p.duration = 1;
+    p.lifetime = 2;
+    p.Play();
+    return p;
+  };
+  auto& a = make(7);
+  auto& b = make(7);
+  auto& c = make(8);
+  EXPECT_EQ(a.Count(), 20);
+  Advance(0.5);
+  EXPECT_NEAR(a.Count(), 35, 1);  // the burst and half a second at 30 a second
+  Advance(2.6);                   // emission ended after a second, and every particle has lived out its two
+  EXPECT_EQ(a.Count(), 0);
+  EXPECT_FALSE(a.Playing());
+
+  a.Play();
+  b.Play();
+  c.Play();
+  Advance(0.3);
+  auto drawn = [](ParticleSystem& p) {
+    DrawList out;
+    p.Populate(out, DrawContext{});
+    return out;
+  };
+  EXPECT_EQ(drawn(a), drawn(b));
+  EXPECT_NE(drawn(a), drawn(c));
+  EXPECT_FALSE(drawn(a).empty());
+}
+
+}  // namespace
+}  // namespace engine::ui

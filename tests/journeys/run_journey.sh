@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Plays one journey file through pitchfall-drive with a fresh data folder. With a server binary given, a
+# fresh local server (its own data folder, a free port) runs for the journey and settings point the game at it.
+#   run_journey.sh DRIVE JOURNEY [SERVER]
+set -euo pipefail
+drive=$1
+journey=$2
+server=${3:-}
+work=$(mktemp -d)
+trap 'kill $server_pid 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+server_pid=""
+args=(--data-dir "$work/player")
+if [ -n "$server" ]; then
+  port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+  "$server" --port "$port" --data-dir "$work/server" --speed 4 --seed 7 >"$work/server.log" 2>&1 &
+  server_pid=$!
+  for _ in $(seq 1 100); do
+    "$server" --probe --port "$port" >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  printf '{"apiServerHost":"127.0.0.1","apiServerPort":"%s","realtimeServerHost":"127.0.0.1","realtimeServerPort":"%s","useSecureProtocol":false,"autoRecordCassette":false,"GameWebApiUrl":"http://127.0.0.1:%s"}\n' \
+    "$port" "$port" "$port" >"$work/settings.json"
+  args+=(--settings "$work/settings.json")
+fi
+cd "$work"
+if ! "$drive" "${args[@]}" <"$journey"; then
+  echo "journey $(basename "$journey") failed" >&2
+  [ -f "$work/server.log" ] && tail -30 "$work/server.log" >&2
+  exit 1
+fi

@@ -1,0 +1,21 @@
+# Journeys: the real game driven through pitchfall-drive, one test per file. Files under offline/ need no
+# server; the others get a fresh local server.
+file(GLOB pf_offline_journeys CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/offline/*.journey)
+foreach(journey ${pf_offline_journeys})
+  get_filename_component(name ${journey} NAME_WE)
+  add_test(NAME journey_${name}
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run_journey.sh $<TARGET_FILE:pitchfall-drive> ${journey})
+  set_tests_properties(journey_${name} PROPERTIES LABELS journey TIMEOUT 300
+                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endforeach()
+if(TARGET pitchfall-server)
+  file(GLOB pf_online_journeys CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/online/*.journey)
+  foreach(journey ${pf_online_journeys})
+    get_filename_component(name ${journey} NAME_WE)
+    add_test(NAME journey_${name}
+             COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run_journey.sh $<TARGET_FILE:pitchfall-drive> ${journey}
+                     $<TARGET_FILE:pitchfall-server>)
+    set_tests_properties(journey_${name} PROPERTIES LABELS journey TIMEOUT 600
+                         ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  endforeach()
+endif()

@@ -1,0 +1,39 @@
+// pitchfall-drive: the real game without a window, reading one command a line from standard input (see
+// driver.h). A failed command prints why and exits 1; the end of input exits 0.
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "app/application.h"
+#include "driver.h"
+
+int main(int argc, char** argv) {
+  auto parsed = app::ParseOptions(argc, argv, true);
+  if (!parsed.options) return parsed.exitCode;
+  try {
+    app::Application application(*parsed.options, true);
+    application.Start();
+    drive::Driver driver(application, std::cout);
+    driver.Pump(0.1);
+    std::string line;
+    int number = 0;
+    while (std::getline(std::cin, line)) {
+      ++number;
+      auto result = drive::ParseLine(line);
+      if (!result.error.empty()) {
+        std::fprintf(stderr, "line %d: %s\n", number, result.error.c_str());
+        return 1;
+      }
+      if (!result.command) continue;
+      std::string error;
+      if (!driver.Run(*result.command, error)) {
+        std::fprintf(stderr, "line %d: %s: %s\n", number, line.c_str(), error.c_str());
+        return 1;
+      }
+    }
+    return 0;
+  } catch (const app::StartupError& e) {
+    std::fprintf(stderr, "pitchfall-drive: %s\n", e.what());
+    return 1;
+  }
+}

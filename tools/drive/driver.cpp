@@ -1,0 +1,275 @@
+#include "driver.h"
+
+#include <chrono>
+#include <ostream>
+#include <thread>
+
+#include "app/application.h"
+#include "engine/input/input_events.h"
+#include "engine/scene/runtime.h"
+#include "engine/sdl/sdl_host.h"
+#include "engine/ui/ui.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+void Visit(Node& node, const std::function<void(Node&)>& f) {
+  if (!node.ActiveInHierarchy() || node.Destroying()) return;
+  f(node);
+  for (Node* c : node.Children()) Visit(*c, f);
+}
+
+void VisitAll(Runtime& runtime, const std::function<void(Node&)>& f) {
+  for (Scene* s : runtime.Scenes().LoadedScenes())
+    if (s->HasRoot()) Visit(s->Root(), f);
+  if (runtime.Scenes().Persistent().HasRoot()) Visit(runtime.Scenes().Persistent().Root(), f);
+}
+
+// Whether a text shows on screen: some group alpha left, and its rectangle on the canvas.
+bool Shows(const ui::Text& text) {
+  if (!text.IsActiveAndEnabled() || text.color.a <= 0.01f || text.ShownText().empty()) return false;
+  for (const Node* n = &text.node(); n; n = n->Parent())
+    if (auto* g = n->Get<ui::CanvasGroup>(); g && g->alpha <= 0.01f) return false;
+  Rect r = ui::WorldBounds(text.node());
+  return r.Intersect({0, 0, 1080, 1920}).w > 0;
+}
+
+ui::Selectable* ControlOf(Node& node) {
+  for (Node* n = &node; n; n = n->Parent())
+    if (auto* s = n->Get<ui::Selectable>()) return s;
+  return nullptr;
+}
+
+}  // namespace
+
+Driver::Driver(app::Application& app, std::ostream& out) : app_(app), out_(out) {}
+
+void Driver::Step() { app_.Host().Step(app_.Runtime()); }
+
+void Driver::Pump(double seconds) {
+  using clock = std::chrono::steady_clock;
+  auto end = clock::now() + std::chrono::duration<double>(seconds);
+  do {
+    auto next = clock::now() + std::chrono::milliseconds(16);
+    Step();
+    std::this_thread::sleep_until(next);
+  } while (clock::now() < end);
+}
+
+std::vector<std::string> Driver::VisibleTexts() {
+  std::vector<std::string> out;
+  VisitAll(app_.Runtime(), [&](Node& n) {
+    for (auto& c : n.Components())
+      if (auto* t = dynamic_cast<ui::Text*>(c.get()); t && Shows(*t)) out.push_back(t->ShownText());
+  });
+  return out;
+}
+
+Node* Driver::FindTappable(const std::string& target, std::string& why) {
+  std::vector<Node*> candidates;
+  VisitAll(app_.Runtime(), [&](Node& n) {
+    if (n.name == target && ControlOf(n)) candidates.push_back(&ControlOf(n)->node());
+    if (auto* t = n.Get<ui::Text>(); t && Shows(*t) && t->ShownText() == target)
+      if (auto* control = ControlOf(n)) candidates.push_back(&control->node());
+  });
+  if (candidates.empty()) {
+    why = "no visible control named or labelled \"" + target + "\"";
+    return nullptr;
+  }
+  auto& events = app_.Events();
+  for (Node* c : candidates) {
+    auto* control = c->Get<ui::Selectable>();
+    if (control && control->IsInteractable() && events.IsTappable(*c)) return c;
+  }
+  why = "\"" + target + "\" is covered, disabled or off screen";
+  return nullptr;
+}
+
+bool Driver::Tap(const std::string& target, std::string& error) {
+  Node* node = FindTappable(target, error);
+  if (!node) return false;
+  Vec2 where;
+  app_.Events().IsTappable(*node, &where);
+  auto& input = *app_.Runtime().Service<InputSink>();
+  input.OnPointer({PointerEvent::Type::Down, 0, where});
+  Step();
+  input.OnPointer({PointerEvent::Type::Up, 0, where});
+  Step();
+  return true;
+}
+
+bool Driver::Type(const std::string& field, const std::string& text, std::string& error) {
+  Node* found = nullptr;
+  VisitAll(app_.Runtime(), [&](Node& n) {
+    if (found) return;
+    auto* input = n.Get<ui::InputField>();
+    if (!input) return;
+    bool byPlaceholder = input->placeholder && input->placeholder->text == field;
+    if (n.name == field || byPlaceholder) found = &n;
+  });
+  if (!found) {
+    error = "no visible input field named \"" + field + "\"";
+    return false;
+  }
+  if (!app_.Events().IsTappable(*found)) {
+    error = "input field \"" + field + "\" is covered, disabled or off screen";
+    return false;
+  }
+  if (!Tap(found->name, error)) return false;
+  auto* input = found->Get<ui::InputField>();
+  input->SetValue("");
+  app_.Runtime().Service<InputSink>()->OnText({text});
+  Step();
+  return true;
+}
+
+bool Driver::Wait(const std::string& text, double seconds, std::string& error) {
+  using clock = std::chrono::steady_clock;
+  auto end = clock::now() + std::chrono::duration<double>(seconds);
+  while (clock::now() < end) {
+    for (auto& t : VisibleTexts())
+      if (t.find(text) != std::string::npos) return true;
+    Pump(0.016);
+  }
+  error =
+      "no visible text contains \"" + text + "\" after " + std::to_string(static_cast<int>(seconds)) + " s";
+  return false;
+}
+
+Node* Driver::FindByName(const std::string& target, std::string& error) {
+  Node* node = nullptr;
+  VisitAll(app_.Runtime(), [&](Node& n) {
+    if (!node && n.name == target) node = &n;
+  });
+  if (!node) error = "no visible node named \"" + target + "\"";
+  return node;
+}
+
+bool Driver::Drag(const std::string& target, float dx, float dy, std::string& error) {
+  Node* node = FindByName(target, error);
+  if (!node) return false;
+  Rect r = ui::WorldBounds(*node);
+  Vec2 start = r.Center();
+  auto& input = *app_.Runtime().Service<InputSink>();
+  input.OnPointer({PointerEvent::Type::Down, 0, start});
+  Step();
+  for (int i = 1; i <= 10; ++i) {
+    input.OnPointer({PointerEvent::Type::Move, 0, start + Vec2{dx, dy} * (i / 10.f)});
+    Step();
+  }
+  input.OnPointer({PointerEvent::Type::Up, 0, start + Vec2{dx, dy}});
+  Step();
+  return true;
+}
+
+bool Driver::Scroll(const std::string& target, float dy, std::string& error) {
+  Node* node = FindByName(target, error);
+  if (!node) return false;
+  app_.Runtime().Service<InputSink>()->OnWheel({ui::WorldBounds(*node).Center(), {0, dy}});
+  Step();
+  return true;
+}
+
+void Driver::Texts() {
+  for (auto& t : VisibleTexts()) out_ << t << "\n";
+  out_.flush();
+}
+
+void Driver::Tree(Node& node, int depth) {
+  if (!node.ActiveInHierarchy()) return;
+  out_ << std::string(depth * 2, ' ') << node.name;
+  if (auto* t = node.Get<ui::Text>(); t && !t->text.empty()) out_ << "  \"" << t->ShownText() << "\"";
+  out_ << "\n";
+  for (Node* c : node.Children()) Tree(*c, depth + 1);
+}
+
+bool Driver::Run(const Command& c, std::string& error) {
+  auto need = [&](size_t n) {
+    if (c.args.size() >= n) return true;
+    error = c.name + " needs " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+    return false;
+  };
+  auto number = [&](const std::string& s, double& out) {
+    try {
+      size_t used = 0;
+      out = std::stod(s, &used);
+      if (used == s.size()) return true;
+    } catch (...) {
+    }
+    error = "not a number: " + s;
+    return false;
+  };
+  if (c.name == "tap") return need(1) && Tap(c.args[0], error);
+  if (c.name == "type") return need(2) && Type(c.args[0], c.args[1], error);
+  if (c.name == "back") {
+    app_.Runtime().Service<InputSink>()->OnKey({Key::Back});
+    Step();
+    return true;
+  }
+  if (c.name == "key") {
+    if (!need(1)) return false;
+    static const std::pair<const char*, Key> keys[] = {
+        {"tab", Key::Tab}, {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"back", Key::Back}};
+    for (auto& [name, key] : keys)
+      if (c.args[0] == name) {
+        app_.Runtime().Service<InputSink>()->OnKey({key});
+        Step();
+        return true;
+      }
+    error = "unknown key " + c.args[0];
+    return false;
+  }
+  if (c.name == "wait") {
+    if (!need(1)) return false;
+    double seconds = 10;
+    if (c.args.size() > 1 && !number(c.args[1], seconds)) return false;
+    return Wait(c.args[0], seconds, error);
+  }
+  if (c.name == "sleep") {
+    double seconds = 0;
+    if (!need(1) || !number(c.args[0], seconds)) return false;
+    Pump(seconds);
+    return true;
+  }
+  if (c.name == "texts") {
+    Texts();
+    return true;
+  }
+  if (c.name == "tree") {
+    VisitAll(app_.Runtime(), [](Node&) {});
+    for (Scene* s : app_.Runtime().Scenes().LoadedScenes()) Tree(s->Root(), 0);
+    Tree(app_.Runtime().Scenes().Persistent().Root(), 0);
+    out_.flush();
+    return true;
+  }
+  if (c.name == "shot") {
+    if (!need(1)) return false;
+    if (app_.Host().SaveScreenshot(c.args[0])) return true;
+    error = "could not write " + c.args[0];
+    return false;
+  }
+  if (c.name == "drag") {
+    double dx = 0, dy = 0;
+    return need(3) && number(c.args[1], dx) && number(c.args[2], dy) &&
+           Drag(c.args[0], static_cast<float>(dx), static_cast<float>(dy), error);
+  }
+  if (c.name == "scroll") {
+    double dy = 0;
+    return need(2) && number(c.args[1], dy) && Scroll(c.args[0], static_cast<float>(dy), error);
+  }
+  if (c.name == "resize") {
+    double w = 0, h = 0;
+    if (!need(2) || !number(c.args[0], w) || !number(c.args[1], h)) return false;
+    app_.Host().ResizeWindow(static_cast<int>(w), static_cast<int>(h));
+    Step();
+    return true;
+  }
+  error = "unknown command " + c.name +
+          " (tap, type, back, key, wait, sleep, texts, tree, shot, drag, scroll, resize)";
+  return false;
+}
+
+}  // namespace drive

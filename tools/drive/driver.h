@@ -1,0 +1,46 @@
+#pragma once
+// Carries out drive commands on a running application: finds visible controls by node name or text, taps
+// them through the real hit test, types, presses back, waits for texts and takes screenshots.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+
+namespace app {
+class Application;
+}
+namespace engine {
+class Node;
+}
+
+namespace drive {
+
+class Driver {
+ public:
+  Driver(app::Application& app, std::ostream& out);
+  // Runs one command; false (with `error` set) when it failed.
+  bool Run(const Command& command, std::string& error);
+  // Runs frames for `seconds` of real time.
+  void Pump(double seconds);
+
+ private:
+  bool Tap(const std::string& target, std::string& error);
+  bool Type(const std::string& field, const std::string& text, std::string& error);
+  bool Wait(const std::string& text, double seconds, std::string& error);
+  bool Drag(const std::string& target, float dx, float dy, std::string& error);
+  bool Scroll(const std::string& target, float dy, std::string& error);
+  void Texts();
+  void Tree(engine::Node& node, int depth);
+  // Visible texts, in draw order.
+  std::vector<std::string> VisibleTexts();
+  // Controls matching the target by node name, or by a visible text inside them; tappable ones first.
+  engine::Node* FindTappable(const std::string& target, std::string& why);
+  engine::Node* FindByName(const std::string& target, std::string& error);
+  void Step();
+
+  app::Application& app_;
+  std::ostream& out_;
+};
+
+}  // namespace drive
