@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "server/games/wire.h"
+#include "server/store/accounts.h"
 
 namespace pfserver {
 namespace {
@@ -41,6 +42,8 @@ std::optional<uint64_t> RealtimeHub::Open(const HttpRequest& upgrade, std::share
   c.user = *user;
   uint64_t id = c.id;
   conns_.emplace(id, std::move(c));
+  // The friends list shows when a player was last about.
+  Accounts(rest_.store).Touch(user->id);
   spdlog::debug("realtime: {} connected", user->handle);
   return id;
 }
@@ -148,6 +151,7 @@ void RealtimeHub::Closed(uint64_t connection) {
   if (it == conns_.end()) return;
   Conn c = std::move(it->second);
   conns_.erase(it);
+  Accounts(rest_.store).Touch(c.user.id);
   spdlog::debug("realtime: {} disconnected", c.user.handle);
   for (const auto& [topic, ref] : c.joined) {
     if (OtherConnectionOn(0, c.user.id, topic)) continue;

@@ -30,8 +30,6 @@ class RealtimeHub final : public RealtimeEndpoint, public GameHost, public Lobby
   void ToLobby(const std::string& userId, std::string_view event, std::string payload) override;
 
   void CloseAll();
-  Lobby& lobby() { return lobby_; }
-  size_t Connections() const { return conns_.size(); }
 
  private:
   struct Conn {

@@ -254,12 +254,6 @@ void Lobby::RemoveTickets(const std::string& userId) {
   }
 }
 
-size_t Lobby::WaitingTickets() const {
-  size_t n = 0;
-  for (const auto& [config, queue] : queues_) n += queue.size();
-  return n;
-}
-
 PlayerInfo Lobby::MakeBot(const GameDef& game) {
   std::string tag = SecureHex(4);
   if (game.kind == "cricket") {

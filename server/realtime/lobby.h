@@ -45,7 +45,6 @@ class Lobby {
   // Drops the game a while after it ended, so that late messages still find it.
   void Finished(const std::string& gameId);
 
-  size_t WaitingTickets() const;
   Game* FindGame(const std::string& gameId);
 
  private:
