@@ -17,21 +17,14 @@ namespace {
 // Nine-slice borders of the shared art (left, bottom, right, top), matching the radii the generator draws.
 const std::map<std::string, std::array<float, 4>, std::less<>>& Borders() {
   static const std::map<std::string, std::array<float, 4>, std::less<>> borders = {
-      {"UI/Panel", {44, 50, 44, 44}},
-      {"UI/PanelDark", {40, 40, 40, 40}},
-      {"UI/Card", {34, 40, 34, 34}},
-      {"UI/ButtonPrimary", {54, 60, 54, 54}},
-      {"UI/ButtonSecondary", {54, 60, 54, 54}},
-      {"UI/ButtonDanger", {54, 60, 54, 54}},
-      {"UI/ButtonGold", {54, 60, 54, 54}},
-      {"UI/ButtonGhost", {54, 54, 54, 54}},
-      {"UI/Field", {36, 36, 36, 36}},
-      {"UI/FieldFocus", {36, 36, 36, 36}},
-      {"UI/Pill", {36, 36, 36, 36}},
-      {"UI/Tab", {34, 34, 34, 34}},
-      {"UI/TabActive", {34, 34, 34, 34}},
-      {"UI/ToggleTrackOn", {32, 32, 32, 32}},
-      {"UI/ToggleTrackOff", {32, 32, 32, 32}},
+      {"UI/Panel", {44, 50, 44, 44}},         {"UI/PanelDark", {40, 40, 40, 40}},
+      {"UI/Card", {34, 40, 34, 34}},          {"UI/Outline", {36, 36, 36, 36}},
+      {"UI/ButtonPrimary", {54, 60, 54, 54}}, {"UI/ButtonSecondary", {54, 60, 54, 54}},
+      {"UI/ButtonDanger", {54, 60, 54, 54}},  {"UI/ButtonGold", {54, 60, 54, 54}},
+      {"UI/ButtonGhost", {54, 54, 54, 54}},   {"UI/Field", {36, 36, 36, 36}},
+      {"UI/FieldFocus", {36, 36, 36, 36}},    {"UI/Pill", {36, 36, 36, 36}},
+      {"UI/Tab", {34, 34, 34, 34}},           {"UI/TabActive", {34, 34, 34, 34}},
+      {"UI/ToggleTrackOn", {32, 32, 32, 32}}, {"UI/ToggleTrackOff", {32, 32, 32, 32}},
   };
   return borders;
 }

@@ -100,8 +100,8 @@ Node& GameCard(Node& parent, const GameEntry& game, MenuManagerScript& menu, Ref
   Node& caption = card.AddChild("Caption");
   caption.SetAnchors({0, 0}, {1, 0});
   caption.pivot = {0.5f, 0};
-  caption.sizeDelta = {-48, 200};
-  caption.anchoredPosition = {0, 24};
+  caption.sizeDelta = {-48, 184};
+  caption.anchoredPosition = {0, 64};
   auto& title =
       FreeLabel(caption, "GameTitle", game.title, 72, theme::color::Text, ui::TextAnchor::UpperCenter);
   title.face = FontFace::Display;
@@ -109,8 +109,8 @@ Node& GameCard(Node& parent, const GameEntry& game, MenuManagerScript& menu, Ref
   auto& blurb = FreeLabel(caption, "GameBlurb", game.blurb, theme::size::Small, theme::color::Muted,
                           ui::TextAnchor::LowerCenter);
   blurb.node().Stretch();
-  blurb.node().sizeDelta = {0, -100};
-  blurb.node().anchoredPosition = {0, -50};
+  blurb.node().sizeDelta = {0, -112};
+  blurb.node().anchoredPosition = {0, -56};
   auto& play = theme::PrimaryButton(card, std::string("Play_") + game.name, "Play");
   play.node().SetAnchors({0.5f, 0}, {0.5f, 0});
   play.node().SetSize({360, theme::size::Button});

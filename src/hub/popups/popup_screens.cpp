@@ -36,8 +36,10 @@ MyProfileManager& BuildProfilePopup(Node& parent, MenuManagerScript& menu) {
   CloseOnTap(*parts.close, *parts.root);
   auto& profile = parts.root->Add<MyProfileManager>();
   Node& who = theme::Row(*parts.content, "Who", theme::size::Gap, 176);
+  who.Get<ui::HorizontalLayout>()->childForceExpandWidth = false;
   profile.profileImage = theme::Avatar(who, "profileImage", 168);
   Node& names = theme::Column(who, "Names", 4);
+  names.Add<ui::LayoutElement>().flexibleWidth = 1;
   profile.userName = theme::Label(names, "userName", "", theme::size::Heading, theme::color::Text);
   profile.userName->overflow = ui::TextOverflow::Ellipsis;
   profile.userName->wrap = false;
@@ -118,6 +120,8 @@ CongratulationsPanelScript& BuildCongratulationsPopup(Node& parent) {
   auto& panel = parts.root->Add<CongratulationsPanelScript>();
   Node& burst = parts.panel->AddChild("Confitee");
   burst.Stretch();
+  // Behind the panel's contents.
+  burst.SetAsFirstSibling();
   burst.Add<ui::LayoutElement>().ignoreLayout = true;
   auto& confetti = burst.Add<ui::ParticleSystem>();
   confetti.burst = 80;
