@@ -10,7 +10,7 @@ Mediator::~Mediator() {
   for (auto& remove : removers_) remove();
 }
 
-Context::Context(Node& contextView) : contextView_(contextView) {}
+Context::Context(Node& contextView, ContextStartupFlags flags) : contextView_(contextView), flags_(flags) {}
 
 Context::~Context() {
   for (auto& [view, mediators] : live_)
@@ -45,6 +45,8 @@ SignalCommandBinder& Context::SignalCommands() {
 }
 
 void Context::Start() {
+  if (started_) return;
+  started_ = true;
   AddCoreComponents();
   MapBindings();
 }

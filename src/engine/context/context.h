@@ -13,6 +13,7 @@
 #include "engine/context/injector.h"
 #include "engine/context/signal.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 
@@ -111,10 +112,20 @@ class Mediator {
   Ref<View> view_;
 };
 
+// When a context view launches its context: at once with its bindings (Automatic), or the caller maps
+// and starts it later.
+enum class ContextStartupFlags { Automatic = 0, ManualMapping = 1, ManualLaunch = 2 };
+
 class Context : public Object {
  public:
-  explicit Context(Node& contextView);
+  explicit Context(Node& contextView) : Context(contextView, ContextStartupFlags::Automatic) {}
+  // `autoMapping` off leaves the start to the caller.
+  Context(Node& contextView, bool autoMapping)
+      : Context(contextView, autoMapping ? ContextStartupFlags::Automatic : ContextStartupFlags::ManualMapping) {}
+  Context(Node& contextView, ContextStartupFlags flags);
   virtual ~Context();
+  ContextStartupFlags StartupFlags() const { return flags_; }
+  bool Started() const { return started_; }
   // Builds the context: core components, then MapBindings.
   void Start();
   Injector& GetInjector() { return injector_; }
@@ -144,6 +155,8 @@ class Context : public Object {
 
  private:
   Ref<Node> contextView_;
+  ContextStartupFlags flags_;
+  bool started_ = false;
   Injector injector_;
   std::unordered_map<std::type_index, std::vector<std::function<std::unique_ptr<Mediator>()>>> mediations_;
   std::unordered_map<View*, std::vector<std::unique_ptr<Mediator>>> live_;
@@ -153,6 +166,15 @@ class Context : public Object {
 class ContextView : public Component {
  public:
   std::unique_ptr<Context> context;
+  // Makes the context with this node as its view and, unless its flags say otherwise, starts it.
+  template <class C, class... A>
+  C& Launch(A&&... args) {
+    auto made = std::make_unique<C>(node(), std::forward<A>(args)...);
+    C& ref = *made;
+    context = std::move(made);
+    if (ref.StartupFlags() == ContextStartupFlags::Automatic) ref.Start();
+    return ref;
+  }
 };
 
 // A view: a component whose mediator the context makes when the view starts.
