@@ -7,10 +7,13 @@
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/sdl/sdl_host.h"
+#include "engine/storage/device_storage.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/secret_store.h"
 #include "engine/ui/event_system.h"
+#include "platform/realtime/server_settings.h"
+#include "services/analytics.h"
 
 namespace app {
 
@@ -39,6 +42,18 @@ Application::Application(const Options& options, bool offscreen) {
     secrets_ = std::make_unique<engine::SecretStore>(dataDir_);
   } catch (const std::exception& e) {
     throw StartupError(std::string("can't open the secret store: ") + e.what());
+  }
+  engine::DeviceStorage::Install(*preferences_, *secrets_);
+  analytics_ = std::make_unique<services::LocalAnalytics>(dataDir_ / "analytics.jsonl");
+  attribution_ = std::make_unique<services::LocalAttribution>(dataDir_ / "attribution.jsonl");
+  services::Analytics::Install(analytics_.get());
+  services::Attribution::Install(attribution_.get());
+  if (!options.settingsFile.empty()) {
+    try {
+      Orvane::SetCurrentServerSettings(Orvane::LoadServerSettings(options.settingsFile));
+    } catch (const Orvane::SettingsError& e) {
+      throw StartupError(e.what());
+    }
   }
   gameClock_ = std::make_unique<engine::SteadyClock>(options.speed);
   networkClock_ = std::make_unique<engine::SteadyClock>(1.0);
@@ -75,6 +90,8 @@ Application::~Application() {
   events_.reset();
   host_.reset();
   runtime_.reset();
+  services::Analytics::Install(nullptr);
+  services::Attribution::Install(nullptr);
 }
 
 void Application::Start() {

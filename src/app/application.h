@@ -8,6 +8,11 @@
 
 #include "app/options.h"
 
+namespace services {
+class LocalAnalytics;
+class LocalAttribution;
+}  // namespace services
+
 namespace engine {
 class Runtime;
 class SdlHost;
@@ -50,6 +55,8 @@ class Application {
   std::unique_ptr<engine::SteadyClock> networkClock_;
   std::unique_ptr<engine::Preferences> preferences_;
   std::unique_ptr<engine::SecretStore> secrets_;
+  std::unique_ptr<services::LocalAnalytics> analytics_;
+  std::unique_ptr<services::LocalAttribution> attribution_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<engine::SdlHost> host_;
   std::unique_ptr<engine::ui::EventSystem> events_;
