@@ -102,7 +102,7 @@ std::optional<std::string> GlobalUtilities::ReadFileFromResources(std::string_vi
 std::optional<std::map<std::string, std::string>> GlobalUtilities::ReadFilesFromResources(std::string_view fullPath) {
   engine::Assets* assets = CurrentAssets();
   if (!assets) return std::nullopt;
-  auto folder = assets->Resolve(fullPath);
+  auto folder = engine::SafeResourcePath(assets->Root(), fullPath);
   std::error_code ec;
   if (!folder || !fs::is_directory(*folder, ec)) return std::nullopt;
   std::map<std::string, std::string> out;
