@@ -9,6 +9,8 @@
 #include "foundation/preferences/session_preferences.h"
 #include "foundation_fixture.h"
 #include "services/analytics.h"
+#include "services/crash_reporting.h"
+#include "services/remote_config.h"
 
 namespace foundation {
 namespace {
@@ -185,6 +187,21 @@ TEST_F(Stores, EventHandlerForwardsAndTheDirectHelperSkipsEmptyNames) {
   FirebaseFunctions::TriggerFirebaseEvent("direct", "p", "v");
   services::Analytics::Install(nullptr);
   EXPECT_EQ(analytics.lines, (std::vector<std::string>{"card_item_script setup=no_card", "direct p=v"}));
+}
+
+TEST_F(Stores, TheWrapperStartsCrashReportsAndActivatesTheFetchedConfiguration) {
+  data.Write("remote_config.json", R"({"welcome":"Hello"})");
+  services::LocalRemoteConfig config(data.path / "remote_config.json");
+  services::LocalCrashReporting crashes(data.path / "crashes.jsonl");
+  services::RemoteConfig::Install(&config);
+  services::CrashReporting::Install(&crashes);
+  pf::test::LogLines log;
+  BuildScene([](engine::Scene& s) { s.Root().AddChild("Firebase").Add<FirebaseController>(); });
+  services::RemoteConfig::Install(nullptr);
+  services::CrashReporting::Install(nullptr);
+  EXPECT_EQ(config.GetString("welcome"), "Hello");
+  EXPECT_TRUE(crashes.CollectionEnabled());
+  EXPECT_TRUE(log.Has("Fetch completed successfully!"));
 }
 
 }  // namespace
