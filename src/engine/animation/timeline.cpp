@@ -76,7 +76,9 @@ TimelineTrack& TimelineAsset::AddTrack(std::string binding, std::string path, Tr
   return t;
 }
 
-void TimelineAsset::AddMarker(float time, std::string signal) { markers.push_back({time, std::move(signal)}); }
+void TimelineAsset::AddMarker(float time, std::string signal) {
+  markers.push_back({time, std::move(signal)});
+}
 
 std::vector<TimelineMarker> TimelineAsset::SortedMarkers() const {
   std::vector<TimelineMarker> out = markers;
@@ -128,7 +130,8 @@ void TimelinePlayer::OnUpdate() {
   Apply(time_);
   const bool ended = time_ >= length;
   if (ended) {
-    // Whatever the listeners do next (hide the scene, restore poses) stays: the end frame is not applied again.
+    // Whatever the listeners do next (hide the scene, restore poses) stays: the end frame is not applied
+    // again.
     playing_ = false;
     RaiseUpTo(1e300);
   } else {

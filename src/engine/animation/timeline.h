@@ -4,13 +4,12 @@
 // signal markers at given times; a player component runs one on the game clock.
 //
 //   auto asset = std::make_shared<TimelineAsset>("Drive", 4.0f);
-//   asset->AddTrack("Ball", "", TrackProperty::Position).Key(0, {0, 2, 0}).Key(0.6f, {0, 0.5f, 18}, Ease::InQuad);
-//   asset->AddMarker(asset->duration, TimelineAsset::kEndSignal);
-//   player.bindings["Ball"] = ballNode;
-//   player.signalRaised.AddListener([](const std::string& s) { ... });
-//   player.asset = asset;
+//   asset->AddTrack("Ball", "", TrackProperty::Position).Key(0, {0, 2, 0}).Key(0.6f, {0, 0.5f, 18},
+//   Ease::InQuad); asset->AddMarker(asset->duration, TimelineAsset::kEndSignal); player.bindings["Ball"] =
+//   ballNode; player.signalRaised.AddListener([](const std::string& s) { ... }); player.asset = asset;
 //   player.node().SetActive(true);  // plays from the start
 #include <array>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -97,7 +96,7 @@ class TimelineAsset {
 
   std::string name;
   float duration = 0;
-  std::vector<TimelineTrack> tracks;
+  std::deque<TimelineTrack> tracks;     // a track added later leaves earlier ones where they are
   std::vector<TimelineMarker> markers;  // any order; the player raises them by time
 
   TimelineTrack& AddTrack(std::string binding, std::string path, TrackProperty property);

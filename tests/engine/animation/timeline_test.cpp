@@ -96,7 +96,7 @@ TEST_F(TimelineFixture, KeysInterpolateByTheirSegmentEasing) {
     const char* poseTo;
   };
   const Case cases[] = {
-      {0.0, {0, 0, 0}, 0, 1, 0, 1, 0, "drive"},            // before the first key: its value
+      {0.0, {0, 0, 0}, 0, 1, 0, 1, 0, "drive"},  // before the first key: its value
       {1.5, {5, 5, 5}, 135, 1.75f, 0.375f, 0.25f, 0.9375f, "drive"},
       {2.5, {12.5f, 12.5f, 12.5f}, 225, 2.25f, 0.625f, 0, 0, "drive"},  // the previous key's InQuad
       {3.5, {20, 20, 20}, 315, 2.75f, 0.875f, 0, 0, "drive"},           // held
