@@ -146,7 +146,7 @@ class CameraPlan {
       zoom.Key(t, Vec3{s.zoom, s.zoom, s.zoom});
     };
     std::vector<float> times;
-    for (float t = 0; t < duration; t += 0.1f) times.push_back(t);
+    for (float t = 0; t < duration; t += 0.125f) times.push_back(t);
     times.push_back(duration);
     for (std::size_t i = 1; i < shots_.size(); ++i) {
       times.push_back(shots_[i].start - 0.002f);
@@ -331,7 +331,7 @@ const RestLayout& Rest() {
     l.cameraZoom = 1.3f;
     l.bowler = {{-1.2f, 0, -3.2f}, {0, 0, 0}};
     l.batsman = {kBatsmanBase, {0, 180, 0}};
-    l.keeper = {{0.2f, 0, 22.9f}, {0, 180, 0}};
+    l.keeper = {{-0.5f, 0, 22.9f}, {0, 180, 0}};
     const float stumpGap = 0.114f;
     for (int i = 0; i < 3; ++i) l.pieces[i] = {{stumpGap * static_cast<float>(i - 1), 0, 0}, {}};
     l.pieces[3] = {{-stumpGap / 2, 0.725f, 0}, {}};
@@ -601,10 +601,12 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
         ball.Add(impact, impact + 0.35f, Arc(stumps, behind, 0.25f));
         ball.Add(impact + 0.35f, impact + 1.2f, Roll(behind, behind + Vec3{0.1f, 0, 1.4f}, Ease::OutQuad));
       }
-      end = contact + 2.9f;
+      // Long enough for the bails to come down.
+      end = std::max(contact + 2.9f, impact > 0 ? impact + 2.1f : 0.f);
       break;
     }
   }
+  end = std::max(end, ball.End() + 0.1f);
 
   // --- The batsman.
   Figure batsman(a, Cutscene::kBatsman, rest.batsman, "bat.stance");
@@ -716,7 +718,7 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
   shown.Key(end, 0.f);
   auto& ballPos = a.AddTrack(std::string(Cutscene::kBall), "", TrackProperty::Position);
   ballPos.Key(0, hand);
-  ball.Write(ballPos, 24);
+  ball.Write(ballPos, 20);
 
   // --- The stumps.
   if (impact > 0) {
@@ -732,7 +734,7 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
   const Vec3 restLook = RestLook();
   const Vec3 closeEye = restEye + Vec3{0.6f, -1.4f, 6.5f};
   const Vec3 batsmanLook = kBatsmanBase + Vec3{0, 0.95f, -0.3f};
-  const float closeZoom = 2.7f;
+  const float closeZoom = 3.3f;
   auto ballSmoothed = [ball](float t) {
     Vec3 sum{};
     for (int i = 0; i < 6; ++i) sum += ball.At(t - 0.05f * static_cast<float>(i));
@@ -758,16 +760,27 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
       break;
     }
     case BallOutcome::Out: {
-      const Vec3 wicketLook{0.05f, 0.5f, kBatsmanStumps + 0.3f};
-      const Vec3 focus = caughtBehind ? rest.keeper.position + Vec3{diveSide * 0.7f, 0.6f, 0} : wicketLook;
+      // Close on the batsman as the ball arrives, then a low camera square of the wicket for the stumps
+      // flying or the keeper's catch.
       const float hit = impact > 0 ? impact : contact + 0.3f;
+      const float cut = impact > 0 ? impact - 0.12f : contact + 0.06f;
       camera.Cut(contact + 0.01f, [=](float t) {
         Shot c;
         c.eye = closeEye;
-        c.target = engine::Lerp(batsmanLook, focus, Smooth(contact - 0.05f, hit + 0.15f, t));
-        c.zoom = closeZoom + 1.3f * Smooth(contact, hit + 0.35f, t) - 0.6f * Smooth(hit + 1.2f, end, t);
+        c.target = batsmanLook;
+        c.zoom = closeZoom;
+        return c;
+      });
+      const Vec3 focus = caughtBehind ? rest.keeper.position + Vec3{diveSide * 0.9f, 0.55f, 0}
+                                      : Vec3{0, 0.45f, kBatsmanStumps + 0.25f};
+      const Vec3 side = caughtBehind ? Vec3{-6.5f, 1.9f, 21.2f} : Vec3{-4.6f, 1.25f, 18.7f};
+      camera.Cut(cut, [=](float t) {
+        Shot c;
+        c.eye = side + Vec3{-0.6f, 0.25f, -0.4f} * Smooth(hit, end, t);
+        c.target = focus + Vec3{0, 0.35f, 0.4f} * Smooth(hit, hit + 0.8f, t);
+        c.zoom = 1.5f - 0.2f * Smooth(hit + 0.6f, end, t);
         const float since = t - hit;
-        if (since > 0 && since < 0.6f) c.roll = std::sin(since * 50) * 1.6f * (1 - since / 0.6f);
+        if (since > 0 && since < 0.5f) c.roll = std::sin(since * 55) * 2.f * (1 - since / 0.5f);
         return c;
       });
       break;

@@ -131,7 +131,8 @@ void StadiumGraphic::RoofLights(PitchPainter& p) {
     if (!q.visible || q.canvas.x < -300 || q.canvas.x > 1380 || q.canvas.y < -300 || q.canvas.y > 2220)
       continue;
     const float size = std::clamp(q.scale * 2.2f, 3.f, 60.f);
-    p.Glow(q.canvas, size * 9, kLamp.WithAlpha(0.16f), 20);
+    p.Glow(q.canvas, size * 14, kLamp.WithAlpha(0.2f), 20);
+    p.Glow(q.canvas, size * 4, kLamp.WithAlpha(0.45f), 16);
     p.Quad(q.canvas + Vec2{-size, -size * 0.35f}, q.canvas + Vec2{-size, size * 0.35f},
            q.canvas + Vec2{size, size * 0.35f}, q.canvas + Vec2{size, -size * 0.35f}, kLamp);
   }
@@ -306,6 +307,7 @@ void StadiumGraphic::Stands(PitchPainter& p) {
       if (!q00.visible || !q10.visible || !q01.visible) continue;
       const float across = (q10.canvas - q00.canvas).Length(), up = (q01.canvas - q00.canvas).Length();
       const int seats = std::clamp(static_cast<int>(across / 11), 1, 14);
+      const bool aisle = s.index % 6 == 0;  // steps up through the stand, kept clear
       const int rows = std::clamp(static_cast<int>(up / 9), 1, 34);
       const float size = std::clamp(
           std::min(across / static_cast<float>(seats), up / static_cast<float>(rows)) * 0.62f, 1.5f, 14.f);
@@ -314,6 +316,7 @@ void StadiumGraphic::Stands(PitchPainter& p) {
           const std::uint32_t h = Hash(static_cast<std::uint32_t>(s.index * 64 + col),
                                        static_cast<std::uint32_t>(row), tier == &kLowerTier ? 1u : 2u);
           if (Unit(h) < 0.12f) continue;  // empty seats
+          if (aisle && col == 0) continue;
           const float u =
               (static_cast<float>(col) + 0.5f + (Unit(h >> 3) - 0.5f) * 0.5f) / static_cast<float>(seats);
           const float v = (static_cast<float>(row) + 0.5f) / static_cast<float>(rows);
@@ -321,7 +324,8 @@ void StadiumGraphic::Stands(PitchPainter& p) {
           const Projection q = lens.Project(at + Vec3{0, 0.45f, 0});
           if (!q.visible) continue;
           const bool flash = Hash(h, flashTick) % 2400 == 0;
-          Color c = Mix(crowd[(h >> 8) % 8], seat, 0.35f);
+          // Rows further up sit in the roof's shadow.
+          Color c = Mix(crowd[(h >> 8) % 8], seat, 0.3f + 0.25f * v);
           if (flash) {
             p.Glow(q.canvas, size * 3, Color{1, 1, 1, 0.8f}, 10);
             c = Color::White();
