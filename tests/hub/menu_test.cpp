@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "foundation/analytics/firebase_controller.h"
-#include "foundation/settings/match_making_config.h"
+#include "foundation/settings/settings_assets.h"
 #include "hub/common/hub_common.h"
 #include "hub/home/menu_manager_script.h"
 #include "hub/home/settings_manager_script.h"
@@ -128,7 +128,7 @@ TEST_F(MenuTest, QuickMatchLaunchesTheMatchOnceAndTheReturnRefreshesTheHub) {
   ASSERT_TRUE(Tap("Play_Pitchfall"));
   ASSERT_TRUE(Shows("MatchTypePanel"));
   ASSERT_TRUE(Tap("QuickMatch"));
-  auto& config = foundation::MatchMakingConfig::Instance();
+  auto& config = (*foundation::MatchMakingConfig::Shared());
   EXPECT_EQ(config.matchType, "Quickmatch");
   EXPECT_EQ(config.Mode, "GET_GAME");
   EXPECT_EQ(config.CatalogCode, "quick");
@@ -178,11 +178,11 @@ TEST_F(MenuTest, MatchTypesAndPartnerConfig) {
                         Case{"Netpractice", "net_practice_joined"}, Case{"E_Tournament", nullptr}}) {
     attribution.events.clear();
     menu->MatchType(c.type);
-    EXPECT_EQ(foundation::MatchMakingConfig::Instance().matchType, c.type);
+    EXPECT_EQ((*foundation::MatchMakingConfig::Shared()).matchType, c.type);
     EXPECT_EQ(attribution.events.size(), c.event ? 1u : 0u) << c.type;
   }
   menu->SetBriskoConfig();
-  auto& config = foundation::MatchMakingConfig::Instance();
+  auto& config = (*foundation::MatchMakingConfig::Shared());
   EXPECT_EQ(config.Mode, "JOIN_GAME");
   EXPECT_EQ(config.CatalogCode, "");
   EXPECT_EQ(config.MatchId, "");

@@ -7,12 +7,15 @@
 
 #include "app/application.h"
 #include "driver.h"
+#include "engine/scene/runtime.h"
+#include "previews.h"
 
 int main(int argc, char** argv) {
   auto parsed = app::ParseOptions(argc, argv, true);
   if (!parsed.options) return parsed.exitCode;
   try {
     auto application = std::make_unique<app::Application>(*parsed.options, true);
+    drive::RegisterPreviews(application->Runtime().Scenes());
     application->Start();
     auto driver = std::make_unique<drive::Driver>(*application, std::cout);
     driver->Pump(0.1);
@@ -31,6 +34,7 @@ int main(int argc, char** argv) {
         driver.reset();
         application.reset();
         application = std::make_unique<app::Application>(*parsed.options, true);
+        drive::RegisterPreviews(application->Runtime().Scenes());
         application->Start();
         driver = std::make_unique<drive::Driver>(*application, std::cout);
         driver->Pump(0.1);

@@ -1,5 +1,6 @@
 #include "engine/animation/tweens.h"
-#include "foundation/settings/match_making_config.h"
+#include "engine/scene/runtime.h"
+#include "foundation/settings/settings_assets.h"
 #include "foundation/theme/theme.h"
 #include "hub/common/hub_common.h"
 #include "hub/home/carousel_view.h"
@@ -254,7 +255,7 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
         SetShown(joinRoot, false);
         self->MatchType("Friends");
         self->SetBriskoMatch(false);
-        foundation::MatchMakingConfig::Instance().JoinGame(codeRef->Value(), "");
+        (*foundation::MatchMakingConfig::Shared()).JoinGame(codeRef->Value(), "");
         self->Play_Btn(MenuManagerScript::kMatchScene);
       });
   joinRoot.SetActive(false);
@@ -408,14 +409,10 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
                          Ref<Node>(joinRoot)};
   for (auto& step : tutorial.tutorialPopups) menu.PanelsOverMenu.push_back(step);
 
-  menu.cardItemsSo.hintItems = {
-      {"Flick", "beats a", "Bouncer"},
-      {"Yorker", "stumps a", "Pull Shot"},
-      {"Cover Drive", "punishes an", "Inswinger"},
-      {"Defensive Block", "survives a", "Yorker"},
-      {"Square Drive", "races past", "Off Spin"},
-      {"Straight Drive", "lofts a", "Flight"},
-  };
+  if (auto* assets = page.GetRuntime().Service<Assets>())
+    if (auto hints = foundation::CardItemsSO::Load(*assets)) menu.cardItemsSo = *hints;
+  if (menu.cardItemsSo.hintItems.empty())
+    menu.cardItemsSo.hintItems = {{"Flick", "beats a", "Bouncer"}, {"Yorker", "stumps a", "Pull Shot"}};
   overlays.SetAsLastSibling();
   page.SetActive(false);
   return menu;

@@ -10,7 +10,7 @@
 #include "foundation/analytics/firebase_controller.h"
 #include "foundation/preferences/preferences.h"
 #include "foundation/preferences/session_preferences.h"
-#include "foundation/settings/match_making_config.h"
+#include "foundation/settings/settings_assets.h"
 #include "foundation/theme/theme.h"
 #include "hub/avatar/avatar_manager_script.h"
 #include "hub/common/hub_common.h"
@@ -424,7 +424,7 @@ void MenuManagerScript::LogOut(engine::Node& panelToHide) {
 
 // --- Hints and the welcome popup ---------------------------------------------------------------------------
 
-void MenuManagerScript::SetupText(const foundation::HintItem& item) {
+void MenuManagerScript::SetupText(const Tessaro::Pitchfall::HintItem& item) {
   if (!hintText) return;
   hintText->richText = true;
   hintText->text = "<color=#F9DF74>" + item.leftCard + "</color> " + item.middleText + " <color=#F9DF74>" +
@@ -564,20 +564,20 @@ void MenuManagerScript::MatchType(const std::string& matchType) {
       {"Quickmatch", "quick_play_joined"},
       {"Netpractice", "net_practice_joined"},
   };
-  foundation::MatchMakingConfig::Instance().matchType = matchType;
+  (*foundation::MatchMakingConfig::Shared()).matchType = matchType;
   if (auto it = events.find(matchType); it != events.end()) SendEventsDataVoid(it->second);
 }
 
 void MenuManagerScript::SetConfig(const std::string& catalog) {
-  foundation::MatchMakingConfig::Instance().GetGame(catalog);
+  (*foundation::MatchMakingConfig::Shared()).GetGame(catalog);
 }
 
 void MenuManagerScript::SetBriskoMatch(bool brisko) {
-  foundation::MatchMakingConfig::Instance().IsBriskoMatch = brisko;
+  (*foundation::MatchMakingConfig::Shared()).IsBriskoMatch = brisko;
 }
 
 void MenuManagerScript::SetBriskoConfig() {
-  auto& config = foundation::MatchMakingConfig::Instance();
+  auto& config = (*foundation::MatchMakingConfig::Shared());
   config.CatalogCode = "chal";
   config.JoinGame("", "");
 }

@@ -16,7 +16,7 @@
 #include "engine/ui/ui.h"
 #include "foundation/events/game_events.h"
 #include "foundation/events/session_events.h"
-#include "foundation/settings/card_items.h"
+#include "foundation/settings/settings_assets.h"
 #include "platform/rest/records.h"
 
 namespace Orvane::Realtime {
@@ -185,7 +185,7 @@ class MenuManagerScript final : public engine::Component {
   void OnDestroy() override;
 
  private:
-  void SetupText(const foundation::HintItem& item);
+  void SetupText(const Tessaro::Pitchfall::HintItem& item);
   void ApplyLayoutStyle();
   void ComingSoon();
   void HandleSceneLoaded(engine::Scene& scene, engine::LoadMode mode);
