@@ -24,6 +24,7 @@
 #include "platform/rest/orvane_ingame_api_manager.h"
 #include "platform/session/session.h"
 #include "services/analytics.h"
+#include "services/share_sheet.h"
 
 namespace hub {
 
@@ -267,7 +268,9 @@ void MenuManagerScript::PanelEnable(engine::Node& shown) {
 void MenuManagerScript::PanelDisable(engine::Node& hidden) { hidden.SetActive(false); }
 
 void MenuManagerScript::OnFreeChipsClick() {
-  if (hooks.OpenSpinWheel) {
+  if (SpinWheelPanel) {
+    SpinWheelPanel->SetActive(true);
+  } else if (hooks.OpenSpinWheel) {
     hooks.OpenSpinWheel();
   } else {
     ComingSoon();
@@ -364,11 +367,12 @@ void MenuManagerScript::ShareHandleId() {
   GetRuntime().Invoke(*this, 0, [self] {
     if (!self || !self->HandleText) return;
     std::string text = "My Handle id is : " + self->HandleText->text;
-    if (self->hooks.Share) {
-      self->hooks.Share("Orvane Games", text);
-    } else {
-      if (auto* system = self->GetRuntime().Service<engine::SystemServices>()) system->SetClipboard(text);
-      theme::Toast(self->node(), "Handle copied to share");
+    if (auto* share = services::ShareSheet::Current()) {
+      auto result = share->Share("Orvane Games", text);
+      if (!result.message.empty()) theme::Toast(self->node(), result.message);
+    } else if (auto* system = self->GetRuntime().Service<engine::SystemServices>()) {
+      system->SetClipboard(text);
+      theme::Toast(self->node(), "Copied to the clipboard for sharing.");
     }
   });
 }

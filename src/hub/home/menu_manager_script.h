@@ -49,7 +49,6 @@ struct MenuScreenHooks {
   // Covers the screen while a game scene loads.
   std::function<void(std::shared_ptr<engine::AsyncOperation>)> SceneLoadingScreen;
   // The device's share sheet.
-  std::function<void(const std::string& subject, const std::string& text)> Share;
 };
 
 class MenuManagerScript final : public engine::Component {
@@ -77,7 +76,7 @@ class MenuManagerScript final : public engine::Component {
   engine::Ref<engine::Node> QuitPopup, RoomFailedPopup;
   engine::Ref<engine::ui::Text> roomFailedReasonText;
   std::vector<engine::Ref<engine::Node>> PanelsOverMenu;
-  engine::Ref<engine::Node> ArenaPanel, previousPanel;
+  engine::Ref<engine::Node> ArenaPanel, previousPanel, SpinWheelPanel;
   engine::Ref<engine::Node> GridLayoutPanel, ScrollLayoutPanel;
   engine::Ref<engine::ui::Image> LayoutButton;
   std::string GridSprite = "UI/Icons/Grid", ScrollSprite = "UI/Icons/Carousel";

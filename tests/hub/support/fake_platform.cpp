@@ -109,6 +109,15 @@ HttpResponse FakePlatform::Handle(const HttpRequest& r) {
     return Json(200, fmt::format(R"({{"token":"{}","exp":3600,"user":{}}})", TokenFor(*a, tokenSeconds),
                                  UserJson(*a)));
   }
+  if (path == "/auth/google/login") {
+    // A Google ID token here is "google:" and the account's e-mail.
+    std::string body = r.body;
+    for (auto& a : accounts_)
+      if (body.find("\"google:" + a->email + "\"") != std::string::npos)
+        return Json(200,
+                    fmt::format(R"({{"token":"{}","user":{}}})", TokenFor(*a, tokenSeconds), UserJson(*a)));
+    return Json(401, R"({"status":"error","code":"invalid_token","msg":"That sign-in was refused"})");
+  }
   if (path == "/auth/token/access") {
     if (refuseRefresh) return Json(200, R"({"status":"error","code":"invalid_token"})");
     std::string body = r.body;
