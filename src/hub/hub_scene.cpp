@@ -120,18 +120,18 @@ void BuildStartScene(Scene& scene) {
     boardRoot->SetActive(true);
   };
 
-  // The prize wheel.
-  Node& wheelPage = theme::Page(popups, "SpinWheelPanel");
-  ui::Button* wheelBack = nullptr;
-  theme::Header(wheelPage, "Prize wheel", &wheelBack, "CloseSpinWheel");
+  // The prize wheel: the foundation's page, closed by its own back button.
+  Node& wheelPage = popups.AddChild("SpinWheelPanel");
+  wheelPage.Stretch();
+  auto& wheel = foundation::BuildPrizeWheel(wheelPage, {100, 250, 50, 500, 150, 1000, 75, 200},
+                                            {20, 12, 25, 5, 15, 2, 25, 10});
   Ref<Node> wheelRef(wheelPage);
   Ref<MenuManagerScript> menuRef(menu);
-  wheelBack->OnClick([wheelRef, menuRef] {
-    SetShown(wheelRef, false);
-    if (menuRef) menuRef->UpdateCurrency();
-  });
-  foundation::BuildPrizeWheel(wheelPage, {100, 250, 50, 500, 150, 1000, 75, 200},
-                              {20, 12, 25, 5, 15, 2, 25, 10});
+  if (Node* back = wheel.node().Find("Header/Back"))
+    back->Get<ui::Button>()->OnClick([wheelRef, menuRef] {
+      SetShown(wheelRef, false);
+      if (menuRef) menuRef->UpdateCurrency();
+    });
   wheelPage.SetActive(false);
   menu.SpinWheelPanel = wheelPage;
   menu.PanelsOverMenu.emplace_back(wheelPage);

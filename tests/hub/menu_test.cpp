@@ -202,7 +202,9 @@ TEST_F(MenuTest, ScreensOfOtherFoldersOpenThroughTheirHooks) {
   ASSERT_TRUE(Tap("OnShopClick"));
   ASSERT_TRUE(Tap("OnEquipmentClick"));
   EXPECT_EQ(opened, (std::vector<std::string>{"shop:", "deck"}));
+  ASSERT_TRUE(Tap("OpenSocial"));
   ASSERT_TRUE(Tap("OnFriendsBtnClick"));
+  EXPECT_FALSE(Shows("FriendsOptionPanel"));
   EXPECT_NE(Find("Toast"), nullptr) << "a screen not built yet says so";
 }
 

@@ -29,6 +29,21 @@ const std::map<std::string, std::array<float, 4>, std::less<>>& Borders() {
   return borders;
 }
 
+// Shows the knob of the switch's state: on the right over the green track, or on the left.
+class SwitchKnobs final : public Component {
+ public:
+  Ref<Toggle> toggle;
+  Ref<Node> onKnob, offKnob;
+
+ protected:
+  void OnLateUpdate() override {
+    if (!toggle) return;
+    bool on = toggle->IsOn();
+    if (onKnob && onKnob->ActiveSelf() != on) onKnob->SetActive(on);
+    if (offKnob && offKnob->ActiveSelf() == on) offKnob->SetActive(!on);
+  }
+};
+
 Assets* AssetsOf(const Node& node) { return node.GetRuntime().Service<Assets>(); }
 
 LayoutElement& Fixed(Node& node, float width, float height) {
@@ -398,6 +413,10 @@ Toggle& Switch(Node& parent, std::string name, std::string_view label) {
   ok.sprite = Sprite(row, "UI/ToggleKnob");
   ok.color = Color{1, 1, 1, 0.7f};
   ok.raycastTarget = false;
+  auto& knobs = row.Add<SwitchKnobs>();
+  knobs.toggle = toggle;
+  knobs.onKnob = knob;
+  knobs.offKnob = offKnob;
   return toggle;
 }
 
@@ -513,10 +532,11 @@ void Toast(Node& anyNode, std::string_view message, float seconds) {
   if (old) old->Destroy();
   Node& toast = root.AddChild("Toast");
   toast.SetAnchors({0.5f, 0}, {0.5f, 0});
-  toast.SetSize({840, 120});
-  toast.anchoredPosition = {0, 220};
+  toast.SetSize({840, 128});
+  // Above the bars of screens that pages keep at their bottom.
+  toast.anchoredPosition = {0, 340};
   auto& bg = toast.Add<Image>();
-  bg.sprite = Sprite(toast, "UI/Pill");
+  bg.sprite = Sprite(toast, "UI/PanelDark");
   bg.type = Image::Type::Sliced;
   bg.raycastTarget = false;
   auto& group = toast.Add<CanvasGroup>();

@@ -317,18 +317,31 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   navRow.spacing = 12;
   navRow.childAlignment = ui::TextAnchor::MiddleCenter;
   navRow.childForceExpandWidth = true;
-  theme::NavButton(nav, "OnShopClick", "Store", "Store").OnClick(menu, [self] {
+  navRow.spacing = 8;
+  theme::NavButton(nav, "OnShopClick", "Store", "Store", 132).OnClick(menu, [self] {
     if (self) self->OnShopClick();
   });
-  theme::NavButton(nav, "OnEquipmentClick", "Deck", "Deck")
+  theme::NavButton(nav, "OnEquipmentClick", "Deck", "Deck", 132)
       .OnClick(menu, &MenuManagerScript::OnEquipmentClick);
-  theme::NavButton(nav, "OnDailyBonusClicked", "Rewards", "Bonus")
+  theme::NavButton(nav, "OnDailyBonusClicked", "Rewards", "Bonus", 132)
       .OnClick(menu, &MenuManagerScript::OnDailyBonusClicked);
-  theme::NavButton(nav, "OnFreeChipsClick", "Wheel", "Spin")
+  theme::NavButton(nav, "OnFreeChipsClick", "Wheel", "Spin", 132)
       .OnClick(menu, &MenuManagerScript::OnFreeChipsClick);
-  theme::NavButton(nav, "OnFriendsBtnClick", "Friends", "Friends")
+  auto social = ChoicePopup(overlays, "FriendsOptionPanel", "Social");
+  menu.FriendsOptionPanel = *social.root;
+  theme::SecondaryButton(*social.content, "OnFriendsBtnClick", "Friends")
       .OnClick(menu, &MenuManagerScript::OnFriendsBtnClick);
-  theme::NavButton(nav, "OpenLeaderboard", "Leaderboard", "Ranks").OnClick(menu, [] {
+  theme::SecondaryButton(*social.content, "OnFriendsGroupsBtnClick", "Friend groups")
+      .OnClick(menu, &MenuManagerScript::OnFriendsGroupsBtnClick);
+  theme::SecondaryButton(*social.content, "OnGroupsBtnClick", "Groups")
+      .OnClick(menu, &MenuManagerScript::OnGroupsBtnClick);
+  social.root->SetActive(false);
+  theme::NavButton(nav, "OpenSocial", "Friends", "Social", 132).OnClick(menu, [self] {
+    if (self) SetShown(self->FriendsOptionPanel, true);
+  });
+  theme::NavButton(nav, "OnMarketClick", "Market", "Market", 132)
+      .OnClick(menu, &MenuManagerScript::OnMarketClick);
+  theme::NavButton(nav, "OpenLeaderboard", "Leaderboard", "Ranks", 132).OnClick(menu, [] {
     foundation::EventManager::Instance().TriggerEvent(foundation::OpenLeaderboardSignalEvent{});
   });
 
@@ -405,8 +418,8 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   }
   menu.menuTutorialManager = tutorial;
 
-  menu.PanelsOverMenu = {menu.HintPopup, menu.RoomFailedPopup, Ref<Node>(matchTypeRoot), menu.ArenaPanel,
-                         Ref<Node>(joinRoot)};
+  menu.PanelsOverMenu = {menu.HintPopup,  menu.RoomFailedPopup, Ref<Node>(matchTypeRoot),
+                         menu.ArenaPanel, Ref<Node>(joinRoot),  menu.FriendsOptionPanel};
   for (auto& step : tutorial.tutorialPopups) menu.PanelsOverMenu.push_back(step);
 
   if (auto* assets = page.GetRuntime().Service<Assets>())

@@ -316,6 +316,7 @@ void MenuManagerScript::OnUserTransactionClick() {
 }
 
 void MenuManagerScript::OnFriendsBtnClick() {
+  SetShown(FriendsOptionPanel, false);
   if (hooks.OpenFriends) {
     hooks.OpenFriends();
   } else {
@@ -324,6 +325,7 @@ void MenuManagerScript::OnFriendsBtnClick() {
 }
 
 void MenuManagerScript::OnFriendsGroupsBtnClick() {
+  SetShown(FriendsOptionPanel, false);
   if (hooks.OpenFriendGroups) {
     hooks.OpenFriendGroups();
   } else {
@@ -332,6 +334,7 @@ void MenuManagerScript::OnFriendsGroupsBtnClick() {
 }
 
 void MenuManagerScript::OnGroupsBtnClick() {
+  SetShown(FriendsOptionPanel, false);
   if (hooks.OpenGroups) {
     hooks.OpenGroups();
   } else {

@@ -76,7 +76,7 @@ class MenuManagerScript final : public engine::Component {
   engine::Ref<engine::Node> QuitPopup, RoomFailedPopup;
   engine::Ref<engine::ui::Text> roomFailedReasonText;
   std::vector<engine::Ref<engine::Node>> PanelsOverMenu;
-  engine::Ref<engine::Node> ArenaPanel, previousPanel, SpinWheelPanel;
+  engine::Ref<engine::Node> ArenaPanel, previousPanel, SpinWheelPanel, FriendsOptionPanel;
   engine::Ref<engine::Node> GridLayoutPanel, ScrollLayoutPanel;
   engine::Ref<engine::ui::Image> LayoutButton;
   std::string GridSprite = "UI/Icons/Grid", ScrollSprite = "UI/Icons/Carousel";

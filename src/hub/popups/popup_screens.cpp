@@ -77,6 +77,11 @@ MyProfileManager& BuildProfilePopup(Node& parent, MenuManagerScript& menu) {
       start->AvatarPanel->ShowPanel("");
     }
   });
+  theme::SecondaryButton(*parts.content, "OnUserTransactionClick", "Transactions")
+      .OnClick(menu, [self = Ref<MenuManagerScript>(menu), root] {
+        SetShown(root, false);
+        if (self) self->OnUserTransactionClick();
+      });
   parts.root->SetActive(false);
   menu.profileManager = profile;
   menu.ProfileImagePopup = profile.profileImage;
