@@ -86,7 +86,7 @@ void BuildStartScene(Scene& scene) {
   };
   // The back key closes these before it asks to quit.
   for (Node* panel : {&profile.node(), &settings.node(), &congratulations.node(), &unlock.node(),
-                      signUp.panel.Get(), start.PreloadFailedPanel.Get()})
+                      signUp.panel.Get(), &avatars.node(), start.PreloadFailedPanel.Get()})
     menu.PanelsOverMenu.emplace_back(*panel);
   if (Node* error = popups.Find("UnlockErrorPanel")) menu.PanelsOverMenu.emplace_back(*error);
   if (Node* low = popups.Find("InsufficientPanel")) menu.PanelsOverMenu.emplace_back(*low);
