@@ -32,6 +32,15 @@ fs::path FramesDir() {
   return dir ? fs::path(dir) : fs::path(::testing::TempDir()) / "pitch_frames";
 }
 
+struct TwoPlayers final : MatchRoster {
+  RosterPlayer asha{"p1", "Asha", "Profile4_SQ"}, ravi{"p2", "Ravi", "Profile7_SQ"};
+  const RosterPlayer* FindPlayer(std::string_view id) const override {
+    return id == "p1" ? &asha : id == "p2" ? &ravi : nullptr;
+  }
+  const RosterPlayer* LocalPlayer() const override { return &asha; }
+  const RosterPlayer* Opponent() const override { return &ravi; }
+};
+
 struct EndProbe {
   int ends = 0;
   void Heard(const foundation::OnCutsceneEndEvent&) { ++ends; }
@@ -66,6 +75,11 @@ class PitchFrames : public ::testing::Test {
                          {"Yorker", "Bouncer", "Leg Spin", "Outswinger"});
     });
     runtime.Scenes().LoadNow("Pitch");
+    view->roster = std::make_shared<TwoPlayers>();
+    InningsData innings;
+    innings.batsman_id = "p1";
+    innings.bowler_id = "p2";
+    view->Refresh(innings);
     runtime.Advance(0.1);
     foundation::EventManager::Instance().AddListener(probe, &EndProbe::Heard);
   }

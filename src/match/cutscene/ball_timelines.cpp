@@ -326,7 +326,7 @@ void StumpsAtRest(TimelineAsset& asset) {
 const RestLayout& Rest() {
   static const RestLayout layout = [] {
     RestLayout l;
-    l.camera.position = {-2.2f, 7.8f, -21};
+    l.camera.position = {-2.2f, 7.2f, -21};
     l.camera.euler = LookAt(l.camera.position, RestLook());
     l.cameraZoom = 1.3f;
     l.bowler = {{-1.2f, 0, -3.2f}, {0, 0, 0}};
@@ -706,7 +706,7 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
     keeper.Pose(contact + 1.2f, "keep.catch").Pose(contact + 1.6f, "keep.rise");
   } else if (outcome == BallOutcome::Runs) {
     keeper.Pose(contact + 0.15f, "keep.rise").At(contact + 0.6f, rest.keeper.position);
-    keeper.At(contact + 1.6f, Vec3{0.35f, 0, kBatsmanStumps + 0.6f}).Pose(contact + 1.6f, "keep.catch");
+    keeper.At(contact + 1.6f, Vec3{0.95f, 0, kBatsmanStumps + 0.5f}).Pose(contact + 1.6f, "keep.catch");
   } else {
     keeper.Pose(contact + 0.15f, "keep.rise");
   }
