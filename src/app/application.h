@@ -8,6 +8,11 @@
 
 #include "app/options.h"
 
+namespace services {
+class LocalAnalytics;
+class LocalAttribution;
+}  // namespace services
+
 namespace engine {
 class Runtime;
 class SdlHost;
@@ -20,6 +25,8 @@ class EventSystem;
 }  // namespace engine
 
 namespace app {
+
+class LocalServices;
 
 // The game can't start (no display, a bad settings file, an unusable data folder): one line for the player.
 class StartupError : public std::runtime_error {
@@ -50,6 +57,9 @@ class Application {
   std::unique_ptr<engine::SteadyClock> networkClock_;
   std::unique_ptr<engine::Preferences> preferences_;
   std::unique_ptr<engine::SecretStore> secrets_;
+  std::unique_ptr<services::LocalAnalytics> analytics_;
+  std::unique_ptr<services::LocalAttribution> attribution_;
+  std::unique_ptr<LocalServices> localServices_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<engine::SdlHost> host_;
   std::unique_ptr<engine::ui::EventSystem> events_;

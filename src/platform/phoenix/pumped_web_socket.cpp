@@ -1,0 +1,47 @@
+#include "platform/phoenix/pumped_web_socket.h"
+
+#include <stdexcept>
+
+#include "engine/core/log.h"
+
+namespace Orvane::Phoenix {
+
+PumpedWebSocket::PumpedWebSocket(const std::string& url, const SocketEnvironment& environment)
+    : environment_(environment),
+      client_(environment.makeWebSocket ? environment.makeWebSocket(url, {}) : nullptr),
+      drainTimer_(
+          environment.Host(), [this] { Drain(); }, kDrainPeriod, true, true, "websocket-drain-timer") {
+  if (!client_) throw std::invalid_argument("no websocket factory for " + url);
+  Initialize();
+}
+
+PumpedWebSocket::~PumpedWebSocket() { drainTimer_.Reset(); }
+
+void PumpedWebSocket::Initialize() {
+  // Added first, so they run before the socket's own handlers.
+  client_->OnOpen.Add([this] { _OnOpen(); });
+  client_->OnClose.Add([this](int code) { _OnClose(code); });
+}
+
+void PumpedWebSocket::_OnOpen() {
+  engine::log::Info("### _OnOpen Called - {}", environment_.runningTime ? environment_.runningTime() : 0.0);
+  ProcessMessageQueue();
+}
+
+void PumpedWebSocket::_OnClose(int) {
+  processing_ = false;
+  drainTimer_.Reset();
+}
+
+void PumpedWebSocket::ProcessMessageQueue() {
+  processing_ = true;
+  Drain();
+  drainTimer_.ScheduleTimeout();
+}
+
+void PumpedWebSocket::Drain() {
+  if (!processing_) return;
+  client_->DispatchMessageQueue();
+}
+
+}  // namespace Orvane::Phoenix

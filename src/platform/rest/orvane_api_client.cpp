@@ -1,0 +1,451 @@
+#include "platform/rest/orvane_api_client.h"
+
+#include <mutex>
+
+#include "engine/core/log.h"
+#include "engine/json/codec.h"
+#include "engine/net/curl_http_client.h"
+#include "foundation/preferences/session_preferences.h"
+
+namespace Orvane::Realtime {
+namespace {
+
+using engine::json::FromJson;
+using engine::json::QuoteJsonString;
+using engine::json::ToJson;
+using engine::net::HttpResponse;
+
+std::mutex factoryMutex;
+OrvaneApiClient::HttpClientFactory& Factory() {
+  static OrvaneApiClient::HttpClientFactory factory;
+  return factory;
+}
+
+bool Success(const HttpResponse& response) { return response.status >= 200 && response.status <= 299; }
+
+std::string Wrap(std::string_view key, const std::string& body) {
+  return "{\"" + std::string(key) + "\":" + body + "}";
+}
+
+template <class T>
+T ReadWrapped(const std::string& body, std::string_view key = "List") {
+  return FromJson<T>(Wrap(key, body));
+}
+
+// A reply worth keeping on the device: a success status and JSON of the expected kind, not an error object.
+bool UsableReply(const HttpResponse& response, engine::json::detail::Kind kind) {
+  if (!Success(response) || !engine::json::IsValidJson(response.body)) return false;
+  std::string_view document = engine::json::detail::CheckDocument(response.body);
+  if (engine::json::detail::KindOf(document) != kind) return false;
+  if (kind == engine::json::detail::Kind::Object &&
+      engine::json::GetString(document, "status") == kErrorStatus)
+    return false;
+  return true;
+}
+
+}  // namespace
+
+const std::string OrvaneApiClient::UserAgent = "orvane-client-sdk/2.5.2.0";
+std::string OrvaneApiClient::GameWebApiUrl;
+
+void OrvaneApiClient::SetHttpClientFactory(HttpClientFactory factory) {
+  std::lock_guard lock(factoryMutex);
+  Factory() = std::move(factory);
+}
+
+std::shared_ptr<engine::net::HttpClient> OrvaneApiClient::MakeHttpClient() {
+  {
+    std::lock_guard lock(factoryMutex);
+    if (Factory()) return Factory()();
+  }
+  return std::make_shared<engine::net::CurlHttpClient>();
+}
+
+OrvaneApiClient::OrvaneApiClient(std::shared_ptr<const OrvaneServerSettings> settings,
+                                 std::shared_ptr<engine::net::HttpClient> http)
+    : settings(std::move(settings)), httpClient(http ? std::move(http) : MakeHttpClient()) {
+  httpClient->SetDefaultHeader("user-agent", UserAgent);
+  InitSession();
+}
+
+void OrvaneApiClient::InitSession() {
+  try {
+    Session = Orvane::Session::LoadValidSession();
+  } catch (const std::exception&) {
+  }
+  if (!Session || Session->HasExpired()) return;
+  httpClient->SetDefaultHeader("Authorization", "Bearer " + Session->Token());
+}
+
+void OrvaneApiClient::InitSession(const std::string& token) {
+  try {
+    Session = Orvane::Session::LoadValidSession(token);
+  } catch (const std::exception&) {
+  }
+  if (!Session || Session->HasExpired()) return;
+  httpClient->SetDefaultHeader("Authorization", "Bearer " + Session->Token());
+}
+
+void OrvaneApiClient::ClearSession() {
+  Session.reset();
+  httpClient->RemoveDefaultHeader("Authorization");
+}
+
+std::string OrvaneApiClient::WebApiUrl() const {
+  return settings && !settings->GameWebApiUrl.empty() ? settings->GameWebApiUrl : GameWebApiUrl;
+}
+
+std::string OrvaneApiClient::Segment(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                      c == '-' || c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  // "." and ".." are not path segments of their own.
+  if (out == ".") return "%2E";
+  if (out == "..") return "%2E%2E";
+  return out;
+}
+
+engine::net::HttpRequest OrvaneApiClient::ToStringContent(std::string method, std::string url,
+                                                          std::string str) {
+  engine::net::HttpRequest request;
+  request.method = std::move(method);
+  request.url = std::move(url);
+  request.body = std::move(str);
+  request.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
+  return request;
+}
+
+HttpResponse OrvaneApiClient::Send(engine::net::HttpRequest request) { return httpClient->Send(request); }
+
+HttpResponse OrvaneApiClient::Get(const std::string& path) {
+  engine::net::HttpRequest request;
+  request.method = "GET";
+  request.url = path;
+  return Send(std::move(request));
+}
+
+HttpResponse OrvaneApiClient::Delete(const std::string& path) {
+  engine::net::HttpRequest request;
+  request.method = "DELETE";
+  request.url = path;
+  return Send(std::move(request));
+}
+
+HttpResponse OrvaneApiClient::Post(const std::string& path, std::string body) {
+  return Send(ToStringContent("POST", path, std::move(body)));
+}
+
+HttpResponse OrvaneApiClient::Put(const std::string& path, std::string body) {
+  return Send(ToStringContent("PUT", path, std::move(body)));
+}
+
+// Authentication.
+
+std::string OrvaneApiClient::Signup(const SignUpRequest& request) {
+  return Post(ApiUrl("/auth/email/signup"), ToJson(request)).body;
+}
+
+std::string OrvaneApiClient::LoginEmail(const Login& login) {
+  return Post(ApiUrl("/auth/email/login"), ToJson(login)).body;
+}
+
+std::string OrvaneApiClient::RefreshToken() { return Get(ApiUrl("/auth/token/refresh")).body; }
+
+std::string OrvaneApiClient::AccessToken(const std::string& refToken) {
+  return Post(ApiUrl("/auth/token/access"), ToJson(Orvane::Realtime::RefreshToken{0, refToken})).body;
+}
+
+std::string OrvaneApiClient::GoogleLogin(const std::string& token) {
+  LoginResponse request;
+  request.token = token;
+  return Post(ApiUrl("/auth/google/login"), ToJson(request)).body;
+}
+
+std::string OrvaneApiClient::FBLogin(const std::string& token) {
+  LoginResponse request;
+  request.token = token;
+  return Post(ApiUrl("/auth/facebook/login"), ToJson(request)).body;
+}
+
+// The user.
+
+std::optional<User> OrvaneApiClient::UserGet() {
+  HttpResponse response = Get(ApiUrl("/users/me"));
+  if (!Success(response)) return std::nullopt;
+  auto user = FromJson<User>(response.body);
+  UserData = std::make_shared<User>(user);
+  return user;
+}
+
+User OrvaneApiClient::UserUpdate(const User& user) {
+  return FromJson<User>(Put(ApiUrl("/users/me"), ToJson(user)).body);
+}
+
+Orvane::Realtime::UserInventoriesItemList OrvaneApiClient::UserInventoriesList() {
+  return ReadWrapped<Orvane::Realtime::UserInventoriesItemList>(Get(ApiUrl("/users/me/inventories")).body);
+}
+
+Orvane::Realtime::UserInventoriesItemList OrvaneApiClient::UserInventoriesItemList() {
+  HttpResponse response = Get(ApiUrl("/users/me/inventory_items"));
+  // An error or an unreadable reply must not replace the cards the device already knows.
+  if (UsableReply(response, engine::json::detail::Kind::Array)) {
+    SessionPreferences::SetCardsList(
+        Wrap("List", std::string(engine::json::detail::CheckDocument(response.body))));
+  } else {
+    engine::log::Warn("inventory items not stored: status {}", response.status);
+  }
+  return ReadWrapped<Orvane::Realtime::UserInventoriesItemList>(response.body);
+}
+
+UserTransactionsItemList OrvaneApiClient::UserTransactionsList() {
+  return ReadWrapped<UserTransactionsItemList>(Get(ApiUrl("/users/me/transactions")).body);
+}
+
+Tessaro::Pitchfall::TransactionHistory OrvaneApiClient::GetNFTTransactionHistory() {
+  return FromJson<Tessaro::Pitchfall::TransactionHistory>(
+      Get(ApiUrl("/users/me/tradable_inventory_item_purchases")).body);
+}
+
+Tessaro::Pitchfall::UserProperties OrvaneApiClient::GetUserProperties() {
+  UserProp = FromJson<Tessaro::Pitchfall::UserProperties>(Get(ApiUrl("/properties/user")).body);
+  return UserProp;
+}
+
+Tessaro::Pitchfall::CardData OrvaneApiClient::GetUserItemProperties(const std::string& itemID) {
+  return FromJson<Tessaro::Pitchfall::CardData>(
+      Get(ApiUrl("/properties/user/items/" + Segment(itemID))).body);
+}
+
+// Friends.
+
+FriendResponse OrvaneApiClient::SendFriendRequest(const std::string& handle) {
+  return FromJson<FriendResponse>(
+      Post(ApiUrl("/friends"), "{\"handle\": " + QuoteJsonString(handle) + "}").body);
+}
+
+FriendsItemList OrvaneApiClient::GetFriendList() {
+  return ReadWrapped<FriendsItemList>(Get(ApiUrl("/friends")).body);
+}
+
+Friends OrvaneApiClient::DeleteFriend(const std::string& Id) {
+  return FromJson<Friends>(Delete(ApiUrl("/friends/" + Segment(Id))).body);
+}
+
+FriendActions OrvaneApiClient::FActions(const std::string& Id, const std::string& actions) {
+  return FromJson<FriendActions>(
+      Post(ApiUrl("/friends/" + Segment(Id) + "/actions"), ToJson(FriendActions{Id, actions})).body);
+}
+
+// Groups.
+
+Groups OrvaneApiClient::SearchGroup(const std::string& grpn) {
+  Groups request;
+  request.name = grpn;
+  return FromJson<Groups>(Post(ApiUrl("/groups/search"), ToJson(request)).body);
+}
+
+Groups OrvaneApiClient::CreateGroup(const std::string& grpName, const std::string& desc, bool isprivate) {
+  Groups request;
+  request.name = grpName;
+  request.desc = desc;
+  request.access = isprivate;
+  return FromJson<Groups>(Post(ApiUrl("/groups"), ToJson(request)).body);
+}
+
+GroupItemList OrvaneApiClient::ListOfGroups() {
+  return ReadWrapped<GroupItemList>(Get(ApiUrl("/groups")).body);
+}
+
+GroupItem OrvaneApiClient::GetGroup(const std::string& id) {
+  return FromJson<GroupItem>(Get(ApiUrl("/groups/" + Segment(id))).body);
+}
+
+GroupItem OrvaneApiClient::UpdateGroup(GroupItem& group, const std::string& updatedName) {
+  group.name = updatedName;
+  return FromJson<GroupItem>(Put(ApiUrl("/groups/" + Segment(group.id)), ToJson(group)).body);
+}
+
+GroupItem OrvaneApiClient::DeleteGroup(const std::string& Id) {
+  return FromJson<GroupItem>(Delete(ApiUrl("/groups/" + Segment(Id))).body);
+}
+
+GroupResponse OrvaneApiClient::GetGroupInfo(const std::string& id) {
+  return FromJson<GroupResponse>(Get(ApiUrl("/groups/" + Segment(id) + "/info")).body);
+}
+
+GroupActions OrvaneApiClient::GActions(const std::string& Id, const std::string& actions) {
+  return FromJson<GroupActions>(
+      Post(ApiUrl("/groups/" + Segment(Id) + "/actions"), ToJson(GroupActions{Id, actions})).body);
+}
+
+AddMember OrvaneApiClient::AddMemberToGroup(const AddMember& group) {
+  return FromJson<AddMember>(Post(ApiUrl("/groups/" + Segment(group.id) + "/members"), ToJson(group)).body);
+}
+
+MemberItemList OrvaneApiClient::GetGroupMembersList(const std::string& id) {
+  return ReadWrapped<MemberItemList>(Get(ApiUrl("/groups/" + Segment(id) + "/members")).body);
+}
+
+MemberItemList OrvaneApiClient::FilterGroupMemberList(const std::string& id, const std::string& filter) {
+  return ReadWrapped<MemberItemList>(
+      Get(ApiUrl("/groups/" + Segment(id) + "/members/filter/" + Segment(filter))).body);
+}
+
+MemberItem OrvaneApiClient::DeleteMemberFromGroup(const std::string& grpId, const std::string& memberId) {
+  return FromJson<MemberItem>(
+      Delete(ApiUrl("/groups/" + Segment(grpId) + "/members/" + Segment(memberId))).body);
+}
+
+GroupMembersActions OrvaneApiClient::GroupMemberActions(const std::string& grpId, const std::string& memberid,
+                                                        const std::string& actions) {
+  return FromJson<GroupMembersActions>(
+      Post(ApiUrl("/groups/" + Segment(grpId) + "/members/" + Segment(memberid) + "/actions"),
+           ToJson(GroupMembersActions{grpId, memberid, actions}))
+          .body);
+}
+
+// Friend groups.
+
+FriendGroups OrvaneApiClient::CreateFriendsGroup(const FriendGroups& group) {
+  return FromJson<FriendGroups>(Post(ApiUrl("/friendgroups"), ToJson(group)).body);
+}
+
+FriendGroupItemList OrvaneApiClient::ListOfFriendsGroups() {
+  return ReadWrapped<FriendGroupItemList>(Get(ApiUrl("/friendgroups")).body);
+}
+
+FriendGroupResponse OrvaneApiClient::GetFriendsGroupInfo(const std::string& id) {
+  return FromJson<FriendGroupResponse>(Get(ApiUrl("/friendgroups/" + Segment(id))).body);
+}
+
+FriendGroupItem OrvaneApiClient::UpdateFriendGroup(FriendGroupItem& grpItem, const std::string& name) {
+  grpItem.name = name;
+  return FromJson<FriendGroupItem>(Put(ApiUrl("/friendgroups/" + Segment(grpItem.id)), ToJson(grpItem)).body);
+}
+
+FriendGroupItem OrvaneApiClient::DeleteFriendsGroup(const std::string& Id) {
+  return FromJson<FriendGroupItem>(Delete(ApiUrl("/friendgroups/" + Segment(Id))).body);
+}
+
+AddMember OrvaneApiClient::AddFriendToFriendGroup(const AddMember& member) {
+  return FromJson<AddMember>(
+      Post(ApiUrl("/friendgroup/" + Segment(member.id) + "/friends"), ToJson(member)).body);
+}
+
+MemberItem OrvaneApiClient::DeleteFriendFromFriendGroup(const std::string& grpId,
+                                                        const std::string& friendid) {
+  return FromJson<MemberItem>(
+      Delete(ApiUrl("/friendgroup/" + Segment(grpId) + "/friends/" + Segment(friendid))).body);
+}
+
+// Stores and rewards.
+
+CatalogResponse OrvaneApiClient::GetCatalog(const std::string& StoreId, const std::string& CatalogId) {
+  std::string body = Get(ApiUrl("/stores/" + Segment(StoreId) + "/catalogs/" + Segment(CatalogId))).body;
+  engine::log::Error("response...{}", body);
+  return FromJson<CatalogResponse>(body);
+}
+
+CatalogResponse OrvaneApiClient::GetCardsCatalog() {
+  HttpResponse response = Get(ApiUrl("/stores/internal/catalogs/cardc"));
+  if (UsableReply(response, engine::json::detail::Kind::Object)) {
+    SessionPreferences::SetDeckCardsList(response.body);
+  } else {
+    engine::log::Warn("card catalog not stored: status {}", response.status);
+  }
+  return FromJson<CatalogResponse>(response.body);
+}
+
+DailyRewardResponse OrvaneApiClient::GetDailyReward(const std::string& rewardid) {
+  std::string body = Get(ApiUrl("/stores/rewards/info/" + Segment(rewardid))).body;
+  engine::log::Info("Dailyresponse...{}", body);
+  return FromJson<DailyRewardResponse>(body);
+}
+
+ClaimDailyRewardResponse OrvaneApiClient::StatusDailyReward(const std::string& rewardid) {
+  std::string body = Get(ApiUrl("/stores/periodic_rewards/" + Segment(rewardid) + "/status")).body;
+  engine::log::Info("Daily Reward Status  :   {}", body);
+  return FromJson<ClaimDailyRewardResponse>(body);
+}
+
+ClaimDailyRewardResponse OrvaneApiClient::ClaimDailyReward(const std::string& rewardid) {
+  std::string body = Get(ApiUrl("/stores/periodic_rewards/" + Segment(rewardid) + "/claim")).body;
+  engine::log::Info("Dailyresponse...{}", body);
+  return FromJson<ClaimDailyRewardResponse>(body);
+}
+
+std::string OrvaneApiClient::InternalPurchase(const std::string& storelisting_id) {
+  return Post(ApiUrl("/stores/internal/purchases"),
+              "{\"store_listing_id\": " + QuoteJsonString(storelisting_id) + "}")
+      .body;
+}
+
+RedeemResponse OrvaneApiClient::Redeem(const std::string& redeemCode) {
+  std::string url = ApiUrl("/stores/internal/redeem");
+  RedeemResponse request{redeemCode, "", ""};
+  std::string requestBody = ToJson(request);
+  engine::log::Error("REDEEM...PATH...{}", url);
+  engine::log::Error("REDEEM...res...{}", requestBody);
+  HttpResponse response = Post(url, requestBody);
+  const std::string* type = engine::net::FindHeader(response.headers, "content-type");
+  engine::log::Error("REDEEM...RRR...status {} content-type {}", response.status,
+                     type ? *type : std::string());
+  engine::log::Error("REDEEM...{}", response.body);
+  return FromJson<RedeemResponse>(response.body);
+}
+
+// User events and the game web service.
+
+void OrvaneApiClient::SendUserEvent(const std::string& eventName,
+                                    const std::optional<std::string>& jsonBody) {
+  std::string reply = Post(ApiUrl("/events/" + Segment(eventName)), jsonBody.value_or("")).body;
+  engine::log::Info("User Event Result : {}", reply);
+}
+
+void OrvaneApiClient::SendUserEvent(const std::string& eventName, const ActiveDeck& body) {
+  SendUserEvent(eventName, std::optional<std::string>(ToJson(body)));
+}
+void OrvaneApiClient::SendUserEvent(const std::string& eventName, const TezosWalletEventParams& body) {
+  SendUserEvent(eventName, std::optional<std::string>(ToJson(body)));
+}
+void OrvaneApiClient::SendUserEvent(const std::string& eventName, const BuyCardParams& body) {
+  SendUserEvent(eventName, std::optional<std::string>(ToJson(body)));
+}
+void OrvaneApiClient::SendUserEvent(const std::string& eventName, const ListMyCardParams& body) {
+  SendUserEvent(eventName, std::optional<std::string>(ToJson(body)));
+}
+void OrvaneApiClient::SendUserEvent(const std::string& eventName, const DeListMyCardParams& body) {
+  SendUserEvent(eventName, std::optional<std::string>(ToJson(body)));
+}
+void OrvaneApiClient::SendUserEvent(const std::string& eventName, const MintNFTEventParams& body) {
+  SendUserEvent(eventName, std::optional<std::string>(ToJson(body)));
+}
+
+void OrvaneApiClient::CreateCustodialWallet(const Tessaro::Pitchfall::CustodialWalletParams& param) {
+  std::string reply = Post(WebApiUrl() + "/wallet", ToJson(param)).body;
+  engine::log::Info("Custodial Wallet Result : {}", reply);
+}
+
+std::optional<MarketList> OrvaneApiClient::GetMarketCardList() {
+  HttpResponse response = Get(WebApiUrl() + "/market");
+  if (!Success(response)) return std::nullopt;
+  return ReadWrapped<MarketList>(response.body, "result");
+}
+
+Tessaro::Pitchfall::MarketCardData OrvaneApiClient::GetMarketCardData(const std::string& item_id) {
+  HttpResponse response = Get(WebApiUrl() + "/item/" + Segment(item_id));
+  if (!Success(response)) return {};
+  return FromJson<Tessaro::Pitchfall::MarketCardData>(response.body);
+}
+
+}  // namespace Orvane::Realtime

@@ -1,0 +1,137 @@
+#pragma once
+// The client's gateway to the platform's REST API and the game web service: one blocking method per endpoint,
+// JSON bodies, the "user-agent" header and, once signed in, the bearer token. Replies that carry tokens are
+// never logged, nor is the Authorization header.
+//
+// Transport failures (engine::net::TransportError) and replies that can't be read (engine::json::JsonError)
+// reach the caller; error bodies fill the reply record's status, msg and code.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/net/http.h"
+#include "platform/realtime/server_settings.h"
+#include "platform/rest/records.h"
+#include "platform/session/session.h"
+
+namespace Orvane::Realtime {
+
+class OrvaneApiClient {
+ public:
+  using HttpClientFactory = std::function<std::shared_ptr<engine::net::HttpClient>()>;
+
+  // "orvane-client-sdk/" and the client code's version.
+  static const std::string UserAgent;
+  // The game web service's base URL when the settings give none.
+  static std::string GameWebApiUrl;
+  // How clients that are not handed one make their HTTP client (the real one unless a test replaces it).
+  static void SetHttpClientFactory(HttpClientFactory factory);
+  static std::shared_ptr<engine::net::HttpClient> MakeHttpClient();
+
+  explicit OrvaneApiClient(std::shared_ptr<const OrvaneServerSettings> settings,
+                           std::shared_ptr<engine::net::HttpClient> http = nullptr);
+
+  // Loads the session from the stored access token and, while it has not expired, sends its token as the
+  // bearer. A failure keeps the session held before.
+  void InitSession();
+  void InitSession(const std::string& token);
+  // Forgets the session and stops sending the bearer, for log-out.
+  void ClearSession();
+
+  std::string Url() const { return settings->ApiEndpoint(); }
+  std::string WebApiUrl() const;
+
+  // Authentication: the raw reply text.
+  std::string Signup(const SignUpRequest& request);
+  std::string LoginEmail(const Login& login);
+  std::string RefreshToken();
+  std::string AccessToken(const std::string& refToken);
+  std::string GoogleLogin(const std::string& token);
+  std::string FBLogin(const std::string& token);
+
+  // The user.
+  std::optional<User> UserGet();
+  User UserUpdate(const User& user);
+  Orvane::Realtime::UserInventoriesItemList UserInventoriesList();
+  Orvane::Realtime::UserInventoriesItemList UserInventoriesItemList();
+  UserTransactionsItemList UserTransactionsList();
+  Tessaro::Pitchfall::TransactionHistory GetNFTTransactionHistory();
+  Tessaro::Pitchfall::UserProperties GetUserProperties();
+  Tessaro::Pitchfall::CardData GetUserItemProperties(const std::string& itemID);
+
+  // Friends.
+  FriendResponse SendFriendRequest(const std::string& handle);
+  FriendsItemList GetFriendList();
+  Friends DeleteFriend(const std::string& Id);
+  FriendActions FActions(const std::string& Id, const std::string& actions);
+
+  // Groups.
+  Groups SearchGroup(const std::string& grpn);
+  Groups CreateGroup(const std::string& grpName, const std::string& desc, bool isprivate);
+  GroupItemList ListOfGroups();
+  GroupItem GetGroup(const std::string& id);
+  GroupItem UpdateGroup(GroupItem& group, const std::string& updatedName);
+  GroupItem DeleteGroup(const std::string& Id);
+  GroupResponse GetGroupInfo(const std::string& id);
+  GroupActions GActions(const std::string& Id, const std::string& actions);
+  AddMember AddMemberToGroup(const AddMember& group);
+  MemberItemList GetGroupMembersList(const std::string& id);
+  MemberItemList FilterGroupMemberList(const std::string& id, const std::string& filter);
+  MemberItem DeleteMemberFromGroup(const std::string& grpId, const std::string& memberId);
+  GroupMembersActions GroupMemberActions(const std::string& grpId, const std::string& memberid,
+                                         const std::string& actions);
+
+  // Friend groups.
+  FriendGroups CreateFriendsGroup(const FriendGroups& group);
+  FriendGroupItemList ListOfFriendsGroups();
+  FriendGroupResponse GetFriendsGroupInfo(const std::string& id);
+  FriendGroupItem UpdateFriendGroup(FriendGroupItem& grpItem, const std::string& name);
+  FriendGroupItem DeleteFriendsGroup(const std::string& Id);
+  AddMember AddFriendToFriendGroup(const AddMember& member);
+  MemberItem DeleteFriendFromFriendGroup(const std::string& grpId, const std::string& friendid);
+
+  // Stores and rewards.
+  CatalogResponse GetCatalog(const std::string& StoreId, const std::string& CatalogId);
+  CatalogResponse GetCardsCatalog();
+  DailyRewardResponse GetDailyReward(const std::string& rewardid);
+  ClaimDailyRewardResponse StatusDailyReward(const std::string& rewardid);
+  ClaimDailyRewardResponse ClaimDailyReward(const std::string& rewardid);
+  std::string InternalPurchase(const std::string& storelisting_id);
+  RedeemResponse Redeem(const std::string& redeemCode);
+
+  // User events and the game web service.
+  void SendUserEvent(const std::string& eventName, const std::optional<std::string>& jsonBody = std::nullopt);
+  void SendUserEvent(const std::string& eventName, const ActiveDeck& body);
+  void SendUserEvent(const std::string& eventName, const TezosWalletEventParams& body);
+  void SendUserEvent(const std::string& eventName, const BuyCardParams& body);
+  void SendUserEvent(const std::string& eventName, const ListMyCardParams& body);
+  void SendUserEvent(const std::string& eventName, const DeListMyCardParams& body);
+  void SendUserEvent(const std::string& eventName, const MintNFTEventParams& body);
+  void CreateCustodialWallet(const Tessaro::Pitchfall::CustodialWalletParams& param);
+  std::optional<MarketList> GetMarketCardList();
+  Tessaro::Pitchfall::MarketCardData GetMarketCardData(const std::string& item_id);
+
+  // A JSON text as a request body: UTF-8, "application/json".
+  static engine::net::HttpRequest ToStringContent(std::string method, std::string url, std::string str);
+  // A path segment, percent-encoded.
+  static std::string Segment(std::string_view text);
+
+  std::optional<Orvane::Session> Session;
+  Tessaro::Pitchfall::UserProperties UserProp;
+  std::shared_ptr<Orvane::Realtime::User> UserData;
+  std::shared_ptr<const OrvaneServerSettings> settings;
+  engine::net::HttpClient& Http() { return *httpClient; }
+
+ private:
+  engine::net::HttpResponse Get(const std::string& path);
+  engine::net::HttpResponse Delete(const std::string& path);
+  engine::net::HttpResponse Post(const std::string& path, std::string body);
+  engine::net::HttpResponse Put(const std::string& path, std::string body);
+  engine::net::HttpResponse Send(engine::net::HttpRequest request);
+  std::string ApiUrl(const std::string& path) const { return Url() + "/api/v1" + path; }
+
+  std::shared_ptr<engine::net::HttpClient> httpClient;
+};
+
+}  // namespace Orvane::Realtime

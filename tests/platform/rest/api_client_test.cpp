@@ -1,0 +1,220 @@
+// The REST client against a fake HTTP backend: exact verbs, URLs, bodies and headers.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/json/record.h"
+#include "engine/net/fake_http_client.h"
+#include "engine/storage/files.h"
+#include "platform/rest/orvane_api_client.h"
+#include "platform/support/device_fixture.h"
+
+namespace Orvane::Realtime {
+namespace {
+
+using engine::net::FakeHttpClient;
+using engine::net::FindHeader;
+
+class ApiClientTest : public ::testing::Test {
+ protected:
+  ApiClientTest() {
+    auto s = std::make_shared<OrvaneServerSettings>();
+    s->apiServerHost = "api.test";
+    s->apiServerPort = "4000";
+    s->useSecureProtocol = false;
+    s->GameWebApiUrl = "https://web.test";
+    settings = s;
+  }
+  std::shared_ptr<OrvaneApiClient> Client() { return std::make_shared<OrvaneApiClient>(settings, http); }
+
+  pf::test::DeviceStorageScope storage{pf::test::TestName()};
+  std::shared_ptr<const OrvaneServerSettings> settings;
+  std::shared_ptr<FakeHttpClient> http = std::make_shared<FakeHttpClient>();
+};
+
+TEST_F(ApiClientTest, HeadersFollowTheStoredSession) {
+  http->SetHandler([](const engine::net::HttpRequest&) { return engine::net::HttpResponse{200, "{}", {}}; });
+  auto anonymous = Client();
+  anonymous->GetUserProperties();
+  auto request = http->LastRequest();
+  ASSERT_TRUE(FindHeader(request.headers, "user-agent"));
+  EXPECT_EQ(*FindHeader(request.headers, "user-agent"), "orvane-client-sdk/2.5.2.0");
+  EXPECT_FALSE(FindHeader(request.headers, "Authorization"));
+
+  // An expired token leaves the header alone; a fresh one sets it; clearing the store keeps the session.
+  SessionPreferences::SetAccessToken(pf::test::TokenFor("ann", -5));
+  anonymous->InitSession();
+  anonymous->GetUserProperties();
+  EXPECT_FALSE(FindHeader(http->LastRequest().headers, "Authorization"));
+  std::string token = pf::test::TokenFor("ann");
+  SessionPreferences::SetAccessToken(token);
+  anonymous->InitSession();
+  SessionPreferences::SetAccessToken("");
+  anonymous->InitSession();
+  anonymous->GetUserProperties();
+  ASSERT_TRUE(FindHeader(http->LastRequest().headers, "Authorization"));
+  EXPECT_EQ(*FindHeader(http->LastRequest().headers, "Authorization"), "Bearer " + token);
+
+  // Log-out drops the session and the bearer.
+  anonymous->ClearSession();
+  anonymous->GetUserProperties();
+  EXPECT_FALSE(FindHeader(http->LastRequest().headers, "Authorization"));
+  EXPECT_FALSE(anonymous->Session);
+}
+
+TEST_F(ApiClientTest, EndpointsSendTheirVerbPathAndBody) {
+  http->SetHandler([](const engine::net::HttpRequest& r) {
+    bool list = r.url.ends_with("/friends") && r.method == "GET";
+    return engine::net::HttpResponse{200, list ? "[]" : "{}", {}};
+  });
+  auto client = Client();
+  GroupItem group;
+  group.id = "g/1";
+  FriendGroupItem friendGroup;
+  friendGroup.id = "fg1";
+  AddMember member{"g2", "m3", "", ""};
+  struct Case {
+    std::function<void()> call;
+    const char* method;
+    std::string url;
+    std::string body;
+  };
+  const std::string api = "http://api.test:4000/api/v1";
+  const Case cases[] = {
+      {[&] {
+         client->LoginEmail({"a@b.c", "pw"});
+       },
+       "POST", api + "/auth/email/login", R"({"email":"a@b.c","password":"pw"})"},
+      {[&] { client->RefreshToken(); }, "GET", api + "/auth/token/refresh", ""},
+      {[&] { client->AccessToken("r1"); }, "POST", api + "/auth/token/access", R"({"exp":0,"token":"r1"})"},
+      {[&] { client->GoogleLogin("gt"); }, "POST", api + "/auth/google/login",
+       R"({"exp":0,"token":"gt","status":"","msg":"","code":"","user":{"avatar":"","email":"","handle":"","id":"","lang":"","loc":"","name":"","phone":"","tz":""}})"},
+      {[&] { client->SendFriendRequest("a\"b"); }, "POST", api + "/friends", R"({"handle": "a\"b"})"},
+      {[&] { client->GetFriendList(); }, "GET", api + "/friends", ""},
+      {[&] { client->FActions("f1", "accept"); }, "POST", api + "/friends/f1/actions",
+       R"({"id":"f1","action":"accept"})"},
+      {[&] { client->UpdateGroup(group, "New"); }, "PUT", api + "/groups/g%2F1",
+       R"({"name":"New","id":"g/1","desc":"","avatar":"","access":false,"role":0,"status":"","msg":""})"},
+      {[&] { client->FilterGroupMemberList("g1", "requests"); }, "GET",
+       api + "/groups/g1/members/filter/requests", ""},
+      {[&] { client->DeleteMemberFromGroup("g1", "m1"); }, "DELETE", api + "/groups/g1/members/m1", ""},
+      {[&] { client->AddFriendToFriendGroup(member); }, "POST", api + "/friendgroup/g2/friends",
+       R"({"id":"g2","member_id":"m3","status":"","msg":""})"},
+      {[&] { client->DeleteFriendsGroup("fg1"); }, "DELETE", api + "/friendgroups/fg1", ""},
+      {[&] { client->ClaimDailyReward("d1"); }, "GET", api + "/stores/periodic_rewards/d1/claim", ""},
+      {[&] { client->InternalPurchase("l1"); }, "POST", api + "/stores/internal/purchases",
+       R"({"store_listing_id": "l1"})"},
+      {[&] { client->Redeem("CODE"); }, "POST", api + "/stores/internal/redeem",
+       R"({"code":"CODE","status":"","quantity":""})"},
+      {[&] {
+         client->SendUserEvent("active_deck", ActiveDeck{{"c1", "c2"}});
+       },
+       "POST", api + "/events/active_deck", R"({"deck":["c1","c2"]})"},
+      {[&] { client->SendUserEvent("inventory_sync"); }, "POST", api + "/events/inventory_sync", ""},
+      {[&] {
+         client->CreateCustodialWallet({"u1", "o1"});
+       },
+       "POST", "https://web.test/wallet", R"({"userId":"u1","orvaneId":"o1"})"},
+      {[&] { client->GetMarketCardData("../x"); }, "GET", "https://web.test/item/..%2Fx", ""},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.call();
+    } catch (const engine::json::JsonError&) {
+      // The fake's "{}" is no list; only the request matters here.
+    }
+    auto request = http->LastRequest();
+    EXPECT_EQ(request.method, c.method) << c.url;
+    EXPECT_EQ(request.url, c.url);
+    EXPECT_EQ(request.body, c.body) << c.url;
+    if (request.method == "POST" || request.method == "PUT") {
+      ASSERT_TRUE(FindHeader(request.headers, "Content-Type")) << c.url;
+      EXPECT_EQ(*FindHeader(request.headers, "Content-Type"), "application/json; charset=utf-8");
+    }
+  }
+  EXPECT_EQ(group.name, "New");
+}
+
+TEST_F(ApiClientTest, StatusAwareEndpointsAndStoredLists) {
+  auto client = Client();
+  http->Respond(200, R"({"handle":"ann"})");
+  ASSERT_TRUE(client->UserGet());
+  http->Respond(401, R"({"status":"error","msg":"no","code":"unauthorized"})");
+  EXPECT_FALSE(client->UserGet());
+  EXPECT_EQ(client->UserData->handle, "ann");
+  http->Respond(404, "not found");
+  EXPECT_FALSE(client->GetMarketCardList());
+  http->Respond(404, "not found");
+  EXPECT_EQ(client->GetMarketCardData("7").id, "");
+  http->Respond(200, R"([{"tokenId":"t","price":3}])");
+  EXPECT_EQ(client->GetMarketCardList()->result.at(0).price, 3);
+
+  http->Respond(200, "[ ]");
+  EXPECT_TRUE(client->UserInventoriesItemList().List.empty());
+  EXPECT_EQ(SessionPreferences::CardsList(), R"({"List":[ ]})");
+  http->Respond(200, R"([{"code":"card1","level":2}])");
+  client->UserInventoriesItemList();
+  std::string stored = SessionPreferences::CardsList();
+  // Neither an error nor an unreadable reply replaces what the device knows.
+  http->Respond(500, R"({"status":"error","msg":"down","code":"x"})");
+  EXPECT_ANY_THROW(client->UserInventoriesItemList());
+  http->Respond(200, "<html>");
+  EXPECT_ANY_THROW(client->UserInventoriesItemList());
+  EXPECT_EQ(SessionPreferences::CardsList(), stored);
+
+  http->Respond(200, R"({"items":[{"code":"a"}]})");
+  client->GetCardsCatalog();
+  http->Respond(200, R"({"status":"error","msg":"x","code":"y"})");
+  EXPECT_TRUE(client->GetCardsCatalog().items.empty());
+  EXPECT_EQ(SessionPreferences::DeckCardsList(), R"({"items":[{"code":"a"}]})");
+
+  // Error bodies fill the record's status, msg and code.
+  http->Respond(200, R"({"status":"error","msg":"taken"})");
+  EXPECT_EQ(client->SendFriendRequest("bob").status, "error");
+  http->SetHandler([](const engine::net::HttpRequest&) -> engine::net::HttpResponse {
+    throw engine::net::TransportError(engine::net::TransportError::Kind::Connect, "refused");
+  });
+  EXPECT_THROW(client->GetFriendList(), engine::net::TransportError);
+}
+
+TEST(ServerSettingsTest, EndpointsAndTheSettingsFile) {
+  OrvaneServerSettings s;
+  EXPECT_TRUE(s.ShouldRecordCassette());
+  s.apiServerHost = s.realtimeServerHost = "host";
+  s.apiServerPort = s.realtimeServerPort = "80";
+  EXPECT_EQ(s.RealtimeEndpoint(), "wss://host/socket");
+  EXPECT_EQ(s.ApiEndpoint(), "https://host");
+  s.useSecureProtocol = false;
+  s.apiServerPort = s.realtimeServerPort = "4000";
+  EXPECT_EQ(s.RealtimeEndpoint(), "ws://host:4000/socket");
+  EXPECT_EQ(s.ApiEndpoint(), "http://host:4000");
+  s.apiServerPort = "";
+  EXPECT_EQ(s.ApiEndpoint(), "http://host");
+  s.replayCassette = true;
+  EXPECT_FALSE(s.ShouldRecordCassette());
+  EXPECT_TRUE(s.ShouldReplayCassette());
+
+  auto file =
+      std::filesystem::temp_directory_path() / ("pf-settings-" + std::to_string(::getpid()) + ".json");
+  engine::WriteFileAtomically(file, R"({"apiServerPort":"5000","GameWebApiUrl":"http://w"})");
+  auto loaded = LoadServerSettings(file);
+  EXPECT_EQ(loaded.apiServerHost, "127.0.0.1");
+  EXPECT_EQ(loaded.ApiEndpoint(), "http://127.0.0.1:5000");
+  EXPECT_FALSE(loaded.autoRecordCassette);
+  EXPECT_EQ(loaded.GameWebApiUrl, "http://w");
+  for (const char* bad : {"{", "[1]", R"({"apiServerPort":5000})"}) {
+    engine::WriteFileAtomically(file, bad);
+    try {
+      LoadServerSettings(file);
+      ADD_FAILURE() << bad;
+    } catch (const SettingsError& e) {
+      EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
+      EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos);
+    }
+  }
+  std::filesystem::remove(file);
+  EXPECT_THROW(LoadServerSettings(file), SettingsError);
+}
+
+}  // namespace
+}  // namespace Orvane::Realtime
