@@ -13,8 +13,8 @@
 #include "engine/sdl/sdl_host.h"
 #include "engine/ui/event_system.h"
 #include "foundation/events/event_manager.h"
+#include "foundation/events/game_events.h"
 #include "match/cutscene/pitch_screen.h"
-#include "match/match_events.h"
 
 namespace Tessaro::Pitchfall {
 namespace {
@@ -33,12 +33,20 @@ fs::path FramesDir() {
 }
 
 struct TwoPlayers final : MatchRoster {
-  RosterPlayer asha{"p1", "Asha", "Profile4_SQ"}, ravi{"p2", "Ravi", "Profile7_SQ"};
-  const RosterPlayer* FindPlayer(std::string_view id) const override {
+  Orvane::Realtime::Player asha, ravi;
+  TwoPlayers() {
+    asha.Id = "p1";
+    asha.Name = "Asha";
+    asha.Avatar = "Profile4_SQ";
+    ravi.Id = "p2";
+    ravi.Name = "Ravi";
+    ravi.Avatar = "Profile7_SQ";
+  }
+  const Orvane::Realtime::Player* FindPlayer(std::string_view id) const override {
     return id == "p1" ? &asha : id == "p2" ? &ravi : nullptr;
   }
-  const RosterPlayer* LocalPlayer() const override { return &asha; }
-  const RosterPlayer* Opponent() const override { return &ravi; }
+  const Orvane::Realtime::Player* LocalPlayer() const override { return &asha; }
+  const Orvane::Realtime::Player* Opponent() const override { return &ravi; }
 };
 
 struct EndProbe {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/utils/utils.h"
 #include "match/cutscene/pitch_geometry.h"
 
 namespace Tessaro::Pitchfall {
@@ -445,23 +446,6 @@ ShotMotion ShotFor(std::string_view battingCard) {
   return {k.family, k.direction + Pick(h, 7, -14, 14), k.aerial};
 }
 
-std::string CardTitle(std::string_view name) {
-  std::string out;
-  bool start = true;
-  for (char c : name) {
-    if (c == '-') c = ' ';
-    const auto u = static_cast<unsigned char>(c);
-    if (std::isspace(u)) {
-      out += c;
-      start = true;
-      continue;
-    }
-    out += static_cast<char>(start ? std::toupper(u) : std::tolower(u));
-    start = false;
-  }
-  return out;
-}
-
 // --- One ball ----------------------------------------------------------------------------------------------
 
 std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const DeliveryMotion& delivery,
@@ -847,10 +831,10 @@ std::vector<std::shared_ptr<const TimelineAsset>> BuildBallTimelines(
   std::vector<std::shared_ptr<const TimelineAsset>> out;
   out.reserve(battingCards.size() * bowlingCards.size() * 5 + kBackupIndex + 1);
   for (const std::string& bat : battingCards) {
-    const std::string batTitle = CardTitle(bat);
+    const std::string batTitle = foundation::Utils::ToTitleCase(bat);
     const ShotMotion shot = ShotFor(bat);
     for (const std::string& bowl : bowlingCards) {
-      const std::string pair = batTitle + " + " + CardTitle(bowl);
+      const std::string pair = batTitle + " + " + foundation::Utils::ToTitleCase(bowl);
       const DeliveryMotion delivery = DeliveryFor(bowl);
       for (const Kind& k : kinds)
         out.push_back(BuildBallTimeline(pair + k.suffix, delivery, shot, k.outcome));
