@@ -5,3 +5,6 @@ pf_test(legacy_match_records_tests
 pf_test(legacy_match_flow_tests
   SOURCES legacy_match/match_flow_test.cpp
   DEPS pf_legacy_match)
+pf_test(legacy_match_input_tests
+  SOURCES legacy_match/input_test.cpp
+  DEPS pf_legacy_match)

@@ -22,35 +22,46 @@ ClickCounter::Kind ClickCounter::Count(float now) {
   return kind;
 }
 
-engine::ui::CanvasGroup& SlotCard::Group() {
+template <class Base>
+engine::ui::CanvasGroup& SlotCardOf<Base>::Group() {
   if (!group_) {
-    auto* group = node().Get<engine::ui::CanvasGroup>();
-    group_ = group ? group : &node().Add<engine::ui::CanvasGroup>();
+    auto* group = this->node().template Get<engine::ui::CanvasGroup>();
+    group_ = group ? group : &this->node().template Add<engine::ui::CanvasGroup>();
   }
   return *group_;
 }
 
-void SlotCard::SetBlocksRaycasts(bool block) { Group().blocksRaycasts = block; }
-
-void SlotCard::Centre() { node().anchoredPosition = {}; }
-
-void SlotCard::LoseDraggedObject() {
-  if (!m_eventData) return;
-  m_eventData->pointerDrag.Reset();
-  if (auto* events = engine::ui::EventSystem::Of(GetRuntime())) events->ForgetDrag(m_eventData->pointerId);
+template <class Base>
+void SlotCardOf<Base>::SetBlocksRaycasts(bool block) {
+  Group().blocksRaycasts = block;
 }
 
-void SlotCard::Settle(engine::Node& dropTransform, bool centre) {
+template <class Base>
+void SlotCardOf<Base>::Centre() {
+  this->node().anchoredPosition = {};
+}
+
+template <class Base>
+void SlotCardOf<Base>::LoseDraggedObject() {
+  if (!m_eventData) return;
+  m_eventData->pointerDrag.Reset();
+  if (auto* events = engine::ui::EventSystem::Of(this->GetRuntime()))
+    events->ForgetDrag(m_eventData->pointerId);
+}
+
+template <class Base>
+void SlotCardOf<Base>::Settle(engine::Node& dropTransform, bool centre) {
   m_dropped = true;
   SetBlocksRaycasts(false);
   m_selected = false;
-  node().SetParent(dropTransform, false);
+  this->node().SetParent(dropTransform, false);
   if (centre) Centre();
   LoseDraggedObject();
   m_eventData.reset();
 }
 
-void SlotCard::ReleaseDrag(bool centreDragged) {
+template <class Base>
+void SlotCardOf<Base>::ReleaseDrag(bool centreDragged) {
   if (m_eventData) {
     if (centreDragged && m_eventData->pointerDrag) m_eventData->pointerDrag->anchoredPosition = {};
     LoseDraggedObject();
@@ -59,17 +70,22 @@ void SlotCard::ReleaseDrag(bool centreDragged) {
   m_selected = m_dropped = false;
 }
 
-void SlotCard::FollowPointer(const engine::ui::PointerEventData& e, const engine::Node& plane,
-                             bool takeRotation) {
+template <class Base>
+void SlotCardOf<Base>::FollowPointer(const engine::ui::PointerEventData& e, const engine::Node& plane,
+                                     bool takeRotation) {
   // The canvas is the world: the pointer's canvas point lies on every card's plane.
   globalMousePos = {e.position.x, e.position.y, plane.WorldPosition().z};
-  node().SetWorldPosition(globalMousePos);
-  if (takeRotation) node().localEuler = plane.localEuler;
+  this->node().SetWorldPosition(globalMousePos);
+  if (takeRotation) this->node().localEuler = plane.localEuler;
 }
 
-engine::Vec2 SlotCard::ScreenPoint() const {
-  engine::Vec3 world = node().WorldPosition();
+template <class Base>
+engine::Vec2 SlotCardOf<Base>::ScreenPoint() const {
+  engine::Vec3 world = this->node().WorldPosition();
   return {world.x, world.y};
 }
+
+template class SlotCardOf<engine::Component>;
+template class SlotCardOf<engine::View>;
 
 }  // namespace CardMotion

@@ -3,6 +3,7 @@
 // presses) towards a double, following the pointer, and settling into a slot or going back to its own.
 #include <optional>
 
+#include "engine/context/context.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -24,10 +25,12 @@ struct ClickCounter {
   Kind Count(float now);
 };
 
-class SlotCard : public engine::Component {
+// `Base` is the component kind the card is: a plain component, or a view of the context framework.
+template <class Base>
+class SlotCardOf : public Base {
  public:
   // The card's own rectangle: the node it sits on.
-  engine::Node& Rect() const { return node(); }
+  engine::Node& Rect() const { return this->node(); }
   // Its opacity and hit blocking, made on first use when the node has none.
   engine::ui::CanvasGroup& Group();
   bool selected() const { return m_selected; }
@@ -59,5 +62,8 @@ class SlotCard : public engine::Component {
  private:
   engine::Ref<engine::ui::CanvasGroup> group_;
 };
+
+using SlotCard = SlotCardOf<engine::Component>;
+using SlotCardView = SlotCardOf<engine::View>;
 
 }  // namespace CardMotion
