@@ -8,3 +8,9 @@ pf_test(legacy_match_flow_tests
 pf_test(legacy_match_input_tests
   SOURCES legacy_match/input_test.cpp
   DEPS pf_legacy_match)
+pf_test(legacy_match_deck_tests
+  SOURCES legacy_match/deck_test.cpp
+  DEPS pf_legacy_match)
+pf_test(hub_profile_statistics_tests
+  SOURCES legacy_match/profile_test.cpp
+  DEPS pf_hub)
