@@ -1,6 +1,6 @@
 #pragma once
 // The signals of the legacy match screen. The context shares one instance of each bound type between its
-// mediators; the table of who raises and hears each is in the architecture notes.
+// mediators; a signal that no mediator hears does nothing when raised.
 #include <string>
 
 #include "engine/context/signal.h"
