@@ -15,13 +15,13 @@ void GameOverStatusPanel::SetStatus(GameOverStatus Status) {
 
 void GameOverStatusPanel::StatusDelay() {
   struct Art {
-    const char *background, *banner, *icon, *sound;
+    const char *background, *banner, *icon, *sound, *title;
   };
   static constexpr Art kArt[] = {
-      {"W_Confetti", "W_Text", "W_Cup", "win and six"},
-      {"LossBG", "L_Text", "W_Cup", "lose"},
-      {"W_Confetti", "W_Text", "W_Cup", "wicket1"},
-      {"W_Confetti", "Draw_Text", "Draw_Icon", "lose"},
+      {"W_Confetti", "W_Text", "W_Cup", "win and six", "YOU WON"},
+      {"LossBG", "L_Text", "W_Cup", "lose", "YOU LOST"},
+      {"W_Confetti", "W_Text", "W_Cup", "wicket1", "YOU WON"},
+      {"W_Confetti", "Draw_Text", "Draw_Icon", "lose", "DRAW"},
   };
   int index = static_cast<int>(status);
   if (index < 0 || index > 3) return;
@@ -35,6 +35,7 @@ void GameOverStatusPanel::StatusDelay() {
   set(MatchResultBanner, art.banner);
   set(MatchResultIcon, art.icon);
   if (MatchResultIcon) MatchResultIcon->node().SetActive(status != GameOverStatus::OpponentWon);
+  if (MatchResultTitle) MatchResultTitle->text = art.title;
   if (MatchResultPanel) {
     MatchResultPanel->SetActive(true);
     if (gameStartTweenHandler)

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace foundation {
 class GameStartTweenHandler;
@@ -19,6 +20,8 @@ class GameOverStatusPanel : public engine::Component {
   engine::Ref<foundation::GameStartTweenHandler> gameStartTweenHandler;
   engine::Ref<engine::Node> MatchResultPanel;
   engine::Ref<engine::Node> GameOverPanel;
+  // The banner's words, drawn over its art.
+  engine::Ref<engine::ui::Text> MatchResultTitle;
 
   // Hides the match's hand at once and shows the banner a second later.
   void SetStatus(GameOverStatus Status);
