@@ -68,3 +68,17 @@ function(pf_test name)
     endif()
   endif()
 endfunction()
+
+# pf_fuzz(NAME SOURCES... DEPS ...) makes the libFuzzer target pf_fuzz_NAME when PF_FUZZ is on. List the sources
+# under test among SOURCES so that they are instrumented for coverage.
+function(pf_fuzz name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT PF_FUZZ)
+    return()
+  endif()
+  add_executable(pf_fuzz_${name} ${ARG_SOURCES})
+  target_compile_options(pf_fuzz_${name} PRIVATE ${PF_WARNINGS} -fsanitize=fuzzer,address,undefined)
+  target_link_options(pf_fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_include_directories(pf_fuzz_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(pf_fuzz_${name} PRIVATE ${ARG_DEPS})
+endfunction()

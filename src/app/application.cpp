@@ -12,6 +12,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/secret_store.h"
 #include "engine/ui/event_system.h"
+#include "platform/phoenix/socket_environment.h"
 #include "platform/realtime/server_settings.h"
 #include "services/analytics.h"
 
@@ -71,6 +72,10 @@ Application::Application(const Options& options, bool offscreen) {
   } catch (const engine::HostError& e) {
     throw StartupError(e.what());
   }
+  // Recordings go under the player's own data folder; timers and the dispatcher are this runtime's.
+  Orvane::Phoenix::SocketEnvironment environment;
+  environment.dataFolder = dataDir_;
+  Orvane::Phoenix::SocketEnvironment::Install(environment);
   events_ = std::make_unique<engine::ui::EventSystem>(*runtime_);
   events_->Install();
   // Every change to the preferences is on disk by the end of its frame.
@@ -90,6 +95,7 @@ Application::~Application() {
   events_.reset();
   host_.reset();
   runtime_.reset();
+  Orvane::Phoenix::SocketEnvironment::Uninstall();
   services::Analytics::Install(nullptr);
   services::Attribution::Install(nullptr);
 }

@@ -5,7 +5,8 @@ pf_test(platform_phoenix_tests
   LABELS tsan)
 pf_test(platform_realtime_tests
   SOURCES platform/realtime/parser_test.cpp platform/realtime/manager_test.cpp
-  DEPS pf_platform)
+  DEPS pf_platform
+  LABELS tsan)
 pf_test(platform_rest_tests
   SOURCES platform/rest/api_client_test.cpp platform/rest/facade_test.cpp
   DEPS pf_platform)

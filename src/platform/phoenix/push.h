@@ -17,6 +17,32 @@ namespace Orvane::Phoenix {
 
 class Channel;
 
+// Request records of the channels layer; the client builds and reads neither.
+struct Request {
+  Request() = default;
+  Request(std::string topic, std::string evnt, std::string reff, std::string joinRef, std::string payload)
+      : Topic(std::move(topic)),
+        Event(std::move(evnt)),
+        Ref(std::move(reff)),
+        JoinRef(std::move(joinRef)),
+        Payload(std::move(payload)) {}
+  std::string Topic, Event, Ref, JoinRef, Payload;
+};
+
+struct RequestMessage {
+  std::string ChannelId, RequestId, EventName, Topic, Payload;
+};
+
+// Presence tracking is not used by any game: every operation does nothing.
+class Presence {
+ public:
+  void SyncState() {}
+  void SyncDiff() {}
+  void List() {}
+  void Map() {}
+  void Clone() {}
+};
+
 class Push : public std::enable_shared_from_this<Push> {
  public:
   static constexpr std::string_view OK = Response::OK;

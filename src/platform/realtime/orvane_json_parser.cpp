@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 namespace Orvane::Realtime {
 namespace {
@@ -114,6 +115,10 @@ void ForEachPart(std::string_view text, F&& part) {
 }
 
 std::string WithoutQuotes(std::string_view text) {
+  // The usual case, a plain string literal, in one copy.
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"' &&
+      !std::memchr(text.data() + 1, '"', text.size() - 2))
+    return std::string(text.substr(1, text.size() - 2));
   std::string out;
   out.reserve(text.size());
   for (char c : text)
@@ -132,6 +137,72 @@ std::int64_t ParseAt(std::string_view text) {
   return value;
 }
 
+void FillEventPart(RawEvent& event, int index, std::string_view part) {
+  switch (index) {
+    case 0:
+      event.At = ParseAt(part);
+      break;
+    case 1:
+      event.Ctx = WithoutQuotes(part);
+      break;
+    case 2:
+      event.Type = WithoutQuotes(part);
+      break;
+    case 3:
+      event.Name = WithoutQuotes(part);
+      break;
+    case 4:
+      event.BodyStr = std::string(part);
+      break;
+    default:
+      break;
+  }
+}
+
+// One pass over an event array as the server writes it: no blanks outside strings, every element an array.
+// Gives the same records as the two-stage cut; false (with `events` to be discarded) for anything else.
+bool CutCompactEvents(std::string_view array, std::vector<RawEvent>& events) {
+  std::size_t n = array.size();
+  if (n < 2 || array.front() != '[' || array.back() != ']') return false;
+  std::size_t last = n - 1;
+  std::size_t i = 1;
+  if (n == 2) return true;
+  while (i < last) {
+    if (array[i] != '[') return false;
+    RawEvent& event = events.emplace_back();
+    std::size_t elementStart = i;
+    std::size_t partStart = ++i;
+    int part = 0;
+    int depth = 1;
+    for (;;) {
+      if (i >= last) return false;
+      char c = array[i];
+      if (c == '"') {
+        i = StringEnd(array, i) + 1;
+        continue;
+      }
+      if (IsBlank(c)) return false;
+      if (depth == 1 && (c == ',' || c == ':')) {
+        FillEventPart(event, part++, array.substr(partStart, i - partStart));
+        partStart = i + 1;
+      } else if (c == '[' || c == '{') {
+        ++depth;
+      } else if (c == ']' || c == '}') {
+        if (--depth == 0) {
+          if (i - elementStart > 1) FillEventPart(event, part, array.substr(partStart, i - partStart));
+          ++i;
+          break;
+        }
+      }
+      ++i;
+    }
+    if (i == last) break;
+    // A comma must be followed by another element; a trailing one leaves an empty element.
+    if (array[i] != ',' || ++i == last) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::string_view> OrvaneJsonParser::Split(std::string_view text) {
@@ -144,12 +215,13 @@ std::vector<std::string_view> OrvaneJsonParser::Split(std::string_view text) {
 }
 
 std::optional<std::vector<RawEvent>> OrvaneJsonParser::RawEventsFromJson(std::string_view payload) {
-  // The server writes compact frames: then the payload itself is the cleaned text, and no copy is needed.
-  if (!HasBlank(payload)) {
-    std::size_t open = FirstArray(payload);
-    if (open == std::string_view::npos) return std::nullopt;
-    return ParseEventArray(payload.substr(open, payload.size() - open - 1));
-  }
+  // The server writes compact frames: then the payload itself is the cleaned text, cut in one pass.
+  std::size_t open = FirstArray(payload);
+  if (open == std::string_view::npos) return std::nullopt;
+  std::vector<RawEvent> events;
+  events.reserve(8);
+  if (CutCompactEvents(payload.substr(open, payload.size() - open - 1), events)) return events;
+  if (!HasBlank(payload)) return ParseEventArray(payload.substr(open, payload.size() - open - 1));
   std::string& clean = Scratch();
   if (!Clean(payload, false, clean) || clean.empty()) return std::nullopt;
   clean.pop_back();

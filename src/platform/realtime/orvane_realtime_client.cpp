@@ -13,6 +13,8 @@ OrvaneRealtimeClient::OrvaneRealtimeClient(std::shared_ptr<const OrvaneServerSet
       Session(Session::LoadValidSession()),
       environment_(std::move(environment)) {}
 
+OrvaneRealtimeClient::OrvaneRealtimeClient() : environment_(Phoenix::SocketEnvironment::Current()) {}
+
 OrvaneRealtimeClient::~OrvaneRealtimeClient() {
   // Channels hold a reference to the socket: they go first.
   PlayerChannel.reset();

@@ -18,6 +18,9 @@ class OrvaneRealtimeClient {
   explicit OrvaneRealtimeClient(
       std::shared_ptr<const OrvaneServerSettings> settings,
       Phoenix::SocketEnvironment environment = Phoenix::SocketEnvironment::Current());
+  // A client with neither settings nor session, for the builder. (Our HTTP stack sends no expect-continue
+  // handshake, so there is no process-wide option to turn off.)
+  OrvaneRealtimeClient();
   ~OrvaneRealtimeClient();
   OrvaneRealtimeClient(const OrvaneRealtimeClient&) = delete;
   OrvaneRealtimeClient& operator=(const OrvaneRealtimeClient&) = delete;
@@ -50,6 +53,21 @@ class OrvaneRealtimeClient {
   std::shared_ptr<Phoenix::Channel> LobbyChannel;
   std::shared_ptr<Phoenix::Channel> UserInteractionsChannel;
   bool IsReplay = false;
+
+  class Builder {
+   public:
+    Builder() : client_(std::make_unique<OrvaneRealtimeClient>()) {}
+    explicit Builder(std::shared_ptr<const OrvaneServerSettings> s)
+        : client_(std::make_unique<OrvaneRealtimeClient>(std::move(s))) {}
+    Builder& Session(Orvane::Session session) {
+      client_->Session = std::move(session);
+      return *this;
+    }
+    std::unique_ptr<OrvaneRealtimeClient> Build() { return std::move(client_); }
+
+   private:
+    std::unique_ptr<OrvaneRealtimeClient> client_;
+  };
 
  private:
   Phoenix::Options SocketOptions(bool withTimeout, std::optional<std::string> cassette) const;
