@@ -98,7 +98,8 @@ void PitchfallGameManager::OnGameState(const std::string& text) {
     e.gameStateMessage = message;
     foundation::EventManager::Instance().TriggerEvent(e);
   }
-  if (Game() && Game()->IsGamePhase()) ProcessEntities(Orvane::Realtime::OrvaneJsonParser::RawEntitiesFromJson(text));
+  if (Game() && Game()->IsGamePhase())
+    ProcessEntities(Orvane::Realtime::OrvaneJsonParser::RawEntitiesFromJson(text));
 }
 
 void PitchfallGameManager::ProcessEntities(const std::vector<RawEntity>& rows) {

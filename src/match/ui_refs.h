@@ -11,7 +11,9 @@ namespace Tessaro::Pitchfall {
 inline void SetText(const engine::Ref<engine::ui::Text>& text, std::string_view value) {
   if (text) text->text = std::string(value);
 }
-inline std::string TextOf(const engine::Ref<engine::ui::Text>& text) { return text ? text->text : std::string(); }
+inline std::string TextOf(const engine::Ref<engine::ui::Text>& text) {
+  return text ? text->text : std::string();
+}
 inline void Show(const engine::Ref<engine::Node>& node, bool active = true) {
   if (node) node->SetActive(active);
 }

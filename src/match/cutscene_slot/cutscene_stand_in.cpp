@@ -42,7 +42,11 @@ void CutsceneStandIn::SetCutsceneObjects(const foundation::SetCutsceneCardsEvent
   scoreText_ = e.Outcome;
   SetText(cardsText, e.BattingCardName + "  v  " + e.BowlingCardName);
   std::string round = e.RoundOutcome;
-  SetText(outcomeText, round == "Out" ? "OUT!" : round == "4" ? "FOUR!" : round == "6" ? "SIX!" : round == "1" ? "1 RUN" : round + " RUNS");
+  SetText(outcomeText, round == "Out" ? "OUT!"
+                       : round == "4" ? "FOUR!"
+                       : round == "6" ? "SIX!"
+                       : round == "1" ? "1 RUN"
+                                      : round + " RUNS");
   SetText(batterNameAndScoreText, batsmanName_ + " [" + oldscore_ + "]*");
   hitBall_ = round != "Out" && round != "0";
   SlideHand(-800);

@@ -22,7 +22,8 @@ void CardItemScript::ApplyLook(bool bowling) {
   if (m_shotTypeImage)
     ExtensionMethods::SetSprite(*m_shotTypeImage, "UI_Gameplay",
                                 bowling ? "Scoreboard-SPR_BallIcon" : "Scoreboard-SPR_BatIcon");
-  if (m_icon) ExtensionMethods::SetSpriteWithLevel(*m_icon, LevelName, plain == "Flight" ? "Pace" : plain, "TP_Atlas/");
+  if (m_icon)
+    ExtensionMethods::SetSpriteWithLevel(*m_icon, LevelName, plain == "Flight" ? "Pace" : plain, "TP_Atlas/");
   if (m_cardBGImage)
     if (auto sprite = ResourceProvide::GetCardTypeBG(LevelName)) m_cardBGImage->sprite = sprite;
   if (m_cardTypeImage)

@@ -85,7 +85,8 @@ bool CardSelectionPanelScript::SelectCard(const CardItem& card) {
   SelectedCards.push_back(card.name);
   SelectedCardsbyID.push_back(card.id);
   ++count;
-  SetText(batting ? battingCount : bowlingCount, std::to_string(count) + "/" + std::to_string(max) + " selected");
+  SetText(batting ? battingCount : bowlingCount,
+          std::to_string(count) + "/" + std::to_string(max) + " selected");
   if (battingSelectcount == maxBattingSelectCount && bowlingSelectCount == maxBowlingSelectCount) {
     if (NextButton) NextButton->interactable = true;
     SetLook(batting, true);
@@ -115,7 +116,8 @@ void CardSelectionPanelScript::SelectActiveDeck() {
     deck = OrvaneApiManager::Instance->Client->UserProp.ad_current.value_or(std::vector<std::string>{});
   if (!deck.empty()) {
     for (const auto& id : deck) {
-      auto tile = std::find_if(Cards.begin(), Cards.end(), [&](const auto& t) { return t && t->Item.id == id; });
+      auto tile =
+          std::find_if(Cards.begin(), Cards.end(), [&](const auto& t) { return t && t->Item.id == id; });
       if (tile != Cards.end() && SelectCard((*tile)->Item)) (*tile)->AutoSelectCard();
     }
     return;
@@ -130,11 +132,13 @@ void CardSelectionPanelScript::SelectActiveDeck() {
 void CardSelectionPanelScript::Next() {
   if (OrvaneApiManager::Instance && OrvaneApiManager::Instance->Client)
     OrvaneApiManager::Guard("active deck", [&] {
-      OrvaneApiManager::Instance->Client->SendUserEvent("active_deck", Orvane::Realtime::ActiveDeck{SelectedCardsbyID});
+      OrvaneApiManager::Instance->Client->SendUserEvent("active_deck",
+                                                        Orvane::Realtime::ActiveDeck{SelectedCardsbyID});
     });
   if (UIPanelManager) UIPanelManager->OnSelectCards(SelectedCardsbyID);
   if (MatchMakingConfig && MatchMakingConfig->IsJoinGame()) return;
-  if (VariantSelectionPanelScript) VariantSelectionPanelScript->SelectVariant(VariantSelectionPanelScript->SelectedVariant);
+  if (VariantSelectionPanelScript)
+    VariantSelectionPanelScript->SelectVariant(VariantSelectionPanelScript->SelectedVariant);
   if (GameConfigSelectionPanelScript)
     GameConfigSelectionPanelScript->SelectGameConfig(GameConfigSelectionPanelScript->GameConfig);
 }

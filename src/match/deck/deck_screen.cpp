@@ -33,8 +33,8 @@ Text& GroupHeading(Node& parent, std::string name, std::string_view title, std::
   Art(row, "Icon", std::string("UI/Icons/") + std::string(icon), {-430, 0}, {64, 64});
   Line(row, "Title", title, {-220, 0}, {360, 72}, theme::size::Heading, color::Text, FontFace::Display,
        TextAnchor::MiddleLeft);
-  return Line(row, "Count", "0/6 selected", {300, 0}, {340, 64}, theme::size::Body, color::Text, FontFace::BodyBold,
-              TextAnchor::MiddleRight);
+  return Line(row, "Count", "0/6 selected", {300, 0}, {340, 64}, theme::size::Body, color::Text,
+              FontFace::BodyBold, TextAnchor::MiddleRight);
 }
 
 Node& Grid(Node& parent, std::string name) {
@@ -96,8 +96,9 @@ CardSelectionPanelScript& BuildDeck(Node& root, UIPanelManagerScript& lobby) {
   };
 
   auto tutorial = theme::Popup(page, "TutorialPanel", "Your deck", 888, false);
-  theme::Label(*tutorial.content, "Explain",
-               "Six batting cards for your innings, six bowling cards for theirs. One card a ball: pick wisely.")
+  theme::Label(
+      *tutorial.content, "Explain",
+      "Six batting cards for your innings, six bowling cards for theirs. One card a ball: pick wisely.")
       .node()
       .Add<LayoutElement>()
       .preferredHeight = 180;

@@ -8,9 +8,13 @@ namespace Tessaro::Pitchfall {
 
 using foundation::EventManager;
 
-void CallPanelScript::OnCreate() { EventManager::Instance().AddListener(*this, &CallPanelScript::CardPlayed); }
+void CallPanelScript::OnCreate() {
+  EventManager::Instance().AddListener(*this, &CallPanelScript::CardPlayed);
+}
 
-void CallPanelScript::OnDestroy() { EventManager::Instance().RemoveListener(*this, &CallPanelScript::CardPlayed); }
+void CallPanelScript::OnDestroy() {
+  EventManager::Instance().RemoveListener(*this, &CallPanelScript::CardPlayed);
+}
 
 void CallPanelScript::Refresh(const InningsData& innings) {
   SetText(Bowler, "Bowler : " + PlayerName(innings.bowler_id));

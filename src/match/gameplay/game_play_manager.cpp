@@ -46,7 +46,8 @@ void GamePlayManager::OnDestroy() {
 void GamePlayManager::Setup(PitchfallGameManager& gameManager) {
   GameManager = gameManager;
   phaseHandler_ = gameManager.OnPhaseChange.Add([this](const auto& body) { OnPhaseChange(body); });
-  gamePhaseHandler_ = gameManager.OnGamePhaseChange.Add([this](const auto& body) { OnGamePhaseChange(body); });
+  gamePhaseHandler_ =
+      gameManager.OnGamePhaseChange.Add([this](const auto& body) { OnGamePhaseChange(body); });
   turnHandler_ = gameManager.OnTurnActions.Add([this](const auto& body) { OnTurnActions(body); });
 }
 
@@ -60,7 +61,8 @@ void GamePlayManager::OnGamePhaseChange(const Orvane::Realtime::PhaseEventBody& 
 }
 
 void GamePlayManager::DealHand() {
-  if (PlayerActionPanelScript && GameManager) PlayerActionPanelScript->SetupPlayerCards(GameManager->GetCardItems());
+  if (PlayerActionPanelScript && GameManager)
+    PlayerActionPanelScript->SetupPlayerCards(GameManager->GetCardItems());
   isTossStarted = true;
 }
 
@@ -183,7 +185,8 @@ std::vector<ShowdownResult> GamePlayManager::GetCurrentInningsResult() const {
 }
 
 void GamePlayManager::HideAll() {
-  for (auto* panel : {&TossPanel, &TossResultPanel, &TossChoicePanel, &CallPanel, &ShowdownPanel}) Hide(*panel);
+  for (auto* panel : {&TossPanel, &TossResultPanel, &TossChoicePanel, &CallPanel, &ShowdownPanel})
+    Hide(*panel);
   if (PlayerActionPanelScript) PlayerActionPanelScript->HideAll();
 }
 

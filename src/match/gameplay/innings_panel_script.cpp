@@ -17,7 +17,9 @@ using foundation::EventManager;
 namespace {
 
 std::string Score(const InningsData& i) { return std::to_string(i.runs) + "/" + std::to_string(i.wickets); }
-std::string OversText(const InningsData& i) { return std::to_string(i.overs) + "." + std::to_string(i.balls); }
+std::string OversText(const InningsData& i) {
+  return std::to_string(i.overs) + "." + std::to_string(i.balls);
+}
 
 bool LocalIs(const std::string& id) {
   auto local = LocalPlayer();
@@ -26,7 +28,9 @@ bool LocalIs(const std::string& id) {
 
 }  // namespace
 
-void InningsPanelScript::OnCreate() { EventManager::Instance().AddListener(*this, &InningsPanelScript::OnCutsceneEnd); }
+void InningsPanelScript::OnCreate() {
+  EventManager::Instance().AddListener(*this, &InningsPanelScript::OnCutsceneEnd);
+}
 
 void InningsPanelScript::OnDestroy() {
   EventManager::Instance().RemoveListener(*this, &InningsPanelScript::OnCutsceneEnd);
@@ -95,13 +99,15 @@ engine::Routine InningsPanelScript::SecondInningsSetup(InningsData innings) {
   onceplayed = true;
 }
 
-std::string InningsPanelScript::ChaseText(const std::string& side, int remainingRuns, int remainingBalls) const {
+std::string InningsPanelScript::ChaseText(const std::string& side, int remainingRuns,
+                                          int remainingBalls) const {
   std::string runs = std::to_string(remainingRuns), balls = std::to_string(remainingBalls);
   if (side == "bat") return playerName + " need " + runs + " runs off " + balls + " balls";
   return opponentName + " needs " + runs + " runs off " + balls + " balls";
 }
 
-std::string InningsPanelScript::Outcome(const std::string& side, const InningsData& innings, bool wicket) const {
+std::string InningsPanelScript::Outcome(const std::string& side, const InningsData& innings,
+                                        bool wicket) const {
   if (innings.innings != 2 || targetScore <= 0) return {};
   const std::string& chaser = side == "bat" ? playerName : opponentName;
   const std::string& defender = side == "bat" ? opponentName : playerName;
@@ -130,7 +136,8 @@ void InningsPanelScript::Refresh(const std::vector<ShowdownResult>& results) {
   for (const auto& r : results) {
     engine::log::Info("item - overs: {}", r.Data.innings.overs);
     int runs = r.Data.result.runs, wickets = r.Data.result.wickets;
-    std::string token = wickets >= 1 ? (runs >= 1 ? std::to_string(runs) + "W" : "W") : std::to_string(runs) + " ";
+    std::string token =
+        wickets >= 1 ? (runs >= 1 ? std::to_string(runs) + "W" : "W") : std::to_string(runs) + " ";
     resultOutput = wickets >= 1 ? "W" : std::to_string(runs);
     if (r.Data.innings.innings == 1) {
       SetText(inningsText, "First Innings");
@@ -153,7 +160,8 @@ void InningsPanelScript::OnCutsceneEnd(const foundation::OnCutsceneEndEvent&) {
   if (!result) return;
   const InningsData& innings = result->Data.innings;
   int ball = innings.balls;
-  if (ball >= 1 && ball <= 6 && ball <= static_cast<int>(OverBalls.size())) SetText(OverBalls[ball - 1], resultOutput);
+  if (ball >= 1 && ball <= 6 && ball <= static_cast<int>(OverBalls.size()))
+    SetText(OverBalls[ball - 1], resultOutput);
   if (innings.remaining_balls == 0 && OverBalls.size() >= 6) SetText(OverBalls[5], resultOutput);
   bool localBats = LocalIs(innings.batsman_id);
   ShowScore(localBats);

@@ -56,7 +56,8 @@ class InningsPanelScript : public engine::Component {
 class ScoreCardItem : public engine::Component {
  public:
   engine::Ref<engine::ui::Text> m_batCardText, m_bowlCardText, m_runsText;
-  void SetView(const std::string& batCard, const std::string& bowlCard, const std::string& runs, engine::Node& parent);
+  void SetView(const std::string& batCard, const std::string& bowlCard, const std::string& runs,
+               engine::Node& parent);
 };
 
 }  // namespace Tessaro::Pitchfall

@@ -68,8 +68,8 @@ Orvane::UI::PlayerScript& HudPlayer(Node& hud, std::string name, bool right) {
                      color::Text, FontFace::BodyBold, align);
   player.PlayerScore = Line(card, "Score", "", {side * 90, -10}, {220, 48}, theme::size::Small, color::Muted,
                             FontFace::Body, align);
-  player.TimerText = Line(card, "TimerText", "", {side * 90, -50}, {220, 60}, theme::size::Heading, color::Gold,
-                          FontFace::Display, align);
+  player.TimerText = Line(card, "TimerText", "", {side * 90, -50}, {220, 60}, theme::size::Heading,
+                          color::Gold, FontFace::Display, align);
   return player;
 }
 
@@ -105,8 +105,8 @@ InningsPanelScript& Scoreboard(Node& panel, foundation::GameStartTweenHandler& s
   card.pivot = {0.5f, 1};
   card.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   auto& innings = card.Add<InningsPanelScript>();
-  innings.inningsText = Line(card, "InningsText", "First Innings", {-250, 118}, {480, 64}, theme::size::Heading,
-                             color::Gold, FontFace::Display, TextAnchor::MiddleLeft);
+  innings.inningsText = Line(card, "InningsText", "First Innings", {-250, 118}, {480, 64},
+                             theme::size::Heading, color::Gold, FontFace::Display, TextAnchor::MiddleLeft);
   innings.Runs = Line(card, "Runs", "0/0", {-330, 40}, {300, 100}, 96, color::Text, FontFace::Display,
                       TextAnchor::MiddleLeft);
   innings.Overs = Line(card, "Overs", "0.0", {-120, 36}, {160, 72}, theme::size::Heading, color::Muted,
@@ -115,15 +115,15 @@ InningsPanelScript& Scoreboard(Node& panel, foundation::GameStartTweenHandler& s
   innings.Batsman = Line(card, "Batsman", "", {300, 64}, {300, 52}, theme::size::Body, color::Text,
                          FontFace::BodyBold, TextAnchor::MiddleLeft);
   Art(card, "BowlerIcon", "UI/Icons/Ball", {120, 8}, {48, 48});
-  innings.Bowler = Line(card, "Bowler", "", {300, 8}, {300, 52}, theme::size::Body, color::Text, FontFace::BodyBold,
-                        TextAnchor::MiddleLeft);
+  innings.Bowler = Line(card, "Bowler", "", {300, 8}, {300, 52}, theme::size::Body, color::Text,
+                        FontFace::BodyBold, TextAnchor::MiddleLeft);
   for (int i = 0; i < 6; ++i) {
     Node& dot = Place(card, "Ball" + std::to_string(i + 1), {0.5f, 0.5f}, {-420.f + i * 84.f, -60}, {68, 68});
     auto& image = dot.Add<Image>(theme::Sprite(dot, "UI/Dot"));
     image.color = color::Panel;
     image.raycastTarget = false;
-    innings.OverBalls.emplace_back(Line(dot, "Outcome", "", {0, 0}, {64, 60}, theme::size::Small, color::Gold,
-                                        FontFace::BodyBold));
+    innings.OverBalls.emplace_back(
+        Line(dot, "Outcome", "", {0, 0}, {64, 60}, theme::size::Small, color::Gold, FontFace::BodyBold));
   }
   innings.Overs1 = Line(card, "Overs1", "", {280, -46}, {420, 40}, theme::size::Small, color::Muted,
                         FontFace::Body, TextAnchor::MiddleLeft);
@@ -134,8 +134,8 @@ InningsPanelScript& Scoreboard(Node& panel, foundation::GameStartTweenHandler& s
   pill.type = Image::Type::Sliced;
   pill.color = color::Action;
   pill.raycastTarget = false;
-  innings.targetScoreText = Line(chase, "TargetScoreText", "", {0, 0}, {940, 56}, theme::size::Small, color::Text,
-                                 FontFace::BodyBold);
+  innings.targetScoreText = Line(chase, "TargetScoreText", "", {0, 0}, {940, 56}, theme::size::Small,
+                                 color::Text, FontFace::BodyBold);
   chase.SetActive(false);
   innings.secondInningsTarget = chase;
   slides.m_scoreCardRect = card;
@@ -154,32 +154,34 @@ void TossScreens(Node& panel, GamePlayManager& director) {
   auto& tossScript = toss.Add<TossPanelScript>();
   Line(toss, "Heading", "The toss", {0, 150}, {800, 80}, theme::size::Title, color::Gold, FontFace::Display);
   Art(toss, "Coin", "Cricket/Toss/Coin", {0, 40}, {120, 120});
-  tossScript.PlayerOne = Line(toss, "PlayerOne", "You", {-220, -60}, {400, 56}, theme::size::Body, color::Text,
-                              FontFace::BodyBold);
+  tossScript.PlayerOne = Line(toss, "PlayerOne", "You", {-220, -60}, {400, 56}, theme::size::Body,
+                              color::Text, FontFace::BodyBold);
   tossScript.TossCallOne = Line(toss, "TossCallOne", "", {-220, -120}, {400, 56}, theme::size::Heading,
                                 color::Gold, FontFace::Display);
-  tossScript.PlayerTwo = Line(toss, "PlayerTwo", "Opponent", {220, -60}, {400, 56}, theme::size::Body, color::Text,
-                              FontFace::BodyBold);
+  tossScript.PlayerTwo = Line(toss, "PlayerTwo", "Opponent", {220, -60}, {400, 56}, theme::size::Body,
+                              color::Text, FontFace::BodyBold);
   tossScript.TossCallTwo = Line(toss, "TossCallTwo", "", {220, -120}, {400, 56}, theme::size::Heading,
                                 color::Gold, FontFace::Display);
-  tossScript.Hint = Line(toss, "Hint", "Call it in the air", {0, -175}, {800, 48}, theme::size::Small, color::Muted);
+  tossScript.Hint =
+      Line(toss, "Hint", "Call it in the air", {0, -175}, {800, 48}, theme::size::Small, color::Muted);
 
   Node& result = CenterCard(panel, "TossResultPanel", {900, 420});
   result.anchoredPosition = {0, 60};
   auto& resultScript = result.Add<TossResultPanelScript>();
   Art(result, "Coin", "Cricket/Toss/Coin", {0, 110}, {150, 150});
-  resultScript.Result = Line(result, "Result", "", {0, -10}, {800, 90}, theme::size::Title, color::Gold,
-                             FontFace::Display);
-  resultScript.Winner = Line(result, "Winner", "", {0, -90}, {800, 60}, theme::size::Heading, color::Text,
-                             FontFace::Display);
+  resultScript.Result =
+      Line(result, "Result", "", {0, -10}, {800, 90}, theme::size::Title, color::Gold, FontFace::Display);
+  resultScript.Winner =
+      Line(result, "Winner", "", {0, -90}, {800, 60}, theme::size::Heading, color::Text, FontFace::Display);
   resultScript.Hint = Line(result, "Hint", "", {0, -160}, {800, 48}, theme::size::Small, color::Muted);
 
   Node& choice = CenterCard(panel, "TossChoicePanel", {900, 420});
   choice.anchoredPosition = {0, 60};
   auto& choiceScript = choice.Add<TossChoicePanelScript>();
-  Line(choice, "Heading", "Innings set", {0, 150}, {800, 80}, theme::size::Title, color::Gold, FontFace::Display);
-  choiceScript.PlayerName = Line(choice, "PlayerName", "", {-120, 40}, {480, 64}, theme::size::Heading, color::Text,
-                                 FontFace::Display, TextAnchor::MiddleRight);
+  Line(choice, "Heading", "Innings set", {0, 150}, {800, 80}, theme::size::Title, color::Gold,
+       FontFace::Display);
+  choiceScript.PlayerName = Line(choice, "PlayerName", "", {-120, 40}, {480, 64}, theme::size::Heading,
+                                 color::Text, FontFace::Display, TextAnchor::MiddleRight);
   choiceScript.bottomText = Line(choice, "BottomText", "", {-120, -80}, {480, 64}, theme::size::Heading,
                                  color::Text, FontFace::Display, TextAnchor::MiddleRight);
   auto role = [&](std::string name, std::string_view icon, std::string_view label, float y) -> Node& {
@@ -207,21 +209,27 @@ SlotCards& Calls(Node& panel, GamePlayManager& director) {
   Node& calls = Fill(panel, "CallPanel");
   calls.SetActive(false);
   auto& script = calls.Add<CallPanelScript>();
-  script.Bowler = Line(calls, "Bowler", "", {-260, 330}, {480, 52}, theme::size::Body, color::Text, FontFace::BodyBold);
-  script.Batsman = Line(calls, "Batsman", "", {260, 330}, {480, 52}, theme::size::Body, color::Text, FontFace::BodyBold);
+  script.Bowler =
+      Line(calls, "Bowler", "", {-260, 330}, {480, 52}, theme::size::Body, color::Text, FontFace::BodyBold);
+  script.Batsman =
+      Line(calls, "Batsman", "", {260, 330}, {480, 52}, theme::size::Body, color::Text, FontFace::BodyBold);
   script.BowlerCard = Line(calls, "BowlerCard", "", {-260, 280}, {480, 48}, theme::size::Small, color::Gold);
   script.BatsmanCard = Line(calls, "BatsmanCard", "", {260, 280}, {480, 48}, theme::size::Small, color::Gold);
-  script.Hint = Line(calls, "Hint", "Both players pick a card", {0, 230}, {800, 44}, theme::size::Small, color::Muted);
+  script.Hint =
+      Line(calls, "Hint", "Both players pick a card", {0, 230}, {800, 44}, theme::size::Small, color::Muted);
   Node& slots = Fill(panel, "SlotCards");
   auto& slotCards = slots.Add<SlotCards>();
   for (int i = 0; i < 3; ++i) {
-    Node& slot = Place(slots, "CardSlot" + std::to_string(i + 1), {0.5f, 0.5f}, {-330.f + i * 330.f, -560}, {10, 10});
+    Node& slot =
+        Place(slots, "CardSlot" + std::to_string(i + 1), {0.5f, 0.5f}, {-330.f + i * 330.f, -560}, {10, 10});
     (i == 0 ? slotCards.cardSlot1 : i == 1 ? slotCards.cardSlot2 : slotCards.cardSlot3) = slot;
   }
   slotCards.opponentCardSlot = Place(slots, "OpponentCardSlot", {0.5f, 0.5f}, {330, 480}, {10, 10});
   script.PlayerDropPos = Place(slots, "PlayerDropPos", {0.5f, 0.5f}, {-170, 0}, {10, 10});
   script.OpponentDropPos = Place(slots, "OpponentDropPos", {0.5f, 0.5f}, {170, 0}, {10, 10});
-  slotCards.GameplayCard = [](Node& parent) -> CardItemScript& { return CardView(parent, "PlayedCard", 230); };
+  slotCards.GameplayCard = [](Node& parent) -> CardItemScript& {
+    return CardView(parent, "PlayedCard", 230);
+  };
   script.slotCards = slotCards;
   director.CallPanel = calls;
   director.CallPanelScript = script;
@@ -240,9 +248,10 @@ void Showdown(Node& panel, GamePlayManager& director, SlotCards& slots) {
   badgeImage.raycastTarget = false;
   script.m_ballResultRect = badge;
   script.m_ballResultImage = badgeImage;
-  script.Runs = Line(show, "Runs", "", {0, 330}, {600, 100}, theme::size::Title, color::Gold, FontFace::Display);
-  script.BatCard = Line(show, "BatCard", "", {-260, -230}, {440, 48}, theme::size::Body, color::Text,
-                        FontFace::BodyBold);
+  script.Runs =
+      Line(show, "Runs", "", {0, 330}, {600, 100}, theme::size::Title, color::Gold, FontFace::Display);
+  script.BatCard =
+      Line(show, "BatCard", "", {-260, -230}, {440, 48}, theme::size::Body, color::Text, FontFace::BodyBold);
   script.BowlerCard = Line(show, "BowlerCard", "", {260, -230}, {440, 48}, theme::size::Body, color::Text,
                            FontFace::BodyBold);
   script.Batsman = Line(show, "Batsman", "", {-260, -280}, {440, 44}, theme::size::Small, color::Muted);
@@ -254,8 +263,8 @@ void Showdown(Node& panel, GamePlayManager& director, SlotCards& slots) {
   director.ShowdownPanelScript = script;
 }
 
-PlayerActionPanelScript& Actions(Node& panel, PitchfallGameManager& manager, foundation::GameStartTweenHandler& slides,
-                                 SlotCards& slots) {
+PlayerActionPanelScript& Actions(Node& panel, PitchfallGameManager& manager,
+                                 foundation::GameStartTweenHandler& slides, SlotCards& slots) {
   Node& actions = Fill(panel, "PlayerActionPanel");
   auto& script = actions.Add<PlayerActionPanelScript>();
   Ref<PitchfallGameManager> m(manager);
@@ -270,16 +279,20 @@ PlayerActionPanelScript& Actions(Node& panel, PitchfallGameManager& manager, fou
   tossRow.Stretch();
   tossRow.sizeDelta = {0, -68};
   tossRow.anchoredPosition = {0, -34};
-  theme::PrimaryButton(tossRow, "Heads", "Heads").OnClick(manager, send(&PitchfallGameManager::HeadsActionMessage));
-  theme::PrimaryButton(tossRow, "Tails", "Tails").OnClick(manager, send(&PitchfallGameManager::TailsActionMessage));
+  theme::PrimaryButton(tossRow, "Heads", "Heads")
+      .OnClick(manager, send(&PitchfallGameManager::HeadsActionMessage));
+  theme::PrimaryButton(tossRow, "Tails", "Tails")
+      .OnClick(manager, send(&PitchfallGameManager::TailsActionMessage));
   toss.SetActive(false);
   Node& choice = Place(actions, "TossChoiceActionsPanel", {0.5f, 0}, {0, 96}, {936, 200});
-  Line(choice, "Ask", "You won the toss", {0, 150}, {600, 56}, theme::size::Heading, color::Gold, FontFace::Display);
+  Line(choice, "Ask", "You won the toss", {0, 150}, {600, 56}, theme::size::Heading, color::Gold,
+       FontFace::Display);
   Node& choiceRow = theme::Row(choice, "Buttons", 24, theme::size::Button);
   choiceRow.Stretch();
   choiceRow.sizeDelta = {0, -68};
   choiceRow.anchoredPosition = {0, -34};
-  theme::GoldButton(choiceRow, "BatFirst", "Bat first").OnClick(manager, send(&PitchfallGameManager::BatFirstActionMessage));
+  theme::GoldButton(choiceRow, "BatFirst", "Bat first")
+      .OnClick(manager, send(&PitchfallGameManager::BatFirstActionMessage));
   theme::GoldButton(choiceRow, "BowlFirst", "Bowl first")
       .OnClick(manager, send(&PitchfallGameManager::BowlFirstActionMessage));
   choice.SetActive(false);
@@ -289,7 +302,8 @@ PlayerActionPanelScript& Actions(Node& panel, PitchfallGameManager& manager, fou
   Node& hand = Card(dock, "HandCards", {0.5f, 0.5f}, {0, -351}, {1056, 340}, true);
   hand.pivot = {0.5f, 0};
   auto& cards = hand.Add<PlayerCardActionPanelScript>();
-  cards.Title = Line(hand, "Title", "", {0, 140}, {900, 52}, theme::size::Body, color::Gold, FontFace::BodyBold);
+  cards.Title =
+      Line(hand, "Title", "", {0, 140}, {900, 52}, theme::size::Body, color::Gold, FontFace::BodyBold);
   Node& frame = Fill(hand, "Frame");
   frame.SetAsFirstSibling();
   cards.Frame = frame;
@@ -363,8 +377,8 @@ Node& QuitPanel(Node& panel, GamePlayManager& director) {
 
 }  // namespace
 
-foundation::GameStartTweenHandler& BuildMatch(Node& gamePanel, GamePlayManager& director, UIPanelManagerScript& lobby,
-                                              PitchfallGameManager& manager) {
+foundation::GameStartTweenHandler& BuildMatch(Node& gamePanel, GamePlayManager& director,
+                                              UIPanelManagerScript& lobby, PitchfallGameManager& manager) {
   auto& slides = gamePanel.Add<foundation::GameStartTweenHandler>();
   // The pitch: the ball cut-scenes stand here.
   Node& pitch = Fill(gamePanel, "Pitch");
@@ -374,9 +388,10 @@ foundation::GameStartTweenHandler& BuildMatch(Node& gamePanel, GamePlayManager& 
   replay.SetActive(false);
   standIn.replay = replay;
   standIn.outcomeText = Line(replay, "Outcome", "", {0, 40}, {800, 140}, 120, color::Gold, FontFace::Display);
-  standIn.cardsText = Line(replay, "Cards", "", {0, -80}, {800, 56}, theme::size::Body, color::Text, FontFace::BodyBold);
-  standIn.batterNameAndScoreText =
-      Line(pitch, "BatterNameAndScore", "", {0, 420}, {800, 52}, theme::size::Body, color::Text, FontFace::BodyBold);
+  standIn.cardsText =
+      Line(replay, "Cards", "", {0, -80}, {800, 56}, theme::size::Body, color::Text, FontFace::BodyBold);
+  standIn.batterNameAndScoreText = Line(pitch, "BatterNameAndScore", "", {0, 420}, {800, 52},
+                                        theme::size::Body, color::Text, FontFace::BodyBold);
   director.CutsceneControllerView = &standIn;
   director.CutsceneOwner = Ref<engine::Object>(standIn);
 

@@ -43,7 +43,8 @@ void PlayerCardButtonScript::Setup(const CardItem& item) {
   if (m_shotTypeImage)
     ExtensionMethods::SetSprite(*m_shotTypeImage, "UI_Gameplay",
                                 item.type != 0 ? "Scoreboard-SPR_BatIcon" : "Scoreboard-SPR_BallIcon");
-  if (m_icon) ExtensionMethods::SetSpriteWithLevel(*m_icon, levelName, plain == "Flight" ? "Pace" : plain, "TP_Atlas/");
+  if (m_icon)
+    ExtensionMethods::SetSpriteWithLevel(*m_icon, levelName, plain == "Flight" ? "Pace" : plain, "TP_Atlas/");
   if (m_cardBGImage)
     if (auto sprite = ResourceProvide::GetCardTypeBG(level)) m_cardBGImage->sprite = sprite;
   if (m_cardTypeImage)

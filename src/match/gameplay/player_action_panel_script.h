@@ -1,7 +1,7 @@
 #pragma once
 // The local player's side of each ball: the three action groups (toss call, bat-or-bowl choice, card calls)
-// and the hand, a fixed row of card buttons filtered by the turn's type, with slot numbers 1 to 6 per type and
-// played cards taken out.
+// and the hand, a fixed row of card buttons filtered by the turn's type, with slot numbers 1 to 6 per type
+// and played cards taken out.
 #include <string>
 #include <vector>
 

@@ -54,7 +54,8 @@ void ShowdownPanelScript::Refresh(const ShowdownResult& r) {
       SetText(BatCard, bat);
     }
   }
-  EventManager::Instance().TriggerEvent(foundation::SetCutsceneCardsEvent(bat, bowl, outcome, roundOutcome, true));
+  EventManager::Instance().TriggerEvent(
+      foundation::SetCutsceneCardsEvent(bat, bowl, outcome, roundOutcome, true));
 }
 
 void ShowdownPanelScript::OnCutseneEnd(const foundation::OnCutsceneEndEvent&) {

@@ -21,7 +21,8 @@ void TossPanelScript::Refresh(const TossData& data) {
   std::string local = LocalId();
   engine::log::Info("loggedInPlayer{}", local);
   if (auto manager = PitchfallGameManager::Instance; manager && manager->Game())
-    for (const auto& player : manager->Game()->Players) SetText(player.Id == local ? PlayerOne : PlayerTwo, player.Name);
+    for (const auto& player : manager->Game()->Players)
+      SetText(player.Id == local ? PlayerOne : PlayerTwo, player.Name);
   if (data.heads.empty()) {
     Diagnose("toss_panel_script", "refresh", "heads_is_null");
   } else if (data.heads == local) {

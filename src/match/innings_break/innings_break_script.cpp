@@ -71,8 +71,9 @@ void InningsBreakScript::Setup(const std::vector<ShowdownResult>& results) {
   }
   showdownResults = results;
   int innings = results.front().Data.innings.innings;
-  engine::Ref<engine::Node> column =
-      innings == 1 ? firstBatInningsContainer : innings == 2 ? secondBatInningsContainer : engine::Ref<engine::Node>();
+  engine::Ref<engine::Node> column = innings == 1   ? firstBatInningsContainer
+                                     : innings == 2 ? secondBatInningsContainer
+                                                    : engine::Ref<engine::Node>();
   if (!column || !EachBallScore) return;
   for (const auto& r : results) {
     const auto& cards = r.Data.cards;

@@ -76,8 +76,8 @@ MatchMakingPlayerScript& PlayerCard(Node& parent, std::string name, bool opponen
   }
   Line(card, "FormLabel", "Last matches", {0, -150}, {420, 40}, theme::size::Small, color::Muted);
   for (int i = 0; i < 3; ++i) {
-    Image& dot = Art(card, "Form" + std::to_string(i + 1), "Cricket/MatchMakingUI/Form_W", {-72.f + i * 72.f, -205},
-                     {56, 56});
+    Image& dot = Art(card, "Form" + std::to_string(i + 1), "Cricket/MatchMakingUI/Form_W",
+                     {-72.f + i * 72.f, -205}, {56, 56});
     dot.node().SetActive(false);
     script.Last3matches.emplace_back(dot);
   }
@@ -104,20 +104,22 @@ MatchMakingPlayerScript& PlayerCard(Node& parent, std::string name, bool opponen
   Node& bets = Place(card, "BetsRootGO", {0.5f, 0}, {0, 24}, {420, 72});
   bets.SetActive(false);
   script.BetsRootGO = bets;
-  script.Amount = Line(bets, "Amount", "", {0, 0}, {420, 72}, theme::size::Body, color::Gold, FontFace::BodyBold);
+  script.Amount =
+      Line(bets, "Amount", "", {0, 0}, {420, 72}, theme::size::Body, color::Gold, FontFace::BodyBold);
   return script;
 }
 
 MatchMakingPanelScript& MatchMakingScreen(Node& root, UIPanelManagerScript& lobby) {
   Node& page = theme::Page(root, "MatchMakingPanel");
   auto& panel = page.Add<MatchMakingPanelScript>();
-  panel.Title = Line(page, "Title", "", {0, 790}, {936, 112}, theme::size::Title, color::Text, FontFace::Display);
-  panel.FindingOppText = Line(page, "FindingOppText", "", {0, 700}, {936, 56}, theme::size::Body, color::Muted);
-  panel.RoomName = Line(page, "RoomName", "", {0, 650}, {936, 56}, theme::size::Heading, color::Gold,
-                        FontFace::Display);
-  panel.RoomDescription =
-      Line(page, "RoomDescription", "Share this room code with your friend", {0, 596}, {936, 48},
-           theme::size::Small, color::Muted);
+  panel.Title =
+      Line(page, "Title", "", {0, 790}, {936, 112}, theme::size::Title, color::Text, FontFace::Display);
+  panel.FindingOppText =
+      Line(page, "FindingOppText", "", {0, 700}, {936, 56}, theme::size::Body, color::Muted);
+  panel.RoomName =
+      Line(page, "RoomName", "", {0, 650}, {936, 56}, theme::size::Heading, color::Gold, FontFace::Display);
+  panel.RoomDescription = Line(page, "RoomDescription", "Share this room code with your friend", {0, 596},
+                               {936, 48}, theme::size::Small, color::Muted);
   panel.RoomName->node().SetActive(false);
   panel.RoomDescription->node().SetActive(false);
   panel.LeftSidePlayerScript = PlayerCard(page, "LeftSidePlayer", false, -246);
@@ -139,7 +141,8 @@ MatchMakingPanelScript& MatchMakingScreen(Node& root, UIPanelManagerScript& lobb
   panel.TimerScript = timerScript;
   Line(page, "Versus", "VS", {0, 40}, {120, 80}, theme::size::Title, color::Gold, FontFace::Display);
   Node& share = Place(page, "SharePanel", {0.5f, 0}, {0, 300}, {936, 132});
-  theme::SecondaryButton(share, "CopyText", "Copy room code").OnClick(panel, &MatchMakingPanelScript::CopyText);
+  theme::SecondaryButton(share, "CopyText", "Copy room code")
+      .OnClick(panel, &MatchMakingPanelScript::CopyText);
   share.Child(0).Stretch();
   panel.SharePanel = share;
   Node& leave = Place(page, "LeaveArea", {0.5f, 0}, {0, 120}, {600, 132});
@@ -228,8 +231,9 @@ void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
   missing.text = "Type the room code first";
   missing.node().SetActive(false);
   invitePanel.warningText = missing.node();
-  theme::PrimaryButton(*form, "SelectJoinGame", "Join room")
-      .OnClick(invitePanel, [&invitePanel] { invitePanel.SelectJoinGame(); });
+  theme::PrimaryButton(*form, "SelectJoinGame", "Join room").OnClick(invitePanel, [&invitePanel] {
+    invitePanel.SelectJoinGame();
+  });
   theme::SecondaryButton(*form, "SelectNewGame", "Create a room")
       .OnClick(invitePanel, &Orvane::UI::InviteMatchMakingPanelScript::SelectNewGame);
   LeaveLink(*form, lobby);
@@ -269,7 +273,8 @@ void BuildLobbyOverlays(Node& root, UIPanelManagerScript& lobby) {
   Text& code = theme::Title(*popup.content, "", "RoomCode");
   code.color = color::Gold;
   lobby.roomCodeText = code;
-  theme::SecondaryButton(*popup.content, "CopyText", "Copy code").OnClick(lobby, &UIPanelManagerScript::CopyText);
+  theme::SecondaryButton(*popup.content, "CopyText", "Copy code")
+      .OnClick(lobby, &UIPanelManagerScript::CopyText);
   theme::PrimaryButton(*popup.content, "JoinCreatedRoom", "Go to the room")
       .OnClick(lobby, &UIPanelManagerScript::JoinCreatedRoom);
   popup.root->SetActive(false);
@@ -283,8 +288,8 @@ void BuildLobbyOverlays(Node& root, UIPanelManagerScript& lobby) {
   auto& status = banner.Add<Orvane::UI::ConnectionStatusScript>();
   Image& icon = Art(banner, "NotConnectedImage", "UI/Icons/Close", {-290, 0}, {56, 56});
   status.NotConnectedImage = icon.node();
-  Text& text = Line(banner, "NotText", "Reconnecting to the stadium...", {30, 0}, {580, 60}, theme::size::Small,
-                    color::Text, FontFace::BodyBold);
+  Text& text = Line(banner, "NotText", "Reconnecting to the stadium...", {30, 0}, {580, 60},
+                    theme::size::Small, color::Text, FontFace::BodyBold);
   status.NotText = text.node();
   banner.SetActive(false);
   lobby.DisconnectPanel = banner;

@@ -29,7 +29,8 @@ namespace {
 
 std::string Trim(const std::string& text) {
   auto begin = std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-  auto end = std::find_if_not(text.rbegin(), text.rend(), [](unsigned char c) { return std::isspace(c); }).base();
+  auto end =
+      std::find_if_not(text.rbegin(), text.rend(), [](unsigned char c) { return std::isspace(c); }).base();
   return begin < end ? std::string(begin, end) : std::string();
 }
 
@@ -141,7 +142,8 @@ void UIPanelManagerScript::OnSelectGameConfig(const Orvane::Realtime::GameConfig
                                                                 : UIPanels::InviteMatchMakingPanel);
 }
 
-bool UIPanelManagerScript::FilterGameConfigByMatchMakingVariant(const Orvane::Realtime::GameConfig& config) const {
+bool UIPanelManagerScript::FilterGameConfigByMatchMakingVariant(
+    const Orvane::Realtime::GameConfig& config) const {
   return (config.match_making_type == "random") == (MatchMakingChoice == MatchMakingType::Random) &&
          config.variant_id == VariantChoice.id;
 }
@@ -179,7 +181,8 @@ void UIPanelManagerScript::OnReceiveMatchMakingTicket(const Orvane::Realtime::Ma
     matchMakingRoutineStarted = true;
     matchMakingRoutine = StartRoutine(MatchMakingTimer(instantSearchSeconds));
   }
-  if (!MatchMakingConfig || MatchMakingConfig->CatalogCode != "frnds") CurrentPanel = UIPanels::MatchMakingPanel;
+  if (!MatchMakingConfig || MatchMakingConfig->CatalogCode != "frnds")
+    CurrentPanel = UIPanels::MatchMakingPanel;
   Refresh();
   SetTitle(SearchingStatus);
 }
@@ -215,7 +218,8 @@ void UIPanelManagerScript::OnSelectCards(const std::vector<std::string>& selecte
     OnSelectInviteJoinGame(Trim(MatchMakingConfig->MatchId));
     return;
   }
-  Panel(MatchMakingConfig && MatchMakingConfig->IsBriskoMatch ? UIPanels::BriskoPanel : UIPanels::VariantsPanel);
+  Panel(MatchMakingConfig && MatchMakingConfig->IsBriskoMatch ? UIPanels::BriskoPanel
+                                                              : UIPanels::VariantsPanel);
 }
 
 void UIPanelManagerScript::JoinInviteGame() {
@@ -255,7 +259,8 @@ void UIPanelManagerScript::JoinCreatedRoom() {
 }
 
 void UIPanelManagerScript::CopyText() {
-  if (auto* system = GetRuntime().Service<engine::SystemServices>()) system->SetClipboard(TextOf(roomCodeText));
+  if (auto* system = GetRuntime().Service<engine::SystemServices>())
+    system->SetClipboard(TextOf(roomCodeText));
 }
 
 void UIPanelManagerScript::JoinBriskoroom() {
@@ -377,10 +382,10 @@ void UIPanelManagerScript::OnResult(const Orvane::Realtime::PVPResult& result) {
   if (!GameOverStatusPanel) return;
   using Orvane::UI::GameOverStatus;
   auto local = LocalPlayer();
-  GameOverStatus status = result.Reason == "quit"                        ? GameOverStatus::OpponentLeft
-                          : result.Status == "tie"                       ? GameOverStatus::Tie
+  GameOverStatus status = result.Reason == "quit"                  ? GameOverStatus::OpponentLeft
+                          : result.Status == "tie"                 ? GameOverStatus::Tie
                           : local && result.Winner.id == local->Id ? GameOverStatus::YouWon
-                                                                         : GameOverStatus::OpponentWon;
+                                                                   : GameOverStatus::OpponentWon;
   GameOverStatusPanel->SetStatus(status);
 }
 

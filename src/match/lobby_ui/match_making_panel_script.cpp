@@ -92,7 +92,8 @@ void MatchMakingPanelScript::SetLeftPlayer(const Orvane::Realtime::Player& playe
   if (!LeftSidePlayerScript) return;
   LeftSidePlayerScript->Refresh(player);
   if (Orvane::Realtime::OrvaneApiManager::Instance)
-    Orvane::Realtime::OrvaneApiManager::Guard("player statistics", [&] { LeftSidePlayerScript->SetupPlayerData(); });
+    Orvane::Realtime::OrvaneApiManager::Guard("player statistics",
+                                              [&] { LeftSidePlayerScript->SetupPlayerData(); });
 }
 
 void MatchMakingPanelScript::ResetLeftPlayer() {

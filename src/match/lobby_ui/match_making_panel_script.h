@@ -5,8 +5,8 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
-#include "engine/ui/text.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "platform/realtime/game_state.h"
 
 namespace Tessaro::Pitchfall {

@@ -34,7 +34,8 @@ class MatchMakingPlayerScript : public engine::Component {
   void SetupPlayerData();
   void SetupPlayerData(const Tessaro::Pitchfall::UserProperties& properties);
   void SetupLastThreeMatches(const std::vector<int>& gh_last);
-  void SetBestCards(const Tessaro::Pitchfall::CardItem& battingCard, const Tessaro::Pitchfall::CardItem& bowlingCard);
+  void SetBestCards(const Tessaro::Pitchfall::CardItem& battingCard,
+                    const Tessaro::Pitchfall::CardItem& bowlingCard);
   void SetPlayerStatus(const std::string& text);
   void StartProfileAnimation();
   void StopProfileAnimation();

@@ -9,13 +9,15 @@ namespace Orvane::UI {
 
 void GameConfigSelectionPanelScript::Refresh(const std::vector<Orvane::Realtime::GameConfig>& list) {
   std::erase_if(Items, [&](const engine::Ref<GameConfigItemScript>& item) {
-    bool listed = item && std::any_of(list.begin(), list.end(),
-                                      [&](const Orvane::Realtime::GameConfig& c) { return c.id == item->Id; });
+    bool listed = item && std::any_of(list.begin(), list.end(), [&](const Orvane::Realtime::GameConfig& c) {
+                    return c.id == item->Id;
+                  });
     if (!listed && item) item->node().Destroy();
     return !listed;
   });
   for (const auto& config : list) {
-    bool known = std::any_of(Items.begin(), Items.end(), [&](const auto& item) { return item->Id == config.id; });
+    bool known =
+        std::any_of(Items.begin(), Items.end(), [&](const auto& item) { return item->Id == config.id; });
     if (known || !ItemTemplate || !ItemsRoot) continue;
     GameConfigItemScript& item = ItemTemplate(*ItemsRoot);
     item.Setup(*this, config);
@@ -29,7 +31,8 @@ void GameConfigSelectionPanelScript::SelectGameConfig(const Orvane::Realtime::Ga
   if (UIPanelManager) UIPanelManager->OnSelectGameConfig(config);
 }
 
-void GameConfigItemScript::Setup(GameConfigSelectionPanelScript& panel, const Orvane::Realtime::GameConfig& config) {
+void GameConfigItemScript::Setup(GameConfigSelectionPanelScript& panel,
+                                 const Orvane::Realtime::GameConfig& config) {
   Script = panel;
   GameConfig = config;
   if (Title) Title->text = std::to_string(config.economy.ante) + " " + config.economy.item_code;
@@ -42,14 +45,15 @@ void GameConfigItemScript::SelectGameConfig() {
 
 void VariantSelectionPanelScript::Refresh(const std::vector<Orvane::Realtime::VariantData>& list) {
   std::erase_if(VariantItems, [&](const engine::Ref<VariantItemScript>& item) {
-    bool listed = item && std::any_of(list.begin(), list.end(),
-                                      [&](const Orvane::Realtime::VariantData& v) { return v.code == item->Code; });
+    bool listed = item && std::any_of(list.begin(), list.end(), [&](const Orvane::Realtime::VariantData& v) {
+                    return v.code == item->Code;
+                  });
     if (!listed && item) item->node().Destroy();
     return !listed;
   });
   for (const auto& variant : list) {
-    bool known =
-        std::any_of(VariantItems.begin(), VariantItems.end(), [&](const auto& item) { return item->Code == variant.code; });
+    bool known = std::any_of(VariantItems.begin(), VariantItems.end(),
+                             [&](const auto& item) { return item->Code == variant.code; });
     if (known || !ItemTemplate || !ItemsRoot) continue;
     VariantItemScript& item = ItemTemplate(*ItemsRoot);
     VariantItems.emplace_back(item);
@@ -62,7 +66,8 @@ void VariantSelectionPanelScript::SelectVariant(const Orvane::Realtime::VariantD
   SelectedVariant = variant;
 }
 
-void VariantItemScript::Setup(VariantSelectionPanelScript& panel, const Orvane::Realtime::VariantData& variant) {
+void VariantItemScript::Setup(VariantSelectionPanelScript& panel,
+                              const Orvane::Realtime::VariantData& variant) {
   Script = panel;
   Variant = variant;
   Code = variant.code;

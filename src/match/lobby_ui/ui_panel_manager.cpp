@@ -25,8 +25,8 @@ void UIPanelManager::SetConnectionState(bool isConnected) {
 void UIPanelManager::HideAllPanels() {
   for (const Ref<Node>* panel :
        {&VariantSelectionPanel, &ThemeSelectionPanel, &MatchMakingSelectionPanel, &GameConfigSelectionPanel,
-        &MatchMakingPanel, &LandingPanel, &InviteMatchMakingPanel, &GamePanel, &GameLandingPanel, &GameOverPanel,
-        &BetweenGamesPanel, &BriskoPanel})
+        &MatchMakingPanel, &LandingPanel, &InviteMatchMakingPanel, &GamePanel, &GameLandingPanel,
+        &GameOverPanel, &BetweenGamesPanel, &BriskoPanel})
     HidePanel(*panel);
 }
 

@@ -50,7 +50,8 @@ ScoreCardItem& Row(Node& parent) {
   auto& item = row.Add<ScoreCardItem>();
   item.m_batCardText = Line(row, "BatCard", "", {-140, 0}, {170, 56}, theme::size::Small, color::Text);
   item.m_bowlCardText = Line(row, "BowlCard", "", {40, 0}, {170, 56}, theme::size::Small, color::Muted);
-  item.m_runsText = Line(row, "Runs", "", {175, 0}, {80, 64}, theme::size::Heading, color::Gold, FontFace::Display);
+  item.m_runsText =
+      Line(row, "Runs", "", {175, 0}, {80, 64}, theme::size::Heading, color::Gold, FontFace::Display);
   row.SetActive(false);
   return item;
 }
@@ -98,12 +99,14 @@ GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
   auto& script = page.Add<GameOverResultPanelScript>();
   script.thisTransform = page;
   script.hudScript = hud;
-  Line(page, "Heading", "Full time", {0, 820}, {936, 112}, theme::size::Title, color::Gold, FontFace::Display);
+  Line(page, "Heading", "Full time", {0, 820}, {936, 112}, theme::size::Title, color::Gold,
+       FontFace::Display);
   script.winlossText = Line(page, "WinLossText", "", {0, 720}, {936, 64}, theme::size::Heading, color::Text,
                             FontFace::Display);
   for (int side = 0; side < 2; ++side) {
     float x = side == 0 ? -258.f : 258.f;
-    Node& card = Card(page, side == 0 ? "PlayerOneSide" : "PlayerTwoSide", {0.5f, 0.5f}, {x, 260}, {480, 700}, true);
+    Node& card =
+        Card(page, side == 0 ? "PlayerOneSide" : "PlayerTwoSide", {0.5f, 0.5f}, {x, 260}, {480, 700}, true);
     Node& glow = Place(card, "WinnerGlow", {0.5f, 1}, {0, 20}, {320, 320});
     auto& glowImage = glow.Add<Image>(theme::Sprite(glow, "UI/Glow"));
     glowImage.color = color::Gold;
@@ -112,18 +115,20 @@ GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
     Node& holder = Place(card, "AvatarHolder", {0.5f, 1}, {0, -40}, {220, 220});
     Image& avatar = theme::Avatar(holder, "Avatar", 220);
     avatar.node().Parent()->Stretch();
-    Text& name = Line(card, "Name", "", {0, 50}, {440, 64}, theme::size::Heading, color::Text, FontFace::Display);
-    Text& result = Line(card, "Result", "", {0, -10}, {440, 56}, theme::size::Heading, color::Gold, FontFace::Display);
+    Text& name =
+        Line(card, "Name", "", {0, 50}, {440, 64}, theme::size::Heading, color::Text, FontFace::Display);
+    Text& result =
+        Line(card, "Result", "", {0, -10}, {440, 56}, theme::size::Heading, color::Gold, FontFace::Display);
     Line(card, "ScoreLabel", "Runs", {0, -70}, {440, 40}, theme::size::Small, color::Muted);
     Text& score = Line(card, "Score", "", {0, -140}, {440, 110}, 104, color::Text, FontFace::Display);
     Node& win = Place(card, "WinBadge", {0.5f, 0}, {0, 110}, {140, 140});
     win.Add<Image>(theme::Sprite(win, "Tutorial/Win-LossScreen/W_Cup")).preserveAspect = true;
     win.SetActive(false);
     Art(card, "CoinIcon", "UI/Icons/Coin", {-60, -290}, {64, 64});
-    Text& coins = Line(card, "Coins", "", {30, -290}, {200, 64}, theme::size::Heading, color::Gold, FontFace::Display,
-                       TextAnchor::MiddleLeft);
-    Text& left = Line(card, "LeftText", "Left the match", {0, 170}, {440, 56}, theme::size::Body, color::Danger,
-                      FontFace::BodyBold);
+    Text& coins = Line(card, "Coins", "", {30, -290}, {200, 64}, theme::size::Heading, color::Gold,
+                       FontFace::Display, TextAnchor::MiddleLeft);
+    Text& left = Line(card, "LeftText", "Left the match", {0, 170}, {440, 56}, theme::size::Body,
+                      color::Danger, FontFace::BodyBold);
     left.node().SetActive(false);
     if (side == 0) {
       script.PlayerOne = name;
@@ -149,7 +154,8 @@ GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
   tie.Add<Image>(theme::Sprite(tie, "Tutorial/Win-LossScreen/Draw_Icon")).preserveAspect = true;
   tie.SetActive(false);
   script.TieImage = tie;
-  script.TieText = Line(page, "TieText", "", {0, 170}, {400, 100}, theme::size::Title, color::Gold, FontFace::Display);
+  script.TieText =
+      Line(page, "TieText", "", {0, 170}, {400, 100}, theme::size::Title, color::Gold, FontFace::Display);
   // The latest ball.
   Node& last = Card(page, "LastBall", {0.5f, 0.5f}, {0, -290}, {1032, 330}, true);
   Line(last, "Label", "Last ball", {-380, 130}, {240, 48}, theme::size::Small, color::Muted);
@@ -163,11 +169,11 @@ GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
   // Quick-match rewards.
   Node& rewards = Card(page, "RewardsPanel", {0.5f, 0.5f}, {0, -540}, {1032, 140});
   Art(rewards, "CoinIcon", "UI/Icons/Coin", {-300, 0}, {80, 80});
-  script.coinsAmount = Line(rewards, "CoinsAmount", "", {-150, 0}, {220, 80}, theme::size::Heading, color::Gold,
-                            FontFace::Display, TextAnchor::MiddleLeft);
+  script.coinsAmount = Line(rewards, "CoinsAmount", "", {-150, 0}, {220, 80}, theme::size::Heading,
+                            color::Gold, FontFace::Display, TextAnchor::MiddleLeft);
   Art(rewards, "StarIcon", "UI/Icons/Star", {120, 0}, {80, 80});
-  script.starsAmount = Line(rewards, "StarsAmount", "", {260, 0}, {200, 80}, theme::size::Heading, color::Gold,
-                            FontFace::Display, TextAnchor::MiddleLeft);
+  script.starsAmount = Line(rewards, "StarsAmount", "", {260, 0}, {200, 80}, theme::size::Heading,
+                            color::Gold, FontFace::Display, TextAnchor::MiddleLeft);
   rewards.SetActive(false);
   script.RewardsPanel = rewards;
   Node& buttons = Place(page, "Buttons", {0.5f, 0}, {0, 96}, {936, 300});
@@ -192,7 +198,7 @@ GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
   Text& sent = Line(page, "FriendRequestSent", "Friend request sent", {0, -700}, {936, 56}, theme::size::Body,
                     color::Turf, FontFace::BodyBold);
   script.FriendRequestSentMessage = sent.node();
-  page.SetActive(false);
+  // Active but off screen: it hears the outcome sentence during the match and slides in at the end.
   return script;
 }
 
@@ -208,7 +214,8 @@ Orvane::UI::GameOverStatusPanel& BuildBanner(Node& root) {
   auto& bannerImage = bannerNode.Add<Image>();
   bannerImage.preserveAspect = true;
   bannerImage.raycastTarget = false;
-  banner.MatchResultTitle = Line(bannerNode, "Title", "", {0, 14}, {760, 150}, 128, color::Ground, FontFace::Display);
+  banner.MatchResultTitle =
+      Line(bannerNode, "Title", "", {0, 14}, {760, 150}, 128, color::Ground, FontFace::Display);
   Node& icon = Place(panel, "Icon", {0.5f, 0.5f}, {0, 150}, {300, 300});
   auto& iconImage = icon.Add<Image>();
   iconImage.preserveAspect = true;
@@ -232,7 +239,8 @@ LoadingPanelUIManager& BuildLoading(Node& root) {
   right.node().anchoredPosition = {200, 160};
   loading.leftCard = left;
   loading.rightCard = right;
-  Text& hint = Line(page, "HintText", "", {0, -200}, {936, 160}, theme::size::Body, color::Text, FontFace::BodyBold);
+  Text& hint =
+      Line(page, "HintText", "", {0, -200}, {936, 160}, theme::size::Body, color::Text, FontFace::BodyBold);
   hint.richText = true;
   hint.wrap = true;
   loading.hintText = hint;
@@ -246,8 +254,10 @@ LoadingPanelUIManager& BuildLoading(Node& root) {
   fillImage.fillMethod = Image::FillMethod::Horizontal;
   fillImage.fillAmount = 0;
   loading.loadingBar = fillImage;
-  loading.loadingBarText = Line(page, "LoadingBarText", "", {0, -540}, {600, 56}, theme::size::Body, color::Muted);
-  if (auto* assets = root.GetRuntime().Service<engine::Assets>()) loading.cardItemslist = foundation::CardItemsSO::Load(*assets);
+  loading.loadingBarText =
+      Line(page, "LoadingBarText", "", {0, -540}, {600, 56}, theme::size::Body, color::Muted);
+  if (auto* assets = root.GetRuntime().Service<engine::Assets>())
+    loading.cardItemslist = foundation::CardItemsSO::Load(*assets);
   page.SetActive(false);
   return loading;
 }

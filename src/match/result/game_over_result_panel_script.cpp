@@ -75,7 +75,9 @@ void GameOverResultPanelScript::HandleRemainingScore(const foundation::SendRemai
   SetText(winlossText, e.Outcome);
 }
 
-std::string GameOverResultPanelScript::MatchType() const { return MatchMakingConfig ? MatchMakingConfig->matchType : ""; }
+std::string GameOverResultPanelScript::MatchType() const {
+  return MatchMakingConfig ? MatchMakingConfig->matchType : "";
+}
 
 void GameOverResultPanelScript::Results(const PVPResult& result) { StartRoutine(ResultRoutine(result)); }
 
@@ -154,13 +156,15 @@ void GameOverResultPanelScript::PlayerDisplay() {
   if (!manager->Game()) return;
   for (const auto& player : manager->Game()->Players) {
     auto seat = manager->Game()->Seating.find(player.Id);
-    if (seat != manager->Game()->Seating.end() && (seat->second == 0 || seat->second == 1)) show(seat->second, player);
+    if (seat != manager->Game()->Seating.end() && (seat->second == 0 || seat->second == 1))
+      show(seat->second, player);
   }
 }
 
 void GameOverResultPanelScript::ResultDisplay(const PVPResult& r) {
   auto manager = PitchfallGameManager::Instance;
-  bool known = manager && manager->Player && manager->UIPanelManager && manager->UIPanelManager->opponentPlayer;
+  bool known =
+      manager && manager->Player && manager->UIPanelManager && manager->UIPanelManager->opponentPlayer;
   if (!known) {
     ResultDisplayBySeat(r);
     return;
@@ -313,9 +317,11 @@ void GameOverResultPanelScript::Play_Btn(const std::string& scenename) {
   if (leaving_) return;
   leaving_ = true;
   sound::PlayOneShot("ButtonClick_06");
-  if (auto* attribution = services::Attribution::Current()) attribution->TrackEvent(scenename, {{"GameSelection", "Selected"}});
+  if (auto* attribution = services::Attribution::Current())
+    attribution->TrackEvent(scenename, {{"GameSelection", "Selected"}});
   if (auto controller = foundation::FirebaseController::Instance)
-    controller->LogFirebaseEvent(scenename, foundation::FirebaseController::ParameterType::GameSelection, "Selected");
+    controller->LogFirebaseEvent(scenename, foundation::FirebaseController::ParameterType::GameSelection,
+                                 "Selected");
   if (auto api = Orvane::Realtime::OrvaneApiManager::Instance) api->RefreshChipsAndGems();
   EventManager::Instance().TriggerEvent(foundation::OnSceneReloaded{});
   auto operation = GetRuntime().Scenes().UnloadAsync("Pitchfall");
@@ -332,7 +338,8 @@ void GameOverResultPanelScript::SendFriendRequest() {
   auto api = Orvane::Realtime::OrvaneApiManager::Instance;
   if (handle.empty() || !api) return;
   bool sent = false;
-  int success = api->OnSendFriendRequestSuccess.Add([&sent](const Orvane::Realtime::FriendResponse&) { sent = true; });
+  int success =
+      api->OnSendFriendRequestSuccess.Add([&sent](const Orvane::Realtime::FriendResponse&) { sent = true; });
   api->SendFriendRequest(handle);
   api->OnSendFriendRequestSuccess.Remove(success);
   if (!sent) return;

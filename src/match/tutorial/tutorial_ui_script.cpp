@@ -25,7 +25,8 @@ void TutorialUIScript::OnDisable() {
 }
 
 void TutorialUIScript::HideAll() {
-  for (auto* n : {&tutorialBGPanel, &tutorialPopup, &PlayCardHandObject, &ScoreCardPointer, &TimerPointer}) Hide(*n);
+  for (auto* n : {&tutorialBGPanel, &tutorialPopup, &PlayCardHandObject, &ScoreCardPointer, &TimerPointer})
+    Hide(*n);
 }
 
 void TutorialUIScript::ShowPopup() {
