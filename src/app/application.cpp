@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/local_services.h"
 #include "app/scene_list.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -49,6 +50,7 @@ Application::Application(const Options& options, bool offscreen) {
   attribution_ = std::make_unique<services::LocalAttribution>(dataDir_ / "attribution.jsonl");
   services::Analytics::Install(analytics_.get());
   services::Attribution::Install(attribution_.get());
+  localServices_ = std::make_unique<LocalServices>(dataDir_, *secrets_);
   if (!options.settingsFile.empty()) {
     try {
       Orvane::SetCurrentServerSettings(Orvane::LoadServerSettings(options.settingsFile));
@@ -78,6 +80,7 @@ Application::Application(const Options& options, bool offscreen) {
   Orvane::Phoenix::SocketEnvironment::Install(environment);
   events_ = std::make_unique<engine::ui::EventSystem>(*runtime_);
   events_->Install();
+  localServices_->AttachTo(*runtime_);
   // Every change to the preferences is on disk by the end of its frame.
   runtime_->AddFrameHook([this] {
     preferences_->Flush();
@@ -96,6 +99,7 @@ Application::~Application() {
   host_.reset();
   runtime_.reset();
   Orvane::Phoenix::SocketEnvironment::Uninstall();
+  localServices_.reset();
   services::Analytics::Install(nullptr);
   services::Attribution::Install(nullptr);
 }
