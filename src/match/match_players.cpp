@@ -14,7 +14,24 @@ Orvane::UI::HUDScript* Hud() {
   return manager->UIPanelManager->HUDScript.Get();
 }
 
+class HudRoster final : public MatchRoster {
+ public:
+  const Orvane::Realtime::Player* FindPlayer(std::string_view id) const override {
+    return Tessaro::Pitchfall::FindPlayer(id);
+  }
+  const Orvane::Realtime::Player* LocalPlayer() const override {
+    auto* hud = Hud();
+    return hud && hud->PlayerOne && hud->PlayerOne->Player ? &*hud->PlayerOne->Player : nullptr;
+  }
+  const Orvane::Realtime::Player* Opponent() const override {
+    auto* hud = Hud();
+    return hud && hud->PlayerTwo && hud->PlayerTwo->Player ? &*hud->PlayerTwo->Player : nullptr;
+  }
+};
+
 }  // namespace
+
+std::shared_ptr<const MatchRoster> SceneRoster() { return std::make_shared<HudRoster>(); }
 
 std::optional<Orvane::Realtime::Player> LocalPlayer() {
   auto* hud = Hud();

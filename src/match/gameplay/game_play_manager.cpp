@@ -7,6 +7,7 @@
 #include "engine/ui/event_system.h"
 #include "foundation/events/session_events.h"
 #include "foundation/preferences/session_preferences.h"
+#include "match/cutscene/cutscene_controller_view.h"
 #include "match/gameplay/call_panel_script.h"
 #include "match/gameplay/innings_panel_script.h"
 #include "match/gameplay/player_action_panel_script.h"
@@ -145,7 +146,7 @@ void GamePlayManager::OnInningsEvent(const InningsData& data) {
   if (InningsPanelScript) InningsPanelScript->Refresh(data);
   if (CallPanelScript) CallPanelScript->Refresh(data);
   if (ShowdownPanelScript) ShowdownPanelScript->Refresh(data);
-  if (CutsceneControllerView && CutsceneOwner) CutsceneControllerView->Refresh(data);
+  if (CutsceneControllerView) CutsceneControllerView->Refresh(data);
 }
 
 void GamePlayManager::OnTossEvent(const TossData& data) {

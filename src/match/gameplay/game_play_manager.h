@@ -11,6 +11,10 @@
 #include "match/model/pitchfall_records.h"
 #include "platform/realtime/messages.h"
 
+namespace com::tessarogames::game::v2 {
+class CutsceneControllerView;
+}
+
 namespace Tessaro::Pitchfall {
 
 class PitchfallGameManager;
@@ -25,13 +29,6 @@ class SlotCards;
 class InningsBreakScript;
 class GameOverResultPanelScript;
 class TutorialUIScript;
-
-// What the director needs of the ball cut-scenes: the innings of each update.
-class CutsceneView {
- public:
-  virtual ~CutsceneView() = default;
-  virtual void Refresh(const InningsData& data) = 0;
-};
 
 class GamePlayManager : public engine::Component {
  public:
@@ -49,9 +46,7 @@ class GamePlayManager : public engine::Component {
   Ref<Tessaro::Pitchfall::CallPanelScript> CallPanelScript;
   Ref<Tessaro::Pitchfall::ShowdownPanelScript> ShowdownPanelScript;
   Ref<Tessaro::Pitchfall::SlotCards> SlotCards;
-  // The ball cut-scenes; empty until the pitch is built.
-  CutsceneView* CutsceneControllerView = nullptr;
-  Ref<engine::Object> CutsceneOwner;
+  Ref<com::tessarogames::game::v2::CutsceneControllerView> CutsceneControllerView;
   Ref<Tessaro::Pitchfall::InningsBreakScript> InningsBreakScript;
   Ref<Tessaro::Pitchfall::GameOverResultPanelScript> GameOverResultPanelScript;
   Ref<Tessaro::Pitchfall::TutorialUIScript> TutorialUIScript;

@@ -3,7 +3,8 @@
 #include "engine/animation/tweens.h"
 #include "foundation/theme/theme.h"
 #include "foundation/widgets/game_start_tween_handler.h"
-#include "match/cutscene_slot/cutscene_stand_in.h"
+#include "match/cutscene/cutscene_controller_view.h"
+#include "match/cutscene/pitch_screen.h"
 #include "match/deck/card_item_script.h"
 #include "match/gameplay/call_panel_script.h"
 #include "match/gameplay/game_play_manager.h"
@@ -14,6 +15,7 @@
 #include "match/lobby/ui_panel_manager_script.h"
 #include "match/lobby_ui/hud_script.h"
 #include "match/lobby_ui/radial_timer_script.h"
+#include "match/match_players.h"
 #include "match/pitchfall_game_manager.h"
 #include "match/scene_parts.h"
 #include "match/screen_parts.h"
@@ -380,20 +382,12 @@ Node& QuitPanel(Node& panel, GamePlayManager& director) {
 foundation::GameStartTweenHandler& BuildMatch(Node& gamePanel, GamePlayManager& director,
                                               UIPanelManagerScript& lobby, PitchfallGameManager& manager) {
   auto& slides = gamePanel.Add<foundation::GameStartTweenHandler>();
-  // The pitch: the ball cut-scenes stand here.
-  Node& pitch = Fill(gamePanel, "Pitch");
-  auto& standIn = pitch.Add<CutsceneStandIn>();
-  standIn.GameStartTweenHandler = slides;
-  Node& replay = Card(pitch, "Replay", {0.5f, 0.5f}, {0, 0}, {860, 300}, true);
-  replay.SetActive(false);
-  standIn.replay = replay;
-  standIn.outcomeText = Line(replay, "Outcome", "", {0, 40}, {800, 140}, 120, color::Gold, FontFace::Display);
-  standIn.cardsText =
-      Line(replay, "Cards", "", {0, -80}, {800, 56}, theme::size::Body, color::Text, FontFace::BodyBold);
-  standIn.batterNameAndScoreText = Line(pitch, "BatterNameAndScore", "", {0, 420}, {800, 52},
-                                        theme::size::Body, color::Text, FontFace::BodyBold);
-  director.CutsceneControllerView = &standIn;
-  director.CutsceneOwner = Ref<engine::Object>(standIn);
+  // The pitch, where each ball's cut-scene plays; its caption sits above the hand.
+  auto& pitch = BuildPitch(gamePanel);
+  pitch.GameStartTweenHandler = slides;
+  pitch.roster = SceneRoster();
+  if (pitch.CutsceneScoreCardContainer) pitch.CutsceneScoreCardContainer->anchoredPosition = {0, 390};
+  director.CutsceneControllerView = pitch;
 
   auto& innings = Scoreboard(gamePanel, slides);
   auto& hud = Hud(gamePanel, director);
