@@ -16,6 +16,7 @@ if [ -n "$server" ]; then
   read -r -a extra <<<"$(sed -n 's/^# server: //p' "$journey" | head -1)"
   "$server" --port "$port" --data-dir "$work/server" --speed 4 --seed 7 "${extra[@]}" >"$work/server.log" 2>&1 &
   server_pid=$!
+  export PF_JOURNEY_SERVER_PID=$server_pid
   for _ in $(seq 1 100); do
     "$server" --probe --port "$port" >/dev/null 2>&1 && break
     sleep 0.1
