@@ -12,6 +12,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/sdl/sdl_host.h"
 #include "engine/ui/ui.h"
+#include "match_commands.h"
 #include "platform/session/session.h"
 
 namespace drive {
@@ -334,10 +335,27 @@ bool Driver::Run(const Command& c, std::string& error) {
     Step();
     return true;
   }
-  error =
-      "unknown command " + c.name +
-      " (tap, type, back, key, wait, gone, sleep, texts, tree, shot, drag, scroll, resize, clock, server, "
-      "relaunch)";
+  if (c.name == "session") return SessionCommand(app_, c.args, error);
+  if (c.name == "match") return MatchCommand(app_, c.args, error);
+  if (c.name == "playmatch" || c.name == "leftmatch") {
+    DriveHooks hooks;
+    hooks.canTap = [this](const std::string& target) {
+      std::string why;
+      return FindTappable(target, why) != nullptr;
+    };
+    hooks.tap = [this](const std::string& target) {
+      std::string why;
+      return Tap(target, why);
+    };
+    hooks.step = [this] { Pump(0.016); };
+    hooks.shot = [this](const std::string& file) { return app_.Host().SaveScreenshot(file); };
+    return c.name == "playmatch" ? PlayMatchCommand(app_, hooks, c.args, error)
+                                 : LeftMatchCommand(app_, hooks, c.args, error);
+  }
+  if (c.name == "checkresult") return CheckResultCommand(app_, c.args, error);
+  error = "unknown command " + c.name +
+          " (tap, type, back, key, wait, gone, sleep, texts, tree, shot, drag, scroll, resize, clock, server, "
+          "relaunch, session, match, playmatch, checkresult, leftmatch)";
   return false;
 }
 
