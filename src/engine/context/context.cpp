@@ -10,16 +10,43 @@ Mediator::~Mediator() {
   for (auto& remove : removers_) remove();
 }
 
-Context::Context(Node& contextView) : contextView_(contextView) {}
+Context::Context(Node& contextView, ContextStartupFlags flags) : contextView_(contextView), flags_(flags) {}
 
 Context::~Context() {
   for (auto& [view, mediators] : live_)
     for (auto& m : mediators) RunGuarded("mediator OnRemove", [&] { m->OnRemove(); });
 }
 
-void Context::AddCoreComponents() { commandBinder_ = std::make_unique<SignalCommandBinder>(injector_); }
+void CommandBinder::DispatchEvent(const std::string& event) {
+  auto it = events_.find(event);
+  if (it == events_.end()) return;
+  for (auto& run : std::vector(it->second)) RunGuarded("command", run);
+}
+
+void Context::AddCoreComponents() {
+  Injector* injector = &injector_;
+  injector_.BindSingleton<engine::CommandBinder>(
+      std::function([injector] { return std::make_shared<engine::CommandBinder>(*injector); }));
+}
+
+void Context::UseSignalCommands() {
+  injector_.Unbind<engine::CommandBinder>();
+  Injector* injector = &injector_;
+  injector_.BindSingleton<engine::CommandBinder>(
+      std::function([injector]() -> std::shared_ptr<engine::CommandBinder> {
+        return std::make_shared<SignalCommandBinder>(*injector);
+      }));
+}
+
+SignalCommandBinder& Context::SignalCommands() {
+  auto* binder = dynamic_cast<SignalCommandBinder*>(&Commands());
+  if (!binder) throw InjectionError("this context starts commands by events, not signals");
+  return *binder;
+}
 
 void Context::Start() {
+  if (started_) return;
+  started_ = true;
   AddCoreComponents();
   MapBindings();
 }
@@ -31,6 +58,7 @@ void Context::RegisterView(View& view) {
   for (auto& make : it->second) {
     auto mediator = make();
     Mediator* m = mediator.get();
+    m->view_ = Ref<View>(view);
     list.push_back(std::move(mediator));
     RunGuarded("mediator injection", [&] {
       m->Inject(injector_);

@@ -1,10 +1,11 @@
 #pragma once
-// The context half of the framework: a context binds view types to mediator types, signals to commands, and
-// models and services in its injector. A view announces itself to the context of the nearest ContextView
-// above it when it starts; the context then makes its mediator, injects it, attaches its signal listeners and
-// calls OnRegister; when the view goes, OnRemove runs and the listeners are removed.
+// The context half of the framework: a context binds view types to mediator types, events or signals to
+// commands, and models and services in its injector. A view announces itself to the context of the nearest
+// ContextView above it when it starts; the context then makes its mediator, injects it, attaches its signal
+// listeners and calls OnRegister; when the view goes, OnRemove runs and the listeners are removed.
 #include <functional>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/context/injector.h"
 #include "engine/context/signal.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 
@@ -28,16 +30,43 @@ class SignalCommand {
   virtual void Execute(Args... args) = 0;
 };
 
-// Binds signals to commands: raising the signal runs a new command with its values.
-class SignalCommandBinder {
+// Binds commands to what starts them. The standard binder starts a command by a named context event;
+// SignalCommandBinder adds typed signals. Each start makes a new command and injects it.
+class CommandBinder {
  public:
-  explicit SignalCommandBinder(Injector& injector) : injector_(injector) {}
+  explicit CommandBinder(Injector& injector) : injector_(injector) {}
+  virtual ~CommandBinder() = default;
+  template <class C>
+  void BindEvent(const std::string& event) {
+    Injector* injector = &injector_;
+    events_[event].push_back([injector] {
+      C command;
+      command.Inject(*injector);
+      command.Execute();
+    });
+    ++bound_;
+  }
+  // Runs the commands bound to `event`; an event without commands does nothing.
+  void DispatchEvent(const std::string& event);
+  int BoundCount() const { return bound_; }
+
+ protected:
+  Injector& injector_;
+  int bound_ = 0;
+
+ private:
+  std::unordered_map<std::string, std::vector<std::function<void()>>> events_;
+};
+
+// Raising the signal runs a new command with its values.
+class SignalCommandBinder : public CommandBinder {
+ public:
+  using CommandBinder::CommandBinder;
   template <class S, class C>
   void Bind() {
     auto signal = injector_.Get<S>();
     BindTo<C>(*signal, static_cast<S*>(nullptr));
   }
-  int BoundCount() const { return bound_; }
 
  private:
   template <class C, class... Args>
@@ -50,17 +79,22 @@ class SignalCommandBinder {
     });
     ++bound_;
   }
-  Injector& injector_;
-  int bound_ = 0;
 };
 
 class Mediator {
  public:
   virtual ~Mediator();
-  // Takes what the mediator needs from the context's injector (and its view).
+  // Takes what the mediator needs from the context's injector; its view is already set.
   virtual void Inject(Injector&) {}
   virtual void OnRegister() {}
   virtual void OnRemove() {}
+
+  // The view this mediator was made for; throws DanglingRefError once it is gone.
+  View& GetView() const { return *view_; }
+  template <class V>
+  V& ViewAs() const {
+    return dynamic_cast<V&>(GetView());
+  }
 
  protected:
   // Attaches a listener that is removed with the mediator.
@@ -75,16 +109,30 @@ class Mediator {
  private:
   friend class Context;
   std::vector<std::function<void()>> removers_;
+  Ref<View> view_;
 };
+
+// When a context view launches its context: at once with its bindings (Automatic), or the caller maps
+// and starts it later.
+enum class ContextStartupFlags { Automatic = 0, ManualMapping = 1, ManualLaunch = 2 };
 
 class Context : public Object {
  public:
-  explicit Context(Node& contextView);
+  explicit Context(Node& contextView) : Context(contextView, ContextStartupFlags::Automatic) {}
+  // `autoMapping` off leaves the start to the caller.
+  Context(Node& contextView, bool autoMapping)
+      : Context(contextView, autoMapping ? ContextStartupFlags::Automatic : ContextStartupFlags::ManualMapping) {}
+  Context(Node& contextView, ContextStartupFlags flags);
   virtual ~Context();
+  ContextStartupFlags StartupFlags() const { return flags_; }
+  bool Started() const { return started_; }
   // Builds the context: core components, then MapBindings.
   void Start();
   Injector& GetInjector() { return injector_; }
-  SignalCommandBinder& CommandBinder() { return *commandBinder_; }
+  // The command binder bound in the injector.
+  engine::CommandBinder& Commands() { return *injector_.Get<engine::CommandBinder>(); }
+  // The same, when it is signal-driven; throws InjectionError otherwise.
+  SignalCommandBinder& SignalCommands();
   Node& ContextViewNode() const { return *contextView_; }
 
   // Every view of this type gets a mediator of type M.
@@ -99,12 +147,16 @@ class Context : public Object {
   int MediatorCount() const;
 
  protected:
+  // Binds the standard command binder, which starts commands by context events.
   virtual void AddCoreComponents();
   virtual void MapBindings() {}
-  std::unique_ptr<SignalCommandBinder> commandBinder_;
+  // Replaces the command binder with one shared signal-driven binder.
+  void UseSignalCommands();
 
  private:
   Ref<Node> contextView_;
+  ContextStartupFlags flags_;
+  bool started_ = false;
   Injector injector_;
   std::unordered_map<std::type_index, std::vector<std::function<std::unique_ptr<Mediator>()>>> mediations_;
   std::unordered_map<View*, std::vector<std::unique_ptr<Mediator>>> live_;
@@ -114,6 +166,15 @@ class Context : public Object {
 class ContextView : public Component {
  public:
   std::unique_ptr<Context> context;
+  // Makes the context with this node as its view and, unless its flags say otherwise, starts it.
+  template <class C, class... A>
+  C& Launch(A&&... args) {
+    auto made = std::make_unique<C>(node(), std::forward<A>(args)...);
+    C& ref = *made;
+    context = std::move(made);
+    if (ref.StartupFlags() == ContextStartupFlags::Automatic) ref.Start();
+    return ref;
+  }
 };
 
 // A view: a component whose mediator the context makes when the view starts.

@@ -26,6 +26,15 @@ class Injector {
       return slot;
     }};
   }
+  // One instance for the whole context, made by `make` on first request.
+  template <class T>
+  void BindSingleton(std::function<std::shared_ptr<T>()> make) {
+    bindings_[Key<T>()] = Binding{[this, make]() -> std::shared_ptr<void> {
+      auto& slot = singletons_[Key<T>()];
+      if (!slot) slot = make();
+      return slot;
+    }};
+  }
   // A given instance.
   template <class T>
   void BindValue(std::shared_ptr<T> value) {

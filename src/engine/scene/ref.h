@@ -1,6 +1,7 @@
 #pragma once
 // Nothing dangles: fields, static Instances, tween targets and listeners hold Ref<T>, a weak handle that is
 // empty once its target is destroyed and throws when used empty.
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
@@ -30,6 +31,8 @@ class Object {
 
   const std::shared_ptr<detail::Life>& LifeToken() const { return life_; }
   bool Alive() const { return life_->target != nullptr; }
+  // A number no other object of this process has had, never 0: what panel histories remember.
+  int InstanceId() const { return instanceId_; }
 
  protected:
   // Empties every Ref to this object before its destructor chain runs.
@@ -37,6 +40,8 @@ class Object {
 
  private:
   std::shared_ptr<detail::Life> life_;
+  int instanceId_ = nextInstanceId_.fetch_add(1, std::memory_order_relaxed);
+  static inline std::atomic<int> nextInstanceId_{1};
 };
 
 template <class T>

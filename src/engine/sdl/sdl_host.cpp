@@ -288,6 +288,8 @@ void SdlHost::HandleEvent(Runtime& runtime, const SDL_Event& e) {
     case SDL_KEYDOWN: {
       KeyEvent k{MapKey(e.key.keysym), (e.key.keysym.mod & KMOD_SHIFT) != 0};
       if (k.key == Key::Other) break;
+      // A held back key is one press: each press steps back once, however long it stays down.
+      if (k.key == Key::Back && e.key.repeat) break;
       ToSink(runtime, [&](InputSink& s) { s.OnKey(k); });
       break;
     }

@@ -30,6 +30,13 @@ bool SdlSystemServices::OpenUrl(std::string_view url) {
 
 bool SdlSystemServices::NetworkReachable() { return AnyInterfaceUp(); }
 
+// The host's loop ends when it takes this event, the same way as when the window is closed.
+void SdlSystemServices::Quit() {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  if (SDL_PushEvent(&e) < 0) log::Warn("cannot quit: {}", SDL_GetError());
+}
+
 bool AnyInterfaceUp() {
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;

@@ -10,6 +10,7 @@ class SdlSystemServices final : public SystemServices {
   std::string Clipboard() override;
   bool OpenUrl(std::string_view url) override;
   bool NetworkReachable() override;
+  void Quit() override;
 };
 
 // True when any network interface is up, loopback included.

@@ -1,5 +1,5 @@
 #pragma once
-// The device around the game: clipboard, opening links and the network-reachability flag.
+// The device around the game: clipboard, opening links, the network-reachability flag and quitting.
 #include <string>
 #include <string_view>
 
@@ -14,6 +14,8 @@ class SystemServices {
   virtual bool OpenUrl(std::string_view url) = 0;
   // True while any network interface is up; a server on this machine counts as reachable.
   virtual bool NetworkReachable() = 0;
+  // Asks the application to close after the current frame.
+  virtual void Quit() = 0;
 };
 
 // In-memory stand-in for tests and the drive tool: the clipboard is a string, opened URLs are remembered.
@@ -26,9 +28,11 @@ class MemorySystemServices final : public SystemServices {
     return true;
   }
   bool NetworkReachable() override { return reachable; }
+  void Quit() override { quitRequested = true; }
   std::string clipboard;
   std::string lastOpenedUrl;
   bool reachable = true;
+  bool quitRequested = false;
 };
 
 }  // namespace engine

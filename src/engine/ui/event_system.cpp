@@ -139,6 +139,18 @@ void Send(const Ref<Component>& target, F&& call) {
   if (I* handler = As<I>(target)) RunGuarded("ui event", [&] { call(*handler); });
 }
 
+// Press and release reach every component of the handling node that takes them: a button and a press
+// effect beside it both need them.
+template <class I, class F>
+void SendToNode(const Ref<Component>& target, F&& call) {
+  Component* first = target.Get();
+  if (!first) return;
+  std::vector<Ref<Component>> all;
+  for (auto& c : first->node().Components())
+    if (dynamic_cast<I*>(c.get())) all.emplace_back(c.get());
+  for (auto& c : all) Send<I>(c, call);
+}
+
 }  // namespace
 
 EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime) {
@@ -314,7 +326,7 @@ void EventSystem::OnPointer(const PointerEvent& e) {
       if (!p.press) p.press = FindHandler<IPointerUp>(hit);
       p.click = FindHandler<IPointerClick>(hit);
       p.drag = FindHandler<IDrag>(hit);
-      Send<IPointerDown>(p.press, [&](IPointerDown& h) { h.OnPointerDown(p.data); });
+      SendToNode<IPointerDown>(p.press, [&](IPointerDown& h) { h.OnPointerDown(p.data); });
       Send<IInitializeDrag>(p.drag, [&](IInitializeDrag& h) { h.OnInitializeDrag(p.data); });
       return;
     }
@@ -327,7 +339,7 @@ void EventSystem::OnPointer(const PointerEvent& e) {
         Send<IBeginDrag>(p.drag, [&](IBeginDrag& h) { h.OnBeginDrag(p.data); });
         // The press becomes a drag: a button under the finger lets go of its pressed look.
         if (p.press.Get() != p.drag.Get()) {
-          Send<IPointerUp>(p.press, [&](IPointerUp& h) { h.OnPointerUp(p.data); });
+          SendToNode<IPointerUp>(p.press, [&](IPointerUp& h) { h.OnPointerUp(p.data); });
           p.press.Reset();
         }
       }
@@ -347,7 +359,7 @@ void EventSystem::OnPointer(const PointerEvent& e) {
 
 void EventSystem::Release(Pointer& p, bool cancelled) {
   p.down = false;
-  Send<IPointerUp>(p.press, [&](IPointerUp& h) { h.OnPointerUp(p.data); });
+  SendToNode<IPointerUp>(p.press, [&](IPointerUp& h) { h.OnPointerUp(p.data); });
   if (!cancelled && p.eligibleForClick && p.click &&
       FindHandler<IPointerClick>(p.data.hit.Get()) == p.click.Get()) {
     double now = runtime_.unscaledTime;

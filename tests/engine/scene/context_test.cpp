@@ -39,11 +39,15 @@ struct ResetCommand : SignalCommand<> {
 
 struct TestContext : Context {
   using Context::Context;
+  void AddCoreComponents() override {
+    Context::AddCoreComponents();
+    UseSignalCommands();
+  }
   void MapBindings() override {
     BindMediator<ScoreView, ScoreMediator>();
     GetInjector().BindSingleton<ScoreSignal>();
     GetInjector().BindSingleton<ResetSignal>();
-    CommandBinder().Bind<ResetSignal, ResetCommand>();
+    SignalCommands().Bind<ResetSignal, ResetCommand>();
   }
 };
 

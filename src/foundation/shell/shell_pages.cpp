@@ -1,0 +1,188 @@
+#include "foundation/shell/shell_pages.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/system/system.h"
+#include "engine/ui/ui.h"
+#include "foundation/localization/localization_handler.h"
+#include "foundation/theme/theme.h"
+
+namespace foundation {
+
+using engine::Node;
+
+// --- LoadingPageHandler ------------------------------------------------------------------------------------
+
+void LoadingPageHandler::OnCreate() {
+  instance_ = this;
+  if (MainObj) MainObj->SetActive(false);
+}
+
+void LoadingPageHandler::OnDestroy() {
+  if (instance_.Get() == this) instance_.Reset();
+}
+
+void LoadingPageHandler::LoadScene(std::string_view) {
+  LoadingActivated = true;
+  if (MainObj) MainObj->SetActive(true);
+  if (LoadingBar) LoadingBar->fillAmount = 0;
+  StartRoutine(Loading());
+}
+
+engine::Routine LoadingPageHandler::Loading() {
+  engine::log::Info("---- StartSceneLoading");
+  co_await engine::NextFrame{};
+  auto op = GetRuntime().Scenes().LoadAsync(std::string(kHubSceneName), engine::LoadMode::Single);
+  engine::log::Info("Pro :{}", op->Progress());
+  while (!op->Done()) {
+    float progress = op->Progress();
+    if (LoadingTxt) LoadingTxt->text = "Loading " + std::to_string(static_cast<int>(progress * 100)) + "%";
+    if (LoadingBar) LoadingBar->fillAmount = progress;
+    if (progress >= 0.9f) {
+      if (LoadingTxt) LoadingTxt->text = "Loading 100%";
+      if (LoadingBar) LoadingBar->fillAmount = 1;
+      engine::log::Info("-- Loaded 100%");
+      LoadingActivated = false;
+    }
+    co_await engine::NextFrame{};
+  }
+}
+
+// --- ExitPageHandler ---------------------------------------------------------------------------------------
+
+void ExitPageHandler::OnCreate() {
+  instance_ = this;
+  if (MainObj) MainObj->SetActive(false);
+}
+
+void ExitPageHandler::OnDestroy() {
+  if (instance_.Get() == this) instance_.Reset();
+}
+
+void ExitPageHandler::Open() {
+  IsOpened = true;
+  if (MainObj) MainObj->SetActive(true);
+}
+
+void ExitPageHandler::Close() {
+  IsOpened = false;
+  if (MainObj) MainObj->SetActive(false);
+}
+
+void ExitPageHandler::YesClick() {
+  if (auto* system = GetRuntime().Service<engine::SystemServices>()) system->Quit();
+}
+
+void ExitPageHandler::CheckBackClick() {
+  if (IsOpened)
+    Close();
+  else
+    Open();
+}
+
+// --- ExitPanel ---------------------------------------------------------------------------------------------
+
+void ExitPanel::YesButtonClick() {
+  YesButtonClickCallback.Invoke();
+  node().SetActive(false);
+}
+
+void ExitPanel::NoButtonClick() {
+  NoButtonClickCallback.Invoke();
+  node().SetActive(false);
+}
+
+void DontDestroy::OnStart() {
+  if (node().Parent()) GetRuntime().Scenes().KeepAcrossLoads(node());
+}
+
+// --- Layouts -----------------------------------------------------------------------------------------------
+
+namespace {
+
+engine::ui::Text& Localized(engine::ui::Text& text, std::string key) {
+  text.node().Add<Localization_KEY>().KeyID = std::move(key);
+  return text;
+}
+
+}  // namespace
+
+LoadingPageHandler& BuildLoadingPage(Node& parent) {
+  Node& holder = parent.AddChild("LoadingPageHandler");
+  holder.Stretch();
+  auto& handler = holder.Add<LoadingPageHandler>();
+  Node& page = theme::Page(holder, "LoadingPage");
+  page.Add<engine::ui::HitArea>();
+  handler.MainObj = page;
+
+  Node& logo = page.AddChild("Logo");
+  logo.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  logo.SetSize({936, 200});
+  logo.anchoredPosition = {0, 240};
+  auto& title = logo.Add<engine::ui::Text>("PITCHFALL");
+  title.face = engine::FontFace::Display;
+  title.fontSize = 168;
+  title.color = theme::color::Gold;
+  title.raycastTarget = false;
+
+  Node& bar = theme::Panel(page, "LoadingBarFrame", {744, 72}, true);
+  bar.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  bar.anchoredPosition = {0, -24};
+  Node& fill = bar.AddChild("LoadingBar");
+  fill.Stretch();
+  fill.sizeDelta = {-24, -24};
+  auto& image = fill.Add<engine::ui::Image>();
+  theme::SetSprite(image, "UI/White");
+  image.color = theme::color::Turf;
+  image.type = engine::ui::Image::Type::Filled;
+  image.fillMethod = engine::ui::Image::FillMethod::Horizontal;
+  image.fillAmount = 0;
+  image.raycastTarget = false;
+  handler.LoadingBar = image;
+
+  Node& label = page.AddChild("LoadingTxt");
+  label.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  label.SetSize({744, 72});
+  label.anchoredPosition = {0, -120};
+  auto& text = label.Add<engine::ui::Text>("Loading 0%");
+  text.fontSize = theme::size::Body;
+  text.color = theme::color::Muted;
+  text.raycastTarget = false;
+  handler.LoadingTxt = text;
+  return handler;
+}
+
+ExitPageHandler& BuildExitPage(Node& parent) {
+  Node& holder = parent.AddChild("ExitPageHandler");
+  holder.Stretch();
+  auto& handler = holder.Add<ExitPageHandler>();
+  theme::PopupParts popup = theme::Popup(holder, "ExitPage", "Leave the game?");
+  Localized(*popup.title, "exit_title");
+  handler.MainObj = *popup.root;
+  Localized(theme::MutedLabel(*popup.content, "Message", "Your cards and coins are saved."), "exit_message");
+  auto& yes = theme::DangerButton(*popup.content, "YesClick", "Quit");
+  yes.OnClick(handler, &ExitPageHandler::YesClick);
+  Localized(*theme::ButtonLabel(yes), "exit_yes");
+  auto& no = theme::PrimaryButton(*popup.content, "NoClick", "Keep playing");
+  no.OnClick(handler, &ExitPageHandler::NoClick);
+  Localized(*theme::ButtonLabel(no), "exit_no");
+  popup.close->OnClick(handler, &ExitPageHandler::NoClick);
+  return handler;
+}
+
+ExitPanel& BuildExitPanel(Node& parent, std::string name, std::string_view title, std::string_view message,
+                          std::string_view yes, std::string_view no) {
+  theme::PopupParts popup = theme::Popup(parent, std::move(name), title, 888, false);
+  auto& panel = popup.root->Add<ExitPanel>();
+  theme::MutedLabel(*popup.content, "Message", message);
+  Node& row = theme::Row(*popup.content, "Buttons");
+  theme::SecondaryButton(row, "NoButtonClick", no).OnClick(panel, &ExitPanel::NoButtonClick);
+  theme::PrimaryButton(row, "YesButtonClick", yes).OnClick(panel, &ExitPanel::YesButtonClick);
+  popup.root->SetActive(false);
+  return panel;
+}
+
+}  // namespace foundation

@@ -1,0 +1,31 @@
+#include "foundation/widgets/copy_to_clipboard.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/system/system.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "foundation/utils/routine_runner.h"
+
+namespace foundation {
+
+void CopyToClipboard::OnStart() {
+  if (inputField) inputField->node().SetActive(false);
+}
+
+void CopyToClipboard::Copy() {
+  if (_blockCopy || !text) return;
+  if (auto* system = GetRuntime().Service<engine::SystemServices>()) system->SetClipboard(text->text);
+  _blockCopy = true;
+  RoutineRunner::Of(GetRuntime()).StartRoutine(Confirm(this, text, text->text));
+}
+
+engine::Routine CopyToClipboard::Confirm(engine::Ref<CopyToClipboard> self,
+                                         engine::Ref<engine::ui::Text> label, std::string remembered) {
+  if (label) label->text = kConfirmation;
+  co_await engine::Seconds{1.5f};
+  if (label) label->text = remembered;
+  if (self) self->_blockCopy = false;
+}
+
+}  // namespace foundation
