@@ -71,7 +71,15 @@ std::vector<std::string> Driver::VisibleTexts() {
 Node* Driver::FindTappable(const std::string& target, std::string& why) {
   std::vector<Node*> candidates;
   VisitAll(app_.Runtime(), [&](Node& n) {
-    if (n.name == target && ControlOf(n)) candidates.push_back(&ControlOf(n)->node());
+    // "row/button" names a control by the end of its path, for lists whose rows hold alike buttons.
+    bool named = n.name == target;
+    if (!named && target.find('/') != std::string::npos) {
+      std::string path = n.Path();
+      named = path.size() > target.size() &&
+              path.compare(path.size() - target.size(), target.size(), target) == 0 &&
+              path[path.size() - target.size() - 1] == '/';
+    }
+    if (named && ControlOf(n)) candidates.push_back(&ControlOf(n)->node());
     if (auto* t = n.Get<ui::Text>(); t && Shows(*t) && t->ShownText() == target)
       if (auto* control = ControlOf(n)) candidates.push_back(&control->node());
   });
