@@ -12,7 +12,7 @@ for f in "$bin"/pf_fuzz_*; do
     cp "$root/tests/fuzz/corpus/${name#pf_fuzz_}"/* "$corpus"/ 2>/dev/null || true
   fi
   echo "-- $name (${seconds}s)"
-  "$f" -max_total_time="$seconds" -print_final_stats=0 "$corpus" >/dev/null 2>"$corpus.log" || {
+  "$f" -max_total_time="$seconds" -print_final_stats=0 -artifact_prefix="$corpus.crash-" "$corpus" >/dev/null 2>"$corpus.log" || {
     tail -40 "$corpus.log" >&2
     echo "fuzz target $name failed" >&2
     exit 1

@@ -1,0 +1,13 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pfserver {
+
+std::string Base64UrlEncode(std::string_view bytes);                // no padding
+std::optional<std::string> Base64UrlDecode(std::string_view text);  // padding optional
+std::string Base64Encode(std::string_view bytes);
+std::optional<std::string> Base64Decode(std::string_view text);
+
+}  // namespace pfserver

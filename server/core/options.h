@@ -1,0 +1,19 @@
+#pragma once
+// What the command line decides about one run of the server.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace pfserver {
+
+struct ServerOptions {
+  uint16_t port = 4000;
+  std::filesystem::path dataDir;     // the database and the signing key
+  std::filesystem::path contentDir;  // cards, catalogs, rewards: the *.json files
+  std::optional<uint64_t> seed;      // fixes every random choice of matches and bots
+  double speed = 1.0;                // game timers run this many times faster
+  bool bots = true;                  // a computer opponent fills a random match nobody else takes
+  bool testIdentity = true;          // accept the local test identity at the Google sign-in
+};
+
+}  // namespace pfserver

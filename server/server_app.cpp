@@ -1,0 +1,86 @@
+#include "server/server_app.h"
+
+#include <spdlog/spdlog.h>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <filesystem>
+
+#include "server/auth/signing_key.h"
+#include "server/content/content.h"
+#include "server/core/scheduler.h"
+#include "server/core/time_text.h"
+#include "server/http/http_server.h"
+#include "server/http/router.h"
+#include "server/realtime/hub.h"
+#include "server/rest/routes.h"
+#include "server/store/market.h"
+
+namespace pfserver {
+
+struct ServerApp::Impl {
+  explicit Impl(ServerOptions o)
+      : options(std::move(o)),
+        content(Content::Load(options.contentDir)),
+        db(Prepare(options.dataDir) / "pitchfall.db"),
+        signer(LoadOrCreateSigningKey(options.dataDir / "signing.key")),
+        store{db, content, [this] { return clock ? clock() : UnixNow(); }},
+        rest{store, signer, options},
+        scheduler(io, options.speed),
+        hub(rest, scheduler),
+        http(io, router, hub) {
+    MigrateSchema(db);
+    Market(store).SeedHouse();
+    AddAllRoutes(router, rest);
+  }
+
+  static const std::filesystem::path& Prepare(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) throw std::runtime_error("cannot create the data folder " + dir.string() + ": " + ec.message());
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace, ec);
+    return dir;
+  }
+
+  ServerOptions options;
+  Content content;
+  Database db;
+  TokenSigner signer;
+  std::function<int64_t()> clock;
+  StoreContext store;
+  RestContext rest;
+  boost::asio::io_context io;
+  AsioScheduler scheduler;
+  Router router;
+  RealtimeHub hub;
+  HttpServer http;
+};
+
+ServerApp::ServerApp(ServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+ServerApp::~ServerApp() = default;
+
+std::error_code ServerApp::Listen() { return impl_->http.Listen(impl_->options.port); }
+
+uint16_t ServerApp::Port() const { return impl_->http.Port(); }
+
+void ServerApp::Run() {
+  auto guard = boost::asio::make_work_guard(impl_->io);
+  impl_->io.run();
+}
+
+void ServerApp::Stop() {
+  boost::asio::post(impl_->io, [impl = impl_.get()] {
+    impl->http.StopAccepting();
+    impl->hub.CloseAll();
+    impl->scheduler.CancelAll();
+    impl->io.stop();
+  });
+}
+
+void ServerApp::SetClockForTests(std::function<int64_t()> now) {
+  boost::asio::post(impl_->io, [impl = impl_.get(), now = std::move(now)] { impl->clock = now; });
+}
+
+}  // namespace pfserver

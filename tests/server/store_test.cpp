@@ -1,0 +1,123 @@
+// The store's transactions straight on the database: upgrades, settling a match once, balances that
+// never go below zero.
+#include <gtest/gtest.h>
+
+#include "server/store/accounts.h"
+#include "server/store/economy.h"
+#include "server/store/stats.h"
+#include "server/support/test_server.h"
+
+namespace pftest {
+namespace {
+
+using namespace pfserver;
+
+class StoreTest : public ::testing::Test {
+ protected:
+  StoreTest()
+      : content(Content::Load(SourceData())), db(":memory:"), ctx{db, content, [this] { return now; }} {
+    MigrateSchema(db);
+  }
+  UserRecord NewPlayer(const std::string& name) {
+    return Accounts(ctx).CreateEmailAccount(SignUp{name + "@example.test", name, "secret12", "secret12", ""});
+  }
+
+  Content content;
+  Database db;
+  int64_t now = 1700000000;
+  StoreContext ctx;
+};
+
+TEST_F(StoreTest, AnUpgradeNeedsItsCardXpItsLevelsListingAndItsPrice) {
+  auto u = NewPlayer("up");
+  Economy economy(ctx);
+  ItemRecord flick;
+  for (const auto& c : economy.Cards(u.id)) {
+    if (c.code == "flick") flick = c;
+  }
+  ASSERT_FALSE(flick.id.empty());
+  auto tryUpgrade = [&](const std::string& listing) -> std::string {
+    try {
+      economy.Upgrade(u.id, listing, flick.id);
+      return "ok";
+    } catch (const Refusal& r) {
+      return r.code();
+    }
+  };
+  EXPECT_EQ(tryUpgrade("upgrade-ctu-bat"), "not_enough_xp");
+  db.Run("UPDATE items SET xp = 10 WHERE id = ?", flick.id);
+  EXPECT_EQ(tryUpgrade("upgrade-ctu-bowl"), "wrong_upgrade") << "a bowling upgrade for a batting card";
+  EXPECT_EQ(tryUpgrade("upgrade-utr-bat"), "wrong_upgrade") << "the upgrade of another level";
+  EXPECT_EQ(tryUpgrade("upgrade-ctu-bat"), "ok");
+  EXPECT_EQ(economy.Item(flick.id)->level, 2);
+  EXPECT_EQ(economy.Balance(u.id, "coin"), 800);
+  EXPECT_EQ(tryUpgrade("upgrade-ctu-bat"), "wrong_upgrade") << "paid once";
+  db.Run("UPDATE items SET xp = 1000, level = 4 WHERE id = ?", flick.id);
+  EXPECT_EQ(tryUpgrade("upgrade-etl-bat"), "insufficient_balance");
+  EXPECT_EQ(economy.Item(flick.id)->level, 4);
+  EXPECT_EQ(economy.Balance(u.id, "coin"), 800);
+  db.Run("UPDATE items SET level = 5 WHERE id = ?", flick.id);
+  EXPECT_EQ(tryUpgrade("upgrade-etl-bat"), "max_level");
+  auto other = NewPlayer("other");
+  try {
+    economy.Upgrade(other.id, "upgrade-etl-bat", flick.id);
+    ADD_FAILURE() << "another player's card";
+  } catch (const Refusal& r) {
+    EXPECT_EQ(r.code(), "not_found");
+  }
+}
+
+TEST_F(StoreTest, AMatchSettlesOnceAndALossStopsAtZero) {
+  auto winner = NewPlayer("win"), loser = NewPlayer("lose");
+  Economy economy(ctx);
+  db.Run("UPDATE balances SET amount = 40 WHERE user_id = ? AND code = 'coin'", loser.id);
+  std::string bat = economy.Cards(winner.id)[0].id;
+  PlayerMatch w{winner.id, MatchOutcome::Won, 14, 0, 1, 1, 4, 3, {{bat, true, 6, false}}, 1000};
+  PlayerMatch l{loser.id, MatchOutcome::Lost, 9, 1, 0, 0, 3, 4, {}, 1000};
+  auto paid = Stats(ctx).SettleMatch("pit-GAME01", {w, l}, RewardRules{});
+  ASSERT_TRUE(paid);
+  EXPECT_EQ((*paid)[winner.id].coins, 214);
+  EXPECT_EQ((*paid)[winner.id].bonus, 14);
+  EXPECT_EQ((*paid)[winner.id].stars, 10);
+  EXPECT_EQ((*paid)[loser.id].coins, -40) << "only what there was";
+  EXPECT_EQ(economy.Balance(winner.id, "coin"), 1214);
+  EXPECT_EQ(economy.Balance(loser.id, "coin"), 0);
+  EXPECT_FALSE(Stats(ctx).SettleMatch("pit-GAME01", {w, l}, RewardRules{})) << "never twice";
+  EXPECT_EQ(economy.Balance(winner.id, "coin"), 1214);
+
+  auto props = Stats(ctx).Properties(winner.id);
+  EXPECT_EQ(props.games, 1);
+  EXPECT_EQ(props.wins, 1);
+  EXPECT_EQ(props.runs, 14);
+  EXPECT_EQ(props.history, std::vector<int64_t>{1});
+  EXPECT_GT(props.rating, 1000);
+  EXPECT_LT(Stats(ctx).Properties(loser.id).rating, 1000);
+  auto card = *economy.Item(bat);
+  EXPECT_EQ(card.xp, 2 + 6);
+  EXPECT_EQ(card.sixes, 1);
+  EXPECT_EQ(card.uses, 1);
+}
+
+TEST_F(StoreTest, TheDailyRewardFollowsTheCalendar) {
+  auto u = NewPlayer("daily");
+  Economy economy(ctx);
+  struct Step {
+    int64_t day;
+    bool claim;
+    const char* status;
+    int current;
+  } steps[] = {
+      {0, false, "incr", 1}, {0, true, "incr", 1}, {0, true, "no_reward", 2}, {1, false, "incr", 2},
+      {1, true, "incr", 2},  {2, true, "incr", 3}, {5, false, "reset", 1},    {5, true, "reset", 1},
+  };
+  int64_t start = (now / 86400) * 86400;
+  for (const auto& s : steps) {
+    now = start + s.day * 86400 + 100;
+    auto st = s.claim ? economy.ClaimDaily(u.id) : economy.DailyStatus(u.id);
+    EXPECT_EQ(st.status, s.status) << "day " << s.day;
+    EXPECT_EQ(st.current, s.current) << "day " << s.day;
+  }
+}
+
+}  // namespace
+}  // namespace pftest
