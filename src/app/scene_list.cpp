@@ -1,12 +1,14 @@
 #include "app/scene_list.h"
 
 #include "engine/scene/scene.h"
-#include "hub/sign_in/login_screen.h"
+#include "hub/screens.h"
 
 namespace app {
 
 void RegisterScenes(engine::SceneManager& scenes) {
-  scenes.Register("StartScene_Portrait", [](engine::Scene& scene) { hub::BuildLoginScreen(scene.Root()); });
+  // The hub is one scene under two names: the start of every launch, and the reload after a token renewal.
+  scenes.Register("StartScene_Portrait", hub::BuildStartScene);
+  scenes.Register("StartScene_Portrait_Main", hub::BuildStartScene);
 }
 
 std::string FirstScene() { return "StartScene_Portrait"; }

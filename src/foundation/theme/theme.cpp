@@ -508,6 +508,53 @@ Text& CurrencyChip(Node& parent, std::string name, std::string_view icon) {
   return t;
 }
 
+Image& ProgressBar(Node& parent, std::string name, float width, float height) {
+  Node& track = parent.AddChild(std::move(name));
+  Fixed(track, width, height);
+  auto& bg = track.Add<Image>();
+  bg.sprite = Sprite(track, "UI/Pill");
+  bg.type = Image::Type::Sliced;
+  bg.raycastTarget = false;
+  Node& fill = track.AddChild("Fill");
+  fill.Stretch();
+  fill.sizeDelta = {-12, -12};
+  auto& bar = fill.Add<Image>(color::Action);
+  bar.sprite = Sprite(track, "UI/White");
+  bar.type = Image::Type::Filled;
+  bar.fillMethod = Image::FillMethod::Horizontal;
+  bar.fillAmount = 0;
+  bar.raycastTarget = false;
+  return bar;
+}
+
+Button& NavButton(Node& parent, std::string name, std::string_view icon, std::string_view label,
+                  float width) {
+  Node& node = parent.AddChild(std::move(name));
+  Fixed(node, width, 168);
+  auto& bg = node.Add<Image>();
+  bg.sprite = Sprite(node, "UI/ButtonGhost");
+  bg.type = Image::Type::Sliced;
+  auto& button = node.Add<Button>();
+  button.targetGraphic = Ref<Graphic>(bg);
+  Node& glyph = node.AddChild("Icon");
+  glyph.SetAnchors({0.5f, 1}, {0.5f, 1});
+  glyph.SetSize({72, 72});
+  glyph.anchoredPosition = {0, -56};
+  auto& image = glyph.Add<Image>();
+  image.sprite = Sprite(node, std::string("UI/Icons/") + std::string(icon));
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  Node& text = node.AddChild("Label");
+  text.SetAnchors({0, 0}, {1, 0});
+  text.pivot = {0.5f, 0};
+  text.sizeDelta = {-16, 48};
+  text.anchoredPosition = {0, 16};
+  Text& t = AddText(text, label, size::Small, color::Text, FontFace::BodyBold);
+  t.overflow = TextOverflow::Shrink;
+  t.wrap = false;
+  return button;
+}
+
 void Toast(Node& anyNode, std::string_view message, float seconds) {
   Runtime& runtime = anyNode.GetRuntime();
   Node& root = runtime.Scenes().Persistent().Root();

@@ -1,0 +1,74 @@
+#pragma once
+// The login panel: signs a player in by e-mail and password (or by Google where the device offers it),
+// stores the tokens, prepares the REST client's session and hands over to the hub by closing itself and
+// fetching the signed-in user. Server codes and the network message show in its one error line.
+#include <functional>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/ui.h"
+
+namespace foundation {
+struct OnGoogleSignInSuccess;
+}
+namespace Orvane::Realtime {
+struct OnPlatformRequestFailed;
+struct LoginResponse;
+}  // namespace Orvane::Realtime
+
+namespace hub {
+
+class AuthManagerScript final : public engine::Component {
+ public:
+  // A Google sign-in: calls back on the main thread with the Google ID token, or with nothing when the
+  // player cancelled or it failed. Empty where the device has no Google sign-in.
+  using GoogleSignIn = std::function<void(const std::string& webClientId,
+                                          std::function<void(const std::string* idToken)> done)>;
+  static inline GoogleSignIn googleSignIn;
+
+  engine::Ref<engine::Node> panel;
+  engine::Ref<engine::ui::InputField> Username;
+  engine::Ref<engine::ui::InputField> Password;
+  engine::Ref<engine::ui::Text> ErrorText;
+  engine::Ref<engine::Node> GoogleSignInBtn;
+  // The game's OAuth web client id.
+  std::string webClientId = "pitchfall-local.apps.example";
+
+  // Buttons.
+  void LoginUser();
+  void LoginEmail();
+  void GoogleLogin();
+  void SignUpClick();
+  void FacebookLogin() {}
+
+  void OpenLoginPanel();
+  void CloseLoginPanel();
+  bool Shown() const;
+  // Activates the error line, then sets its text.
+  void ShowError(const std::string& text);
+
+  // Facade and game-event handlers.
+  void HandleEmailLoginSuccess(const Orvane::Realtime::LoginResponse& reply);
+  void HandleEmailLoginError(const std::string& code);
+  void HandleRefreshTokenSuccess(const std::string& token);
+  void HandleRefreshTokenError(const std::string& text);
+  void HandleGoogleLoginSuccess();
+  void HandleGoogleSignInSuccess(const foundation::OnGoogleSignInSuccess& event);
+  void HandleGoogleLoginError(const std::string& msg);
+  void HandleFBLoginSuccess();
+  void HandleRequestFailed(const Orvane::Realtime::OnPlatformRequestFailed& event);
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  bool NetworkReachable() const;
+  void SignedIn();
+  void ClearForm();
+
+  bool lastRequestFailed_ = false;
+};
+
+}  // namespace hub
