@@ -89,6 +89,7 @@ void BuildStartScene(Scene& scene) {
   if (Node* error = popups.Find("UnlockErrorPanel")) menu.PanelsOverMenu.emplace_back(*error);
   if (Node* low = popups.Find("InsufficientPanel")) menu.PanelsOverMenu.emplace_back(*low);
 
+  BuildEconomyScreens(ui, menu);
   for (auto& extra : HubScreenBuilders()) extra(ui, menu);
 }
 

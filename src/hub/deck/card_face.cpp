@@ -35,11 +35,14 @@ void CardFace::Setup(const Tessaro::Pitchfall::CardItem& item) {
 }
 
 CardFace& BuildCardFace(Node& parent, std::string name, Vec2 sizeUnits) {
-  Node& card = parent.AddChild(std::move(name));
-  card.SetSize(sizeUnits);
-  auto& fixed = card.Add<ui::LayoutElement>();
+  // A holder takes whatever width a layout gives; the card keeps its own size in the middle of it.
+  Node& holder = parent.AddChild(std::move(name));
+  holder.SetSize(sizeUnits);
+  auto& fixed = holder.Add<ui::LayoutElement>();
   fixed.preferredWidth = sizeUnits.x;
   fixed.preferredHeight = sizeUnits.y;
+  Node& card = holder.AddChild("Card");
+  card.SetSize(sizeUnits);
   auto& face = card.Add<CardFace>();
   auto& bg = card.Add<ui::Image>();
   bg.raycastTarget = false;

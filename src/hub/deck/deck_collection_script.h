@@ -11,6 +11,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "hub/deck/deck_card_item.h"
 #include "hub/deck/deck_events.h"
 #include "platform/rest/records.h"
 

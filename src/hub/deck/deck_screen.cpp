@@ -6,6 +6,7 @@
 #include "hub/deck/deck_card_item.h"
 #include "hub/deck/deck_card_item_ui_view.h"
 #include "hub/deck/deck_collection_script.h"
+#include "hub/market/tezos_wallet_event.h"
 
 namespace hub {
 
@@ -159,21 +160,27 @@ DeckCardItem& BuildDeckTile(Node& parent) {
   button.OnClick(item, &DeckCardItem::ShowConfirmation);
   item.Upgrade_UnlockBtn = Ref<ui::Button>(button);
   ui::Text* label = theme::ButtonLabel(button);
-  label->node().sizeDelta = {-120, -12};
-  label->node().anchoredPosition = {-40, 4};
+  label->node().SetAnchors({0, 0}, {0.5f, 1});
+  label->node().sizeDelta = {-20, -12};
+  label->node().anchoredPosition = {14, 4};
+  label->fontSize = theme::size::Small;
+  label->alignment = ui::TextAnchor::MiddleLeft;
   item.Upgrade_UnlockText = Ref<ui::Text>(*label);
   Node& cost = button.node().AddChild("Cost");
-  cost.SetAnchors({1, 0.5f}, {1, 0.5f});
-  cost.pivot = {1, 0.5f};
-  cost.SetSize({120, 60});
-  cost.anchoredPosition = {-20, 4};
-  auto& costText = cost.Add<ui::Text>("0");
-  costText.fontSize = theme::size::Small;
+  cost.SetAnchors({0.5f, 0}, {1, 1});
+  cost.sizeDelta = {-16, -12};
+  cost.anchoredPosition = {-8, 4};
+  auto& costLayout = cost.Add<ui::HorizontalLayout>();
+  costLayout.spacing = 6;
+  costLayout.childAlignment = ui::TextAnchor::MiddleRight;
+  costLayout.childForceExpandWidth = false;
+  theme::Icon(cost, "Coin", "Coin", 40);
+  auto& costText = theme::Label(cost, "Upgrade_UnlockCost", "0", theme::size::Small, theme::color::Ground);
   costText.face = FontFace::BodyBold;
-  costText.color = theme::color::Ground;
+  costText.alignment = ui::TextAnchor::MiddleRight;
   costText.overflow = ui::TextOverflow::Shrink;
   costText.wrap = false;
-  costText.raycastTarget = false;
+  costText.node().Add<ui::LayoutElement>().preferredWidth = 84;
   item.Upgrade_UnlockCost = Ref<ui::Text>(costText);
   return item;
 }
