@@ -6,7 +6,7 @@
 #include "foundation/utils/utils.h"
 #include "hub/popups/unlock_theme.h"
 #include "hub/rewards/daily_rewards_manager.h"
-#include "hub/sign_in/start_scene_ui_manager_script.h"
+#include "hub/store/shared_panels.h"
 #include "platform/rest/orvane_api_manager.h"
 #include "platform/rest/orvane_ingame_api_manager.h"
 
@@ -83,8 +83,8 @@ void DailyRewardItemScript::ClaimResponse(const Orvane::Realtime::ClaimDailyRewa
 }
 
 void DailyRewardItemScript::Claimed() {
-  if (auto* start = StartSceneUiManagerScript::Instance.Get(); start && start->congratulationsPanel) {
-    auto& congratulations = *start->congratulationsPanel;
+  if (auto* shared = SharedCongratulations(congratulationsPanel)) {
+    auto& congratulations = *shared;
     congratulations.Show();
     if (congratulations.itemNameText) congratulations.itemNameText->text = "CLAIMED";
     if (congratulations.itemAmountText)

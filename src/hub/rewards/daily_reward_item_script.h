@@ -15,6 +15,8 @@ struct OnClaimedDailyReward;
 
 namespace hub {
 
+class CongratulationsPanelScript;
+
 class DailyRewardItemScript final : public engine::Component {
  public:
   std::string ClaimedSprite = "DailyRewards/Claimed", UnClaimedSprite = "DailyRewards/Open",
@@ -31,6 +33,7 @@ class DailyRewardItemScript final : public engine::Component {
   Orvane::Realtime::DailyRewardItem myItem;
   engine::Ref<engine::ui::Image> rewardTypeImage;
   engine::Ref<engine::ui::Text> header;
+  engine::Ref<CongratulationsPanelScript> congratulationsPanel;
   std::string rewardStar = "UI/Icons/Star", rewardCoin = "UI/Icons/Coin";
 
   void RewardResponse(const Orvane::Realtime::DailyRewardResponse& def);

@@ -7,7 +7,7 @@
 #include "foundation/utils/utils.h"
 #include "hub/popups/unlock_theme.h"
 #include "hub/rewards/daily_reward_item_script.h"
-#include "hub/sign_in/start_scene_ui_manager_script.h"
+#include "hub/store/shared_panels.h"
 #include "platform/rest/orvane_api_manager.h"
 #include "platform/rest/orvane_ingame_api_manager.h"
 
@@ -35,6 +35,7 @@ void DailyRewardsManager::OnDisable() {
 }
 
 void DailyRewardsManager::OnStart() {
+  started_ = true;
   if (auto* cache = OrvaneIngameApiManager::Instance.Get()) {
     Ref<DailyRewardsManager> self(*this);
     cache->DataAvailable.push_back([self] {
@@ -47,7 +48,8 @@ void DailyRewardsManager::OnStart() {
 
 void DailyRewardsManager::Open() {
   Show(panel, true);
-  CheckDailyRewardStatus();
+  // The first showing starts the panel, which asks by itself once the data is there.
+  if (started_) CheckDailyRewardStatus();
 }
 
 void DailyRewardsManager::Close() { Show(panel, false); }
@@ -140,8 +142,8 @@ void DailyRewardsManager::ClaimResponse(const ClaimDailyRewardResponse& r) {
     if (ClaimBtn) ClaimBtn->node().SetActive(false);
     foundation::Utils::EventAsync(
         foundation::SendFireBaseEventsEvent("Daily_Rewards_Day_" + std::to_string(r.current) + "_Claimed"));
-    if (auto* start = StartSceneUiManagerScript::Instance.Get(); start && start->congratulationsPanel) {
-      auto& congratulations = *start->congratulationsPanel;
+    if (auto* shared = SharedCongratulations(congratulationsPanel)) {
+      auto& congratulations = *shared;
       congratulations.Show();
       if (congratulations.itemNameText) congratulations.itemNameText->text = "CLAIMED";
       if (!r.rewards.changes.empty()) {

@@ -18,6 +18,8 @@ struct OnUserLoggedInEvent;
 
 namespace hub {
 
+class CongratulationsPanelScript;
+
 class DailyRewardItemScript;
 
 class DailyRewardsManager final : public engine::Component {
@@ -33,6 +35,7 @@ class DailyRewardsManager final : public engine::Component {
   std::string rewardStar = "UI/Icons/Star", rewardCoin = "UI/Icons/Coin";
   engine::Ref<engine::ui::Text> rewardAmountText, rewardTypeText;
   engine::Ref<engine::ui::Image> rewardIcon;
+  engine::Ref<CongratulationsPanelScript> congratulationsPanel;
 
   engine::Ref<engine::Node> panel;
   void Open();
@@ -57,6 +60,7 @@ class DailyRewardsManager final : public engine::Component {
   void OnStart() override;
 
  private:
+  bool started_ = false;
   static bool IsStarReward(const Orvane::Realtime::DailyRewardItem& item) { return item.name == "Pitchfall"; }
 };
 

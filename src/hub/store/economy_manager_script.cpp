@@ -9,6 +9,7 @@
 #include "hub/popups/unlock_theme.h"
 #include "hub/sign_in/start_scene_ui_manager_script.h"
 #include "hub/store/catalog_scroll_list.h"
+#include "hub/store/shared_panels.h"
 #include "hub/store/user_lists.h"
 #include "platform/rest/orvane_api_manager.h"
 #include "platform/rest/orvane_ingame_api_manager.h"
@@ -189,9 +190,9 @@ void EconomyManagerScript::Redeem() {
 
 void EconomyManagerScript::ShowCongratulations(const std::string& status, const std::string& name,
                                                const std::string& sprite, const std::string& rewardCode) {
-  auto* start = StartSceneUiManagerScript::Instance.Get();
-  if (!start || !start->congratulationsPanel) return;
-  auto& congratulations = *start->congratulationsPanel;
+  auto* panelScript = SharedCongratulations(congratulationsPanel);
+  if (!panelScript) return;
+  auto& congratulations = *panelScript;
   // Shown first: showing it puts back its default picture.
   congratulations.Show();
   if (congratulations.itemStatusText) congratulations.itemStatusText->text = status;

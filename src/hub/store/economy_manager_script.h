@@ -17,6 +17,7 @@
 namespace hub {
 
 class CatalogScrollList;
+class CongratulationsPanelScript;
 class DeckCollectionScript;
 class TZUIManager;
 class UnlockTheme;
@@ -37,6 +38,8 @@ class EconomyManagerScript final : public engine::Component {
   std::string ClickedCurrencyTabName = "Chips";
   std::vector<Orvane::Realtime::UserInventoryItem> InventoryList;
   engine::Ref<UnlockTheme> UnlockThemePanel;
+  // The hub's shared congratulations panel (the start scene's when unset).
+  engine::Ref<CongratulationsPanelScript> congratulationsPanel;
   engine::Ref<engine::Node> inGameStorePanel, nftStorePanel;
   engine::Ref<engine::ui::Button> storeTab, nftTab;
   engine::Ref<engine::Node> TransactionPanel, InventoryPanel, InsufficientChipsPanel;
