@@ -327,6 +327,28 @@ void SetTabSelected(Button& tab, bool selected) {
   if (Text* t = ButtonLabel(tab)) t->color = selected ? color::Text : color::Muted;
 }
 
+Toggle& TabToggle(Node& parent, std::string name, std::string_view label, ToggleGroup* group) {
+  Node& node = parent.AddChild(std::move(name));
+  node.SetSize({240, size::Touch});
+  Fixed(node, -1, size::Touch);
+  Image& off = SlicedImage(node, "UI/Tab");
+  auto& toggle = node.Add<Toggle>();
+  toggle.targetGraphic = Ref<Graphic>(off);
+  Node& on = node.AddChild("On");
+  on.Stretch();
+  Image& onImage = SlicedImage(on, "UI/TabActive");
+  onImage.raycastTarget = false;
+  toggle.checkmark = Ref<Graphic>(onImage);
+  Node& text = node.AddChild("Label");
+  text.Stretch();
+  text.sizeDelta = {-24, -12};
+  Text& t = AddText(text, label, size::Small + 4, color::Text, FontFace::BodyBold);
+  t.overflow = TextOverflow::Shrink;
+  t.wrap = false;
+  if (group) toggle.SetGroup(group);
+  return toggle;
+}
+
 Button& LinkButton(Node& parent, std::string name, std::string_view label) {
   Node& node = parent.AddChild(std::move(name));
   Fixed(node, -1, size::Touch);

@@ -107,6 +107,10 @@ engine::ui::Button& GoldButton(Node& parent, std::string name, std::string_view 
 // "which tab is showing" is the one that is not interactable.
 engine::ui::Button& TabButton(Node& parent, std::string name, std::string_view label);
 void SetTabSelected(engine::ui::Button& tab, bool selected);
+// A tab that is one of a group of choices: on shows the selected look. Put the tabs of one choice in one
+// group (a ToggleGroup on their row).
+engine::ui::Toggle& TabToggle(Node& parent, std::string name, std::string_view label,
+                              engine::ui::ToggleGroup* group);
 // A flat text link, for secondary ways ("Create an account").
 engine::ui::Button& LinkButton(Node& parent, std::string name, std::string_view label);
 // A round button with one of the icons under "UI/Icons/", at least a touch target in size.

@@ -9,6 +9,10 @@
 #include "hub/rewards/rewards_screen.h"
 #include "hub/screens.h"
 #include "hub/sign_in/start_scene_ui_manager_script.h"
+#include "hub/social/friend_groups_manager_script.h"
+#include "hub/social/friends_manager_script.h"
+#include "hub/social/groups_manager_script.h"
+#include "hub/social/social_screens.h"
 #include "hub/store/economy_manager_script.h"
 #include "hub/store/economy_screen.h"
 
@@ -24,10 +28,18 @@ void BuildEconomyScreens(Node& ui, MenuManagerScript& menu) {
   DeckCollectionScript& deck = BuildDeckScreen(screens);
   EconomyManagerScript& economy = BuildEconomyScreen(screens);
   DailyRewardsManager& rewards = BuildDailyRewardsScreen(screens);
+  FriendsManagerScript& friends = BuildFriendsScreen(screens);
+  FriendGroupsManagerScript& friendGroups = BuildFriendGroupsScreen(screens);
+  GroupsManagerScript& groups = BuildGroupsScreen(screens);
   economy.deck = Ref<DeckCollectionScript>(deck);
   for (auto* unlock : ui.GetAllInChildren<UnlockTheme>(true))
     economy.UnlockThemePanel = Ref<UnlockTheme>(*unlock);
-  if (auto* start = ui.Get<StartSceneUiManagerScript>()) start->EconomyPanel = economy.panel;
+  if (auto* start = ui.Get<StartSceneUiManagerScript>()) {
+    start->EconomyPanel = economy.panel;
+    start->FriendsPanel = friends.panel;
+    start->FriendGroupsPanel = friendGroups.panel;
+    start->GroupsPanel = groups.panel;
+  }
 
   Ref<DeckCollectionScript> deckRef(deck);
   Ref<EconomyManagerScript> store(economy);
@@ -60,7 +72,25 @@ void BuildEconomyScreens(Node& ui, MenuManagerScript& menu) {
   hooks.OpenDailyBonus = [rewardsRef] {
     if (rewardsRef) rewardsRef->Open();
   };
-  for (Node* panel : {deck.panel.Get(), economy.panel.Get(), rewards.panel.Get()})
+  Ref<FriendsManagerScript> friendsRef(friends);
+  Ref<FriendGroupsManagerScript> friendGroupsRef(friendGroups);
+  Ref<GroupsManagerScript> groupsRef(groups);
+  hooks.OpenFriends = [friendsRef] {
+    if (friendsRef) friendsRef->Open();
+  };
+  hooks.OpenFriendGroups = [friendGroupsRef] {
+    if (friendGroupsRef) friendGroupsRef->Open();
+  };
+  hooks.OpenGroups = [groupsRef] {
+    if (groupsRef) groupsRef->Open();
+  };
+  Ref<MenuManagerScript> menuRef(menu);
+  if (Node* b = friends.panel->FindDeep("OnFriendsGroupsBtnClick"))
+    b->Get<ui::Button>()->OnClick(menu, &MenuManagerScript::OnFriendsGroupsBtnClick);
+  if (Node* b = friends.panel->FindDeep("OnGroupsBtnClick"))
+    b->Get<ui::Button>()->OnClick(menu, &MenuManagerScript::OnGroupsBtnClick);
+  for (Node* panel : {deck.panel.Get(), economy.panel.Get(), rewards.panel.Get(), friends.panel.Get(),
+                      friendGroups.panel.Get(), groups.panel.Get()})
     menu.PanelsOverMenu.emplace_back(*panel);
 }
 
