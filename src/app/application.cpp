@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/local_services.h"
 #include "app/scene_list.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -12,6 +13,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/secret_store.h"
 #include "engine/ui/event_system.h"
+#include "platform/phoenix/socket_environment.h"
 #include "platform/realtime/server_settings.h"
 #include "services/analytics.h"
 
@@ -48,6 +50,7 @@ Application::Application(const Options& options, bool offscreen) {
   attribution_ = std::make_unique<services::LocalAttribution>(dataDir_ / "attribution.jsonl");
   services::Analytics::Install(analytics_.get());
   services::Attribution::Install(attribution_.get());
+  localServices_ = std::make_unique<LocalServices>(dataDir_, *secrets_);
   if (!options.settingsFile.empty()) {
     try {
       Orvane::SetCurrentServerSettings(Orvane::LoadServerSettings(options.settingsFile));
@@ -71,8 +74,13 @@ Application::Application(const Options& options, bool offscreen) {
   } catch (const engine::HostError& e) {
     throw StartupError(e.what());
   }
+  // Recordings go under the player's own data folder; timers and the dispatcher are this runtime's.
+  Orvane::Phoenix::SocketEnvironment environment;
+  environment.dataFolder = dataDir_;
+  Orvane::Phoenix::SocketEnvironment::Install(environment);
   events_ = std::make_unique<engine::ui::EventSystem>(*runtime_);
   events_->Install();
+  localServices_->AttachTo(*runtime_);
   // Every change to the preferences is on disk by the end of its frame.
   runtime_->AddFrameHook([this] {
     preferences_->Flush();
@@ -90,6 +98,8 @@ Application::~Application() {
   events_.reset();
   host_.reset();
   runtime_.reset();
+  Orvane::Phoenix::SocketEnvironment::Uninstall();
+  localServices_.reset();
   services::Analytics::Install(nullptr);
   services::Attribution::Install(nullptr);
 }

@@ -26,6 +26,8 @@ class EventSystem;
 
 namespace app {
 
+class LocalServices;
+
 // The game can't start (no display, a bad settings file, an unusable data folder): one line for the player.
 class StartupError : public std::runtime_error {
  public:
@@ -57,6 +59,7 @@ class Application {
   std::unique_ptr<engine::SecretStore> secrets_;
   std::unique_ptr<services::LocalAnalytics> analytics_;
   std::unique_ptr<services::LocalAttribution> attribution_;
+  std::unique_ptr<LocalServices> localServices_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<engine::SdlHost> host_;
   std::unique_ptr<engine::ui::EventSystem> events_;

@@ -2,8 +2,10 @@
 #include "engine/scene/runtime.h"
 #include "foundation/analytics/firebase_controller.h"
 #include "foundation/theme/theme.h"
+#include "foundation/wheel/fortune_wheel_manager.h"
 #include "hub/avatar/avatar_manager_script.h"
 #include "hub/common/hub_common.h"
+#include "hub/home/leaderboard_bridge.h"
 #include "hub/home/menu_manager_script.h"
 #include "hub/home/settings_manager_script.h"
 #include "hub/popups/unlock_theme.h"
@@ -90,6 +92,52 @@ void BuildStartScene(Scene& scene) {
   if (Node* low = popups.Find("InsufficientPanel")) menu.PanelsOverMenu.emplace_back(*low);
 
   BuildEconomyScreens(ui, menu);
+
+  // The leaderboard: the bridge posts scores and fills the board's popup when it is asked to open.
+  auto& bridge = managers.Add<LeaderboardBridge>();
+  auto board = theme::Popup(popups, "LeaderboardPopup", "Leaderboard", 936);
+  Ref<Node> boardRoot(*board.root);
+  board.close->OnClick([boardRoot] { SetShown(boardRoot, false); });
+  Node& boardNotice = theme::MutedLabel(*board.content, "LeaderboardNotice", "").node();
+  Node& rows = theme::Column(*board.content, "LeaderboardRows", 8);
+  board.root->SetActive(false);
+  menu.PanelsOverMenu.emplace_back(*board.root);
+  Ref<Node> rowsRef(rows), noticeRef(boardNotice);
+  bridge.showBoard = [boardRoot, rowsRef, noticeRef](const std::vector<services::LeaderboardScore>& scores,
+                                                     const std::string& notice) {
+    if (!boardRoot || !rowsRef) return;
+    for (Node* old : rowsRef->Children()) old->Destroy();
+    if (noticeRef) noticeRef->Get<ui::Text>()->text = notice;
+    if (scores.empty())
+      theme::Label(*rowsRef, "NoScores", "No scores yet: win a tournament match to get on the board.");
+    for (const auto& score : scores) {
+      Node& row = theme::Row(*rowsRef, "Score_" + std::to_string(score.rank), theme::size::Gap, 72);
+      theme::Label(row, "Rank", std::to_string(score.rank), theme::size::Body, theme::color::Gold).face =
+          FontFace::BodyBold;
+      auto& name = theme::Label(row, "Name", score.playerName);
+      name.overflow = ui::TextOverflow::Ellipsis;
+      name.wrap = false;
+      theme::Label(row, "Value", std::to_string(score.value));
+    }
+    boardRoot->SetActive(true);
+  };
+
+  // The prize wheel: the foundation's page, closed by its own back button.
+  Node& wheelPage = popups.AddChild("SpinWheelPanel");
+  wheelPage.Stretch();
+  auto& wheel = foundation::BuildPrizeWheel(wheelPage, {100, 250, 50, 500, 150, 1000, 75, 200},
+                                            {20, 12, 25, 5, 15, 2, 25, 10});
+  Ref<Node> wheelRef(wheelPage);
+  Ref<MenuManagerScript> menuRef(menu);
+  if (Node* back = wheel.node().Find("Header/Back"))
+    back->Get<ui::Button>()->OnClick([wheelRef, menuRef] {
+      SetShown(wheelRef, false);
+      if (menuRef) menuRef->UpdateCurrency();
+    });
+  wheelPage.SetActive(false);
+  menu.SpinWheelPanel = wheelPage;
+  menu.PanelsOverMenu.emplace_back(wheelPage);
+
   for (auto& extra : HubScreenBuilders()) extra(ui, menu);
 }
 

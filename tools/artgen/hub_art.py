@@ -50,22 +50,22 @@ def game_card(name, top, bottom, draw):
 
 
 def cricket(s):
-    s.ellipse(300, 520, 260, 90, "#1A9659")
-    s.ellipse(300, 520, 200, 64, "#1FA463")
-    s.poly([(272, 420), (328, 420), (360, 600), (240, 600)], "#D9C58A")
+    s.ellipse(300, 400, 260, 90, "#1A9659")
+    s.ellipse(300, 400, 200, 64, "#1FA463")
+    s.poly([(272, 300), (328, 300), (360, 480), (240, 480)], "#D9C58A")
     for x in (285, 300, 315):
-        s.rect(x - 3, 370, 6, 60, "#FFFFFF")
-    s.rect(280, 366, 40, 6, P["gold"], rx=3)
+        s.rect(x - 3, 250, 6, 60, "#FFFFFF")
+    s.rect(280, 246, 40, 6, P["gold"], rx=3)
 
 
 def noughts(s):
-    for x in (230, 370):
-        s.rect(x - 6, 160, 12, 400, "#FFFFFF", rx=6, opacity=0.9)
-    for y in (290, 430):
-        s.rect(100, y - 6, 400, 12, "#FFFFFF", rx=6, opacity=0.9)
-    s.circle(165, 225, 40, "none", stroke=P["gold"], sw=16)
-    s.path("M260,330 L340,400 M340,330 L260,400", stroke=P["action"], sw=18)
-    s.circle(435, 500, 40, "none", stroke=P["gold"], sw=16)
+    for x in (240, 360):
+        s.rect(x - 6, 110, 12, 360, "#FFFFFF", rx=6, opacity=0.9)
+    for y in (230, 350):
+        s.rect(120, y - 6, 360, 12, "#FFFFFF", rx=6, opacity=0.9)
+    s.circle(180, 170, 36, "none", stroke=P["gold"], sw=16)
+    s.path("M266,256 L334,324 M334,256 L266,324", stroke=P["action"], sw=18)
+    s.circle(420, 410, 36, "none", stroke=P["gold"], sw=16)
 
 
 def clip_ball(name):
@@ -118,7 +118,14 @@ def coach(s):
     s.path("M24,24 Q48,0 72,24 L76,30 L20,30 Z", P["action"])
 
 
+def outline():
+    s = Svg(120, 120)
+    s.rect(5, 5, 110, 110, "none", rx=30, stroke="#FFFFFF", sw=10)
+    s.save("UI/Outline")
+
+
 def main():
+    outline()
     for name, fill, edge, stars in [("Rank_Gully", "#C98E62", "#6E4526", 1), ("Rank_District", "#E3E9F2", "#7A8AA4", 2),
                                     ("Rank_State", "#FFE27A", "#C98B12", 2), ("Rank_National", "#7FE0A8", "#1F7A4A", 3),
                                     ("Rank_InterN", "#B9D7FF", "#3A5BD0", 3)]:

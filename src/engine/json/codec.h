@@ -3,10 +3,11 @@
 // files that serialize.
 //
 // Writing: no blanks, one key per field in field order, an absent text as "", an absent list as [], an empty
-// optional as null, enumerations as their integer, numbers in their shortest exact form (1.5, not 1.5E0).
-// Reading: keys matched by exact name, unknown keys ignored, a missing key or a null keeps the field's
-// default (an optional becomes empty). Malformed text, the wrong kind of value, a fraction or an out-of-range
-// number for an integer field throw JsonError naming the key.
+// optional or shared pointer as null, enumerations as their integer, numbers in their shortest exact form
+// (1.5, not 1.5E0). Reading: keys matched by exact name, unknown keys ignored, a missing key or a null keeps
+// the field's default (an optional or a shared pointer becomes empty; a shared pointer is read into a new
+// object). Malformed text, the wrong kind of value, a fraction or an out-of-range number for an integer field
+// throw JsonError naming the key.
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,6 +83,10 @@ template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
@@ -158,9 +164,13 @@ void Read(std::string_view value, T& out) {
   if constexpr (std::is_same_v<T, RawJson>) {
     out.text = std::string(value);
   } else if (KindOf(value) == Kind::Null) {
-    if constexpr (IsOptional<T>::value) out.reset();
+    if constexpr (IsOptional<T>::value || IsShared<T>::value) out.reset();
   } else if constexpr (IsOptional<T>::value) {
     Read(value, out.emplace());
+  } else if constexpr (IsShared<T>::value) {
+    auto made = std::make_shared<typename T::element_type>();
+    Read(value, *made);
+    out = std::move(made);
   } else if constexpr (std::is_same_v<T, bool>) {
     if (KindOf(value) != Kind::Bool) ThrowMismatch(value, "true or false");
     out = value.front() == 't';
@@ -219,7 +229,7 @@ template <class T>
 void Write(std::string& out, const T& value) {
   if constexpr (std::is_same_v<T, RawJson>) {
     out += value.text.empty() ? std::string_view("null") : std::string_view(value.text);
-  } else if constexpr (IsOptional<T>::value) {
+  } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
     if (value)
       Write(out, *value);
     else
@@ -280,7 +290,7 @@ void Write(std::string& out, const T& value) {
 template <class T>
 T FromJson(std::string_view text) {
   std::string_view document = detail::CheckDocument(text);
-  if constexpr (!detail::IsOptional<T>::value && !std::is_same_v<T, RawJson>) {
+  if constexpr (!detail::IsOptional<T>::value && !detail::IsShared<T>::value && !std::is_same_v<T, RawJson>) {
     if (detail::KindOf(document) == detail::Kind::Null)
       detail::ThrowMismatch(document, detail::kIsRecord<T>         ? "an object"
                                       : detail::IsVector<T>::value ? "an array"

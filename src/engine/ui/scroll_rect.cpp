@@ -117,8 +117,9 @@ void ScrollRect::SetNormalizedPosition(Vec2 value) {
   Bounds b = CurrentBounds();
   Vec2 position = content->anchoredPosition;
   for (int axis = 0; axis < 2; ++axis) {
+    // Content no longer than the view still moves: 1 puts its top (or right) edge at the view's, 0 its
+    // bottom (or left) edge.
     float range = Extent(b.content, axis) - Extent(b.view, axis);
-    if (range <= 0) continue;
     float wantMin = Min(b.view, axis) - On(value, axis) * range;
     On(position, axis) += wantMin - Min(b.content, axis);
   }

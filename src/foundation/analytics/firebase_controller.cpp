@@ -1,11 +1,14 @@
 #include "foundation/analytics/firebase_controller.h"
 
+#include <chrono>
 #include <exception>
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "services/analytics.h"
+#include "services/crash_reporting.h"
+#include "services/remote_config.h"
 
 namespace foundation {
 
@@ -67,15 +70,45 @@ void FirebaseController::OnDestroy() {
 
 void FirebaseController::OnStart() {
   engine::log::Info("FirebaseController Start");
-  // The local service has no device dependencies to resolve.
+  // The local services have no device dependencies to resolve.
   engine::log::Info("Firebase dependency status=Available");
   isFirebaseInit = InitResult::Success;
   FetchDataAsync();
+  if (auto* crashes = services::CrashReporting::Current()) crashes->SetCollectionEnabled(true);
 }
 
 void FirebaseController::FetchDataAsync() {
   engine::log::Info("Fetching data...");
-  engine::log::Info("Fetch completed successfully!");
+  services::RemoteConfig* config = services::RemoteConfig::Current();
+  if (!config) return;
+  config->FetchAsync(std::chrono::seconds(0), [config](services::FetchTaskResult result) {
+    if (result == services::FetchTaskResult::Canceled)
+      engine::log::Info("Fetch canceled.");
+    else if (result == services::FetchTaskResult::Faulted)
+      engine::log::Info("Fetch encountered an error.");
+    else
+      engine::log::Info("Fetch completed successfully!");
+    services::ConfigInfo info = config->Info();
+    switch (info.lastFetchStatus) {
+      case services::LastFetchStatus::Success:
+        config->ActivateAsync();
+        engine::log::Info(
+            "Remote data loaded and ready (last fetch time {}).",
+            std::chrono::duration_cast<std::chrono::seconds>(info.fetchTime.time_since_epoch()).count());
+        break;
+      case services::LastFetchStatus::Failure:
+        if (info.lastFetchFailureReason == services::FetchFailureReason::Throttled)
+          engine::log::Info("Fetch throttled until {}", std::chrono::duration_cast<std::chrono::seconds>(
+                                                            info.throttledEndTime.time_since_epoch())
+                                                            .count());
+        else if (info.lastFetchFailureReason == services::FetchFailureReason::Error)
+          engine::log::Info("Fetch failed for unknown reason");
+        break;
+      case services::LastFetchStatus::Pending:
+        engine::log::Info("Latest Fetch call still pending.");
+        break;
+    }
+  });
 }
 
 void FirebaseController::LogFirebaseEvent(std::string_view log, std::string_view paramname,

@@ -35,7 +35,7 @@ class FirebaseController final : public engine::Component {
   // (d) no parameter.
   void LogFirebaseEvent(std::string_view name);
 
-  // Brings the remote configuration up to date. The local build has no remote values, so this only reports.
+  // Brings the remote configuration up to date and activates what it fetched.
   void FetchDataAsync();
 
   InitResult isFirebaseInit = InitResult::Success;

@@ -108,6 +108,8 @@ AvatarItemScript* AvatarScrollScript::CreateItem(engine::SpritePtr sprite, const
                                                  bool checkLock, const Orvane::Realtime::CatalogItem* entry) {
   if (!pool) return nullptr;
   engine::Node& row = pool->GetObject();
+  // Named after the avatar it shows.
+  row.name = name;
   row.SetParent(node());
   row.anchoredPosition = {};
   auto* cell = row.Get<AvatarItemScript>();

@@ -20,11 +20,12 @@ Node& AvatarCell(Node& parent) {
   auto& button = cell.Add<ui::Button>();
   button.targetGraphic = Ref<ui::Graphic>(hit);
   button.OnClick(item, &AvatarItemScript::HandleClick);
+  // The selection: a gold frame around the picture and a check badge in its corner.
   Node& selected = cell.AddChild("Selected");
   selected.Stretch();
-  selected.sizeDelta = {8, 8};
+  selected.sizeDelta = {12, 12};
   auto& ring = selected.Add<ui::Image>(theme::color::Gold);
-  ring.sprite = theme::Sprite(cell, "UI/ButtonGhost");
+  ring.sprite = theme::Sprite(cell, "UI/Outline");
   ring.type = ui::Image::Type::Sliced;
   ring.raycastTarget = false;
   selected.SetActive(false);
@@ -55,6 +56,22 @@ Node& AvatarCell(Node& parent) {
   glyph.raycastTarget = false;
   lock.SetActive(false);
   item.LockPanel = lock;
+  Node& badge = selected.AddChild("Check");
+  badge.SetAnchors({1, 1}, {1, 1});
+  badge.SetSize({64, 64});
+  badge.anchoredPosition = {-20, -20};
+  auto& badgeBg = badge.Add<ui::Image>(theme::color::Turf);
+  badgeBg.sprite = theme::Sprite(cell, "UI/Dot");
+  badgeBg.raycastTarget = false;
+  Node& tick = badge.AddChild("Tick");
+  tick.Stretch();
+  tick.sizeDelta = {-20, -20};
+  auto& tickImage = tick.Add<ui::Image>();
+  tickImage.sprite = theme::Sprite(cell, "UI/Icons/Check");
+  tickImage.preserveAspect = true;
+  tickImage.raycastTarget = false;
+  // Drawn over the picture.
+  selected.SetAsLastSibling();
   return cell;
 }
 

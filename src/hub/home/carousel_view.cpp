@@ -49,6 +49,12 @@ void CarouselView::OnDrag(engine::ui::PointerEventData& e) {
   screenPosition = lastScreenPosition + dragAmount;
 }
 
+void CarouselView::OnEndDrag(engine::ui::PointerEventData&) {
+  if (!canSwipe) return;
+  dragAmount = 0;
+  lerpTimer = 0;
+}
+
 void CarouselView::StartVideo() {
   videoRoutine_.Stop();
   if (node().ActiveInHierarchy()) videoRoutine_ = StartRoutine(EnableVideo());

@@ -10,7 +10,10 @@
 
 namespace hub {
 
-class CarouselView final : public engine::Component, public engine::ui::IBeginDrag, public engine::ui::IDrag {
+class CarouselView final : public engine::Component,
+                           public engine::ui::IBeginDrag,
+                           public engine::ui::IDrag,
+                           public engine::ui::IEndDrag {
  public:
   std::vector<engine::Ref<engine::Node>> images;
   std::vector<engine::Ref<engine::Node>> RawImagesForVideo;
@@ -31,6 +34,8 @@ class CarouselView final : public engine::Component, public engine::ui::IBeginDr
 
   void OnBeginDrag(engine::ui::PointerEventData& e) override;
   void OnDrag(engine::ui::PointerEventData& e) override;
+  // A drag too short for a swipe lets the row settle back.
+  void OnEndDrag(engine::ui::PointerEventData& e) override;
 
  protected:
   void OnStart() override;

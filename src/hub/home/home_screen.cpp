@@ -1,5 +1,6 @@
 #include "engine/animation/tweens.h"
-#include "foundation/settings/match_making_config.h"
+#include "engine/scene/runtime.h"
+#include "foundation/settings/settings_assets.h"
 #include "foundation/theme/theme.h"
 #include "hub/common/hub_common.h"
 #include "hub/home/carousel_view.h"
@@ -100,8 +101,8 @@ Node& GameCard(Node& parent, const GameEntry& game, MenuManagerScript& menu, Ref
   Node& caption = card.AddChild("Caption");
   caption.SetAnchors({0, 0}, {1, 0});
   caption.pivot = {0.5f, 0};
-  caption.sizeDelta = {-48, 200};
-  caption.anchoredPosition = {0, 24};
+  caption.sizeDelta = {-48, 184};
+  caption.anchoredPosition = {0, 64};
   auto& title =
       FreeLabel(caption, "GameTitle", game.title, 72, theme::color::Text, ui::TextAnchor::UpperCenter);
   title.face = FontFace::Display;
@@ -109,8 +110,8 @@ Node& GameCard(Node& parent, const GameEntry& game, MenuManagerScript& menu, Ref
   auto& blurb = FreeLabel(caption, "GameBlurb", game.blurb, theme::size::Small, theme::color::Muted,
                           ui::TextAnchor::LowerCenter);
   blurb.node().Stretch();
-  blurb.node().sizeDelta = {0, -100};
-  blurb.node().anchoredPosition = {0, -50};
+  blurb.node().sizeDelta = {0, -112};
+  blurb.node().anchoredPosition = {0, -56};
   auto& play = theme::PrimaryButton(card, std::string("Play_") + game.name, "Play");
   play.node().SetAnchors({0.5f, 0}, {0.5f, 0});
   play.node().SetSize({360, theme::size::Button});
@@ -147,8 +148,9 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   Node& profile = Anchored(top, "OpenProfile", {0, 0.5f}, {168, 168}, {84, 0});
   menu.ProfileImage = theme::Avatar(profile, "ProfileImage", 168);
   menu.ProfileImage->node().Parent()->Stretch();
+  auto& profileHit = profile.Add<ui::HitArea>();
   auto& profileButton = profile.Add<ui::Button>();
-  profileButton.targetGraphic = Ref<ui::Graphic>(*menu.ProfileImage);
+  profileButton.targetGraphic = Ref<ui::Graphic>(profileHit);
   Node& names = Anchored(top, "Names", {0, 0.5f}, {420, 168}, {192 + 210, 0});
   menu.UserNameTxt = FreeLabel(names, "UserNameTxt", "", 48, theme::color::Text);
   menu.UserNameTxt->face = FontFace::BodyBold;
@@ -253,7 +255,7 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
         SetShown(joinRoot, false);
         self->MatchType("Friends");
         self->SetBriskoMatch(false);
-        foundation::MatchMakingConfig::Instance().JoinGame(codeRef->Value(), "");
+        (*foundation::MatchMakingConfig::Shared()).JoinGame(codeRef->Value(), "");
         self->Play_Btn(MenuManagerScript::kMatchScene);
       });
   joinRoot.SetActive(false);
@@ -315,18 +317,31 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   navRow.spacing = 12;
   navRow.childAlignment = ui::TextAnchor::MiddleCenter;
   navRow.childForceExpandWidth = true;
-  theme::NavButton(nav, "OnShopClick", "Store", "Store").OnClick(menu, [self] {
+  navRow.spacing = 8;
+  theme::NavButton(nav, "OnShopClick", "Store", "Store", 132).OnClick(menu, [self] {
     if (self) self->OnShopClick();
   });
-  theme::NavButton(nav, "OnEquipmentClick", "Deck", "Deck")
+  theme::NavButton(nav, "OnEquipmentClick", "Deck", "Deck", 132)
       .OnClick(menu, &MenuManagerScript::OnEquipmentClick);
-  theme::NavButton(nav, "OnDailyBonusClicked", "Rewards", "Bonus")
+  theme::NavButton(nav, "OnDailyBonusClicked", "Rewards", "Bonus", 132)
       .OnClick(menu, &MenuManagerScript::OnDailyBonusClicked);
-  theme::NavButton(nav, "OnFreeChipsClick", "Wheel", "Spin")
+  theme::NavButton(nav, "OnFreeChipsClick", "Wheel", "Spin", 132)
       .OnClick(menu, &MenuManagerScript::OnFreeChipsClick);
-  theme::NavButton(nav, "OnFriendsBtnClick", "Friends", "Friends")
+  auto social = ChoicePopup(overlays, "FriendsOptionPanel", "Social");
+  menu.FriendsOptionPanel = *social.root;
+  theme::SecondaryButton(*social.content, "OnFriendsBtnClick", "Friends")
       .OnClick(menu, &MenuManagerScript::OnFriendsBtnClick);
-  theme::NavButton(nav, "OpenLeaderboard", "Leaderboard", "Ranks").OnClick(menu, [] {
+  theme::SecondaryButton(*social.content, "OnFriendsGroupsBtnClick", "Friend groups")
+      .OnClick(menu, &MenuManagerScript::OnFriendsGroupsBtnClick);
+  theme::SecondaryButton(*social.content, "OnGroupsBtnClick", "Groups")
+      .OnClick(menu, &MenuManagerScript::OnGroupsBtnClick);
+  social.root->SetActive(false);
+  theme::NavButton(nav, "OpenSocial", "Friends", "Social", 132).OnClick(menu, [self] {
+    if (self) SetShown(self->FriendsOptionPanel, true);
+  });
+  theme::NavButton(nav, "OnMarketClick", "Market", "Market", 132)
+      .OnClick(menu, &MenuManagerScript::OnMarketClick);
+  theme::NavButton(nav, "OpenLeaderboard", "Leaderboard", "Ranks", 132).OnClick(menu, [] {
     foundation::EventManager::Instance().TriggerEvent(foundation::OpenLeaderboardSignalEvent{});
   });
 
@@ -403,18 +418,14 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   }
   menu.menuTutorialManager = tutorial;
 
-  menu.PanelsOverMenu = {menu.HintPopup, menu.RoomFailedPopup, Ref<Node>(matchTypeRoot), menu.ArenaPanel,
-                         Ref<Node>(joinRoot)};
+  menu.PanelsOverMenu = {menu.HintPopup,  menu.RoomFailedPopup, Ref<Node>(matchTypeRoot),
+                         menu.ArenaPanel, Ref<Node>(joinRoot),  menu.FriendsOptionPanel};
   for (auto& step : tutorial.tutorialPopups) menu.PanelsOverMenu.push_back(step);
 
-  menu.cardItemsSo.hintItems = {
-      {"Flick", "beats a", "Bouncer"},
-      {"Yorker", "stumps a", "Pull Shot"},
-      {"Cover Drive", "punishes an", "Inswinger"},
-      {"Defensive Block", "survives a", "Yorker"},
-      {"Square Drive", "races past", "Off Spin"},
-      {"Straight Drive", "lofts a", "Flight"},
-  };
+  if (auto* assets = page.GetRuntime().Service<Assets>())
+    if (auto hints = foundation::CardItemsSO::Load(*assets)) menu.cardItemsSo = *hints;
+  if (menu.cardItemsSo.hintItems.empty())
+    menu.cardItemsSo.hintItems = {{"Flick", "beats a", "Bouncer"}, {"Yorker", "stumps a", "Pull Shot"}};
   overlays.SetAsLastSibling();
   page.SetActive(false);
   return menu;

@@ -10,7 +10,7 @@
 #include "foundation/analytics/firebase_controller.h"
 #include "foundation/preferences/preferences.h"
 #include "foundation/preferences/session_preferences.h"
-#include "foundation/settings/match_making_config.h"
+#include "foundation/settings/settings_assets.h"
 #include "foundation/theme/theme.h"
 #include "hub/avatar/avatar_manager_script.h"
 #include "hub/common/hub_common.h"
@@ -24,6 +24,7 @@
 #include "platform/rest/orvane_ingame_api_manager.h"
 #include "platform/session/session.h"
 #include "services/analytics.h"
+#include "services/share_sheet.h"
 
 namespace hub {
 
@@ -40,7 +41,9 @@ std::vector<HubScreenBuilder>& HubScreenBuilders() {
 }
 
 void MenuManagerScript::OnCreate() {
-  if (!menuManagerScriptInstance) menuManagerScriptInstance = this;
+  // The first menu of a scene; a hub scene that replaces another brings its own.
+  if (!menuManagerScriptInstance || menuManagerScriptInstance->node().GetScene() != node().GetScene())
+    menuManagerScriptInstance = this;
   if (auto facade = OrvaneApiManager::Instance) {
     engine::Ref<MenuManagerScript> self(*this);
     facade->OnGetUser.Add([self](const Orvane::Realtime::User& user) {
@@ -162,15 +165,16 @@ bool MenuManagerScript::Shown() const { return IsShown(panel); }
 
 // --- User and balances -------------------------------------------------------------------------------------
 
-void MenuManagerScript::OnGetUser(const Orvane::Realtime::User* user) {
+void MenuManagerScript::OnGetUser(const Orvane::Realtime::User* given) {
   auto start = StartSceneUiManagerScript::Instance;
-  if (!user) {
+  if (!given) {
     Orvane::Session::Clear();
     if (start && start->AuthPanel) start->AuthPanel->OpenLoginPanel();
     return;
   }
-  if (auto cache = OrvaneIngameApiManager::Instance)
-    cache->UserData = std::make_shared<Orvane::Realtime::User>(*user);
+  // A copy: the record given may be the cache's own, which is replaced here.
+  auto user = std::make_shared<Orvane::Realtime::User>(*given);
+  if (auto cache = OrvaneIngameApiManager::Instance) cache->UserData = user;
   if (user->avatar.empty()) {
     if (start && start->AvatarPanel) start->AvatarPanel->ShowPanel(user->avatar);
     return;
@@ -264,7 +268,9 @@ void MenuManagerScript::PanelEnable(engine::Node& shown) {
 void MenuManagerScript::PanelDisable(engine::Node& hidden) { hidden.SetActive(false); }
 
 void MenuManagerScript::OnFreeChipsClick() {
-  if (hooks.OpenSpinWheel) {
+  if (SpinWheelPanel) {
+    SpinWheelPanel->SetActive(true);
+  } else if (hooks.OpenSpinWheel) {
     hooks.OpenSpinWheel();
   } else {
     ComingSoon();
@@ -310,6 +316,7 @@ void MenuManagerScript::OnUserTransactionClick() {
 }
 
 void MenuManagerScript::OnFriendsBtnClick() {
+  SetShown(FriendsOptionPanel, false);
   if (hooks.OpenFriends) {
     hooks.OpenFriends();
   } else {
@@ -318,6 +325,7 @@ void MenuManagerScript::OnFriendsBtnClick() {
 }
 
 void MenuManagerScript::OnFriendsGroupsBtnClick() {
+  SetShown(FriendsOptionPanel, false);
   if (hooks.OpenFriendGroups) {
     hooks.OpenFriendGroups();
   } else {
@@ -326,6 +334,7 @@ void MenuManagerScript::OnFriendsGroupsBtnClick() {
 }
 
 void MenuManagerScript::OnGroupsBtnClick() {
+  SetShown(FriendsOptionPanel, false);
   if (hooks.OpenGroups) {
     hooks.OpenGroups();
   } else {
@@ -361,11 +370,12 @@ void MenuManagerScript::ShareHandleId() {
   GetRuntime().Invoke(*this, 0, [self] {
     if (!self || !self->HandleText) return;
     std::string text = "My Handle id is : " + self->HandleText->text;
-    if (self->hooks.Share) {
-      self->hooks.Share("Orvane Games", text);
-    } else {
-      if (auto* system = self->GetRuntime().Service<engine::SystemServices>()) system->SetClipboard(text);
-      theme::Toast(self->node(), "Handle copied to share");
+    if (auto* share = services::ShareSheet::Current()) {
+      auto result = share->Share("Orvane Games", text);
+      if (!result.message.empty()) theme::Toast(self->node(), result.message);
+    } else if (auto* system = self->GetRuntime().Service<engine::SystemServices>()) {
+      system->SetClipboard(text);
+      theme::Toast(self->node(), "Copied to the clipboard for sharing.");
     }
   });
 }
@@ -421,7 +431,7 @@ void MenuManagerScript::LogOut(engine::Node& panelToHide) {
 
 // --- Hints and the welcome popup ---------------------------------------------------------------------------
 
-void MenuManagerScript::SetupText(const foundation::HintItem& item) {
+void MenuManagerScript::SetupText(const Tessaro::Pitchfall::HintItem& item) {
   if (!hintText) return;
   hintText->richText = true;
   hintText->text = "<color=#F9DF74>" + item.leftCard + "</color> " + item.middleText + " <color=#F9DF74>" +
@@ -561,20 +571,20 @@ void MenuManagerScript::MatchType(const std::string& matchType) {
       {"Quickmatch", "quick_play_joined"},
       {"Netpractice", "net_practice_joined"},
   };
-  foundation::MatchMakingConfig::Instance().matchType = matchType;
+  (*foundation::MatchMakingConfig::Shared()).matchType = matchType;
   if (auto it = events.find(matchType); it != events.end()) SendEventsDataVoid(it->second);
 }
 
 void MenuManagerScript::SetConfig(const std::string& catalog) {
-  foundation::MatchMakingConfig::Instance().GetGame(catalog);
+  (*foundation::MatchMakingConfig::Shared()).GetGame(catalog);
 }
 
 void MenuManagerScript::SetBriskoMatch(bool brisko) {
-  foundation::MatchMakingConfig::Instance().IsBriskoMatch = brisko;
+  (*foundation::MatchMakingConfig::Shared()).IsBriskoMatch = brisko;
 }
 
 void MenuManagerScript::SetBriskoConfig() {
-  auto& config = foundation::MatchMakingConfig::Instance();
+  auto& config = (*foundation::MatchMakingConfig::Shared());
   config.CatalogCode = "chal";
   config.JoinGame("", "");
 }

@@ -16,7 +16,7 @@
 #include "engine/ui/ui.h"
 #include "foundation/events/game_events.h"
 #include "foundation/events/session_events.h"
-#include "foundation/settings/card_items.h"
+#include "foundation/settings/settings_assets.h"
 #include "platform/rest/records.h"
 
 namespace Orvane::Realtime {
@@ -49,7 +49,6 @@ struct MenuScreenHooks {
   // Covers the screen while a game scene loads.
   std::function<void(std::shared_ptr<engine::AsyncOperation>)> SceneLoadingScreen;
   // The device's share sheet.
-  std::function<void(const std::string& subject, const std::string& text)> Share;
 };
 
 class MenuManagerScript final : public engine::Component {
@@ -77,7 +76,7 @@ class MenuManagerScript final : public engine::Component {
   engine::Ref<engine::Node> QuitPopup, RoomFailedPopup;
   engine::Ref<engine::ui::Text> roomFailedReasonText;
   std::vector<engine::Ref<engine::Node>> PanelsOverMenu;
-  engine::Ref<engine::Node> ArenaPanel, previousPanel;
+  engine::Ref<engine::Node> ArenaPanel, previousPanel, SpinWheelPanel, FriendsOptionPanel;
   engine::Ref<engine::Node> GridLayoutPanel, ScrollLayoutPanel;
   engine::Ref<engine::ui::Image> LayoutButton;
   std::string GridSprite = "UI/Icons/Grid", ScrollSprite = "UI/Icons/Carousel";
@@ -185,7 +184,7 @@ class MenuManagerScript final : public engine::Component {
   void OnDestroy() override;
 
  private:
-  void SetupText(const foundation::HintItem& item);
+  void SetupText(const Tessaro::Pitchfall::HintItem& item);
   void ApplyLayoutStyle();
   void ComingSoon();
   void HandleSceneLoaded(engine::Scene& scene, engine::LoadMode mode);

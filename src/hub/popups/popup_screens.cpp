@@ -36,8 +36,10 @@ MyProfileManager& BuildProfilePopup(Node& parent, MenuManagerScript& menu) {
   CloseOnTap(*parts.close, *parts.root);
   auto& profile = parts.root->Add<MyProfileManager>();
   Node& who = theme::Row(*parts.content, "Who", theme::size::Gap, 176);
+  who.Get<ui::HorizontalLayout>()->childForceExpandWidth = false;
   profile.profileImage = theme::Avatar(who, "profileImage", 168);
   Node& names = theme::Column(who, "Names", 4);
+  names.Add<ui::LayoutElement>().flexibleWidth = 1;
   profile.userName = theme::Label(names, "userName", "", theme::size::Heading, theme::color::Text);
   profile.userName->overflow = ui::TextOverflow::Ellipsis;
   profile.userName->wrap = false;
@@ -75,6 +77,11 @@ MyProfileManager& BuildProfilePopup(Node& parent, MenuManagerScript& menu) {
       start->AvatarPanel->ShowPanel("");
     }
   });
+  theme::SecondaryButton(*parts.content, "OnUserTransactionClick", "Transactions")
+      .OnClick(menu, [self = Ref<MenuManagerScript>(menu), root] {
+        SetShown(root, false);
+        if (self) self->OnUserTransactionClick();
+      });
   parts.root->SetActive(false);
   menu.profileManager = profile;
   menu.ProfileImagePopup = profile.profileImage;
@@ -103,7 +110,8 @@ SettingsManagerScript& BuildSettingsPopup(Node& parent, MenuManagerScript& menu)
   theme::DangerButton(*parts.content, "LogOut", "Log out").OnClick(menu, [self, root] {
     if (self && root) self->LogOut(*root);
   });
-  theme::SecondaryButton(*parts.content, "Quit", "Quit game").OnClick(menu, [self] {
+  theme::SecondaryButton(*parts.content, "Quit", "Quit game").OnClick(menu, [self, root] {
+    SetShown(root, false);
     if (self) SetShown(self->QuitPopup, true);
   });
   parts.root->SetActive(false);
@@ -117,6 +125,8 @@ CongratulationsPanelScript& BuildCongratulationsPopup(Node& parent) {
   auto& panel = parts.root->Add<CongratulationsPanelScript>();
   Node& burst = parts.panel->AddChild("Confitee");
   burst.Stretch();
+  // Behind the panel's contents.
+  burst.SetAsFirstSibling();
   burst.Add<ui::LayoutElement>().ignoreLayout = true;
   auto& confetti = burst.Add<ui::ParticleSystem>();
   confetti.burst = 80;

@@ -70,6 +70,7 @@ void UnlockTheme::UnlockPanel() {
   SetShown(InsufficeientPanel, false);
   item_ = LookUp(purchaseCode);
   if (!item_) return;
+  if (ThemeName) ThemeName->text = item_->name;
   s.clear();
   if (item_->currency == "CHIP") {
     s = "Catalogs/Chips01";

@@ -11,6 +11,8 @@
 #include "hub/sign_in/start_scene_ui_manager_script.h"
 #include "platform/rest/orvane_api_manager.h"
 #include "platform/session/session.h"
+#include "services/google_sign_in.h"
+#include "services/push_messaging.h"
 
 namespace hub {
 
@@ -46,7 +48,19 @@ void AuthManagerScript::OnCreate() {
   bus.AddListener(*this, &AuthManagerScript::HandleRequestFailed);
 }
 
+void AuthManagerScript::OnStart() {
+  auto* push = services::PushMessaging::Current();
+  if (!push) return;
+  // The registration token is a secret of the device: only its arrival is noted.
+  if (!push->Token().empty()) engine::log::Info("Received Registration Token: ");
+  pushListener_ = push->AddMessageListener([](const services::PushMessage& message) {
+    engine::log::Info("Received a new message from: {}", message.from);
+  });
+}
+
 void AuthManagerScript::OnDestroy() {
+  if (auto* push = services::PushMessaging::Current(); push && pushListener_)
+    push->RemoveMessageListener(pushListener_);
   auto& bus = foundation::EventManager::Instance();
   bus.RemoveListener(*this, &AuthManagerScript::HandleGoogleSignInSuccess);
   bus.RemoveListener(*this, &AuthManagerScript::HandleRequestFailed);
@@ -90,16 +104,17 @@ void AuthManagerScript::GoogleLogin() {
     ShowError(std::string(kNoInternet));
     return;
   }
-  if (!googleSignIn) {
+  auto* google = services::GoogleSignIn::Current();
+  if (!google) {
     ShowError("Google sign-in is not available on this device");
     return;
   }
   engine::Ref<AuthManagerScript> self(*this);
-  googleSignIn(webClientId, [self](const std::string* idToken) {
+  google->SignIn([self](const services::GoogleSignInResult& result) {
     // A cancelled or failed sign-in ends here without a word; the panel stays open.
-    if (!self || !idToken) return;
+    if (!self || !result.success || result.idToken.empty()) return;
     SessionPreferences::SetGOOGLE_FirstVisit(true);
-    if (auto facade = OrvaneApiManager::Instance) facade->GoogleLogin(*idToken);
+    if (auto facade = OrvaneApiManager::Instance) facade->GoogleLogin(result.idToken);
   });
 }
 

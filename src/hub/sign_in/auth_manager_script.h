@@ -21,19 +21,13 @@ namespace hub {
 
 class AuthManagerScript final : public engine::Component {
  public:
-  // A Google sign-in: calls back on the main thread with the Google ID token, or with nothing when the
-  // player cancelled or it failed. Empty where the device has no Google sign-in.
-  using GoogleSignIn = std::function<void(const std::string& webClientId,
-                                          std::function<void(const std::string* idToken)> done)>;
-  static inline GoogleSignIn googleSignIn;
-
   engine::Ref<engine::Node> panel;
   engine::Ref<engine::ui::InputField> Username;
   engine::Ref<engine::ui::InputField> Password;
   engine::Ref<engine::ui::Text> ErrorText;
   engine::Ref<engine::Node> GoogleSignInBtn;
   // The game's OAuth web client id.
-  std::string webClientId = "pitchfall-local.apps.example";
+  std::string webClientId = "pitchfall-local-web-client";
 
   // Buttons.
   void LoginUser();
@@ -61,6 +55,7 @@ class AuthManagerScript final : public engine::Component {
 
  protected:
   void OnCreate() override;
+  void OnStart() override;
   void OnDestroy() override;
 
  private:
@@ -69,6 +64,7 @@ class AuthManagerScript final : public engine::Component {
   void ClearForm();
 
   bool lastRequestFailed_ = false;
+  int pushListener_ = 0;
 };
 
 }  // namespace hub

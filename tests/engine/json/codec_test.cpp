@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 namespace engine::json {
 namespace {
@@ -210,6 +211,20 @@ TEST(JsonCodec, MalformedTextAndWrongKindsThrowNamingWhere) {
   EXPECT_THROW(FromJson<Turn>(R"({"turnCompleted":1})"), JsonError);
   EXPECT_TRUE(IsValidJson(R"( {"a":[true,false,null]} )"));
   EXPECT_FALSE(IsValidJson("{'a':1}"));
+}
+
+struct SharedLists {
+  std::shared_ptr<std::vector<std::string>> tags;
+  std::shared_ptr<std::vector<std::string>> empty;
+};
+PF_RECORD(SharedLists, tags, empty)
+
+TEST(JsonCodec, SharedPointersReadIntoNewObjectsAndWriteNullWhenEmpty) {
+  auto lists = FromJson<SharedLists>(R"({"tags":["a","b"],"empty":null})");
+  ASSERT_TRUE(lists.tags);
+  EXPECT_EQ(*lists.tags, (std::vector<std::string>{"a", "b"}));
+  EXPECT_FALSE(lists.empty);
+  EXPECT_EQ(ToJson(lists), R"({"tags":["a","b"],"empty":null})");
 }
 
 }  // namespace

@@ -267,6 +267,12 @@ TEST_F(HostTest, TranslatesSdlEventsToCanvasInput) {
     push(k);
   };
   key(SDLK_ESCAPE, 0);
+  SDL_Event held{};  // the back key held down: its repeats are not new presses
+  held.type = SDL_KEYDOWN;
+  held.key.keysym.sym = SDLK_ESCAPE;
+  held.key.repeat = 1;
+  push(held);
+  push(held);
   key(SDLK_AC_BACK, 0);
   key(SDLK_v, KMOD_LCTRL);
   key(SDLK_v, 0);  // plain letters arrive as text, not keys

@@ -1,0 +1,249 @@
+#include "match/cutscene/pitch_camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/node.h"
+
+namespace Tessaro::Pitchfall {
+namespace {
+
+constexpr float kRadians = 3.14159265358979f / 180.f;
+
+float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+
+}  // namespace
+
+Vec3 Lens::ToView(Vec3 world) const {
+  Vec3 d = world - eye;
+  return {Dot(d, right), Dot(d, up), Dot(d, forward)};
+}
+
+Projection Lens::ProjectView(Vec3 v) const {
+  Projection p;
+  p.depth = v.z;
+  p.visible = v.z > nearPlane;
+  const float z = std::max(v.z, nearPlane);
+  Vec2 local{focal * v.x / z, focal * v.y / z};
+  if (roll != 0) {
+    const float c = std::cos(roll * kRadians), s = std::sin(roll * kRadians);
+    local = {c * local.x - s * local.y, s * local.x + c * local.y};
+  }
+  p.canvas = stageToCanvas.Apply(centre + local);
+  const float stageScale =
+      std::sqrt(std::abs(stageToCanvas.a * stageToCanvas.d - stageToCanvas.b * stageToCanvas.c));
+  p.scale = focal / z * stageScale;
+  return p;
+}
+
+float Lens::HorizonY() const {
+  Vec3 level{forward.x, 0, forward.z};
+  const float length = std::sqrt(level.x * level.x + level.z * level.z);
+  if (length < 1e-4f) return forward.y < 0 ? 1e6f : -1e6f;
+  level = level * (1.f / length);
+  Vec3 v = ToView(eye + level * 1000.f);
+  Projection p = ProjectView({0, v.y, std::max(v.z, nearPlane)});
+  return p.canvas.y;
+}
+
+Lens PitchCamera::Snapshot() const {
+  Lens lens;
+  const engine::Node& n = node();
+  const engine::Node* stage = n.Parent();
+  lens.eye = stage ? StagePosition(n, *stage) : Vec3{n.anchoredPosition.x, n.anchoredPosition.y, n.depth};
+  const float pitch = n.localEuler.x * kRadians, yaw = n.localEuler.y * kRadians;
+  lens.forward = {std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch)};
+  lens.right = {std::cos(yaw), 0, -std::sin(yaw)};
+  lens.up = Cross(lens.forward, lens.right);
+  lens.roll = n.localEuler.z;
+  lens.focal = focalLength * std::max(0.05f, n.localScale.x);
+  lens.nearPlane = nearPlane;
+  if (stage) {
+    lens.stageToCanvas = stage->LocalToWorld();
+    lens.stageRect = stage->LocalRect();
+    lens.centre = lens.stageRect.Center() + opticalCentre;
+  }
+  return lens;
+}
+
+Vec3 PitchCamera::StagePosition(const engine::Node& node, const engine::Node& stage) {
+  Vec3 p{node.anchoredPosition.x, node.anchoredPosition.y, node.depth};
+  for (const engine::Node* a = node.Parent(); a && a != &stage; a = a->Parent()) {
+    p = {a->anchoredPosition.x + a->localScale.x * p.x, a->anchoredPosition.y + a->localScale.y * p.y,
+         a->depth + a->localScale.z * p.z};
+  }
+  return p;
+}
+
+PitchCamera* PitchCamera::Find(const engine::Node& from) {
+  for (const engine::Node* n = &from; n; n = n->Parent()) {
+    if (auto* c = n->Get<PitchCamera>()) return c;
+    for (int i = 0; i < n->ChildCount(); ++i)
+      if (auto* c = n->Child(i).Get<PitchCamera>()) return c;
+  }
+  return nullptr;
+}
+
+// --- Painter
+// ------------------------------------------------------------------------------------------------
+
+void PitchPainter::Add(Vec2 p, Color c) {
+  c.a *= alpha_;
+  vertices_.push_back({p, {}, c});
+}
+
+void PitchPainter::Triangle(Vec2 a, Vec2 b, Vec2 c, Color ca, Color cb, Color cc) {
+  if (ca.a <= 0 && cb.a <= 0 && cc.a <= 0) return;
+  Add(a, ca);
+  Add(b, cb);
+  Add(c, cc);
+}
+
+void PitchPainter::Quad(Vec2 bl, Vec2 tl, Vec2 tr, Vec2 br, Color color) {
+  Triangle(bl, tl, tr, color);
+  Triangle(bl, tr, br, color);
+}
+
+void PitchPainter::Polygon(std::span<const Vec3> points, Color color) {
+  std::vector<Color> colors(points.size(), color);
+  Polygon(points, colors);
+}
+
+void PitchPainter::Polygon(std::span<const Vec3> points, std::span<const Color> colors) {
+  if (points.size() < 3) return;
+  struct V {
+    Vec3 p;
+    Color c;
+  };
+  std::vector<V> in, out;
+  in.reserve(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) in.push_back({lens_.ToView(points[i]), colors[i]});
+  // Cut away what lies behind the near plane, keeping the polygon closed along the cut.
+  const float nearZ = lens_.nearPlane;
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const V& a = in[i];
+    const V& b = in[(i + 1) % in.size()];
+    const bool aIn = a.p.z >= nearZ, bIn = b.p.z >= nearZ;
+    if (aIn) out.push_back(a);
+    if (aIn != bIn) {
+      const float t = (nearZ - a.p.z) / (b.p.z - a.p.z);
+      out.push_back({engine::Lerp(a.p, b.p, t), engine::Lerp(a.c, b.c, t)});
+    }
+  }
+  if (out.size() < 3) return;
+  std::vector<Vec2> screen;
+  screen.reserve(out.size());
+  for (const V& v : out) screen.push_back(lens_.ProjectView(v.p).canvas);
+  for (std::size_t i = 1; i + 1 < out.size(); ++i)
+    Triangle(screen[0], screen[i], screen[i + 1], out[0].c, out[i].c, out[i + 1].c);
+}
+
+void PitchPainter::Ellipse(Vec2 centre, Vec2 radii, Color color, int segments) {
+  if (radii.x <= 0 || radii.y <= 0) return;
+  Vec2 prev{centre.x + radii.x, centre.y};
+  for (int i = 1; i <= segments; ++i) {
+    const float a = 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(segments);
+    Vec2 next{centre.x + radii.x * std::cos(a), centre.y + radii.y * std::sin(a)};
+    Triangle(centre, prev, next, color);
+    prev = next;
+  }
+}
+
+void PitchPainter::Disc(Vec2 centre, float radius, Color color, int segments) {
+  Ellipse(centre, {radius, radius}, color, segments);
+}
+
+void PitchPainter::Glow(Vec2 centre, float radius, Color inner, int segments) {
+  const Color rim = inner.WithAlpha(0);
+  Vec2 prev{centre.x + radius, centre.y};
+  for (int i = 1; i <= segments; ++i) {
+    const float a = 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(segments);
+    Vec2 next{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
+    Triangle(centre, prev, next, inner, rim, rim);
+    prev = next;
+  }
+}
+
+void PitchPainter::Stroke(Vec2 a, Vec2 b, float widthA, float widthB, Color color) {
+  Vec2 d = b - a;
+  const float length = d.Length();
+  const int segments = std::clamp(static_cast<int>(std::max(widthA, widthB) * 0.6f), 8, 20);
+  if (length > 1e-3f) {
+    Vec2 n{-d.y / length, d.x / length};
+    Vec2 na = n * (widthA / 2), nb = n * (widthB / 2);
+    Quad(a - na, a + na, b + nb, b - nb, color);
+  }
+  Disc(a, widthA / 2, color, segments);
+  Disc(b, widthB / 2, color, segments);
+}
+
+void PitchPainter::Flush(engine::DrawList& out) {
+  if (vertices_.empty()) return;
+  engine::DrawCommand cmd;
+  cmd.kind = engine::DrawCommand::Kind::Triangles;
+  cmd.color = Color::White();
+  cmd.vertices = std::move(vertices_);
+  out.push_back(std::move(cmd));
+  vertices_.clear();
+}
+
+// --- Graphics
+// -----------------------------------------------------------------------------------------------
+
+PitchCamera* PitchGraphic::Camera() {
+  if (!camera) camera = engine::Ref<PitchCamera>(PitchCamera::Find(node()));
+  return camera.Get();
+}
+
+const engine::Node* PitchGraphic::Stage() {
+  PitchCamera* c = Camera();
+  return c ? c->node().Parent() : nullptr;
+}
+
+Vec3 PitchGraphic::Origin() const {
+  auto* self = const_cast<PitchGraphic*>(this);
+  const engine::Node* stage = self->Stage();
+  return stage ? PitchCamera::StagePosition(node(), *stage)
+               : Vec3{node().anchoredPosition.x, node().anchoredPosition.y, node().depth};
+}
+
+float PitchGraphic::SortDepth(const Lens& lens) const { return lens.ToView(Origin()).z; }
+
+bool PitchGraphic::InLayer() const {
+  for (const engine::Node* n = node().Parent(); n; n = n->Parent())
+    if (auto* layer = n->Get<PitchLayer>(); layer && layer->Enabled()) return true;
+  return false;
+}
+
+void PitchGraphic::Populate(engine::DrawList& out, const engine::ui::DrawContext& context) {
+  if (InLayer()) return;
+  PitchCamera* cam = Camera();
+  if (!cam || !cam->node().ActiveInHierarchy()) return;
+  Lens lens = cam->Snapshot();
+  PitchPainter painter(lens, context.alpha * color.a);
+  Paint(painter);
+  painter.Flush(out);
+}
+
+void PitchLayer::Paint(PitchPainter& painter) {
+  struct Entry {
+    PitchGraphic* graphic;
+    float depth;
+  };
+  std::vector<Entry> entries;
+  for (PitchGraphic* g : node().GetAllInChildren<PitchGraphic>()) {
+    if (g == this || !g->Enabled() || dynamic_cast<PitchLayer*>(g)) continue;
+    entries.push_back({g, g->SortDepth(painter.lens())});
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
+  const float alpha = painter.Alpha();
+  for (const Entry& e : entries) {
+    painter.SetAlpha(alpha * e.graphic->color.a);
+    e.graphic->Paint(painter);
+  }
+  painter.SetAlpha(alpha);
+}
+
+}  // namespace Tessaro::Pitchfall

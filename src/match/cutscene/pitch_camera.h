@@ -1,0 +1,131 @@
+#pragma once
+// The pitch seen in perspective. Nodes below the stage (the camera's parent) stand in a 3D space in metres:
+// x across the pitch, y up, z down the pitch from the bowler's end; a node's anchored position gives x and y
+// and its depth gives z. The camera projects that space onto the stage's rectangle, and pitch graphics draw
+// through it. Graphics inside a PitchLayer are drawn far to near, so figures, stumps and the ball overlap
+// the way they stand.
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/component.h"
+#include "engine/ui/graphic.h"
+
+namespace Tessaro::Pitchfall {
+
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+
+// A point seen by the camera.
+struct Projection {
+  Vec2 canvas;           // canvas units
+  float scale = 0;       // canvas units per metre at that distance
+  float depth = 0;       // along the view axis, metres
+  bool visible = false;  // in front of the near plane
+};
+
+// The camera's pose and lens at one moment, for projecting many points.
+struct Lens {
+  Vec3 eye;
+  Vec3 right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
+  float focal = 1;  // canvas units at one metre
+  float nearPlane = 0.3f;
+  float roll = 0;  // degrees
+  engine::Affine stageToCanvas;
+  engine::Rect stageRect;  // the stage's rectangle, in stage units
+  Vec2 centre;             // where the view axis meets the stage, in stage units
+
+  Vec3 ToView(Vec3 world) const;
+  Projection ProjectView(Vec3 view) const;
+  Projection Project(Vec3 world) const { return ProjectView(ToView(world)); }
+  // Where the horizon (level with the eye, straight ahead) crosses the screen's vertical through the centre.
+  float HorizonY() const;
+};
+
+// The gameplay camera. Its node's position (anchored x, y and depth) places it; its euler x tilts it down,
+// y turns it towards +x and z rolls it; its scale x zooms.
+class PitchCamera : public engine::Component {
+ public:
+  float focalLength = 1900;  // canvas units per metre at one metre, at zoom 1
+  float nearPlane = 0.3f;
+  Vec2 opticalCentre{0, 0};  // offset of the view axis from the stage's centre, in canvas units
+
+  Lens Snapshot() const;
+  Projection Project(Vec3 world) const { return Snapshot().Project(world); }
+
+  // The node's place in the stage: its own position and those of its ancestors up to the stage.
+  static Vec3 StagePosition(const engine::Node& node, const engine::Node& stage);
+  // The camera for a node: on an ancestor, or on a direct child of one; nullptr when there is none.
+  static PitchCamera* Find(const engine::Node& from);
+};
+
+// Triangles in canvas units, gathered into one draw command.
+class PitchPainter {
+ public:
+  PitchPainter(const Lens& lens, float alpha) : lens_(lens), alpha_(alpha) {}
+  const Lens& lens() const { return lens_; }
+  float Alpha() const { return alpha_; }
+  void SetAlpha(float alpha) { alpha_ = alpha; }
+
+  // A flat convex polygon in the stage's space, cut at the near plane.
+  void Polygon(std::span<const Vec3> points, Color color);
+  // The same with a colour per corner.
+  void Polygon(std::span<const Vec3> points, std::span<const Color> colors);
+  // Canvas shapes.
+  void Triangle(Vec2 a, Vec2 b, Vec2 c, Color ca, Color cb, Color cc);
+  void Triangle(Vec2 a, Vec2 b, Vec2 c, Color color) { Triangle(a, b, c, color, color, color); }
+  void Quad(Vec2 bl, Vec2 tl, Vec2 tr, Vec2 br, Color color);
+  void Disc(Vec2 centre, float radius, Color color, int segments = 18);
+  void Ellipse(Vec2 centre, Vec2 radii, Color color, int segments = 18);
+  // A soft glow: `inner` at the centre fading to clear at the rim.
+  void Glow(Vec2 centre, float radius, Color inner, int segments = 24);
+  // A thick line with round ends; the width may change along it.
+  void Stroke(Vec2 a, Vec2 b, float widthA, float widthB, Color color);
+  void Stroke(Vec2 a, Vec2 b, float width, Color color) { Stroke(a, b, width, width, color); }
+
+  bool Empty() const { return vertices_.empty(); }
+  void Flush(engine::DrawList& out);
+
+ private:
+  void Add(Vec2 p, Color c);
+  const Lens& lens_;
+  float alpha_;
+  std::vector<engine::Vertex> vertices_;
+};
+
+class PitchLayer;
+
+// A graphic drawn through the pitch camera.
+class PitchGraphic : public engine::ui::Graphic {
+ public:
+  PitchGraphic() { raycastTarget = false; }
+  engine::Ref<PitchCamera> camera;  // found from the tree when not set
+
+  bool CullsToRect() const override { return false; }
+  void Populate(engine::DrawList& out, const engine::ui::DrawContext& context) final;
+
+  // Draws into the painter; a layer calls this for the graphics it sorts.
+  virtual void Paint(PitchPainter& painter) = 0;
+  // How far away this stands, for sorting: the view depth of its node.
+  virtual float SortDepth(const Lens& lens) const;
+  // The node's place in the stage (ancestors up to the camera's parent).
+  Vec3 Origin() const;
+
+ protected:
+  PitchCamera* Camera();
+  const engine::Node* Stage();
+
+ private:
+  friend class PitchLayer;
+  bool InLayer() const;
+};
+
+// Draws every pitch graphic below it, far ones first.
+class PitchLayer final : public PitchGraphic {
+ public:
+  void Paint(PitchPainter& painter) override;
+};
+
+}  // namespace Tessaro::Pitchfall

@@ -1,0 +1,378 @@
+#include "match/cutscene/stadium.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "foundation/theme/theme.h"
+#include "match/cutscene/pitch_geometry.h"
+
+namespace Tessaro::Pitchfall {
+namespace {
+
+namespace palette = theme::color;
+using Ground::Ring;
+
+constexpr float kPi = 3.14159265358979f;
+constexpr int kStandSegments = 72;
+constexpr int kRingSegments = 120;
+
+Color Shade(Color c, float f) {
+  return {std::min(1.f, c.r * f), std::min(1.f, c.g * f), std::min(1.f, c.b * f), c.a};
+}
+Color Mix(Color a, Color b, float t) { return engine::Lerp(a, b, t); }
+
+const Color kSkyTop = Color::Hex("#050A1A");
+const Color kSkyGlow = Color::Hex("#22386B");
+const Color kSteel = Color::Hex("#0E1A36");
+const Color kLamp = Color::Hex("#FFF4C8");
+const Color kLine = Color::Hex("#F4F6FA");
+const Color kClay = Color::Hex("#D9C58A");
+const Color kWorn = Color::Hex("#C2AA70");
+
+std::uint32_t Hash(std::uint32_t a, std::uint32_t b = 0, std::uint32_t c = 0) {
+  std::uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA6Bu ^ (c + 0x165667B1u) * 0xC2B2AE35u;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  h *= 0x297A2D39u;
+  h ^= h >> 15;
+  return h;
+}
+float Unit(std::uint32_t h) { return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF); }
+
+// Keeps the part of a convex polygon on the ground that lies inside another convex polygon (both
+// counter-clockwise seen from above, in x and z).
+std::vector<Vec3> ClipConvex(std::vector<Vec3> subject, const std::vector<Vec3>& clip) {
+  for (std::size_t i = 0; i < clip.size() && !subject.empty(); ++i) {
+    const Vec3 a = clip[i], b = clip[(i + 1) % clip.size()];
+    auto side = [&](Vec3 p) { return (b.x - a.x) * (p.z - a.z) - (b.z - a.z) * (p.x - a.x); };
+    std::vector<Vec3> out;
+    for (std::size_t k = 0; k < subject.size(); ++k) {
+      const Vec3 p = subject[k], q = subject[(k + 1) % subject.size()];
+      const float sp = side(p), sq = side(q);
+      if (sp >= 0) out.push_back(p);
+      if ((sp >= 0) != (sq >= 0)) out.push_back(engine::Lerp(p, q, sp / (sp - sq)));
+    }
+    subject = std::move(out);
+  }
+  return subject;
+}
+
+std::vector<Vec3> Ellipse(float beyond, int segments, float height = 0) {
+  std::vector<Vec3> out;
+  out.reserve(segments);
+  for (int i = 0; i < segments; ++i)
+    out.push_back(Ring(2 * kPi * static_cast<float>(i) / segments, beyond, height));
+  return out;
+}
+
+// A flat rectangle on the grass, for lines and patches.
+void GroundRect(PitchPainter& p, float x0, float z0, float x1, float z1, Color c, float y = 0.01f) {
+  const std::array<Vec3, 4> r{Vec3{x0, y, z0}, Vec3{x1, y, z0}, Vec3{x1, y, z1}, Vec3{x0, y, z1}};
+  p.Polygon(r, c);
+}
+
+// A soft pool of light on the grass.
+void GroundGlow(PitchPainter& p, Vec3 centre, float rx, float rz, Color inner) {
+  const Color rim = inner.WithAlpha(0);
+  constexpr int n = 20;
+  for (int i = 0; i < n; ++i) {
+    const float a0 = 2 * kPi * static_cast<float>(i) / n, a1 = 2 * kPi * static_cast<float>(i + 1) / n;
+    const std::array<Vec3, 3> tri{centre, centre + Vec3{std::cos(a0) * rx, 0, std::sin(a0) * rz},
+                                  centre + Vec3{std::cos(a1) * rx, 0, std::sin(a1) * rz}};
+    const std::array<Color, 3> cols{inner, rim, rim};
+    p.Polygon(tri, cols);
+  }
+}
+
+bool OnCanvas(const std::array<Projection, 4>& q) {
+  constexpr float margin = 80;
+  bool left = true, right = true, below = true, above = true, any = false;
+  for (const Projection& p : q) {
+    if (!p.visible) continue;
+    any = true;
+    left = left && p.canvas.x < -margin;
+    right = right && p.canvas.x > 1080 + margin;
+    below = below && p.canvas.y < -margin;
+    above = above && p.canvas.y > 1920 + margin;
+  }
+  return any && !(left || right || below || above);
+}
+
+constexpr float kTowerAngles[] = {1.18f, 1.96f, 4.32f, 5.1f};
+constexpr float kTowerBeyond = 62, kTowerHeight = 58;
+
+}  // namespace
+
+void StadiumGraphic::Paint(PitchPainter& painter) {
+  Sky(painter);
+  Towers(painter, false);
+  Outfield(painter);
+  Strip(painter);
+  Stands(painter);
+  Boards(painter);
+  Towers(painter, true);
+  RoofLights(painter);
+}
+
+void StadiumGraphic::RoofLights(PitchPainter& p) {
+  using namespace Ground;
+  const Lens& lens = p.lens();
+  // Lamp banks under the front edge of the roof, all the way round.
+  constexpr int banks = kStandSegments / 2;
+  for (int i = 0; i < banks; ++i) {
+    const float theta = 2 * kPi * (static_cast<float>(i) + 0.5f) / banks;
+    const Projection q = lens.Project(Ring(theta, kUpperTier.to - 13.7f, kRoofHeight + 0.2f));
+    if (!q.visible || q.canvas.x < -300 || q.canvas.x > 1380 || q.canvas.y < -300 || q.canvas.y > 2220)
+      continue;
+    const float size = std::clamp(q.scale * 2.2f, 3.f, 60.f);
+    p.Glow(q.canvas, size * 14, kLamp.WithAlpha(0.2f), 20);
+    p.Glow(q.canvas, size * 4, kLamp.WithAlpha(0.45f), 16);
+    p.Quad(q.canvas + Vec2{-size, -size * 0.35f}, q.canvas + Vec2{-size, size * 0.35f},
+           q.canvas + Vec2{size, size * 0.35f}, q.canvas + Vec2{size, -size * 0.35f}, kLamp);
+  }
+}
+
+void StadiumGraphic::Sky(PitchPainter& p) {
+  const Lens& lens = p.lens();
+  const engine::Rect r = lens.stageRect;
+  const Vec2 bl = lens.stageToCanvas.Apply({r.x, r.y}), tr = lens.stageToCanvas.Apply({r.Right(), r.Top()});
+  const float horizon = lens.HorizonY();
+  // The sky glows over the stands and darkens towards the top, by how high one looks.
+  const float focal = std::max(1.f, lens.Project(lens.eye + lens.forward * 10.f).scale * 10.f);
+  auto at = [&](float y) {
+    const float elevation = std::atan((y - horizon) / focal) * 180 / kPi;
+    const float t = std::clamp(elevation / 38.f, 0.f, 1.f);
+    return Mix(kSkyGlow, kSkyTop, std::pow(t, 0.7f));
+  };
+  const int steps = 16;
+  for (int i = 0; i < steps; ++i) {
+    const float y0 = bl.y + (tr.y - bl.y) * static_cast<float>(i) / steps;
+    const float y1 = bl.y + (tr.y - bl.y) * static_cast<float>(i + 1) / steps;
+    const Color c0 = at(y0), c1 = at(y1);
+    p.Triangle({bl.x, y0}, {bl.x, y1}, {tr.x, y1}, c0, c1, c1);
+    p.Triangle({bl.x, y0}, {tr.x, y1}, {tr.x, y0}, c0, c1, c0);
+  }
+
+  // A few stars far above the glare.
+  const double now = node().GetRuntime().time;
+  for (std::uint32_t i = 0; i < 70; ++i) {
+    const float az = Unit(Hash(i, 1)) * 2 * kPi;
+    const float el = 0.35f + Unit(Hash(i, 2)) * 0.9f;
+    const Vec3 dir{std::cos(az) * std::cos(el), std::sin(el), std::sin(az) * std::cos(el)};
+    const Projection s = lens.Project(lens.eye + dir * 5000.f);
+    if (!s.visible || s.canvas.y < horizon + 320) continue;
+    const float twinkle = 0.55f + 0.45f * std::sin(static_cast<float>(now) * (1.5f + Unit(Hash(i, 3)) * 2) +
+                                                   static_cast<float>(i));
+    p.Disc(s.canvas, 1.5f + Unit(Hash(i, 4)) * 1.8f, Color{1, 1, 1, 0.5f * twinkle}, 6);
+  }
+}
+
+void StadiumGraphic::Towers(PitchPainter& p, bool glare) {
+  const Lens& lens = p.lens();
+  for (float theta : kTowerAngles) {
+    const Vec3 base = Ring(theta, kTowerBeyond);
+    Vec3 in{-std::cos(theta), 0, -std::sin(theta)};  // towards the ground
+    const Vec3 side{-in.z, 0, in.x};
+    const Vec3 top = base + Vec3{0, kTowerHeight, 0} + in * 2.f;
+    const Vec3 headCentre = top + Vec3{0, 4, 0} + in * 1.5f;
+    if (!glare) {
+      const std::array<Vec3, 4> mast{base - side * 1.4f, top - side * 0.7f, top + side * 0.7f,
+                                     base + side * 1.4f};
+      p.Polygon(mast, kSteel);
+      // The lamp frame, tipped towards the ground, and its lamps.
+      const Vec3 l = headCentre - side * 8.f, r = headCentre + side * 8.f;
+      const Vec3 down{0, -4, 0}, up = Vec3{0, 4, 0} + in * 1.2f;
+      const std::array<Vec3, 4> frame{l + down, l + up, r + up, r + down};
+      p.Polygon(frame, Color::Hex("#1B2A4A"));
+      for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 7; ++col) {
+          const float u = (static_cast<float>(col) + 0.5f) / 7.f, v = (static_cast<float>(row) + 0.5f) / 3.f;
+          const Vec3 c = engine::Lerp(l, r, u) + engine::Lerp(down, up, v);
+          const Projection q = lens.Project(c);
+          if (!q.visible) continue;
+          p.Disc(q.canvas, std::max(1.5f, q.scale * 0.8f), kLamp, 8);
+        }
+      continue;
+    }
+    const Projection h = lens.Project(headCentre);
+    if (!h.visible) continue;
+    // The beam down onto the grass, then the glare round the lamps.
+    const Projection l = lens.Project(headCentre - side * 8.f), r = lens.Project(headCentre + side * 8.f);
+    const Projection pool =
+        lens.Project(Vec3{0, 0, Ground::kCentreZ} + Vec3{std::cos(theta), 0, std::sin(theta)} * 12.f);
+    if (l.visible && r.visible && pool.visible)
+      p.Triangle(l.canvas, r.canvas, pool.canvas, kLamp.WithAlpha(0.07f), kLamp.WithAlpha(0.07f),
+                 kLamp.WithAlpha(0));
+    const float radius = std::clamp(h.scale * 34.f, 90.f, 900.f);
+    p.Glow(h.canvas, radius, kLamp.WithAlpha(0.28f), 28);
+    p.Glow(h.canvas, radius * 0.3f, kLamp.WithAlpha(0.55f), 20);
+  }
+}
+
+void StadiumGraphic::Outfield(PitchPainter& p) {
+  const Color turf = palette::Turf;
+  p.Polygon(Ellipse(Ground::kLowerTier.from, kRingSegments), Shade(turf, 0.62f));
+  const std::vector<Vec3> rope = Ellipse(0, kRingSegments);
+  // Mown stripes along the pitch.
+  const float width = 6;
+  for (int i = -11; i <= 10; ++i) {
+    const float x0 = static_cast<float>(i) * width - width / 2, x1 = x0 + width;
+    std::vector<Vec3> band{{x0, 0, -70}, {x0, 0, 90}, {x1, 0, 90}, {x1, 0, -70}};
+    // Counter-clockwise seen from above in x and z for the clip.
+    std::reverse(band.begin(), band.end());
+    auto inside = ClipConvex(band, rope);
+    if (inside.size() >= 3) p.Polygon(inside, (i & 1) ? Shade(turf, 0.8f) : Shade(turf, 0.92f));
+  }
+  // The square round the pitch, and the floodlit pools.
+  GroundRect(p, -12, -8, 12, 28, Color{1, 1, 1, 0.05f});
+  for (float theta : kTowerAngles)
+    GroundGlow(p, Vec3{0, 0.02f, Ground::kCentreZ} + Vec3{std::cos(theta) * 26, 0, std::sin(theta) * 28}, 34,
+               38, Color{1, 1, 0.9f, 0.07f});
+  // The rope.
+  for (int i = 0; i < kRingSegments; ++i) {
+    const float a0 = 2 * kPi * static_cast<float>(i) / kRingSegments,
+                a1 = 2 * kPi * static_cast<float>(i + 1) / kRingSegments;
+    const std::array<Vec3, 4> q{Ring(a0, -0.2f, 0.03f), Ring(a0, 0.2f, 0.03f), Ring(a1, 0.2f, 0.03f),
+                                Ring(a1, -0.2f, 0.03f)};
+    p.Polygon(q, kLine.WithAlpha(0.85f));
+  }
+}
+
+void StadiumGraphic::Strip(PitchPainter& p) {
+  using namespace Ground;
+  GroundRect(p, -kPitchHalfWidth, -2.8f, kPitchHalfWidth, kBatsmanStumps + 2.8f, kClay);
+  // Worn patches where the bowlers land and the batsmen stand.
+  GroundRect(p, -0.9f, -1.4f, 0.9f, 3.2f, kWorn, 0.012f);
+  GroundRect(p, -0.9f, kBatsmanStumps - 3.2f, 0.9f, kBatsmanStumps + 1.4f, kWorn, 0.012f);
+  const float w = 0.05f;
+  for (float stumps : {kBowlerStumps, kBatsmanStumps}) {
+    const float toward = stumps == kBowlerStumps ? 1.f : -1.f;
+    const float popping = stumps + toward * kPopping;
+    GroundRect(p, -1.32f, stumps - w, 1.32f, stumps + w, kLine, 0.015f);    // bowling crease
+    GroundRect(p, -2.64f, popping - w, 2.64f, popping + w, kLine, 0.015f);  // popping crease
+    for (float x : {-1.32f, 1.32f}) {                                       // return creases
+      const float a = popping, b = stumps - toward * 1.22f;
+      GroundRect(p, x - w, std::min(a, b), x + w, std::max(a, b), kLine, 0.015f);
+    }
+  }
+}
+
+void StadiumGraphic::Stands(PitchPainter& p) {
+  using namespace Ground;
+  const Lens& lens = p.lens();
+  const double now = node().GetRuntime().time;
+  const auto flashTick = static_cast<std::uint32_t>(now * 6);
+  struct Segment {
+    int index;
+    float depth;
+  };
+  std::vector<Segment> order;
+  for (int i = 0; i < kStandSegments; ++i) {
+    const float mid = 2 * kPi * (static_cast<float>(i) + 0.5f) / kStandSegments;
+    order.push_back({i, lens.ToView(Ring(mid, 30, 15)).z});
+  }
+  std::sort(order.begin(), order.end(), [](const Segment& a, const Segment& b) { return a.depth > b.depth; });
+
+  const Color crowd[] = {palette::Action, palette::Gold, palette::Danger, palette::Muted,
+                         palette::Text,   palette::Turf, palette::Action, palette::Muted};
+  const Color seat = Shade(palette::Panel, 1.05f);
+  const Color fascia = Shade(palette::Panel, 1.5f);
+
+  for (const Segment& s : order) {
+    const float a0 = 2 * kPi * static_cast<float>(s.index) / kStandSegments;
+    const float a1 = 2 * kPi * static_cast<float>(s.index + 1) / kStandSegments;
+    const std::array<Projection, 4> bounds{lens.Project(Ring(a0, kLowerTier.from, 0)),
+                                           lens.Project(Ring(a1, kLowerTier.from, 0)),
+                                           lens.Project(Ring(a0, kUpperTier.to, kRoofHeight)),
+                                           lens.Project(Ring(a1, kUpperTier.to, kRoofHeight))};
+    if (!OnCanvas(bounds)) continue;
+    auto quad = [&](float d0, float h0, float d1, float h1, Color c) {
+      const std::array<Vec3, 4> q{Ring(a0, d0, h0), Ring(a1, d0, h0), Ring(a1, d1, h1), Ring(a0, d1, h1)};
+      p.Polygon(q, c);
+    };
+    // The front wall under the lower tier.
+    quad(kLowerTier.from, 0, kLowerTier.from, kLowerTier.heightFrom, Shade(palette::Panel, 0.8f));
+    for (const Tier* tier : {&kLowerTier, &kUpperTier}) {
+      quad(tier->from, tier->heightFrom, tier->to, tier->heightTo, seat);
+      // The crowd: one dot a seat, as many as the distance lets show.
+      const Vec3 c00 = Ring(a0, tier->from, tier->heightFrom), c10 = Ring(a1, tier->from, tier->heightFrom);
+      const Vec3 c01 = Ring(a0, tier->to, tier->heightTo), c11 = Ring(a1, tier->to, tier->heightTo);
+      const Projection q00 = lens.Project(c00), q10 = lens.Project(c10), q01 = lens.Project(c01);
+      if (!q00.visible || !q10.visible || !q01.visible) continue;
+      const float across = (q10.canvas - q00.canvas).Length(), up = (q01.canvas - q00.canvas).Length();
+      const int seats = std::clamp(static_cast<int>(across / 11), 1, 14);
+      const bool aisle = s.index % 6 == 0;  // steps up through the stand, kept clear
+      const int rows = std::clamp(static_cast<int>(up / 9), 1, 34);
+      const float size = std::clamp(
+          std::min(across / static_cast<float>(seats), up / static_cast<float>(rows)) * 0.62f, 1.5f, 14.f);
+      for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < seats; ++col) {
+          const std::uint32_t h = Hash(static_cast<std::uint32_t>(s.index * 64 + col),
+                                       static_cast<std::uint32_t>(row), tier == &kLowerTier ? 1u : 2u);
+          if (Unit(h) < 0.12f) continue;  // empty seats
+          if (aisle && col == 0) continue;
+          const float u =
+              (static_cast<float>(col) + 0.5f + (Unit(h >> 3) - 0.5f) * 0.5f) / static_cast<float>(seats);
+          const float v = (static_cast<float>(row) + 0.5f) / static_cast<float>(rows);
+          const Vec3 at = engine::Lerp(engine::Lerp(c00, c10, u), engine::Lerp(c01, c11, u), v);
+          const Projection q = lens.Project(at + Vec3{0, 0.45f, 0});
+          if (!q.visible) continue;
+          const bool flash = Hash(h, flashTick) % 2400 == 0;
+          // Rows further up sit in the roof's shadow.
+          Color c = Mix(crowd[(h >> 8) % 8], seat, 0.3f + 0.25f * v);
+          if (flash) {
+            p.Glow(q.canvas, size * 3, Color{1, 1, 1, 0.8f}, 10);
+            c = Color::White();
+          }
+          const float half = size / 2;
+          p.Quad(q.canvas + Vec2{-half, -half}, q.canvas + Vec2{-half, half}, q.canvas + Vec2{half, half},
+                 q.canvas + Vec2{half, -half}, c);
+          if (size > 6) p.Disc(q.canvas + Vec2{0, half * 1.35f}, half * 0.6f, Color::Hex("#C98E62"), 8);
+        }
+    }
+    // The walkway, the lit fascia of the upper tier, the back wall and the roof.
+    quad(kLowerTier.to, kLowerTier.heightTo, kUpperTier.from, kLowerTier.heightTo,
+         Shade(palette::Panel, 0.7f));
+    quad(kUpperTier.from, kLowerTier.heightTo, kUpperTier.from, kUpperTier.heightFrom, fascia);
+    quad(kUpperTier.from, kUpperTier.heightFrom - 0.5f, kUpperTier.from, kUpperTier.heightFrom - 0.1f,
+         ((s.index / 3) % 2) ? palette::Gold : palette::Action);
+    quad(kUpperTier.to, kUpperTier.heightTo, kUpperTier.to, kRoofHeight, Shade(palette::Panel, 0.6f));
+    quad(kUpperTier.to - 14, kRoofHeight + 0.5f, kUpperTier.to + 2, kRoofHeight, kSteel);
+    quad(kUpperTier.to - 14, kRoofHeight + 0.5f, kUpperTier.to - 13.4f, kRoofHeight + 0.1f,
+         kLamp.WithAlpha(0.9f));
+  }
+}
+
+void StadiumGraphic::Boards(PitchPainter& p) {
+  using namespace Ground;
+  // Sight screens behind each set of stumps, then the boards all round.
+  for (float theta : {kPi / 2, -kPi / 2}) {
+    const Vec3 c = Ring(theta, 4);
+    const std::array<Vec3, 4> screen{c + Vec3{-9, 0, 0}, c + Vec3{-9, 9, 0}, c + Vec3{9, 9, 0},
+                                     c + Vec3{9, 0, 0}};
+    p.Polygon(screen, Color::Hex("#101C3A"));
+    const std::array<Vec3, 4> edge{c + Vec3{-9, 8.6f, 0}, c + Vec3{-9, 9, 0}, c + Vec3{9, 9, 0},
+                                   c + Vec3{9, 8.6f, 0}};
+    p.Polygon(edge, palette::Muted);
+  }
+  const Color boards[] = {palette::Action, palette::Gold, palette::Danger, Shade(palette::Panel, 1.6f)};
+  for (int i = 0; i < kRingSegments; ++i) {
+    const float a0 = 2 * kPi * static_cast<float>(i) / kRingSegments,
+                a1 = 2 * kPi * static_cast<float>(i + 1) / kRingSegments;
+    const Color c = boards[(i / 4) % 4];
+    const std::array<Vec3, 4> q{Ring(a0, kBoards, 0), Ring(a0, kBoards, 0.9f), Ring(a1, kBoards, 0.9f),
+                                Ring(a1, kBoards, 0)};
+    p.Polygon(q, Shade(c, 0.9f));
+    const std::array<Vec3, 4> top{Ring(a0, kBoards, 0.72f), Ring(a0, kBoards, 0.9f), Ring(a1, kBoards, 0.9f),
+                                  Ring(a1, kBoards, 0.72f)};
+    p.Polygon(top, Shade(c, 1.25f));
+  }
+}
+
+}  // namespace Tessaro::Pitchfall

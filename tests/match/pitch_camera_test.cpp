@@ -1,0 +1,95 @@
+// The pitch camera's projection: what is straight ahead lands on the stage's centre, further things come out
+// smaller and higher on the screen, turning and tilting move them the right way, and what lies behind the
+// eye is cut away.
+#include "match/cutscene/pitch_camera.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/scene/runtime.h"
+
+namespace Tessaro::Pitchfall {
+namespace {
+
+struct CameraFixture : ::testing::Test {
+  engine::ManualClock clock;
+  engine::Runtime runtime{engine::RuntimeOptions{.clock = &clock, .poolThreads = 1}};
+  engine::Node* stage = nullptr;
+  engine::Node* eye = nullptr;
+  PitchCamera* camera = nullptr;
+  void SetUp() override {
+    runtime.Scenes().Register("S", [this](engine::Scene& s) {
+      stage = &s.Root().AddChild("Stage");
+      stage->Stretch();
+      eye = &stage->AddChild("Camera");
+      camera = &eye->Add<PitchCamera>();
+      camera->focalLength = 1000;
+    });
+    runtime.Scenes().LoadNow("S");
+  }
+};
+
+TEST_F(CameraFixture, ProjectsWithAPerspectiveDivide) {
+  const engine::Vec2 centre{540, 960};
+  Projection ahead = camera->Project({0, 0, 10});
+  EXPECT_TRUE(ahead.visible);
+  EXPECT_NEAR(ahead.canvas.x, centre.x, 1e-3);
+  EXPECT_NEAR(ahead.canvas.y, centre.y, 1e-3);
+  EXPECT_NEAR(ahead.scale, 100, 1e-3);  // canvas units per metre at 10 m
+
+  Projection right = camera->Project({1, 2, 10});
+  EXPECT_NEAR(right.canvas.x, centre.x + 100, 1e-3);
+  EXPECT_NEAR(right.canvas.y, centre.y + 200, 1e-3);
+  Projection far = camera->Project({1, 2, 20});
+  EXPECT_NEAR(far.canvas.x, centre.x + 50, 1e-3);
+  EXPECT_NEAR(far.scale, 50, 1e-3);
+  EXPECT_FALSE(camera->Project({0, 0, -5}).visible);
+
+  // Raised and tilted down onto a point on the ground: the point comes to the centre; zoom doubles sizes.
+  eye->anchoredPosition = {0, 10};
+  eye->localEuler = {45, 0, 0};
+  Projection ground = camera->Project({0, 0, 10});
+  EXPECT_NEAR(ground.canvas.y, centre.y, 1e-2);
+  EXPECT_GT(camera->Project({0, 0, 30}).canvas.y, centre.y);  // further along the ground is higher up
+  eye->localScale = {2, 2, 2};
+  EXPECT_NEAR(camera->Project({0, 0, 10}).scale, 2 * 1000 / std::sqrt(200.f), 1e-2);
+
+  // Turned towards +x, a point on +x comes to the centre.
+  eye->anchoredPosition = {0, 0};
+  eye->localEuler = {0, 90, 0};
+  eye->localScale = {1, 1, 1};
+  Projection side = camera->Project({10, 0, 0});
+  EXPECT_TRUE(side.visible);
+  EXPECT_NEAR(side.canvas.x, centre.x, 1e-2);
+  EXPECT_FALSE(camera->Project({0, 0, 10}).visible);
+}
+
+TEST_F(CameraFixture, NodesStandWhereTheirParentsPutThem) {
+  engine::Node& group = stage->AddChild("Group");
+  group.anchoredPosition = {1, 0};
+  group.depth = 20;
+  engine::Node& child = group.AddChild("Child");
+  child.anchoredPosition = {0.5f, 2};
+  child.depth = 1;
+  const Vec3 p = PitchCamera::StagePosition(child, *stage);
+  EXPECT_EQ(p, (Vec3{1.5f, 2, 21}));
+  EXPECT_EQ(PitchCamera::Find(child), camera);
+}
+
+TEST_F(CameraFixture, APolygonAcrossTheEyeIsCutAtTheNearPlane) {
+  const Lens lens = camera->Snapshot();
+  PitchPainter painter(lens, 1);
+  const Vec3 quad[] = {{-1, -1, -5}, {1, -1, -5}, {1, -1, 5}, {-1, -1, 5}};
+  painter.Polygon(quad, Color::White());
+  engine::DrawList out;
+  painter.Flush(out);
+  ASSERT_EQ(out.size(), 1u);
+  for (const auto& v : out[0].vertices) {
+    EXPECT_LT(v.position.y, 960);  // all of it below the eye, none of it flipped above
+    EXPECT_TRUE(std::isfinite(v.position.x));
+  }
+}
+
+}  // namespace
+}  // namespace Tessaro::Pitchfall
