@@ -183,7 +183,8 @@ TZInventoryManager& BuildMarketPanel(Node& area, TZUIManager& tz) {
   inventory.listedContent = Ref<Node>(theme::ScrollGrid(*all[2].area, "listedContent", kCell, 3));
   inventory.NoListedPopup =
       Ref<Node>(Note(*all[2].area, "NoListedPopup", "You have no cards on sale.").node());
-  auto& history = all[3].area->Add<NFTTransactionHistoryManager>();
+  // On the market itself, not its tab: the history loads each time the market opens.
+  auto& history = market.Add<NFTTransactionHistoryManager>();
   history.content = Ref<Node>(theme::ScrollList(*all[3].area, "HistoryList", 12));
   history.dateObject = [](Node& p) -> DateObject& { return HistoryRow(p); };
   history.NoTransactionsPopup = Ref<Node>(Note(*all[3].area, "NoTransactionsPopup", "No trades yet.").node());

@@ -7,6 +7,7 @@
 #include "foundation/events/game_events.h"
 #include "foundation/preferences/session_preferences.h"
 #include "foundation/utils/utils.h"
+#include "hub/common/hub_common.h"
 #include "hub/deck/card_face.h"
 #include "hub/market/nft_card_info_panel.h"
 #include "hub/market/nft_transaction_history_manager.h"
@@ -42,6 +43,13 @@ std::optional<CatalogResponse> StoredCatalog() {
     log::Warn("no stored card catalogue: {}", e.what());
     return std::nullopt;
   }
+}
+
+// A blocking request whose failure, in transport or in a reply that doesn't read, ends only itself.
+bool Ask(std::string_view what, const std::function<void()>& request) {
+  bool read = false;
+  OrvaneApiManager::Guard(what, [&] { read = TolerateUnreadableReply(what, request); });
+  return read;
 }
 
 int LiveRows(const Ref<Node>& container) {
@@ -123,9 +131,12 @@ void TZInventoryManager::OnDisable() {
   // Hiding the screen ends its routines: the next opening may fetch again.
   taskAlreadyRunning = false;
   Show(FetchingMarketPopup, false);
+  // A screen that is going away has nothing to refresh.
+  if (node().Destroying()) return;
   if (auto* client = ClientOf()) {
-    OrvaneApiManager::Guard("user properties", [&] { client->GetUserProperties(); });
-    if (OrvaneApiManager::Instance) OrvaneApiManager::Instance->RefreshChipsAndGems();
+    Ask("user properties", [&] { client->GetUserProperties(); });
+    if (OrvaneApiManager::Instance)
+      Ask("balances", [] { OrvaneApiManager::Instance->RefreshChipsAndGems(); });
   }
 }
 
@@ -210,7 +221,7 @@ void TZInventoryManager::ShowMyCardsInNFTStore() {
   auto* client = ClientOf();
   if (client && myCardsContent && cardTemplate) {
     Orvane::Realtime::UserInventoriesItemList items;
-    bool fetched = OrvaneApiManager::Guard("token cards", [&] { items = client->UserInventoriesItemList(); });
+    bool fetched = Ask("token cards", [&] { items = client->UserInventoriesItemList(); });
     auto catalog = StoredCatalog();
     if (fetched && catalog)
       for (const auto& entry : items.GetNFTCards()) {
@@ -242,7 +253,7 @@ void TZInventoryManager::SetupMyNftInfoPanel(const std::optional<CatalogItem>& c
 
 void TZInventoryManager::BuyNFTCardUserEvent(const MarketItem& item) {
   if (auto* client = ClientOf())
-    OrvaneApiManager::Guard("buy a card", [&] {
+    Ask("buy a card", [&] {
       client->SendUserEvent("buy_card", Orvane::Realtime::BuyCardParams{item.id, item.seller});
     });
 }
@@ -250,16 +261,15 @@ void TZInventoryManager::BuyNFTCardUserEvent(const MarketItem& item) {
 void TZInventoryManager::ListNFTCardUserEvent(const std::string& cardID, int price) {
   log::Info("Card ID {}  PRice : {}", cardID, price);
   if (auto* client = ClientOf())
-    OrvaneApiManager::Guard("list a card", [&] {
+    Ask("list a card", [&] {
       client->SendUserEvent("list_on_market", Orvane::Realtime::ListMyCardParams{cardID, price});
     });
 }
 
 void TZInventoryManager::DeListNFTCardUserEvent(const std::string& cardID) {
   if (auto* client = ClientOf())
-    OrvaneApiManager::Guard("delist a card", [&] {
-      client->SendUserEvent("delist_from_market", Orvane::Realtime::DeListMyCardParams{cardID});
-    });
+    Ask("delist a card",
+        [&] { client->SendUserEvent("delist_from_market", Orvane::Realtime::DeListMyCardParams{cardID}); });
 }
 
 void TZInventoryManager::OpenedPanel(const std::string& name) {
@@ -302,7 +312,7 @@ void TZInventoryManager::CreateCustodialWallet() {
   auto* client = ClientOf();
   if (!client || !client->UserData) return;
   std::string handle = client->UserData->handle, id = client->UserData->id;
-  bool sent = OrvaneApiManager::Guard("custodial wallet", [&] {
+  bool sent = Ask("custodial wallet", [&] {
     client->CreateCustodialWallet(
         Tessaro::Pitchfall::CustodialWalletParams{ConvertAlphaToNumeric(handle), id});
   });
@@ -321,7 +331,7 @@ Routine TZInventoryManager::WalletPoll() {
     co_await Seconds{static_cast<float>(waitSecondsForTimer)};
     std::string wallet;
     if (auto* client = ClientOf())
-      OrvaneApiManager::Guard("user properties", [&] { wallet = client->GetUserProperties().tz_wallet; });
+      Ask("user properties", [&] { wallet = client->GetUserProperties().tz_wallet; });
     if (!wallet.empty()) {
       // The address is there: the wallet is linked and the market can open.
       Show(walletCreationProcessingPopup, false);

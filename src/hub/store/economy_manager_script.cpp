@@ -63,11 +63,14 @@ void EconomyManagerScript::OnDestroy() {
 }
 
 void EconomyManagerScript::Open(const std::string& tab) {
-  Show(panel, true);
+  // The panels are set while the page is still hidden, so what opens starts once; the rows they make
+  // read this screen already.
+  Instance = Ref<EconomyManagerScript>(*this);
   OpenStorePanel();
   GoToInGameStore();
   ShopCoinsandGemsBtnClick(tab.empty() ? "ingame" : tab);
   if (tab == "nft") GoToNftStore();
+  Show(panel, true);
 }
 
 void EconomyManagerScript::Close() { Show(panel, false); }

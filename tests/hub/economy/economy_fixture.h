@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/rest/orvane_api_manager.h"
 #include "platform/rest/orvane_ingame_api_manager.h"
 #include "platform/support/device_fixture.h"
+#include "support/poll.h"
 #include "support/ui_fixture.h"
 
 namespace pf::test {
@@ -28,23 +30,34 @@ class FakePlatform {
  public:
   using Handler = std::function<engine::net::HttpResponse(const engine::net::HttpRequest&)>;
   void On(const std::string& route, std::string body, int status = 200) {
+    std::lock_guard lock(mutex);
     handlers[route] = [body, status](const engine::net::HttpRequest&) {
       return engine::net::HttpResponse{status, body, {}};
     };
   }
-  void On(const std::string& route, Handler handler) { handlers[route] = std::move(handler); }
+  void On(const std::string& route, Handler handler) {
+    std::lock_guard lock(mutex);
+    handlers[route] = std::move(handler);
+  }
 
   engine::net::HttpResponse Answer(const engine::net::HttpRequest& r) {
     std::string path = r.url.substr(r.url.find('/', r.url.find("//") + 2));
     if (path.starts_with("/api/v1")) path = path.substr(7);
     std::string route = r.method + " " + path;
-    sent.push_back(route + (r.body.empty() ? "" : " " + r.body));
-    auto it = handlers.find(route);
-    if (it == handlers.end()) return {404, R"({"status":"error","code":"not_found","msg":"no route"})", {}};
-    return it->second(r);
+    Handler handler;
+    {
+      // The market and history requests come from a pool thread.
+      std::lock_guard lock(mutex);
+      sent.push_back(route + (r.body.empty() ? "" : " " + r.body));
+      auto it = handlers.find(route);
+      if (it == handlers.end()) return {404, R"({"status":"error","code":"not_found","msg":"no route"})", {}};
+      handler = it->second;
+    }
+    return handler(r);
   }
   // The requests whose route starts with `prefix`.
   std::vector<std::string> Sent(const std::string& prefix) const {
+    std::lock_guard lock(mutex);
     std::vector<std::string> out;
     for (const auto& s : sent)
       if (s.starts_with(prefix)) out.push_back(s);
@@ -53,6 +66,7 @@ class FakePlatform {
 
   std::map<std::string, Handler> handlers;
   std::vector<std::string> sent;
+  mutable std::mutex mutex;
 };
 
 class Events : public engine::Object {
@@ -76,6 +90,8 @@ struct EconomyFixture : UiFixture {
     ResourceProvide::Clear();
   }
   ~EconomyFixture() override {
+    // The scenes end after this fixture's members: whatever they still ask gets no answer.
+    http->SetHandler({});
     foundation::EventManager::Instance().RemoveListener(bus, &Events::Analytics);
     Orvane::Realtime::OrvaneApiClient::SetHttpClientFactory({});
   }
@@ -85,6 +101,7 @@ struct EconomyFixture : UiFixture {
     auto settings = std::make_shared<Orvane::OrvaneServerSettings>();
     settings->apiServerHost = "api.test";
     settings->useSecureProtocol = false;
+    settings->GameWebApiUrl = "http://web.test";
     BuildScene([this, settings, build](engine::Scene& s) {
       facade = &s.Root().AddChild("Api").Add<Orvane::Realtime::OrvaneApiManager>();
       facade->settings = settings;
@@ -93,6 +110,14 @@ struct EconomyFixture : UiFixture {
       build(s.Root());
     });
     Frames(2);
+  }
+
+  // Runs frames until `done` holds, for work that comes back from a pool thread.
+  bool FramesUntil(const std::function<bool()>& done) {
+    return PollUntil([&] {
+      Frames(1);
+      return done();
+    });
   }
 
   // The texts shown under a node, in tree order.
