@@ -230,6 +230,14 @@ bool Driver::Run(const Command& c, std::string& error) {
     return false;
   };
   if (c.name == "tap") return need(1) && Tap(c.args[0], error);
+  if (c.name == "absent") {
+    // Passes while no visible control of that name or label can be tapped: what a player can't do.
+    if (!need(1)) return false;
+    std::string why;
+    if (!FindTappable(c.args[0], why)) return true;
+    error = "\"" + c.args[0] + "\" can be tapped";
+    return false;
+  }
   if (c.name == "type") return need(2) && Type(c.args[0], c.args[1], error);
   if (c.name == "back") {
     app_.Runtime().Service<InputSink>()->OnKey({Key::Back});
@@ -342,10 +350,10 @@ bool Driver::Run(const Command& c, std::string& error) {
     Step();
     return true;
   }
-  error =
-      "unknown command " + c.name +
-      " (tap, type, back, key, wait, gone, sleep, texts, tree, shot, drag, scroll, resize, clock, server, "
-      "relaunch)";
+  error = "unknown command " + c.name +
+          " (tap, absent, type, back, key, wait, gone, sleep, texts, tree, shot, drag, scroll, resize, "
+          "clock, server, "
+          "relaunch)";
   return false;
 }
 

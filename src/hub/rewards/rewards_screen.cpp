@@ -83,8 +83,11 @@ DailyRewardItemScript& DayCell(Node& parent, int day) {
 }  // namespace
 
 DailyRewardsManager& BuildDailyRewardsScreen(Node& parent, int days) {
-  Node& page = theme::Page(parent, "DailyRewardsScreen");
-  auto& rewards = page.Add<DailyRewardsManager>();
+  // The calendar's controller is always active: it hears the sign-in and the end of the data load.
+  Node& holder = parent.AddChild("DailyRewards");
+  holder.Stretch();
+  Node& page = theme::Page(holder, "DailyRewardsScreen");
+  auto& rewards = holder.Add<DailyRewardsManager>();
   rewards.panel = Ref<Node>(page);
   ui::Button* back = nullptr;
   theme::Header(page, "DAILY REWARDS", &back, "CloseDailyRewards");

@@ -136,8 +136,12 @@ Pool& MakePool(Node& parent, std::string name, std::function<Node&(Node&)> rowTe
 }  // namespace
 
 EconomyManagerScript& BuildEconomyScreen(Node& parent) {
-  Node& page = theme::Page(parent, "EconomyScreen");
-  auto& economy = page.Add<EconomyManagerScript>();
+  // The controller and the wallet link sit on a holder that is always active: they subscribe when the
+  // scene starts, not when the page is first shown.
+  Node& holder = parent.AddChild("Economy");
+  holder.Stretch();
+  Node& page = theme::Page(holder, "EconomyScreen");
+  auto& economy = holder.Add<EconomyManagerScript>();
   economy.panel = Ref<Node>(page);
   ui::Button* back = nullptr;
   theme::Header(page, "STORE", &back, "CloseStore");
@@ -193,7 +197,7 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
 
   Node& nftPanel = Area(store, "nftStorePanel", 144, 0);
   economy.nftStorePanel = Ref<Node>(nftPanel);
-  auto& tz = page.Add<TZUIManager>();
+  auto& tz = holder.Add<TZUIManager>();
   economy.tzUiManager = Ref<TZUIManager>(tz);
   BuildMarketPanel(nftPanel, tz);
   nftPanel.SetActive(false);

@@ -109,18 +109,17 @@ TEST_F(RewardsTest, NothingToClaimShowsTheLastDayAndAStarDayReadsStars) {
   EXPECT_EQ(Cells(), "CCCCCCCF");
 }
 
-TEST_F(RewardsTest, ThePanelAsksOnceWhenItStartsAfterTheDataLoadOrWhenTheLoadEnds) {
+TEST_F(RewardsTest, ThePanelAsksWhenItStartsAfterTheDataLoadAndWhenItIsShown) {
   Open(true);
+  EXPECT_EQ(platform.Sent("GET /stores/periodic_rewards/daily/status").size(), 1u);
   rewards->Open();
   Frames(2);
-  EXPECT_EQ(platform.Sent("GET /stores/periodic_rewards/daily/status").size(), 1u);
+  EXPECT_EQ(platform.Sent("GET /stores/periodic_rewards/daily/status").size(), 2u);
   EXPECT_EQ(Cells(), "CCOFFFFF");
 }
 
 TEST_F(RewardsTest, APanelStartedBeforeTheDataLoadAsksWhenItEnds) {
   Open(false);
-  rewards->Open();
-  Frames(2);
   EXPECT_TRUE(platform.Sent("GET /stores/periodic_rewards/daily/status").empty());
   for (auto& done : cache->DataAvailable) done();
   EXPECT_EQ(platform.Sent("GET /stores/periodic_rewards/daily/status").size(), 1u);
