@@ -95,7 +95,6 @@ struct Bench {
     });
   }
   ~Bench() {
-    runtime.Scenes().LoadNow("Deck");
     engine::DeviceStorage::Uninstall();
     prefs.reset();
     secrets.reset();
