@@ -76,7 +76,15 @@ std::vector<std::string> Driver::VisibleTexts() {
 Node* Driver::FindTappable(const std::string& target, std::string& why) {
   std::vector<Node*> candidates;
   VisitAll(app_.Runtime(), [&](Node& n) {
-    if (n.name == target && ControlOf(n)) candidates.push_back(&ControlOf(n)->node());
+    // "row/button" names a control by the end of its path, for lists whose rows hold alike buttons.
+    bool named = n.name == target;
+    if (!named && target.find('/') != std::string::npos) {
+      std::string path = n.Path();
+      named = path.size() > target.size() &&
+              path.compare(path.size() - target.size(), target.size(), target) == 0 &&
+              path[path.size() - target.size() - 1] == '/';
+    }
+    if (named && ControlOf(n)) candidates.push_back(&ControlOf(n)->node());
     if (auto* t = n.Get<ui::Text>(); t && Shows(*t) && t->ShownText() == target)
       if (auto* control = ControlOf(n)) candidates.push_back(&control->node());
   });
@@ -223,6 +231,14 @@ bool Driver::Run(const Command& c, std::string& error) {
     return false;
   };
   if (c.name == "tap") return need(1) && Tap(c.args[0], error);
+  if (c.name == "absent") {
+    // Passes while no visible control of that name or label can be tapped: what a player can't do.
+    if (!need(1)) return false;
+    std::string why;
+    if (!FindTappable(c.args[0], why)) return true;
+    error = "\"" + c.args[0] + "\" can be tapped";
+    return false;
+  }
   if (c.name == "type") return need(2) && Type(c.args[0], c.args[1], error);
   if (c.name == "back") {
     app_.Runtime().Service<InputSink>()->OnKey({Key::Back});
@@ -354,8 +370,8 @@ bool Driver::Run(const Command& c, std::string& error) {
   }
   if (c.name == "checkresult") return CheckResultCommand(app_, c.args, error);
   error = "unknown command " + c.name +
-          " (tap, type, back, key, wait, gone, sleep, texts, tree, shot, drag, scroll, resize, clock, server, "
-          "relaunch, session, match, playmatch, checkresult, leftmatch)";
+          " (tap, absent, type, back, key, wait, gone, sleep, texts, tree, shot, drag, scroll, resize, clock, "
+          "server, relaunch, session, match, playmatch, checkresult, leftmatch)";
   return false;
 }
 
