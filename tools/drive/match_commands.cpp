@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <set>
 
@@ -225,7 +226,12 @@ bool CheckResultCommand(app::Application& app, const std::vector<std::string>&, 
                       : r.Winner.id == me ? std::to_string(200 + reward)
                       : r.Paid.empty()    ? "-100"
                                           : std::to_string(r.Paid.front().amount);
-  expect("the rewards", panel->coinsAmount ? panel->coinsAmount->text : "", coins);
+  // Only a quick match shows the rewards box.
+  bool quick = manager->MatchMakingConfig && manager->MatchMakingConfig->matchType == "Quickmatch";
+  if (quick)
+    expect("the rewards", panel->coinsAmount ? panel->coinsAmount->text : "", coins);
+  else if (panel->RewardsPanel && panel->RewardsPanel->ActiveSelf())
+    faults.push_back("the rewards box shows outside a quick match");
   // What the server keeps of the match: a game played, and the runs this player scored in it.
   Tessaro::Pitchfall::UserProperties props;
   if (!OrvaneApiManager::Guard("player properties",
@@ -249,6 +255,20 @@ bool CheckResultCommand(app::Application& app, const std::vector<std::string>&, 
     for (std::size_t i = 0; i < faults.size(); ++i) error += (i ? "; " : "") + faults[i];
     return false;
   }
+  return true;
+}
+
+bool RoomCodeCommand(app::Application&, const std::vector<std::string>& args, std::string& error) {
+  auto manager = PitchfallGameManager::Instance;
+  std::string code = manager && manager->UIPanelManager && manager->UIPanelManager->roomCodeText
+                         ? manager->UIPanelManager->roomCodeText->text
+                         : std::string();
+  if (args.empty() || code.empty()) {
+    error = args.empty() ? "roomcode needs a file" : "no room code is shown";
+    return false;
+  }
+  std::ofstream(args[0]) << code << "\n";
+  std::cout << "room " << code << std::endl;
   return true;
 }
 

@@ -33,6 +33,9 @@ bool PlayMatchCommand(app::Application& app, const DriveHooks& hooks, const std:
 // `checkresult`: the result screen against the server's result record and the player's statistics on the
 // server; prints one line "result ..." that a journey with two players compares across them.
 bool CheckResultCommand(app::Application& app, const std::vector<std::string>& args, std::string& error);
+// `roomcode FILE`: writes the code of the friends room shown in the room popup to FILE, for the friend's
+// journey.
+bool RoomCodeCommand(app::Application& app, const std::vector<std::string>& args, std::string& error);
 // `leftmatch [SECONDS]`: waits until the match scene has gone.
 bool LeftMatchCommand(app::Application& app, const DriveHooks& hooks, const std::vector<std::string>& args,
                       std::string& error);

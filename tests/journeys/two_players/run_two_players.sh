@@ -29,6 +29,17 @@ play() {
 play a "$journey_a" &
 pid_a=$!
 pids+=($pid_a)
+# A friend's journey that names {ROOM} joins the room player a opens: it starts once a has written the code.
+if grep -q '{ROOM}' "$journey_b"; then
+  for _ in $(seq 1 600); do
+    [ -s "$work/room" ] && break
+    kill -0 "$pid_a" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -s "$work/room" ] || { echo "player a opened no room" >&2; grep -v '\[info\]' "$work/a/err.txt" | tail -15 >&2; exit 1; }
+  sed "s/{ROOM}/$(tr -d '\n' <"$work/room")/g" "$journey_b" >"$work/b.journey"
+  journey_b=$work/b.journey
+fi
 play b "$journey_b" &
 pid_b=$!
 pids+=($pid_b)

@@ -1,7 +1,7 @@
-# Journeys of two players in two processes against one local server: a whole match, and one the opponent
-# walks out of.
+# Journeys of two players in two processes against one local server: a whole match, one the opponent walks
+# out of, and a friends' room joined by its code.
 if(TARGET pitchfall-server)
-  foreach(scenario full quit)
+  foreach(scenario full quit friends)
     add_test(NAME journey_two_players_${scenario}
              COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run_two_players.sh $<TARGET_FILE:pitchfall-drive>
                      $<TARGET_FILE:pitchfall-server> ${CMAKE_CURRENT_LIST_DIR}/${scenario}_a.journey
