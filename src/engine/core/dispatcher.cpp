@@ -19,6 +19,14 @@ bool MainThreadDispatcher::Empty() const {
   return tasks_.empty();
 }
 
+void MainThreadDispatcher::Discard() {
+  std::deque<std::function<void()>> dropped;
+  {
+    std::lock_guard lock(mutex_);
+    dropped.swap(tasks_);
+  }
+}
+
 int MainThreadDispatcher::Drain() {
   std::deque<std::function<void()>> batch;
   {

@@ -19,6 +19,8 @@ class MainThreadDispatcher {
   // The thread that calls Drain; set at construction.
   void AdoptCurrentThread() { mainThread_ = std::this_thread::get_id(); }
   bool Empty() const;
+  // Drops every pending task unrun; what they hold is released here, on the caller's thread.
+  void Discard();
 
  private:
   mutable std::mutex mutex_;

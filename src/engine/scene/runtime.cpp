@@ -43,6 +43,8 @@ Runtime::~Runtime() {
   routines_.clear();
   tweens_.reset();
   pool_->WaitIdle();
+  // Work still posted (a closing socket's last callbacks) may hold timers: it goes while they can be stopped.
+  dispatcher_.Discard();
   timers_.reset();
   pool_.reset();
   scenes_.reset();
