@@ -34,7 +34,8 @@ std::string SigningKey(engine::SecretStore& secrets) {
 
 LocalServices::LocalServices(const std::filesystem::path& dataDir, engine::SecretStore& secrets) {
   crashes_ = std::make_unique<services::LocalCrashReporting>(dataDir / "crashes.jsonl");
-  remoteConfig_ = std::make_unique<services::LocalRemoteConfig>(dataDir / services::LocalRemoteConfig::kFileName);
+  remoteConfig_ =
+      std::make_unique<services::LocalRemoteConfig>(dataDir / services::LocalRemoteConfig::kFileName);
   push_ = std::make_unique<services::LocalPushMessaging>(dataDir / "push_token");
   identity_ = std::make_unique<services::LocalIdentityService>(SigningKey(secrets));
   googleSignIn_ = std::make_unique<services::LocalGoogleSignIn>(*identity_, kLocalWebClientId);
@@ -52,11 +53,13 @@ LocalServices::LocalServices(const std::filesystem::path& dataDir, engine::Secre
   services::ShareSheet::Install(shareSheet_.get());
   // The last log lines go with a crash report, and every failure the frame loop catches is reported.
   services::LocalCrashReporting* crashes = crashes_.get();
-  logSink_ = engine::log::AddSink([crashes](engine::log::Level, std::string_view line) { crashes->Log(line); });
-  previousFailureHandler_ = engine::SetFailureHandler([this](std::string_view where, std::exception_ptr error) {
-    if (previousFailureHandler_) previousFailureHandler_(where, error);
-    crashes_->RecordException(where, engine::DescribeFailure(error));
-  });
+  logSink_ =
+      engine::log::AddSink([crashes](engine::log::Level, std::string_view line) { crashes->Log(line); });
+  previousFailureHandler_ =
+      engine::SetFailureHandler([this](std::string_view where, std::exception_ptr error) {
+        if (previousFailureHandler_) previousFailureHandler_(where, error);
+        crashes_->RecordException(where, engine::DescribeFailure(error));
+      });
 }
 
 LocalServices::~LocalServices() {

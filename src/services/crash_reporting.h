@@ -31,7 +31,8 @@ class CrashReporting {
 class LocalCrashReporting final : public CrashReporting {
  public:
   static constexpr std::size_t kBreadcrumbs = 20;
-  explicit LocalCrashReporting(std::filesystem::path file, std::uintmax_t maxBytes = JsonLinesFile::kDefaultMaxBytes);
+  explicit LocalCrashReporting(std::filesystem::path file,
+                               std::uintmax_t maxBytes = JsonLinesFile::kDefaultMaxBytes);
   void SetCollectionEnabled(bool enabled) override;
   bool CollectionEnabled() const override;
   void Log(std::string_view message) override;

@@ -42,8 +42,8 @@ std::string Base64Url(std::string_view bytes) {
 std::string Sign(std::string_view key, std::string_view data) {
   unsigned char mac[EVP_MAX_MD_SIZE];
   unsigned length = 0;
-  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
-       data.size(), mac, &length);
+  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+       reinterpret_cast<const unsigned char*>(data.data()), data.size(), mac, &length);
   return Base64Url(std::string_view(reinterpret_cast<const char*>(mac), length));
 }
 
@@ -68,16 +68,19 @@ std::string LocalIdentityService::IssueIdToken(const GoogleAccount& account, std
   claims.name = account.displayName;
   claims.iat = Seconds(now_());
   claims.exp = claims.iat + 3600;
-  std::string body = Base64Url(engine::json::ToJson(Header{})) + "." + Base64Url(engine::json::ToJson(claims));
+  std::string body =
+      Base64Url(engine::json::ToJson(Header{})) + "." + Base64Url(engine::json::ToJson(claims));
   return body + "." + Sign(key_, body);
 }
 
-std::optional<GoogleAccount> LocalIdentityService::Verify(std::string_view idToken, std::string_view clientId) const {
+std::optional<GoogleAccount> LocalIdentityService::Verify(std::string_view idToken,
+                                                          std::string_view clientId) const {
   std::size_t last = idToken.rfind('.');
   if (last == std::string_view::npos || key_.empty()) return std::nullopt;
   std::string_view body = idToken.substr(0, last), signature = idToken.substr(last + 1);
   std::string expected = Sign(key_, body);
-  if (expected.size() != signature.size() || CRYPTO_memcmp(expected.data(), signature.data(), expected.size()) != 0)
+  if (expected.size() != signature.size() ||
+      CRYPTO_memcmp(expected.data(), signature.data(), expected.size()) != 0)
     return std::nullopt;
   std::size_t dot = body.find('.');
   if (dot == std::string_view::npos) return std::nullopt;

@@ -37,7 +37,8 @@ void LocalLeaderboard::Load() {
   try {
     auto text = engine::ReadWholeFile(file_);
     if (!text) return;
-    for (auto& [board, entries] : engine::json::FromJson<std::map<std::string, std::vector<StoredEntry>>>(*text))
+    for (auto& [board, entries] :
+         engine::json::FromJson<std::map<std::string, std::vector<StoredEntry>>>(*text))
       for (auto& e : entries) boards_[board].push_back({e.playerId, e.playerName, e.value});
   } catch (const std::exception& e) {
     engine::SetAsideDamagedFile(file_, e.what());
@@ -71,7 +72,8 @@ void LocalLeaderboard::SetPlayer(std::string_view playerId, std::string_view pla
   playerName_ = playerName;
 }
 
-void LocalLeaderboard::SubmitScore(std::string_view boardId, long long score, std::function<void(bool)> done) {
+void LocalLeaderboard::SubmitScore(std::string_view boardId, long long score,
+                                   std::function<void(bool)> done) {
   if (playerId_.empty()) {
     if (done) done(false);
     return;
@@ -95,7 +97,8 @@ void LocalLeaderboard::SubmitScore(std::string_view boardId, long long score, st
 
 std::vector<LeaderboardScore> LocalLeaderboard::Ranked(std::string_view boardId) {
   std::vector<Entry> entries = Board(boardId);
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.value > b.value; });
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.value > b.value; });
   std::vector<LeaderboardScore> out;
   for (std::size_t i = 0; i < entries.size(); ++i)
     out.push_back({entries[i].playerId, entries[i].playerName, entries[i].value, static_cast<int>(i + 1)});
@@ -110,8 +113,8 @@ void LocalLeaderboard::LoadPlayerScore(std::string_view boardId,
   if (done) done(mine);
 }
 
-void LocalLeaderboard::LoadScores(std::string_view boardId, LeaderboardTimeSpan, LeaderboardCollection, int count,
-                                  std::function<void(std::vector<LeaderboardScore>)> done) {
+void LocalLeaderboard::LoadScores(std::string_view boardId, LeaderboardTimeSpan, LeaderboardCollection,
+                                  int count, std::function<void(std::vector<LeaderboardScore>)> done) {
   auto ranked = Ranked(boardId);
   if (count >= 0 && static_cast<int>(ranked.size()) > count) ranked.resize(static_cast<std::size_t>(count));
   if (done) done(ranked);

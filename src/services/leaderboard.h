@@ -30,8 +30,9 @@ class Leaderboard {
   virtual void SubmitScore(std::string_view boardId, long long score, std::function<void(bool)> done) = 0;
   virtual void LoadPlayerScore(std::string_view boardId,
                                std::function<void(std::optional<LeaderboardScore>)> done) = 0;
-  virtual void LoadScores(std::string_view boardId, LeaderboardTimeSpan span, LeaderboardCollection collection,
-                          int count, std::function<void(std::vector<LeaderboardScore>)> done) = 0;
+  virtual void LoadScores(std::string_view boardId, LeaderboardTimeSpan span,
+                          LeaderboardCollection collection, int count,
+                          std::function<void(std::vector<LeaderboardScore>)> done) = 0;
   virtual std::string Notice() const = 0;
 
   static Leaderboard* Current();
@@ -46,9 +47,10 @@ class LocalLeaderboard final : public Leaderboard {
   explicit LocalLeaderboard(std::filesystem::path file);
   void SetPlayer(std::string_view playerId, std::string_view playerName) override;
   void SubmitScore(std::string_view boardId, long long score, std::function<void(bool)> done) override;
-  void LoadPlayerScore(std::string_view boardId, std::function<void(std::optional<LeaderboardScore>)> done) override;
-  void LoadScores(std::string_view boardId, LeaderboardTimeSpan span, LeaderboardCollection collection, int count,
-                  std::function<void(std::vector<LeaderboardScore>)> done) override;
+  void LoadPlayerScore(std::string_view boardId,
+                       std::function<void(std::optional<LeaderboardScore>)> done) override;
+  void LoadScores(std::string_view boardId, LeaderboardTimeSpan span, LeaderboardCollection collection,
+                  int count, std::function<void(std::vector<LeaderboardScore>)> done) override;
   std::string Notice() const override { return std::string(kLocalNotice); }
 
  private:

@@ -49,8 +49,10 @@ void LocalPushMessaging::RemoveMessageListener(int id) {
 }
 
 bool LocalPushMessaging::Deliver(const PushMessage& message) {
-  if (message.from.starts_with(kTopicPrefix) && !topics_.count(message.from.substr(kTopicPrefix.size()))) return false;
-  for (auto& [id, listener] : std::vector(listeners_)) engine::RunGuarded("push message", [&] { listener(message); });
+  if (message.from.starts_with(kTopicPrefix) && !topics_.count(message.from.substr(kTopicPrefix.size())))
+    return false;
+  for (auto& [id, listener] : std::vector(listeners_))
+    engine::RunGuarded("push message", [&] { listener(message); });
   return true;
 }
 

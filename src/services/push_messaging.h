@@ -13,7 +13,7 @@
 namespace services {
 
 struct PushMessage {
-  std::string from;   // "/topics/<name>" for a topic message, else the sender
+  std::string from;  // "/topics/<name>" for a topic message, else the sender
   std::string title;
   std::string body;
   std::map<std::string, std::string> data;

@@ -39,7 +39,8 @@ LocalRemoteConfig::LocalRemoteConfig(std::filesystem::path file,
                                      std::function<std::chrono::system_clock::time_point()> now)
     : file_(std::move(file)), now_(std::move(now)) {}
 
-void LocalRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(FetchTaskResult)> done) {
+void LocalRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration,
+                                   std::function<void(FetchTaskResult)> done) {
   auto now = now_();
   if (info_.lastFetchStatus == LastFetchStatus::Success && now - info_.fetchTime < cacheExpiration) {
     if (done) done(FetchTaskResult::Completed);

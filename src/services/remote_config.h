@@ -29,7 +29,8 @@ class RemoteConfig {
   virtual ~RemoteConfig() = default;
   // Fetches unless the last successful fetch is younger than `cacheExpiration`; `done` runs on the caller's
   // thread with how the fetch task ended.
-  virtual void FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(FetchTaskResult)> done) = 0;
+  virtual void FetchAsync(std::chrono::seconds cacheExpiration,
+                          std::function<void(FetchTaskResult)> done) = 0;
   // Makes the fetched values the active ones; false when there was nothing new.
   virtual bool ActivateAsync() = 0;
   virtual ConfigInfo Info() const = 0;
@@ -48,8 +49,9 @@ class RemoteConfig {
 class LocalRemoteConfig final : public RemoteConfig {
  public:
   static constexpr std::string_view kFileName = "remote_config.json";
-  explicit LocalRemoteConfig(std::filesystem::path file,
-                             std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now);
+  explicit LocalRemoteConfig(
+      std::filesystem::path file,
+      std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now);
   void FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(FetchTaskResult)> done) override;
   bool ActivateAsync() override;
   ConfigInfo Info() const override { return info_; }

@@ -81,7 +81,8 @@ void LocalWalletPairing::Disconnect() {
   if (had) Tell(std::nullopt);
 }
 
-int LocalWalletPairing::AddAccountListener(std::function<void(const std::optional<WalletAccount>&)> listener) {
+int LocalWalletPairing::AddAccountListener(
+    std::function<void(const std::optional<WalletAccount>&)> listener) {
   listeners_.emplace_back(next_, std::move(listener));
   return next_++;
 }
@@ -91,7 +92,8 @@ void LocalWalletPairing::RemoveAccountListener(int id) {
 }
 
 void LocalWalletPairing::Tell(const std::optional<WalletAccount>& account) {
-  for (auto& [id, listener] : std::vector(listeners_)) engine::RunGuarded("wallet account", [&] { listener(account); });
+  for (auto& [id, listener] : std::vector(listeners_))
+    engine::RunGuarded("wallet account", [&] { listener(account); });
 }
 
 }  // namespace services

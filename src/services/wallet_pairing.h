@@ -27,7 +27,9 @@ struct WalletAccount {
 class WalletPairing {
  public:
   static constexpr std::string_view kUriPrefix = "tezos://?type=tzip10&data=";
-  static std::string PairingUri(std::string_view pairingData) { return std::string(kUriPrefix) + std::string(pairingData); }
+  static std::string PairingUri(std::string_view pairingData) {
+    return std::string(kUriPrefix) + std::string(pairingData);
+  }
 
   virtual ~WalletPairing() = default;
   // Starts a pairing and returns its request, the part of the URI after "data=".
@@ -47,7 +49,8 @@ class WalletPairing {
 
 class LocalWalletPairing final : public WalletPairing {
  public:
-  static constexpr std::string_view kLocalNotice = "Local test wallet: no wallet app or blockchain is contacted.";
+  static constexpr std::string_view kLocalNotice =
+      "Local test wallet: no wallet app or blockchain is contacted.";
   static std::vector<WalletAccount> TestWallets();
 
   std::string Connect(const WalletAppMetadata& metadata) override;

@@ -30,9 +30,7 @@ struct Ping : engine::SignalCommand<> {
 struct ProfileView : engine::View {};
 struct ProfileMediator : engine::Mediator {
   static inline std::vector<std::string> heard;
-  void Inject(engine::Injector& in) override {
-    Listen<ProfileShown>(in, &ProfileMediator::Show);
-  }
+  void Inject(engine::Injector& in) override { Listen<ProfileShown>(in, &ProfileMediator::Show); }
   void Show(std::string text) { heard.push_back(text); }
 };
 
@@ -88,7 +86,8 @@ TEST_F(Contexts, TheStandardContextStartsCommandsByEventsAndManualLaunchWaits) {
   Held* held = nullptr;
   BuildScene([&](engine::Scene& s) {
     plain = &s.Root().AddChild("Plain").Add<engine::ContextView>().Launch<Plain>();
-    held = &s.Root().AddChild("Held").Add<engine::ContextView>().Launch<Held>(engine::ContextStartupFlags::ManualLaunch);
+    held = &s.Root().AddChild("Held").Add<engine::ContextView>().Launch<Held>(
+        engine::ContextStartupFlags::ManualLaunch);
   });
   Ping::runs = 0;
   plain->Commands().DispatchEvent("ping");
@@ -105,7 +104,8 @@ TEST(BaseService, StartsWithItsOwnSilentSignal) {
   Lookup a, b;
   EXPECT_EQ(a.serviceResponseSignal->ListenerCount(), 0);
   EXPECT_NE(a.serviceResponseSignal, b.serviceResponseSignal);
-  EXPECT_EQ(com::tessarogames::common::ServiceResponse{}.status, com::tessarogames::common::ServiceStatus::Success);
+  EXPECT_EQ(com::tessarogames::common::ServiceResponse{}.status,
+            com::tessarogames::common::ServiceStatus::Success);
   EXPECT_EQ(static_cast<int>(com::tessarogames::common::ServiceStatus::Fail), 1);
 }
 

@@ -24,19 +24,20 @@ namespace crypto = engine::crypto;
 
 std::string Hex(std::string_view hex) {
   std::string out;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
   return out;
 }
 
 // NIST SP 800-38A, F.2.1 and F.2.2: CBC-AES128.
 const std::string kKey = Hex("2b7e151628aed2a6abf7158809cf4f3c");
 const std::string kIv = Hex("000102030405060708090a0b0c0d0e0f");
-const std::string kPlain = Hex(
-    "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
-    "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
-const std::string kCipher = Hex(
-    "7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"
-    "73bed6b8e3c1743b7116e69e222295163ff1caa1681fac09120eca307586e1a7");
+const std::string kPlain =
+    Hex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+        "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
+const std::string kCipher =
+    Hex("7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"
+        "73bed6b8e3c1743b7116e69e222295163ff1caa1681fac09120eca307586e1a7");
 
 TEST(Aes, MatchesThePublishedCbcVector) {
   auto out = crypto::Aes128CbcEncrypt(kKey, kIv, kPlain);
@@ -48,7 +49,8 @@ TEST(Aes, MatchesThePublishedCbcVector) {
 }
 
 TEST(Aes, RoundTripsWithFreshVectorsAndItsKeyRules) {
-  for (const std::string& text : std::vector<std::string>{"", "a", "hello, pitch", std::string(33, 'x'), "na\xC3\xAFve"}) {
+  for (const std::string& text :
+       std::vector<std::string>{"", "a", "hello, pitch", std::string(33, 'x'), "na\xC3\xAFve"}) {
     std::string once = AES::Encrypt(text, "key");
     EXPECT_EQ(AES::Decrypt(once, "key"), text);
     if (!text.empty()) EXPECT_NE(AES::Encrypt(text, "key"), once);
@@ -62,14 +64,19 @@ TEST(Aes, RoundTripsWithFreshVectorsAndItsKeyRules) {
 }
 
 TEST(Base64, StandardVectorsAndStrictDecoding) {
-  const std::pair<const char*, const char*> vectors[] = {{"", ""},         {"f", "Zg=="},     {"fo", "Zm8="},
-                                                         {"foo", "Zm9v"},  {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
+  const std::pair<const char*, const char*> vectors[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},
+                                                         {"foob", "Zm9vYg=="},
+                                                         {"fooba", "Zm9vYmE="},
                                                          {"foobar", "Zm9vYmFy"}};
   for (auto [plain, encoded] : vectors) {
     EXPECT_EQ(crypto::Base64Encode(plain), encoded);
     EXPECT_EQ(crypto::Base64Decode(encoded), std::string(plain));
   }
-  for (const char* bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9v!", "Zm=v"}) EXPECT_FALSE(crypto::Base64Decode(bad)) << bad;
+  for (const char* bad : {"Zg=", "Z===", "Zg==Zg==", "Zm9v!", "Zm=v"})
+    EXPECT_FALSE(crypto::Base64Decode(bad)) << bad;
 }
 
 TEST(FileIO, CreatesReadsAndWritesOnlyWhereItShould) {
@@ -145,7 +152,8 @@ TEST_F(Resources, GlobalUtilitiesReadResourcesAndFiles) {
   EXPECT_EQ(GlobalUtilities::ReadFileToStream(data.path / "none"), nullptr);
   pf::test::LogLines log;
   EXPECT_FALSE(GlobalUtilities::CreateAndWriteFile(data.path / "no" / "such" / "x.txt", "lost"));
-  EXPECT_THROW(GlobalUtilities::Deserialize<Innings>(GlobalUtilities::ReadFileToStream(file)), engine::json::JsonError);
+  EXPECT_THROW(GlobalUtilities::Deserialize<Innings>(GlobalUtilities::ReadFileToStream(file)),
+               engine::json::JsonError);
   GlobalUtilities::CreateAndWriteFile(file, R"({"runs":7})");
   EXPECT_EQ(GlobalUtilities::Deserialize<Innings>(GlobalUtilities::ReadFileToStream(file)).runs, 7);
   EXPECT_EQ(GlobalUtilities::StringToJsonGenericModel<Innings>(R"({"runs":9})").runs, 9);

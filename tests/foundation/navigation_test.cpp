@@ -188,5 +188,20 @@ TEST_F(BackNavigation, MediatorsHearStepsForTheirViewAndTheHomeButtonStepsBack) 
   EXPECT_FALSE(Get("Screens/Second/Main").ActiveSelf());
 }
 
+TEST_F(BackNavigation, TheHomeButtonUnderTheTournamentCanvasFinishesItsTutorialStep) {
+  BuildScene([](engine::Scene& s) {
+    Node& canvas = s.Root().AddChild("TournamentUICanvas");
+    canvas.Add<engine::ui::CanvasGroup>();
+    canvas.AddChild("Rules").Add<PanelView>();
+    s.Root().AddChild("Elsewhere").AddChild("Other").Add<PanelView>();
+  });
+  prefs.SetInt("isTournamentTutorial", 1);
+  Get<PanelView>("Other").onBackButtonClicked();
+  EXPECT_EQ(prefs.GetInt("isTournamentTutorial"), 1);
+  Get<PanelView>("Rules").onBackButtonClicked();
+  EXPECT_EQ(prefs.GetInt("isTournamentTutorial"), 2);
+  EXPECT_EQ(Get<PanelView>("Rules").canvas(), Get("TournamentUICanvas").Get<engine::ui::CanvasGroup>());
+}
+
 }  // namespace
 }  // namespace foundation

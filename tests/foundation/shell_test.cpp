@@ -90,10 +90,12 @@ TEST_F(Shell, ExitPanelRunsItsListenersThenHides) {
 TEST_F(Shell, MarkersKeepTheirObjectsAndInstances) {
   BuildScene([](engine::Scene& s) {
     s.Root().AddChild("Kept").Add<DontDestroy>();
+    s.Root().AddChild("Screen").AddChild("Nested").Add<DontDestroy>();
     s.Root().AddChild("InGame").Add<BackHandler_InGame>();
   });
   EXPECT_NE(BackHandler_InGame::Instance(), nullptr);
   EXPECT_TRUE(Get("Kept").GetScene()->Persistent());
+  EXPECT_FALSE(Get("Nested").GetScene()->Persistent());  // only a top-level object can outlive its scene
 }
 
 }  // namespace

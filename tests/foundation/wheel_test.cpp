@@ -115,7 +115,8 @@ TEST_F(Wheel, SpinsForFourSecondsToTheDrawnSectorAndPays) {
 TEST_F(Wheel, TheScreenSpinsFromItsButtonOnlyWhenTheBalanceCoversIt) {
   SessionPreferences::SetChips(50);
   BuildScene([this](engine::Scene& s) {
-    wheel = &BuildPrizeWheel(s.Root(), {100, 250, 50, 500, 150, 1000, 75, 300}, {20, 15, 25, 5, 15, 2, 15, 3});
+    wheel =
+        &BuildPrizeWheel(s.Root(), {100, 250, 50, 500, 150, 1000, 75, 300}, {20, 15, 25, 5, 15, 2, 15, 3});
   });
   Frames(1);
   EXPECT_EQ(Get<engine::ui::Text>("Sector1").text, "250");

@@ -82,9 +82,6 @@ TEST(BallTimelines, AShortListIsFilledUpToTheBackup) {
   EXPECT_EQ(few[5]->name, "Practice 06");
   EXPECT_EQ(few[24]->name, "Backup");
   EXPECT_EQ(BuildBallTimelines({}, {}).size(), 25u);
-  EXPECT_EQ(CardTitle("cover-drive"), "Cover Drive");
-  EXPECT_EQ(CardTitle("SLOW"), "Slow");
-  EXPECT_EQ(CardTitle(""), "");
 }
 
 TEST(BallTimelines, EachCardShapesItsBall) {

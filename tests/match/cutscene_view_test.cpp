@@ -12,9 +12,12 @@
 
 #include "engine/assets/assets.h"
 #include "foundation/events/event_manager.h"
+#include "foundation/events/game_events.h"
+#include "foundation/widgets/game_start_tween_handler.h"
 #include "match/cutscene/ball_timelines.h"
 #include "match/cutscene/pitch_screen.h"
-#include "match/match_events.h"
+#include "platform/support/device_fixture.h"
+#include "services/analytics.h"
 #include "support/ui_fixture.h"
 
 namespace Tessaro::Pitchfall {
@@ -22,30 +25,33 @@ namespace {
 
 using com::tessarogames::game::v2::CutsceneControllerView;
 using foundation::EventManager;
+using Orvane::Realtime::Player;
 
 struct Roster final : MatchRoster {
-  std::map<std::string, RosterPlayer> players;
+  std::map<std::string, Player> players;
   std::string local, other;
-  const RosterPlayer* FindPlayer(std::string_view id) const override {
+  const Player* FindPlayer(std::string_view id) const override {
     auto it = players.find(std::string(id));
     return it == players.end() ? nullptr : &it->second;
   }
-  const RosterPlayer* LocalPlayer() const override { return FindPlayer(local); }
-  const RosterPlayer* Opponent() const override { return FindPlayer(other); }
+  const Player* LocalPlayer() const override { return FindPlayer(local); }
+  const Player* Opponent() const override { return FindPlayer(other); }
 };
 
-struct Slides final : SlideTweens {
-  engine::Node* hand = nullptr;
-  engine::Node* scoreCard = nullptr;
-  std::vector<std::pair<std::string, float>> moves;  // rectangle and target
-  void Slide(engine::Node& rect, float howMuch, float delay, SlideDirection direction) override {
-    EXPECT_EQ(delay, 0);
-    EXPECT_EQ(direction, SlideDirection::Y);
-    moves.emplace_back(rect.name, howMuch);
+struct Attributions final : services::Attribution {
+  std::vector<std::string> events;
+  void TrackEvent(std::string_view name, const std::map<std::string, std::string>& values) override {
+    for (auto& [k, v] : values) events.push_back(std::string(name) + "|" + k + "|" + v);
   }
-  engine::Node* GetHandContainerRect() override { return hand; }
-  engine::Node* GetScoreCardContainerRect() override { return scoreCard; }
 };
+
+Player Named(std::string id, std::string name, std::string avatar) {
+  Player p;
+  p.Id = std::move(id);
+  p.Name = std::move(name);
+  p.Avatar = std::move(avatar);
+  return p;
+}
 
 struct Ends {
   int count = 0;
@@ -64,12 +70,16 @@ class CutsceneView : public pf::test::UiFixture {
     const char* src = std::getenv("PF_SOURCE_DIR");
     assets = std::make_unique<engine::Assets>(std::filesystem::path(src ? src : ".") / "assets", &renderer);
     runtime.Provide<engine::Assets>(assets.get());
-    roster->players = {{"p1", {"p1", "Asha", "Profile4_SQ"}}, {"p2", {"p2", "Ravi", "Profile7_SQ"}}};
+    roster->players = {{"p1", Named("p1", "Asha", "Profile4_SQ")},
+                       {"p2", Named("p2", "Ravi", "Profile7_SQ")}};
     roster->local = "p1";
     roster->other = "p2";
     EventManager::Instance().AddListener(ends, &Ends::Heard);
   }
-  void TearDown() override { EventManager::Instance().Release(); }
+  void TearDown() override {
+    EventManager::Instance().Release();
+    services::Attribution::Install(nullptr);
+  }
 
   // Builds the pitch; `tracks`, when given, replaces the generated timelines.
   void Build(std::vector<std::shared_ptr<const engine::TimelineAsset>> tracks = {}) {
@@ -77,12 +87,12 @@ class CutsceneView : public pf::test::UiFixture {
       view = &BuildPitch(s.Root(), {"Cover Drive", "Sweep"}, {"Yorker", "Leg Spin"});
       if (!tracks.empty()) view->AltTracks = tracks;
       view->roster = roster;
-      view->GameStartTweenHandler = slides;
-      view->diagnostics = [this](std::string_view screen, std::string_view step, std::string_view code) {
-        reports.push_back(std::string(screen) + "|" + std::string(step) + "|" + std::string(code));
-      };
-      slides->hand = &s.Root().AddChild("HandCards");
-      slides->scoreCard = &s.Root().AddChild("ScoreCard");
+      auto& slides = s.Root().AddChild("Slides").Add<foundation::GameStartTweenHandler>();
+      hand = &s.Root().AddChild("HandCards");
+      scoreCard = &s.Root().AddChild("ScoreCard");
+      slides.m_handCardsRect = hand;
+      slides.m_scoreCardRect = scoreCard;
+      view->GameStartTweenHandler = &slides;
     });
   }
 
@@ -112,8 +122,8 @@ class CutsceneView : public pf::test::UiFixture {
 
   std::unique_ptr<engine::Assets> assets;
   std::shared_ptr<Roster> roster = std::make_shared<Roster>();
-  std::shared_ptr<Slides> slides = std::make_shared<Slides>();
-  std::vector<std::string> reports;
+  engine::Node* hand = nullptr;
+  engine::Node* scoreCard = nullptr;
   Ends ends;
   CutsceneControllerView* view = nullptr;
 };
@@ -207,15 +217,22 @@ TEST_F(CutsceneView, TheCaptionShowsTheScoreBeforeTheBallUntilItEnds) {
   EXPECT_EQ(view->batterNameAndScoreText->text, "Asha [4]*");
   ASSERT_TRUE(PlayOut());
   EXPECT_EQ(view->batterNameAndScoreText->text, "Asha [10]*");
+}
 
-  // The hand of cards went out of view for each ball and came back after it.
-  const std::vector<std::pair<std::string, float>> slid{
-      {"HandCards", -800}, {"HandCards", -351}, {"HandCards", -800}, {"HandCards", -351}};
-  EXPECT_EQ(slides->moves, slid);
+TEST_F(CutsceneView, TheHandOfCardsLeavesForEachBallAndComesBackAfterIt) {
+  Build();
+  hand->anchoredPosition = {0, -351};
+  Ball("Cover Drive", "Yorker", "4", "4");
+  Advance(0.5);  // one slide
+  EXPECT_FLOAT_EQ(hand->anchoredPosition.y, -800);
+  ASSERT_TRUE(PlayOut());
+  Advance(0.5);
+  EXPECT_FLOAT_EQ(hand->anchoredPosition.y, -351);
   EventManager::Instance().TriggerEvent(foundation::HideUIEvent{});
   EventManager::Instance().TriggerEvent(foundation::ScoreCardSlideEvent{});
-  EXPECT_EQ(slides->moves.back(), (std::pair<std::string, float>{"ScoreCard", 1}));
-  EXPECT_EQ(slides->moves[slides->moves.size() - 2], (std::pair<std::string, float>{"HandCards", -800}));
+  Advance(0.5);
+  EXPECT_FLOAT_EQ(hand->anchoredPosition.y, -800);
+  EXPECT_FLOAT_EQ(scoreCard->anchoredPosition.y, 1);
 }
 
 TEST_F(CutsceneView, AfterTheEndSignalCameraAndEveryStumpPieceAreAtRest) {
@@ -293,6 +310,8 @@ TEST_F(CutsceneView, InningsUpdatesDressTheSidesAndShowTheBatsmansPicture) {
 }
 
 TEST_F(CutsceneView, TheSecondInningsResetsTheScoreAndSwapsThePicture) {
+  Attributions attributions;
+  services::Attribution::Install(&attributions);
   Build();
   view->Refresh(Innings("p1", "p2"));
   Ball("Cover Drive", "Yorker", "4", "4");
@@ -302,7 +321,7 @@ TEST_F(CutsceneView, TheSecondInningsResetsTheScoreAndSwapsThePicture) {
   EXPECT_EQ(view->oldscore, "0");
   EXPECT_EQ(view->playerProfileImageSprite->sprite->path,
             "ProfileIcons/Profile7_SQ");  // the opponent bats now
-  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(attributions.events.empty());
 
   roster->other = "gone";
   view->Refresh(Innings("p1", "p2"));
@@ -310,7 +329,8 @@ TEST_F(CutsceneView, TheSecondInningsResetsTheScoreAndSwapsThePicture) {
   reset.Score = 3;
   EventManager::Instance().TriggerEvent(reset);
   EXPECT_EQ(view->oldscore, "3");
-  EXPECT_EQ(reports, (std::vector<std::string>{"cutscene_controller_view|setup_score|opponent_data_null"}));
+  EXPECT_EQ(attributions.events,
+            (std::vector<std::string>{"cutscene_controller_view|setup_score|opponent_data_null"}));
   EXPECT_EQ(view->playerProfileImageSprite->sprite->path, "ProfileIcons/Profile1_SQ");
 }
 
@@ -337,6 +357,20 @@ TEST_F(CutsceneView, AHiddenPitchHearsNoBalls) {
   view->node().SetActive(true);
   Ball("Cover Drive", "Yorker", "4", "4");
   EXPECT_EQ(Playing(), "Cover Drive + Yorker + 4");
+}
+
+TEST(StoredCards, TheCatalogueGivesEachCardOnceInItsOrder) {
+  pf::test::DeviceStorageScope storage("cutscene-cards");
+  EXPECT_TRUE(StoredCardNames().batting.empty());
+  Orvane::SessionPreferences::SetDeckCardsList(
+      R"({"items":[{"name":"Sweep","item_type":"bat"},{"name":"Yorker","item_type":"bowl","level":1},)"
+      R"({"name":"Sweep","item_type":"bat","level":2},{"name":"Coins","item_type":"currency"},)"
+      R"({"name":"Flick","item_type":"bat"}]})");
+  const CardNames names = StoredCardNames();
+  EXPECT_EQ(names.batting, (std::vector<std::string>{"Sweep", "Flick"}));
+  EXPECT_EQ(names.bowling, (std::vector<std::string>{"Yorker"}));
+  Orvane::SessionPreferences::SetDeckCardsList("{not a catalogue");
+  EXPECT_TRUE(StoredCardNames().bowling.empty());
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "engine/sdl/sdl_host.h"
 #include "engine/ui/event_system.h"
 #include "foundation/events/event_manager.h"
+#include "foundation/events/game_events.h"
 #include "match/cutscene/pitch_screen.h"
-#include "match/match_events.h"
 
 namespace Tessaro::Pitchfall {
 namespace {
@@ -31,6 +31,23 @@ fs::path FramesDir() {
   const char* dir = std::getenv("PF_FRAMES_DIR");
   return dir ? fs::path(dir) : fs::path(::testing::TempDir()) / "pitch_frames";
 }
+
+struct TwoPlayers final : MatchRoster {
+  Orvane::Realtime::Player asha, ravi;
+  TwoPlayers() {
+    asha.Id = "p1";
+    asha.Name = "Asha";
+    asha.Avatar = "Profile4_SQ";
+    ravi.Id = "p2";
+    ravi.Name = "Ravi";
+    ravi.Avatar = "Profile7_SQ";
+  }
+  const Orvane::Realtime::Player* FindPlayer(std::string_view id) const override {
+    return id == "p1" ? &asha : id == "p2" ? &ravi : nullptr;
+  }
+  const Orvane::Realtime::Player* LocalPlayer() const override { return &asha; }
+  const Orvane::Realtime::Player* Opponent() const override { return &ravi; }
+};
 
 struct EndProbe {
   int ends = 0;
@@ -66,6 +83,11 @@ class PitchFrames : public ::testing::Test {
                          {"Yorker", "Bouncer", "Leg Spin", "Outswinger"});
     });
     runtime.Scenes().LoadNow("Pitch");
+    view->roster = std::make_shared<TwoPlayers>();
+    InningsData innings;
+    innings.batsman_id = "p1";
+    innings.bowler_id = "p2";
+    view->Refresh(innings);
     runtime.Advance(0.1);
     foundation::EventManager::Instance().AddListener(probe, &EndProbe::Heard);
   }

@@ -190,7 +190,8 @@ TEST(Leaderboard, KeepsEachPlayersBestRanksAndPersists) {
 TEST(WalletPairing, OnlyATestWalletAnsweringAPendingRequestPairs) {
   LocalWalletPairing pairing;
   std::vector<std::string> told;
-  pairing.AddAccountListener([&](const std::optional<WalletAccount>& a) { told.push_back(a ? a->address : "none"); });
+  pairing.AddAccountListener(
+      [&](const std::optional<WalletAccount>& a) { told.push_back(a ? a->address : "none"); });
   EXPECT_FALSE(pairing.Approve(0));
   std::string data = pairing.Connect({"Pitchfall", "https://example.test/icon.png", "https://example.test"});
   auto decoded = engine::json::DecodeBase64Url(data);

@@ -6,12 +6,15 @@
 
 #include "app/application.h"
 #include "driver.h"
+#include "engine/scene/runtime.h"
+#include "previews.h"
 
 int main(int argc, char** argv) {
   auto parsed = app::ParseOptions(argc, argv, true);
   if (!parsed.options) return parsed.exitCode;
   try {
     app::Application application(*parsed.options, true);
+    drive::RegisterPreviews(application.Runtime().Scenes());
     application.Start();
     drive::Driver driver(application, std::cout);
     driver.Pump(0.1);

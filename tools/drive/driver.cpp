@@ -234,6 +234,16 @@ bool Driver::Run(const Command& c, std::string& error) {
     Pump(seconds);
     return true;
   }
+  if (c.name == "scene") {
+    if (!need(1)) return false;
+    if (!app_.Runtime().Scenes().IsRegistered(c.args[0])) {
+      error = "no scene named " + c.args[0];
+      return false;
+    }
+    app_.Runtime().Scenes().LoadNow(c.args[0]);
+    Step();
+    return true;
+  }
   if (c.name == "texts") {
     Texts();
     return true;

@@ -121,7 +121,8 @@ class Context : public Object {
   explicit Context(Node& contextView) : Context(contextView, ContextStartupFlags::Automatic) {}
   // `autoMapping` off leaves the start to the caller.
   Context(Node& contextView, bool autoMapping)
-      : Context(contextView, autoMapping ? ContextStartupFlags::Automatic : ContextStartupFlags::ManualMapping) {}
+      : Context(contextView,
+                autoMapping ? ContextStartupFlags::Automatic : ContextStartupFlags::ManualMapping) {}
   Context(Node& contextView, ContextStartupFlags flags);
   virtual ~Context();
   ContextStartupFlags StartupFlags() const { return flags_; }

@@ -19,14 +19,6 @@ bool MainThreadDispatcher::Empty() const {
   return tasks_.empty();
 }
 
-void MainThreadDispatcher::Discard() {
-  std::deque<std::function<void()>> dropped;
-  {
-    std::lock_guard lock(mutex_);
-    dropped.swap(tasks_);
-  }
-}
-
 int MainThreadDispatcher::Drain() {
   std::deque<std::function<void()>> batch;
   {
@@ -39,6 +31,14 @@ int MainThreadDispatcher::Drain() {
     ++ran;
   }
   return ran;
+}
+
+void MainThreadDispatcher::Discard() {
+  std::deque<std::function<void()>> dropped;
+  {
+    std::lock_guard lock(mutex_);
+    dropped.swap(tasks_);
+  }
 }
 
 }  // namespace engine

@@ -19,7 +19,8 @@ class MainThreadDispatcher {
   // The thread that calls Drain; set at construction.
   void AdoptCurrentThread() { mainThread_ = std::this_thread::get_id(); }
   bool Empty() const;
-  // Drops every pending task unrun; what they hold is released here, on the caller's thread.
+  // Drops every task not yet run, destroying them on the calling thread; for the runtime's teardown, while
+  // the services their captures may still touch are alive.
   void Discard();
 
  private:

@@ -43,7 +43,7 @@ Runtime::~Runtime() {
   routines_.clear();
   tweens_.reset();
   pool_->WaitIdle();
-  // Work still posted (a closing socket's last callbacks) may hold timers: it goes while they can be stopped.
+  // A task still queued may hold a socket whose destructor stops its timers: it goes while they exist.
   dispatcher_.Discard();
   timers_.reset();
   pool_.reset();

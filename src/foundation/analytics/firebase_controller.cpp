@@ -92,14 +92,15 @@ void FirebaseController::FetchDataAsync() {
     switch (info.lastFetchStatus) {
       case services::LastFetchStatus::Success:
         config->ActivateAsync();
-        engine::log::Info("Remote data loaded and ready (last fetch time {}).",
-                          std::chrono::duration_cast<std::chrono::seconds>(info.fetchTime.time_since_epoch()).count());
+        engine::log::Info(
+            "Remote data loaded and ready (last fetch time {}).",
+            std::chrono::duration_cast<std::chrono::seconds>(info.fetchTime.time_since_epoch()).count());
         break;
       case services::LastFetchStatus::Failure:
         if (info.lastFetchFailureReason == services::FetchFailureReason::Throttled)
-          engine::log::Info(
-              "Fetch throttled until {}",
-              std::chrono::duration_cast<std::chrono::seconds>(info.throttledEndTime.time_since_epoch()).count());
+          engine::log::Info("Fetch throttled until {}", std::chrono::duration_cast<std::chrono::seconds>(
+                                                            info.throttledEndTime.time_since_epoch())
+                                                            .count());
         else if (info.lastFetchFailureReason == services::FetchFailureReason::Error)
           engine::log::Info("Fetch failed for unknown reason");
         break;

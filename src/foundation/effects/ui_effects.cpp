@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/effects/material.h"
+#include "foundation/utils/keep_across_loads.h"
 
 namespace foundation {
 
@@ -75,7 +76,8 @@ engine::Routine UiSpriteAnimation::Frames() {
       ++index;
       float t = engine::Clamp01(static_cast<float>(index) / count);
       if (coins) {
-        float from = decrement ? static_cast<float>(amount) : 0, to = decrement ? 0 : static_cast<float>(amount);
+        float from = decrement ? static_cast<float>(amount) : 0,
+              to = decrement ? 0 : static_cast<float>(amount);
         coins->text = Whole(engine::Lerp(from, to, t));
       }
       if (Totalcoins && needTotalCoins) {
@@ -120,11 +122,7 @@ engine::Routine GameOverAnimations::Animate() {
 
 float shine::ShineCurve(float p) { return p * p * p * (p * (6 * p - 15) + 10); }
 
-void shine::OnCreate() {
-  // Only a top-level object can outlive its scene; a nested one stays with its screen.
-  engine::Node* parent = node().Parent();
-  if (parent && !parent->Parent()) GetRuntime().Scenes().KeepAcrossLoads(node());
-}
+void shine::OnCreate() { KeepAcrossLoads(*this); }
 
 void shine::OnStart() {
   shineLocationParameterID = Material::PropertyToID("_ShineLocation");
@@ -247,7 +245,8 @@ engine::Routine ScaleObject::Drift() {
       time += step;
       length = time / AnimationTime;
       if (StartPos && EndPos)
-        node().SetWorldPosition(engine::Lerp(StartPos->WorldPosition(), EndPos->WorldPosition(), engine::Clamp01(length)));
+        node().SetWorldPosition(
+            engine::Lerp(StartPos->WorldPosition(), EndPos->WorldPosition(), engine::Clamp01(length)));
       if (image) image->color = engine::Color::White().WithAlpha(Curve.Evaluate(length));
       co_await engine::FixedTick{};
     }

@@ -99,7 +99,8 @@ std::optional<std::string> GlobalUtilities::ReadFileFromResources(std::string_vi
   return std::nullopt;
 }
 
-std::optional<std::map<std::string, std::string>> GlobalUtilities::ReadFilesFromResources(std::string_view fullPath) {
+std::optional<std::map<std::string, std::string>> GlobalUtilities::ReadFilesFromResources(
+    std::string_view fullPath) {
   engine::Assets* assets = CurrentAssets();
   if (!assets) return std::nullopt;
   auto folder = engine::SafeResourcePath(assets->Root(), fullPath);
@@ -109,7 +110,8 @@ std::optional<std::map<std::string, std::string>> GlobalUtilities::ReadFilesFrom
   for (const auto& entry : fs::directory_iterator(*folder, ec)) {
     if (!entry.is_regular_file(ec) || !IsText(entry.path())) continue;
     std::string name = entry.path().stem().string();
-    if (out.count(name)) throw std::invalid_argument("two text resources named " + name + " in " + std::string(fullPath));
+    if (out.count(name))
+      throw std::invalid_argument("two text resources named " + name + " in " + std::string(fullPath));
     out[name] = ReadFileFromLocal(entry.path());
   }
   if (out.empty()) return std::nullopt;

@@ -15,7 +15,8 @@ std::map<std::string, std::string, std::less<>> LocalizationHandler::ParseTable(
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find('\n', start);
-    std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view line =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     std::size_t at = line.find(GENERAL_DelimiterSymbol_Key);
     if (!line.empty() && at != std::string_view::npos && at > 0)
       table.try_emplace(std::string(line.substr(0, at)), std::string(line.substr(at + 1)));
@@ -40,7 +41,8 @@ void LocalizationHandler::LoadTable() {
   LangDictionary.clear();
   if (LanguageFiles.empty()) return;
   // A remembered language that is no longer shipped falls back to the first one.
-  int index = CurrentLanguage >= 0 && CurrentLanguage < static_cast<int>(LanguageFiles.size()) ? CurrentLanguage : 0;
+  int index =
+      CurrentLanguage >= 0 && CurrentLanguage < static_cast<int>(LanguageFiles.size()) ? CurrentLanguage : 0;
   auto* assets = GetRuntime().Service<engine::Assets>();
   std::optional<std::string> text = assets ? assets->LoadText(LanguageFiles[index]) : std::nullopt;
   if (!text) {
@@ -72,7 +74,9 @@ void Localization_KEY::OnEnable() {
   SetText();
 }
 
-void Localization_KEY::OnDisable() { LocalizationHandler::OnLanguageChange.RemoveListener(*this, &Localization_KEY::SetText); }
+void Localization_KEY::OnDisable() {
+  LocalizationHandler::OnLanguageChange.RemoveListener(*this, &Localization_KEY::SetText);
+}
 
 void Localization_KEY::SetText() {
   if (KeyID.empty()) return;

@@ -4,6 +4,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/event_system.h"
 #include "foundation/navigation/ui_panel_tracker.h"
+#include "foundation/utils/keep_across_loads.h"
 
 namespace foundation {
 
@@ -15,7 +16,7 @@ void ApplicationHandler::GoBack() {
 }
 
 void ApplicationHandler::OnCreate() {
-  if (node().Parent()) GetRuntime().Scenes().KeepAcrossLoads(node());
+  KeepAcrossLoads(*this);
   // The event system hands over one event per press of the key, so each press is exactly one back step.
   if (auto* events = engine::ui::EventSystem::Of(GetRuntime()))
     backHandler_ = events->AddBackHandler(*this, [this] { return HandleBackKey(); });

@@ -48,7 +48,9 @@ std::string Preferences::LastPlayedInterstitialTime() {
 void Preferences::SetLastPlayedInterstitialTime(std::string_view value) {
   Store::WriteText(LASTPLAYED_INTERSTITIALTIME, value);
 }
-std::string Preferences::UnlockedProfiles() { return Store::ReadText(UNLOCKEDPROFILES, DefaultUnlockedProfiles()); }
+std::string Preferences::UnlockedProfiles() {
+  return Store::ReadText(UNLOCKEDPROFILES, DefaultUnlockedProfiles());
+}
 void Preferences::SetUnlockedProfiles(std::string_view value) { Store::WriteText(UNLOCKEDPROFILES, value); }
 
 void Preferences::InitPrefs() {

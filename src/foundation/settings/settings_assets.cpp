@@ -90,7 +90,8 @@ std::shared_ptr<DataPanelAsset> DataPanelAsset::Load(engine::Assets& assets, std
   asset->chatData = std::move(file->chatData);
   for (const EmojiFile& emoji : file->emojis) {
     auto sequence = std::make_shared<EmojiSequenceAsset>();
-    for (const std::string& frame : emoji.frames) sequence->EmojiSpritesData.push_back(assets.LoadSprite(frame));
+    for (const std::string& frame : emoji.frames)
+      sequence->EmojiSpritesData.push_back(assets.LoadSprite(frame));
     asset->AllEmojiesData.push_back(std::move(sequence));
   }
   return asset;

@@ -9,6 +9,7 @@
 #include "engine/ui/ui.h"
 #include "foundation/localization/localization_handler.h"
 #include "foundation/theme/theme.h"
+#include "foundation/utils/keep_across_loads.h"
 
 namespace foundation {
 
@@ -95,9 +96,7 @@ void ExitPanel::NoButtonClick() {
   node().SetActive(false);
 }
 
-void DontDestroy::OnStart() {
-  if (node().Parent()) GetRuntime().Scenes().KeepAcrossLoads(node());
-}
+void DontDestroy::OnStart() { KeepAcrossLoads(*this); }
 
 // --- Layouts -----------------------------------------------------------------------------------------------
 

@@ -111,7 +111,7 @@ class UIState : public engine::Component {
 LoadingPageHandler& BuildLoadingPage(engine::Node& parent);
 ExitPageHandler& BuildExitPage(engine::Node& parent);
 // A confirmation with a yes and a no button; starts hidden.
-ExitPanel& BuildExitPanel(engine::Node& parent, std::string name, std::string_view title, std::string_view message,
-                          std::string_view yes = "Yes", std::string_view no = "No");
+ExitPanel& BuildExitPanel(engine::Node& parent, std::string name, std::string_view title,
+                          std::string_view message, std::string_view yes = "Yes", std::string_view no = "No");
 
 }  // namespace foundation

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "foundation/utils/keep_across_loads.h"
 
 namespace foundation {
 
@@ -23,7 +24,7 @@ class SingletonPersistent : public engine::Component {
       node().Destroy();
       return;
     }
-    if (node().Parent()) GetRuntime().Scenes().KeepAcrossLoads(node());
+    KeepAcrossLoads(*this);
   }
   void OnDestroy() override {
     if (_instance.Get() == this) _instance.Reset();

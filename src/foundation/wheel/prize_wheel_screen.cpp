@@ -32,8 +32,8 @@ ui::Image& Art(Node& node, std::string_view path) {
 
 }  // namespace
 
-FortuneWheelManager& BuildPrizeWheel(Node& parent, const std::vector<int>& values, const std::vector<int>& weights,
-                                     int turnCost) {
+FortuneWheelManager& BuildPrizeWheel(Node& parent, const std::vector<int>& values,
+                                     const std::vector<int>& weights, int turnCost) {
   Node& page = theme::Page(parent, "PrizeWheel");
   page.Add<UIInstanceTracker>();
   auto& wheel = page.Add<FortuneWheelManager>();
@@ -96,9 +96,7 @@ FortuneWheelManager& BuildPrizeWheel(Node& parent, const std::vector<int>& value
   footer.pivot = {0.5f, 0};
   footer.SetSize({936, 300});
   footer.anchoredPosition = {0, 96};
-  auto& cost = theme::MutedLabel(footer, "Cost", "Each spin takes " + std::to_string(turnCost) + " wheel coins.");
-  cost.node().SetSize({936, 56});
-  auto& spin = theme::PrimaryButton(footer, "TurnWheelButtonClick", "Spin");
+  auto& spin = theme::PrimaryButton(footer, "TurnWheelButtonClick", "Spin for " + std::to_string(turnCost));
   spin.OnClick(wheel, &FortuneWheelManager::TurnWheelButtonClick);
   wheel.PaidTurnButton = spin;
   return wheel;

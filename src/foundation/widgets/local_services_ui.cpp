@@ -29,7 +29,8 @@ bool ShareText(Node& anyNode, std::string_view subject, std::string_view text) {
 namespace {
 
 // Two lines on a wide secondary button: the name, and the address in the muted colour.
-engine::ui::Button& AccountButton(Node& parent, std::string name, std::string_view title, std::string_view detail) {
+engine::ui::Button& AccountButton(Node& parent, std::string name, std::string_view title,
+                                  std::string_view detail) {
   auto& button = theme::SecondaryButton(parent, std::move(name), title);
   button.node().Get<engine::ui::LayoutElement>()->preferredHeight = 168;
   button.node().SetSize({792, 168});
@@ -58,9 +59,12 @@ void InstallTestAccountPicker(services::LocalGoogleSignIn& signIn, engine::Runti
     Node& root = rt->Scenes().Persistent().Root();
     if (Node* old = root.Find("AccountPicker")) old->Destroy();
     theme::PopupParts popup = theme::Popup(root, "AccountPicker", "Choose an account");
-    theme::MutedLabel(*popup.content, "Notice", services::LocalGoogleSignIn::kLocalNotice).node().SetSize({792, 96});
+    theme::MutedLabel(*popup.content, "Notice", services::LocalGoogleSignIn::kLocalNotice)
+        .node()
+        .SetSize({792, 96});
     // Either way out answers once and closes the picker.
-    auto answer = std::make_shared<std::function<void(std::optional<services::GoogleAccount>)>>(std::move(picked));
+    auto answer =
+        std::make_shared<std::function<void(std::optional<services::GoogleAccount>)>>(std::move(picked));
     engine::Ref<Node> shown(*popup.root);
     auto finish = [answer, shown](std::optional<services::GoogleAccount> account) {
       if (shown) shown->Destroy();
@@ -80,7 +84,9 @@ Node& ShowLocalWalletPairing(Node& parent, services::LocalWalletPairing& pairing
   std::string request = pairing.Connect(metadata);
   pairing.RequestPermissions();
   theme::PopupParts popup = theme::Popup(parent, "WalletPairing", "Pair a wallet");
-  theme::MutedLabel(*popup.content, "Notice", services::LocalWalletPairing::kLocalNotice).node().SetSize({792, 96});
+  theme::MutedLabel(*popup.content, "Notice", services::LocalWalletPairing::kLocalNotice)
+      .node()
+      .SetSize({792, 96});
   Node& code = popup.content->AddChild("PairingCode");
   code.Add<engine::ui::LayoutElement>().preferredHeight = 480;
   code.SetSize({480, 480});

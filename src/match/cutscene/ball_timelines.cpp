@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/utils/utils.h"
 #include "match/cutscene/pitch_geometry.h"
 
 namespace Tessaro::Pitchfall {
@@ -326,7 +327,7 @@ void StumpsAtRest(TimelineAsset& asset) {
 const RestLayout& Rest() {
   static const RestLayout layout = [] {
     RestLayout l;
-    l.camera.position = {-2.2f, 7.8f, -21};
+    l.camera.position = {-2.2f, 7.2f, -21};
     l.camera.euler = LookAt(l.camera.position, RestLook());
     l.cameraZoom = 1.3f;
     l.bowler = {{-1.2f, 0, -3.2f}, {0, 0, 0}};
@@ -443,23 +444,6 @@ ShotMotion ShotFor(std::string_view battingCard) {
   };
   const Known& k = families[h % std::size(families)];
   return {k.family, k.direction + Pick(h, 7, -14, 14), k.aerial};
-}
-
-std::string CardTitle(std::string_view name) {
-  std::string out;
-  bool start = true;
-  for (char c : name) {
-    if (c == '-') c = ' ';
-    const auto u = static_cast<unsigned char>(c);
-    if (std::isspace(u)) {
-      out += c;
-      start = true;
-      continue;
-    }
-    out += static_cast<char>(start ? std::toupper(u) : std::tolower(u));
-    start = false;
-  }
-  return out;
 }
 
 // --- One ball ----------------------------------------------------------------------------------------------
@@ -706,7 +690,7 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
     keeper.Pose(contact + 1.2f, "keep.catch").Pose(contact + 1.6f, "keep.rise");
   } else if (outcome == BallOutcome::Runs) {
     keeper.Pose(contact + 0.15f, "keep.rise").At(contact + 0.6f, rest.keeper.position);
-    keeper.At(contact + 1.6f, Vec3{0.35f, 0, kBatsmanStumps + 0.6f}).Pose(contact + 1.6f, "keep.catch");
+    keeper.At(contact + 1.6f, Vec3{0.95f, 0, kBatsmanStumps + 0.5f}).Pose(contact + 1.6f, "keep.catch");
   } else {
     keeper.Pose(contact + 0.15f, "keep.rise");
   }
@@ -847,10 +831,10 @@ std::vector<std::shared_ptr<const TimelineAsset>> BuildBallTimelines(
   std::vector<std::shared_ptr<const TimelineAsset>> out;
   out.reserve(battingCards.size() * bowlingCards.size() * 5 + kBackupIndex + 1);
   for (const std::string& bat : battingCards) {
-    const std::string batTitle = CardTitle(bat);
+    const std::string batTitle = foundation::Utils::ToTitleCase(bat);
     const ShotMotion shot = ShotFor(bat);
     for (const std::string& bowl : bowlingCards) {
-      const std::string pair = batTitle + " + " + CardTitle(bowl);
+      const std::string pair = batTitle + " + " + foundation::Utils::ToTitleCase(bowl);
       const DeliveryMotion delivery = DeliveryFor(bowl);
       for (const Kind& k : kinds)
         out.push_back(BuildBallTimeline(pair + k.suffix, delivery, shot, k.outcome));

@@ -73,10 +73,8 @@ enum class BallOutcome { Dot, Runs, Four, Six, Out };
 std::shared_ptr<engine::TimelineAsset> BuildBallTimeline(std::string name, const DeliveryMotion& delivery,
                                                          const ShotMotion& shot, BallOutcome outcome);
 
-// Card names as the cut-scene's caller writes them: "-" becomes a blank, then each word is capitalised.
-std::string CardTitle(std::string_view name);
-
-// For every batting card and bowling card, the five timelines named bat + " + " + bowl followed by
+// For every batting card and bowling card, the five timelines named bat + " + " + bowl (each name title-cased
+// as the showdown writes it) followed by
 // " + Out", " + 6", " + 4", " + 0", and by nothing (two or three runs). The 25th entry is always the
 // backup, a plain defensive ball; when there are few cards, practice balls fill the list up to it.
 std::vector<std::shared_ptr<const engine::TimelineAsset>> BuildBallTimelines(

@@ -4,7 +4,9 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "foundation/analytics/firebase_controller.h"
 #include "foundation/theme/theme.h"
+#include "services/analytics.h"
 
 namespace com::tessarogames::game::v2 {
 namespace {
@@ -182,12 +184,12 @@ void CutsceneControllerView::OnSignalReceived() {
 }
 
 void CutsceneControllerView::Refresh(const Tessaro::Pitchfall::InningsData& data) {
-  const RosterPlayer* batsman = roster ? roster->FindPlayer(data.batsman_id) : nullptr;
+  const Player* batsman = roster ? roster->FindPlayer(data.batsman_id) : nullptr;
   batsmanName = batsman ? batsman->Name : "";
-  const RosterPlayer* local = roster ? roster->LocalPlayer() : nullptr;
-  const RosterPlayer* other = roster ? roster->Opponent() : nullptr;
-  player = local ? std::optional<RosterPlayer>(*local) : std::nullopt;
-  opponent = other ? std::optional<RosterPlayer>(*other) : std::nullopt;
+  const Player* local = roster ? roster->LocalPlayer() : nullptr;
+  const Player* other = roster ? roster->Opponent() : nullptr;
+  player = local ? std::optional<Player>(*local) : std::nullopt;
+  opponent = other ? std::optional<Player>(*other) : std::nullopt;
   scoreText = "0";
   const bool localBats = player && player->Id == data.batsman_id;
   ShowAvatar(localBats ? (player ? &*player : nullptr) : (opponent ? &*opponent : nullptr));
@@ -203,7 +205,7 @@ void CutsceneControllerView::Refresh(const Tessaro::Pitchfall::InningsData& data
 void CutsceneControllerView::SetupScore(const foundation::SendScoreDataEvent& e) {
   scoreText = oldscore = std::to_string(e.Score);
   // The batsman changes sides at the innings break.
-  const std::optional<RosterPlayer>& next = firstbat ? opponent : player;
+  const std::optional<Player>& next = firstbat ? opponent : player;
   if (!next || next->Avatar.empty())
     Report("setup_score", firstbat ? "opponent_data_null" : "player_data_null");
   ShowAvatar(next ? &*next : nullptr);
@@ -212,7 +214,7 @@ void CutsceneControllerView::SetupScore(const foundation::SendScoreDataEvent& e)
 void CutsceneControllerView::SetScoreCardSlide(const foundation::ScoreCardSlideEvent&) {
   if (!GameStartTweenHandler) return;
   if (engine::Node* rect = GameStartTweenHandler->GetScoreCardContainerRect())
-    GameStartTweenHandler->Slide(*rect, 1, 0, Tessaro::Pitchfall::SlideDirection::Y);
+    GameStartTweenHandler->Slide(*rect, 1, 0, foundation::SlideDirection::Y);
 }
 
 void CutsceneControllerView::HideUI(const foundation::HideUIEvent&) { SlideHand(kHandHidden); }
@@ -220,10 +222,10 @@ void CutsceneControllerView::HideUI(const foundation::HideUIEvent&) { SlideHand(
 void CutsceneControllerView::SlideHand(float y) {
   if (!GameStartTweenHandler) return;
   if (engine::Node* rect = GameStartTweenHandler->GetHandContainerRect())
-    GameStartTweenHandler->Slide(*rect, y, 0, Tessaro::Pitchfall::SlideDirection::Y);
+    GameStartTweenHandler->Slide(*rect, y, 0, foundation::SlideDirection::Y);
 }
 
-void CutsceneControllerView::ShowAvatar(const RosterPlayer* who) {
+void CutsceneControllerView::ShowAvatar(const Player* who) {
   engine::ui::Image* image = playerProfileImageSprite.Get();
   if (!image) return;
   engine::SpritePtr sprite;
@@ -233,11 +235,11 @@ void CutsceneControllerView::ShowAvatar(const RosterPlayer* who) {
 }
 
 void CutsceneControllerView::Report(std::string_view step, std::string_view code) {
-  if (diagnostics) {
-    diagnostics("cutscene_controller_view", step, code);
-  } else {
-    engine::log::Warn("cutscene_controller_view: {} = {}", step, code);
-  }
+  constexpr std::string_view screen = "cutscene_controller_view";
+  if (auto* attribution = services::Attribution::Current())
+    attribution->TrackEvent(screen, {{std::string(step), std::string(code)}});
+  if (foundation::FirebaseController::Instance)
+    foundation::FirebaseController::Instance->LogFirebaseEvent(screen, step, code);
 }
 
 void CutsceneControllerView::TakePose(engine::Node* node, const engine::Node* rest, bool withScale) {

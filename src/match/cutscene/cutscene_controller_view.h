@@ -12,15 +12,16 @@
 #include "engine/context/context.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/events/game_events.h"
+#include "foundation/widgets/game_start_tween_handler.h"
 #include "match/cutscene/cricketer_figure.h"
 #include "match/cutscene/cutscene_ports.h"
-#include "match/match_events.h"
 #include "match/model/innings_data.h"
 
 namespace com::tessarogames::game::v2 {
 
+using Orvane::Realtime::Player;
 using Tessaro::Pitchfall::Kit;
-using Tessaro::Pitchfall::RosterPlayer;
 
 // One figure on the pitch. Its role is its node's name: "Batsman", "Bowler" or "Keeper".
 class CharacterModelView : public engine::View {
@@ -69,10 +70,9 @@ class CutsceneControllerView : public engine::View {
   engine::Ref<engine::Node> stump_01Transform, stump_02Transform, stump_03Transform, bridge_01Transform,
       bridge_02Transform;
 
-  // Set by the match scene.
-  std::shared_ptr<Tessaro::Pitchfall::SlideTweens> GameStartTweenHandler;
+  // Set by the match scene: its slide tweens, and the players of its game model and HUD.
+  engine::Ref<foundation::GameStartTweenHandler> GameStartTweenHandler;
   std::shared_ptr<const Tessaro::Pitchfall::MatchRoster> roster;
-  Tessaro::Pitchfall::DiagnosticSink diagnostics;
 
   // The ball timelines, searched by name; the 25th is the backup.
   static constexpr std::size_t kBackupTrack = 24;
@@ -86,8 +86,8 @@ class CutsceneControllerView : public engine::View {
   std::string oldscore = "0";
   bool isInCutscene = false;
   bool isCutsceneInProgress = false;
-  std::optional<RosterPlayer> player;
-  std::optional<RosterPlayer> opponent;
+  std::optional<Player> player;
+  std::optional<Player> opponent;
   bool firstbat = false;
   std::string crowdSound = "CrowdApplause_01";
 
@@ -119,7 +119,7 @@ class CutsceneControllerView : public engine::View {
  private:
   void SelectTimeline(const std::string& name);
   void PlayTimeline();
-  void ShowAvatar(const RosterPlayer* who);
+  void ShowAvatar(const Player* who);
   void SlideHand(float y);
   void Report(std::string_view step, std::string_view code);
   static void TakePose(engine::Node* node, const engine::Node* rest, bool withScale);
@@ -128,7 +128,7 @@ class CutsceneControllerView : public engine::View {
 // Mediators of the two views; they add nothing to them.
 class CharacterModelMediator : public engine::Mediator {
  public:
-  std::optional<RosterPlayer> _player;
+  std::optional<Player> _player;
   engine::Ref<CharacterModelView> _view;
 };
 

@@ -24,9 +24,9 @@ struct Tier {
   float from, to;  // distance beyond the rope
   float heightFrom, heightTo;
 };
-inline constexpr Tier kLowerTier{5, 31, 1.4f, 14};
-inline constexpr Tier kUpperTier{33, 55, 17.5f, 31};
-inline constexpr float kRoofHeight = 36;
+inline constexpr Tier kLowerTier{5, 29, 1.3f, 10};
+inline constexpr Tier kUpperTier{31, 49, 13, 21};
+inline constexpr float kRoofHeight = 25;
 
 // The point at `beyond` metres outside the rope on the ray from the pitch's middle at angle `theta`
 // (radians; 0 is +x, a quarter turn is +z).

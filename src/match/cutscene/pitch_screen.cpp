@@ -1,11 +1,18 @@
 #include "match/cutscene/pitch_screen.h"
 
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/json/codec.h"
 #include "engine/scene/node.h"
+#include "engine/storage/device_storage.h"
+#include "foundation/preferences/session_preferences.h"
 #include "foundation/theme/theme.h"
 #include "match/cutscene/ball_timelines.h"
 #include "match/cutscene/pitch_geometry.h"
 #include "match/cutscene/pitch_props.h"
 #include "match/cutscene/stadium.h"
+#include "platform/rest/records.h"
 
 namespace Tessaro::Pitchfall {
 namespace {
@@ -185,8 +192,30 @@ CutsceneControllerView& BuildPitch(Node& parent, const std::vector<std::string>&
   return view;
 }
 
+CardNames StoredCardNames() {
+  CardNames names;
+  if (!engine::DeviceStorage::Installed()) return names;
+  const std::string stored = Orvane::SessionPreferences::DeckCardsList();
+  if (stored.empty()) return names;
+  try {
+    const auto catalog = engine::json::FromJson<Orvane::Realtime::CatalogResponse>(stored);
+    for (const auto& item : catalog.items) {
+      if (item.name.empty() || (item.item_type != "bat" && item.item_type != "bowl")) continue;
+      auto& list = item.item_type == "bat" ? names.batting : names.bowling;
+      if (std::find(list.begin(), list.end(), item.name) == list.end()) list.push_back(item.name);
+    }
+  } catch (const engine::json::JsonError& e) {
+    engine::log::Warn("the stored card catalogue can't be read: {}", e.what());
+    return {};
+  }
+  return names;
+}
+
 CutsceneControllerView& BuildPitch(Node& parent) {
-  return BuildPitch(parent, DefaultBattingCards(), DefaultBowlingCards());
+  CardNames cards = StoredCardNames();
+  if (cards.batting.empty() || cards.bowling.empty())
+    return BuildPitch(parent, DefaultBattingCards(), DefaultBowlingCards());
+  return BuildPitch(parent, cards.batting, cards.bowling);
 }
 
 }  // namespace Tessaro::Pitchfall

@@ -104,7 +104,7 @@ bool OnCanvas(const std::array<Projection, 4>& q) {
   return any && !(left || right || below || above);
 }
 
-constexpr float kTowerAngles[] = {0.62f, 2.52f, 3.76f, 5.66f};
+constexpr float kTowerAngles[] = {1.18f, 1.96f, 4.32f, 5.1f};
 constexpr float kTowerBeyond = 62, kTowerHeight = 58;
 
 }  // namespace
