@@ -176,6 +176,29 @@ void HUDScript::ResetPlayerData() {
     if (card) card->ResetPlayerInfo();
 }
 
+// --- TurnStatusScript -------------------------------------------------------------------------------------
+
+std::string TurnStatusScript::Describe() {
+  auto manager = GameManager::Instance;
+  const auto* game = manager ? manager->Game() : nullptr;
+  if (!game) return "";
+  if (game->IsGameOverPhase()) return "Game over";
+  if (game->IsBetweenGamesPhase()) return "Rematch coming up";
+  if (!game->IsGamePhase() || game->CurrentTurn.empty()) return "";
+  if (manager->Player && game->CurrentTurn == manager->Player->Id) return "Your turn";
+  const auto* player = game->GetPlayer(game->CurrentTurn);
+  return player && !player->Name.empty() ? player->Name + "'s turn" : "Opponent's turn";
+}
+
+void TurnStatusScript::OnUpdate() {
+  std::string text = Describe();
+  if (Status && Status->text != text) Status->text = text;
+  auto controller = GamePlayManager::Instance;
+  std::string room =
+      controller && !controller->RoomCodeText.empty() ? "Room " + controller->RoomCodeText : "";
+  if (Room && Room->text != room) Room->text = room;
+}
+
 // --- TimerScript, LoaderScript
 // ------------------------------------------------------------------------------
 

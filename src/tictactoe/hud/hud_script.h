@@ -77,6 +77,19 @@ class HUDScript final : public engine::Component {
   std::array<int, 7> handlers_{};
 };
 
+// The line over the board saying whose turn it is, read from the game model each frame.
+class TurnStatusScript final : public engine::Component {
+ public:
+  engine::Ref<engine::ui::Text> Status;
+  // The room's code, for a friend to come back with.
+  engine::Ref<engine::ui::Text> Room;
+  // What the line says for the model as it stands.
+  static std::string Describe();
+
+ protected:
+  void OnUpdate() override;
+};
+
 class TimerScript final : public engine::Component {
  public:
   engine::Ref<engine::ui::Image> TimerBar;
