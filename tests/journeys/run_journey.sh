@@ -14,6 +14,7 @@ if [ -n "$server" ]; then
   port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
   "$server" --port "$port" --data-dir "$work/server" --speed 4 --seed 7 >"$work/server.log" 2>&1 &
   server_pid=$!
+  export PF_JOURNEY_SERVER_PID=$server_pid
   for _ in $(seq 1 100); do
     "$server" --probe --port "$port" >/dev/null 2>&1 && break
     sleep 0.1

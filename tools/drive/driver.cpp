@@ -1,6 +1,9 @@
 #include "driver.h"
 
+#include <signal.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <ostream>
 #include <thread>
 
@@ -9,6 +12,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/sdl/sdl_host.h"
 #include "engine/ui/ui.h"
+#include "platform/session/session.h"
 
 namespace drive {
 
@@ -139,6 +143,21 @@ bool Driver::Wait(const std::string& text, double seconds, std::string& error) {
   return false;
 }
 
+bool Driver::Gone(const std::string& text, double seconds, std::string& error) {
+  using clock = std::chrono::steady_clock;
+  auto end = clock::now() + std::chrono::duration<double>(seconds);
+  while (clock::now() < end) {
+    bool shown = false;
+    for (auto& t : VisibleTexts())
+      if (t.find(text) != std::string::npos) shown = true;
+    if (!shown) return true;
+    Pump(0.016);
+  }
+  error = "a visible text still contains \"" + text + "\" after " +
+          std::to_string(static_cast<int>(seconds)) + " s";
+  return false;
+}
+
 Node* Driver::FindByName(const std::string& target, std::string& error) {
   Node* node = nullptr;
   VisitAll(app_.Runtime(), [&](Node& n) {
@@ -228,6 +247,44 @@ bool Driver::Run(const Command& c, std::string& error) {
     if (c.args.size() > 1 && !number(c.args[1], seconds)) return false;
     return Wait(c.args[0], seconds, error);
   }
+  if (c.name == "gone") {
+    if (!need(1)) return false;
+    double seconds = 10;
+    if (c.args.size() > 1 && !number(c.args[1], seconds)) return false;
+    return Gone(c.args[0], seconds, error);
+  }
+  if (c.name == "clock") {
+    // Moves the client's idea of the current UTC time by this many seconds (0 puts it back), so that a
+    // stored session looks expired.
+    double shift = 0;
+    if (!need(1) || !number(c.args[0], shift)) return false;
+    auto offset = std::chrono::seconds(static_cast<long long>(shift));
+    if (offset.count() == 0) {
+      Orvane::SetUtcClock({});
+    } else {
+      Orvane::SetUtcClock([offset] { return std::chrono::system_clock::now() + offset; });
+    }
+    return true;
+  }
+  if (c.name == "server") {
+    // "server stop": the journey's own server (its pid in PF_JOURNEY_SERVER_PID) goes away.
+    if (!need(1) || c.args[0] != "stop") {
+      error = "server takes: stop";
+      return false;
+    }
+    const char* pid = std::getenv("PF_JOURNEY_SERVER_PID");
+    if (!pid || !*pid) {
+      error = "no journey server to stop";
+      return false;
+    }
+    int id = std::atoi(pid);
+    if (id <= 0 || ::kill(id, SIGTERM) != 0) {
+      error = std::string("cannot stop the server ") + pid;
+      return false;
+    }
+    Pump(0.5);
+    return true;
+  }
   if (c.name == "sleep") {
     double seconds = 0;
     if (!need(1) || !number(c.args[0], seconds)) return false;
@@ -277,8 +334,10 @@ bool Driver::Run(const Command& c, std::string& error) {
     Step();
     return true;
   }
-  error = "unknown command " + c.name +
-          " (tap, type, back, key, wait, sleep, texts, tree, shot, drag, scroll, resize)";
+  error =
+      "unknown command " + c.name +
+      " (tap, type, back, key, wait, gone, sleep, texts, tree, shot, drag, scroll, resize, clock, server, "
+      "relaunch)";
   return false;
 }
 

@@ -28,6 +28,7 @@ class Driver {
   bool Tap(const std::string& target, std::string& error);
   bool Type(const std::string& field, const std::string& text, std::string& error);
   bool Wait(const std::string& text, double seconds, std::string& error);
+  bool Gone(const std::string& text, double seconds, std::string& error);
   bool Drag(const std::string& target, float dx, float dy, std::string& error);
   bool Scroll(const std::string& target, float dy, std::string& error);
   void Texts();

@@ -52,6 +52,12 @@ void Context::Start() {
 }
 
 void Context::RegisterView(View& view) {
+  bool injected = false;
+  RunGuarded("view injection", [&] {
+    view.Inject(injector_);
+    injected = true;
+  });
+  if (!injected) return;
   auto it = mediations_.find(std::type_index(typeid(view)));
   if (it == mediations_.end()) return;
   auto& list = live_[&view];

@@ -17,24 +17,32 @@ namespace {
 // Nine-slice borders of the shared art (left, bottom, right, top), matching the radii the generator draws.
 const std::map<std::string, std::array<float, 4>, std::less<>>& Borders() {
   static const std::map<std::string, std::array<float, 4>, std::less<>> borders = {
-      {"UI/Panel", {44, 50, 44, 44}},
-      {"UI/PanelDark", {40, 40, 40, 40}},
-      {"UI/Card", {34, 40, 34, 34}},
-      {"UI/ButtonPrimary", {54, 60, 54, 54}},
-      {"UI/ButtonSecondary", {54, 60, 54, 54}},
-      {"UI/ButtonDanger", {54, 60, 54, 54}},
-      {"UI/ButtonGold", {54, 60, 54, 54}},
-      {"UI/ButtonGhost", {54, 54, 54, 54}},
-      {"UI/Field", {36, 36, 36, 36}},
-      {"UI/FieldFocus", {36, 36, 36, 36}},
-      {"UI/Pill", {36, 36, 36, 36}},
-      {"UI/Tab", {34, 34, 34, 34}},
-      {"UI/TabActive", {34, 34, 34, 34}},
-      {"UI/ToggleTrackOn", {32, 32, 32, 32}},
-      {"UI/ToggleTrackOff", {32, 32, 32, 32}},
+      {"UI/Panel", {44, 50, 44, 44}},         {"UI/PanelDark", {40, 40, 40, 40}},
+      {"UI/Card", {34, 40, 34, 34}},          {"UI/Outline", {36, 36, 36, 36}},
+      {"UI/ButtonPrimary", {54, 60, 54, 54}}, {"UI/ButtonSecondary", {54, 60, 54, 54}},
+      {"UI/ButtonDanger", {54, 60, 54, 54}},  {"UI/ButtonGold", {54, 60, 54, 54}},
+      {"UI/ButtonGhost", {54, 54, 54, 54}},   {"UI/Field", {36, 36, 36, 36}},
+      {"UI/FieldFocus", {36, 36, 36, 36}},    {"UI/Pill", {36, 36, 36, 36}},
+      {"UI/Tab", {34, 34, 34, 34}},           {"UI/TabActive", {34, 34, 34, 34}},
+      {"UI/ToggleTrackOn", {32, 32, 32, 32}}, {"UI/ToggleTrackOff", {32, 32, 32, 32}},
   };
   return borders;
 }
+
+// Shows the knob of the switch's state: on the right over the green track, or on the left.
+class SwitchKnobs final : public Component {
+ public:
+  Ref<Toggle> toggle;
+  Ref<Node> onKnob, offKnob;
+
+ protected:
+  void OnLateUpdate() override {
+    if (!toggle) return;
+    bool on = toggle->IsOn();
+    if (onKnob && onKnob->ActiveSelf() != on) onKnob->SetActive(on);
+    if (offKnob && offKnob->ActiveSelf() == on) offKnob->SetActive(!on);
+  }
+};
 
 Assets* AssetsOf(const Node& node) { return node.GetRuntime().Service<Assets>(); }
 
@@ -405,6 +413,10 @@ Toggle& Switch(Node& parent, std::string name, std::string_view label) {
   ok.sprite = Sprite(row, "UI/ToggleKnob");
   ok.color = Color{1, 1, 1, 0.7f};
   ok.raycastTarget = false;
+  auto& knobs = row.Add<SwitchKnobs>();
+  knobs.toggle = toggle;
+  knobs.onKnob = knob;
+  knobs.offKnob = offKnob;
   return toggle;
 }
 
@@ -466,6 +478,53 @@ Text& CurrencyChip(Node& parent, std::string name, std::string_view icon) {
   return t;
 }
 
+Image& ProgressBar(Node& parent, std::string name, float width, float height) {
+  Node& track = parent.AddChild(std::move(name));
+  Fixed(track, width, height);
+  auto& bg = track.Add<Image>();
+  bg.sprite = Sprite(track, "UI/Pill");
+  bg.type = Image::Type::Sliced;
+  bg.raycastTarget = false;
+  Node& fill = track.AddChild("Fill");
+  fill.Stretch();
+  fill.sizeDelta = {-12, -12};
+  auto& bar = fill.Add<Image>(color::Action);
+  bar.sprite = Sprite(track, "UI/White");
+  bar.type = Image::Type::Filled;
+  bar.fillMethod = Image::FillMethod::Horizontal;
+  bar.fillAmount = 0;
+  bar.raycastTarget = false;
+  return bar;
+}
+
+Button& NavButton(Node& parent, std::string name, std::string_view icon, std::string_view label,
+                  float width) {
+  Node& node = parent.AddChild(std::move(name));
+  Fixed(node, width, 168);
+  auto& bg = node.Add<Image>();
+  bg.sprite = Sprite(node, "UI/ButtonGhost");
+  bg.type = Image::Type::Sliced;
+  auto& button = node.Add<Button>();
+  button.targetGraphic = Ref<Graphic>(bg);
+  Node& glyph = node.AddChild("Icon");
+  glyph.SetAnchors({0.5f, 1}, {0.5f, 1});
+  glyph.SetSize({72, 72});
+  glyph.anchoredPosition = {0, -56};
+  auto& image = glyph.Add<Image>();
+  image.sprite = Sprite(node, std::string("UI/Icons/") + std::string(icon));
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  Node& text = node.AddChild("Label");
+  text.SetAnchors({0, 0}, {1, 0});
+  text.pivot = {0.5f, 0};
+  text.sizeDelta = {-16, 48};
+  text.anchoredPosition = {0, 16};
+  Text& t = AddText(text, label, size::Small, color::Text, FontFace::BodyBold);
+  t.overflow = TextOverflow::Shrink;
+  t.wrap = false;
+  return button;
+}
+
 void Toast(Node& anyNode, std::string_view message, float seconds) {
   Runtime& runtime = anyNode.GetRuntime();
   Node& root = runtime.Scenes().Persistent().Root();
@@ -473,10 +532,11 @@ void Toast(Node& anyNode, std::string_view message, float seconds) {
   if (old) old->Destroy();
   Node& toast = root.AddChild("Toast");
   toast.SetAnchors({0.5f, 0}, {0.5f, 0});
-  toast.SetSize({840, 120});
-  toast.anchoredPosition = {0, 220};
+  toast.SetSize({840, 128});
+  // Above the bars of screens that pages keep at their bottom.
+  toast.anchoredPosition = {0, 340};
   auto& bg = toast.Add<Image>();
-  bg.sprite = Sprite(toast, "UI/Pill");
+  bg.sprite = Sprite(toast, "UI/PanelDark");
   bg.type = Image::Type::Sliced;
   bg.raycastTarget = false;
   auto& group = toast.Add<CanvasGroup>();

@@ -123,6 +123,12 @@ engine::ui::Image& Avatar(Node& parent, std::string name, float sizeUnits = 160)
 // A pill with an icon and a number (coins, stars); returns the number's text.
 engine::ui::Text& CurrencyChip(Node& parent, std::string name, std::string_view icon);
 
+// A horizontal bar on a dark track; returns the fill, whose fillAmount (0 to 1) is the progress.
+engine::ui::Image& ProgressBar(Node& parent, std::string name, float width = 720, float height = 36);
+// A square button with an icon over a short label, for a bar of screens at the bottom of a page.
+engine::ui::Button& NavButton(Node& parent, std::string name, std::string_view icon, std::string_view label,
+                              float width = 168);
+
 // Shows a short message at the bottom of the screen for a few seconds ("Copied to clipboard").
 void Toast(Node& anyNode, std::string_view message, float seconds = 2.5f);
 

@@ -1,13 +1,18 @@
-#include "hub/sign_in/login_screen.h"
-
 #include "foundation/theme/theme.h"
+#include "hub/screens.h"
+#include "hub/sign_in/auth_manager_script.h"
 
 namespace hub {
 
 using namespace engine;
 
-LoginScreen BuildLoginScreen(Node& parent) {
-  Node& page = theme::Page(parent, "AuthPanel");
+AuthManagerScript& BuildLoginScreen(Node& parent) {
+  Node& holder = parent.AddChild("AuthManager");
+  holder.Stretch();
+  auto& auth = holder.Add<AuthManagerScript>();
+  Node& page = theme::Page(holder, "AuthPanel");
+  auth.panel = page;
+
   Node& logo = page.AddChild("Logo");
   logo.SetAnchors({0.5f, 1}, {0.5f, 1});
   logo.SetSize({936, 200});
@@ -28,13 +33,19 @@ LoginScreen BuildLoginScreen(Node& parent) {
 
   Node& form = theme::Form(page, "Sign in", "LoginPanel");
   form.anchoredPosition = {0, -80};
-  theme::Input(form, "Username", "E-mail");
-  theme::SecretInput(form, "Password", "Password");
-  theme::ErrorLine(form, "ErrorText");
-  theme::PrimaryButton(form, "LoginUser", "Log in");
-  theme::SecondaryButton(form, "GoogleLogin", "Sign in with Google");
-  theme::LinkButton(form, "OpenSignUp", "New here? Create an account");
-  return {&page};
+  auth.Username = theme::Input(form, "Username", "E-mail");
+  auth.Username->contentType = ui::InputField::ContentType::Email;
+  auth.Password = theme::SecretInput(form, "Password", "Password");
+  auth.ErrorText = theme::ErrorLine(form, "ErrorText");
+  auth.ErrorText->node().SetActive(false);
+  theme::PrimaryButton(form, "LoginUser", "Log in").OnClick(auth, &AuthManagerScript::LoginUser);
+  auto& google = theme::SecondaryButton(form, "GoogleLogin", "Sign in with Google");
+  google.OnClick(auth, &AuthManagerScript::GoogleLogin);
+  auth.GoogleSignInBtn = google.node();
+  theme::LinkButton(form, "OpenSignUp", "New here? Create an account")
+      .OnClick(auth, &AuthManagerScript::SignUpClick);
+  page.SetActive(false);
+  return auth;
 }
 
 }  // namespace hub

@@ -33,7 +33,9 @@ bool OrvaneApiManager::Guard(std::string_view operation, const std::function<voi
 }
 
 void OrvaneApiManager::OnCreate() {
-  if (Instance && Instance.Get() != this) {
+  // One facade per scene: a scene loaded in single mode is built before the old one goes, so the facade
+  // of another scene gives way to the new one.
+  if (Instance && Instance.Get() != this && Instance->node().GetScene() == node().GetScene()) {
     node().Destroy();
     return;
   }

@@ -1,0 +1,33 @@
+#include "hub/common/hub_common.h"
+
+#include "engine/core/log.h"
+#include "engine/json/codec.h"
+#include "engine/scene/runtime.h"
+#include "foundation/events/game_events.h"
+
+namespace hub {
+
+engine::SpritePtr AvatarSprite(const engine::Node& anyNode, std::string_view avatar) {
+  if (avatar.empty()) return nullptr;
+  auto* assets = anyNode.GetRuntime().Service<engine::Assets>();
+  if (!assets) return nullptr;
+  for (std::string_view folder : {"ProfileIcons/", "Avatars/"})
+    if (auto sprite = assets->LoadSprite(std::string(folder) + std::string(avatar))) return sprite;
+  return nullptr;
+}
+
+void SendAnalytics(const std::string& eventName) {
+  foundation::EventManager::Instance().TriggerEvent(foundation::SendFireBaseEventsEvent(eventName));
+}
+
+bool TolerateUnreadableReply(std::string_view what, const std::function<void()>& operation) {
+  try {
+    operation();
+    return true;
+  } catch (const engine::json::JsonError& e) {
+    engine::log::Warn("{}: the platform's reply could not be read ({})", what, e.what());
+    return false;
+  }
+}
+
+}  // namespace hub

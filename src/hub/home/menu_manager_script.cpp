@@ -1,0 +1,620 @@
+#include "hub/home/menu_manager_script.h"
+
+#include <map>
+
+#include "engine/animation/tweens.h"
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/system/system.h"
+#include "foundation/analytics/firebase_controller.h"
+#include "foundation/preferences/preferences.h"
+#include "foundation/preferences/session_preferences.h"
+#include "foundation/settings/settings_assets.h"
+#include "foundation/theme/theme.h"
+#include "hub/avatar/avatar_manager_script.h"
+#include "hub/common/hub_common.h"
+#include "hub/home/settings_manager_script.h"
+#include "hub/profile/my_profile_manager.h"
+#include "hub/profile/rank_badge.h"
+#include "hub/sign_in/auth_manager_script.h"
+#include "hub/sign_in/start_scene_ui_manager_script.h"
+#include "platform/rest/orvane_api_client.h"
+#include "platform/rest/orvane_api_manager.h"
+#include "platform/rest/orvane_ingame_api_manager.h"
+#include "platform/session/session.h"
+#include "services/analytics.h"
+#include "services/share_sheet.h"
+
+namespace hub {
+
+using foundation::EventManager;
+using Orvane::SessionPreferences;
+using Orvane::Realtime::OrvaneApiManager;
+using Orvane::Realtime::OrvaneIngameApiManager;
+
+engine::Ref<MenuManagerScript> MenuManagerScript::menuManagerScriptInstance;
+
+std::vector<HubScreenBuilder>& HubScreenBuilders() {
+  static std::vector<HubScreenBuilder> builders;
+  return builders;
+}
+
+void MenuManagerScript::OnCreate() {
+  // The first menu of a scene; a hub scene that replaces another brings its own.
+  if (!menuManagerScriptInstance || menuManagerScriptInstance->node().GetScene() != node().GetScene())
+    menuManagerScriptInstance = this;
+  if (auto facade = OrvaneApiManager::Instance) {
+    engine::Ref<MenuManagerScript> self(*this);
+    facade->OnGetUser.Add([self](const Orvane::Realtime::User& user) {
+      if (self) self->OnGetUser(&user);
+    });
+    facade->RefreshingInventory.Add([self](const Orvane::Realtime::UserInventoriesItemList& list) {
+      if (self) self->RefreshingInventory(list);
+    });
+    facade->OnInternalPurchase.Add([self](const Orvane::Realtime::UserInventoriesItemList& list) {
+      if (self) self->OnInternalPurchase(list);
+    });
+  }
+  auto& bus = EventManager::Instance();
+  bus.AddListener(*this, &MenuManagerScript::StartTutorial);
+  bus.AddListener(*this, &MenuManagerScript::SkipTutorial);
+  tutorialListeners_ = true;
+  if (settingsManager) settingsManager->CheckSettings();
+  if (m_HintBtn) hintListener_ = m_HintBtn->onClick.Add(*this, &MenuManagerScript::HintFunctionVoid);
+  if (auto* events = engine::ui::EventSystem::Of(GetRuntime()))
+    backHandler_ = events->AddBackHandler(*this, [this] { return HandleBack(); });
+}
+
+void MenuManagerScript::OnEnable() {
+  timerIsRunning = true;
+  SetupHint();
+  if (!sceneListeners_) {
+    sceneListeners_ = true;
+    engine::Ref<MenuManagerScript> self(*this);
+    auto& scenes = GetRuntime().Scenes();
+    scenes.sceneLoaded.push_back([self](engine::Scene& scene, engine::LoadMode mode) {
+      if (self && self->IsActiveAndEnabled()) self->OnSceneLoaded(scene, mode);
+    });
+    scenes.sceneUnloaded.push_back([self](const std::string& name) {
+      if (self && self->IsActiveAndEnabled()) self->OnSceneUnloaded(name);
+    });
+  }
+  auto& bus = EventManager::Instance();
+  bus.AddListener(*this, &MenuManagerScript::OnUserLoggedIn);
+  bus.AddListener(*this, &MenuManagerScript::OnRoomFailed);
+  bus.AddListener(*this, &MenuManagerScript::SendFirebaseEventListener);
+}
+
+void MenuManagerScript::OnStart() {
+  if (projectVersionText) projectVersionText->text = std::string("V") + PF_VERSION;
+  auto facade = OrvaneApiManager::Instance;
+  if (facade && !SessionPreferences::AccessToken().empty())
+    TolerateUnreadableReply("balances", [&] { facade->RefreshChipsAndGems(); });
+  auto cache = OrvaneIngameApiManager::Instance;
+  if (cache && cache->UserData && !cache->UserData->handle.empty()) {
+    OnGetUser(cache->UserData.get());
+  } else if (facade && !SessionPreferences::AccessToken().empty()) {
+    TolerateUnreadableReply("user info", [&] { facade->GetUserInfo(); });
+  }
+  if (facade) {
+    engine::Ref<MenuManagerScript> self(*this);
+    facade->OnEmailLoginSuccess.Add([self](const Orvane::Realtime::LoginResponse&) {
+      if (self) self->LoginSucess();
+    });
+  }
+  ApplyLayoutStyle();
+  foundation::Preferences::IsStoreOpen = false;
+  if (foundation::FirebaseController::Instance)
+    foundation::FirebaseController::Instance->isFirebaseInit =
+        foundation::FirebaseController::InitResult::Success;
+}
+
+void MenuManagerScript::OnDisable() {
+  auto& bus = EventManager::Instance();
+  if (tutorialListeners_) {
+    bus.RemoveListener(*this, &MenuManagerScript::StartTutorial);
+    bus.RemoveListener(*this, &MenuManagerScript::SkipTutorial);
+    tutorialListeners_ = false;
+  }
+  bus.RemoveListener(*this, &MenuManagerScript::OnUserLoggedIn);
+  bus.RemoveListener(*this, &MenuManagerScript::OnRoomFailed);
+  bus.RemoveListener(*this, &MenuManagerScript::SendFirebaseEventListener);
+}
+
+void MenuManagerScript::OnDestroy() {
+  if (m_HintBtn) m_HintBtn->onClick.Remove(hintListener_);
+  if (auto* events = engine::ui::EventSystem::Of(GetRuntime())) events->RemoveBackHandler(backHandler_);
+  if (menuManagerScriptInstance.Get() == this) menuManagerScriptInstance = nullptr;
+}
+
+void MenuManagerScript::OnUpdate() {
+  if (foundation::Preferences::ShowAd()) {
+    if (hooks.HideAdLoadingPanel) hooks.HideAdLoadingPanel();
+    foundation::Preferences::SetShowAd(false);
+  }
+  if (EarnedReward) {
+    engine::log::Error("MENU MANAGER REDDEM");
+    if (hooks.ShowCongratulations) hooks.ShowCongratulations();
+    if (auto facade = OrvaneApiManager::Instance) {
+      std::function<void(const Orvane::Realtime::RedeemResponse&)> done;
+      if (foundation::Preferences::VideoType() == 0) done = hooks.OnRedeem;
+      TolerateUnreadableReply("redeem", [&] { facade->Redeem(foundation::Preferences::RedeemCode(), done); });
+    }
+    EarnedReward = false;
+  }
+  if (timerIsRunning) {
+    if (timeRemaining > 0) {
+      timeRemaining -= DeltaTime();
+    } else {
+      timeRemaining = 0;
+      timerIsRunning = false;
+      SetupHint();
+      timeRemaining = kHintSeconds;
+      timerIsRunning = true;
+    }
+  }
+}
+
+void MenuManagerScript::Show() {
+  SetShown(panel, true);
+  foundation::Preferences::IsStoreOpen = false;
+}
+
+bool MenuManagerScript::Shown() const { return IsShown(panel); }
+
+// --- User and balances -------------------------------------------------------------------------------------
+
+void MenuManagerScript::OnGetUser(const Orvane::Realtime::User* given) {
+  auto start = StartSceneUiManagerScript::Instance;
+  if (!given) {
+    Orvane::Session::Clear();
+    if (start && start->AuthPanel) start->AuthPanel->OpenLoginPanel();
+    return;
+  }
+  // A copy: the record given may be the cache's own, which is replaced here.
+  auto user = std::make_shared<Orvane::Realtime::User>(*given);
+  if (auto cache = OrvaneIngameApiManager::Instance) cache->UserData = user;
+  if (user->avatar.empty()) {
+    if (start && start->AvatarPanel) start->AvatarPanel->ShowPanel(user->avatar);
+    return;
+  }
+  GetUserInfopopUp(*user);
+  Show();
+}
+
+void MenuManagerScript::GetUserInfopopUp(const Orvane::Realtime::User& user) {
+  for (auto* image : {ProfileImage.Get(), ProfileImagePopup.Get()})
+    if (image)
+      if (auto sprite = AvatarSprite(image->node(), user.avatar)) image->sprite = sprite;
+  if (NameText) NameText->text = user.name;
+  if (UserNameTxt) UserNameTxt->text = user.name;
+  if (HandleText) HandleText->text = user.handle;
+  UpdateCurrency();
+  if (profileManager) profileManager->SetupProfile(user);
+}
+
+void MenuManagerScript::LoginSucess() {
+  if (auto facade = OrvaneApiManager::Instance) {
+    TolerateUnreadableReply("user info", [&] { facade->GetUserInfo(); });
+    if (facade->Session) SessionPreferences::SetAccessToken(facade->Session->Token());
+  }
+}
+
+void MenuManagerScript::RefreshingInventory(const Orvane::Realtime::UserInventoriesItemList& list) {
+  for (const auto& item : list.List) {
+    if (item.code == "coin") SessionPreferences::SetChips(item.value);
+    if (item.code == "star") SessionPreferences::SetGems(item.value);
+  }
+  UpdateCurrency();
+}
+
+void MenuManagerScript::OnInternalPurchase(const Orvane::Realtime::UserInventoriesItemList& list) {
+  RefreshingInventory(list);
+  if (hooks.RefreshUserInventoryList) hooks.RefreshUserInventoryList();
+  UpdateCurrency();
+  if (hooks.ShowCongratulations) hooks.ShowCongratulations();
+}
+
+void MenuManagerScript::UpdateCurrency() {
+  if (CoinsText) CoinsText->text = std::to_string(SessionPreferences::Chips());
+  if (PitchfallText) PitchfallText->text = std::to_string(SessionPreferences::Gems());
+}
+
+void MenuManagerScript::OnUserLoggedIn(const Orvane::Realtime::OnUserLoggedInEvent& event) {
+  SendEventsDataVoid("logged_in");
+  UpdateUserRank(event.userProperties);
+}
+
+void MenuManagerScript::UpdateUserRank(const Tessaro::Pitchfall::UserProperties& properties) {
+  ShowRank(properties, rankingImage, rankText, levelText);
+}
+
+// --- Analytics ---------------------------------------------------------------------------------------------
+
+void MenuManagerScript::SendEventsDataVoid(const std::string& name) {
+  if (auto* attribution = services::Attribution::Current()) attribution->TrackEvent(name, {{name, "1"}});
+  if (foundation::FirebaseController::Instance)
+    foundation::FirebaseController::Instance->LogFirebaseEvent(name);
+}
+
+void MenuManagerScript::SendFirebaseEventListener(const foundation::SendFireBaseEventsEvent& event) {
+  SendEventsDataVoid(event.eventName);
+}
+
+// --- Screen switches ---------------------------------------------------------------------------------------
+
+void MenuManagerScript::ComingSoon() { theme::Toast(node(), "Coming soon"); }
+
+void MenuManagerScript::SettingsAndFriendsPanel(engine::Node& shown) {
+  if (previousPanel && previousPanel.Get() != &shown) {
+    previousPanel->SetActive(false);
+    previousPanel = shown;
+    shown.SetActive(true);
+  } else if (previousPanel) {
+    shown.SetActive(!shown.ActiveSelf());
+  } else {
+    previousPanel = shown;
+    shown.SetActive(true);
+  }
+}
+
+void MenuManagerScript::PanelEnable(engine::Node& shown) {
+  if (previousPanel) previousPanel->SetActive(false);
+  previousPanel = shown;
+  shown.SetActive(true);
+}
+
+void MenuManagerScript::PanelDisable(engine::Node& hidden) { hidden.SetActive(false); }
+
+void MenuManagerScript::OnFreeChipsClick() {
+  if (SpinWheelPanel) {
+    SpinWheelPanel->SetActive(true);
+  } else if (hooks.OpenSpinWheel) {
+    hooks.OpenSpinWheel();
+  } else {
+    ComingSoon();
+  }
+}
+
+void MenuManagerScript::OnShopClick(const std::string& tab) {
+  if (hooks.OpenShop) {
+    hooks.OpenShop(tab);
+  } else {
+    ComingSoon();
+  }
+}
+
+void MenuManagerScript::OnEquipmentClick() {
+  if (!hooks.OpenEquipment) {
+    ComingSoon();
+    return;
+  }
+  hooks.OpenEquipment();
+  if (auto* attribution = services::Attribution::Current())
+    attribution->TrackEvent("Deck_Clicked", {{"Deck_Clicked", "Deck_Clicked"}});
+  if (foundation::FirebaseController::Instance)
+    foundation::FirebaseController::Instance->LogFirebaseEvent("Deck_Clicked");
+}
+
+void MenuManagerScript::OnDailyBonusClicked() {
+  if (hooks.OpenDailyBonus) {
+    hooks.OpenDailyBonus();
+  } else {
+    ComingSoon();
+  }
+}
+
+void MenuManagerScript::OnArenaClick() { SetShown(ArenaPanel, true); }
+
+void MenuManagerScript::OnUserTransactionClick() {
+  if (hooks.OpenTransactions) {
+    hooks.OpenTransactions();
+  } else {
+    ComingSoon();
+  }
+}
+
+void MenuManagerScript::OnFriendsBtnClick() {
+  SetShown(FriendsOptionPanel, false);
+  if (hooks.OpenFriends) {
+    hooks.OpenFriends();
+  } else {
+    ComingSoon();
+  }
+}
+
+void MenuManagerScript::OnFriendsGroupsBtnClick() {
+  SetShown(FriendsOptionPanel, false);
+  if (hooks.OpenFriendGroups) {
+    hooks.OpenFriendGroups();
+  } else {
+    ComingSoon();
+  }
+}
+
+void MenuManagerScript::OnGroupsBtnClick() {
+  SetShown(FriendsOptionPanel, false);
+  if (hooks.OpenGroups) {
+    hooks.OpenGroups();
+  } else {
+    ComingSoon();
+  }
+}
+
+void MenuManagerScript::OnMarketClick() {
+  if (hooks.OpenMarket) {
+    hooks.OpenMarket();
+  } else {
+    ComingSoon();
+  }
+}
+
+// --- Other buttons -----------------------------------------------------------------------------------------
+
+void MenuManagerScript::ApplyLayoutStyle() {
+  bool scroll = SessionPreferences::ScrollLayout();
+  SetShown(ScrollLayoutPanel, scroll);
+  SetShown(GridLayoutPanel, !scroll);
+  if (LayoutButton) theme::SetSprite(*LayoutButton, scroll ? GridSprite : ScrollSprite);
+}
+
+void MenuManagerScript::ChangeLayoutStyle() {
+  SessionPreferences::SetScrollLayout(!SessionPreferences::ScrollLayout());
+  ApplyLayoutStyle();
+}
+
+void MenuManagerScript::ShareHandleId() {
+  engine::Ref<MenuManagerScript> self(*this);
+  // The handle as shown once this frame is over.
+  GetRuntime().Invoke(*this, 0, [self] {
+    if (!self || !self->HandleText) return;
+    std::string text = "My Handle id is : " + self->HandleText->text;
+    if (auto* share = services::ShareSheet::Current()) {
+      auto result = share->Share("Orvane Games", text);
+      if (!result.message.empty()) theme::Toast(self->node(), result.message);
+    } else if (auto* system = self->GetRuntime().Service<engine::SystemServices>()) {
+      system->SetClipboard(text);
+      theme::Toast(self->node(), "Copied to the clipboard for sharing.");
+    }
+  });
+}
+
+void MenuManagerScript::CopyText() {
+  if (!HandleText) return;
+  if (auto* system = GetRuntime().Service<engine::SystemServices>()) system->SetClipboard(HandleText->text);
+  theme::Toast(node(), "Copied to clipboard");
+}
+
+void MenuManagerScript::DropdownControl() {
+  if (!HandlePanel) return;
+  bool dropping = !isDroppedDown;
+  isDroppedDown = dropping;
+  engine::Ref<engine::Node> image = dropDownImage;
+  engine::tween::AnchorPosY(*HandlePanel, dropping ? endPos : startPos, 1.0f).OnComplete([image, dropping] {
+    if (image) image->localEuler = dropping ? engine::Vec3{180, 0, 0} : engine::Vec3{};
+  });
+}
+
+void MenuManagerScript::MoreGames() {
+  if (auto* system = GetRuntime().Service<engine::SystemServices>()) system->OpenUrl(MoreGamesUrl);
+}
+
+void MenuManagerScript::QuitGame() {
+  if (auto* system = GetRuntime().Service<engine::SystemServices>()) system->Quit();
+}
+
+void MenuManagerScript::WatchVideoToGetCoins() {
+  foundation::Preferences::SetVideoType(0);
+  foundation::Preferences::SetRedeemCode(ReedemCode);
+}
+
+void MenuManagerScript::LogOut() {
+  if (SessionPreferences::FirstVisit()) SessionPreferences::SetFirstVisit(false);
+  SessionPreferences::SetAccessToken("");
+  // Nothing of this player may sign the next one in: the refresh token and the bearer go too.
+  SessionPreferences::SetRefreshToken("");
+  SessionPreferences::SetGoogle_Token("");
+  if (auto facade = OrvaneApiManager::Instance; facade && facade->Client) facade->Client->ClearSession();
+  if (auto cache = OrvaneIngameApiManager::Instance) {
+    cache->UserData.reset();
+    cache->UpdateIntilization();
+  }
+  SetShown(panel, false);
+  if (auto start = StartSceneUiManagerScript::Instance) start->SessionCheck();
+}
+
+void MenuManagerScript::LogOut(engine::Node& panelToHide) {
+  LogOut();
+  panelToHide.SetActive(false);
+}
+
+// --- Hints and the welcome popup ---------------------------------------------------------------------------
+
+void MenuManagerScript::SetupText(const Tessaro::Pitchfall::HintItem& item) {
+  if (!hintText) return;
+  hintText->richText = true;
+  hintText->text = "<color=#F9DF74>" + item.leftCard + "</color> " + item.middleText + " <color=#F9DF74>" +
+                   item.rightCard + "</color>";
+}
+
+void MenuManagerScript::SetupHint() {
+  if (cardItemsSo.hintItems.empty()) return;
+  std::uniform_int_distribution<std::size_t> pick(0, cardItemsSo.hintItems.size() - 1);
+  SetupText(cardItemsSo.hintItems[pick(rng_)]);
+}
+
+std::string MenuManagerScript::HintButtonText(int position) {
+  static const char* const texts[8] = {
+      "You can purchase more stars and coins in Shop",
+      "You can unlock new cards or upgrade your cards in the Deck",
+      "You can play tournaments in Arena",
+      "Unlock skills that fit your strategy against friends and foes",
+      "Upgrading cards to common level is FREE",
+      "Upgrading cards to rare level allows you to unlock NFTs",
+      "NFTs can be bought or purchased from within the store under NFT Store tab",
+      "NFTs can be claimed without need for any crypto tokens or such",
+  };
+  return texts[((position % 8) + 8) % 8];
+}
+
+void MenuManagerScript::HintFunctionVoid() {
+  int position = hintInt % 8;
+  if (m_hintText) m_hintText->text = HintButtonText(position);
+  SetShown(HintPopup, true);
+  if (m_goBtnInHints) {
+    m_goBtnInHints->onClick.Clear();
+    engine::Ref<MenuManagerScript> self(*this);
+    std::function<void()> go;
+    if (position == 0) {
+      go = [self] {
+        if (!self) return;
+        self->OnShopClick();
+        if (self->hooks.GoToInGameStore) self->hooks.GoToInGameStore();
+      };
+    } else if (position == 1) {
+      go = [self] {
+        if (self) self->OnEquipmentClick();
+      };
+    } else if (position == 2) {
+      go = [self] {
+        if (self) self->OnArenaClick();
+      };
+    }
+    m_goBtnInHints->node().SetActive(static_cast<bool>(go));
+    if (go)
+      m_goBtnInHints->onClick.Add(*this, [self, go] {
+        if (self) SetShown(self->HintPopup, false);
+        go();
+      });
+  }
+  ++hintInt;
+}
+
+void MenuManagerScript::StartTutorial(const foundation::TutorialWelcomeEvent&) {
+  if (SessionPreferences::TutorialWelcome()) return;
+  SetShown(screenBlocker, true);
+  SetShown(tutorialPopUp, true);
+  if (tutorialText) tutorialText->text = "Welcome to Pitchfall";
+  SessionPreferences::SetTutorialWelcome(true);
+}
+
+void MenuManagerScript::OnNextClick() {
+  if (tutorialText) tutorialText->text = "Our coach is here to teach you the basics";
+  SetShown(handObject, true);
+  SetShown(tutNextButton, false);
+  SessionPreferences::SetTutorialWelcome(true);
+}
+
+void MenuManagerScript::SkipTutorial(const foundation::SkipTutorialEvent&) { ResetTutorial(); }
+
+void MenuManagerScript::ResetTutorial() {
+  SetShown(screenBlocker, false);
+  SetShown(tutorialPopUp, false);
+  SetShown(handObject, false);
+}
+
+void MenuManagerScript::OnRoomFailed(const foundation::OnRoomFailedToJoin& event) {
+  static const std::map<std::string, std::string> reasons{
+      {"room_full", "The Room you are trying to join is already full."},
+      {"opp_not_found", "<b>Opponent not found!</b> \n Please try again after a while"},
+      {"not_found", "<b>Invalid Room Code</b> \n Please try again with a valid Room code"},
+  };
+  auto it = reasons.find(event.responseCode);
+  if (it == reasons.end()) return;
+  if (roomFailedReasonText) {
+    roomFailedReasonText->richText = true;
+    roomFailedReasonText->text = it->second;
+  }
+  SetShown(RoomFailedPopup, true);
+}
+
+bool MenuManagerScript::HandleBack() {
+  if (isGameSceneActive) return false;
+  for (auto& shown : PanelsOverMenu)
+    if (shown && shown->ActiveSelf()) {
+      shown->SetActive(false);
+      return true;
+    }
+  if (QuitPopup) QuitPopup->SetActive(!QuitPopup->ActiveSelf());
+  return true;
+}
+
+// --- Game launch and return --------------------------------------------------------------------------------
+
+void MenuManagerScript::Play_Btn(const std::string& sceneName) {
+  ResetTutorial();
+  if (auto* attribution = services::Attribution::Current())
+    attribution->TrackEvent(sceneName, {{"0", "Selected"}});
+  if (foundation::FirebaseController::Instance)
+    foundation::FirebaseController::Instance->LogFirebaseEvent(
+        sceneName, foundation::FirebaseController::ParameterType::GameSelection, "Selected");
+  if (async && !async->Done()) {
+    engine::log::Error("Already loading Game Scene");
+    return;
+  }
+  auto& scenes = GetRuntime().Scenes();
+  if (!scenes.IsRegistered(sceneName)) {
+    ComingSoon();
+    return;
+  }
+  async = scenes.LoadAsync(sceneName, engine::LoadMode::Additive);
+  if (hooks.SceneLoadingScreen) hooks.SceneLoadingScreen(async);
+}
+
+void MenuManagerScript::MatchType(const std::string& matchType) {
+  static const std::map<std::string, std::string> events{
+      {"E_instant", "instant_tournament_joined"},
+      {"E_knockout", "knockout_tournament_joined"},
+      {"G_instant", "brisko_instant_tournament_joined"},
+      {"G_knockout", "brisko_knockout_tournament_joined"},
+      {"Quickmatch", "quick_play_joined"},
+      {"Netpractice", "net_practice_joined"},
+  };
+  (*foundation::MatchMakingConfig::Shared()).matchType = matchType;
+  if (auto it = events.find(matchType); it != events.end()) SendEventsDataVoid(it->second);
+}
+
+void MenuManagerScript::SetConfig(const std::string& catalog) {
+  (*foundation::MatchMakingConfig::Shared()).GetGame(catalog);
+}
+
+void MenuManagerScript::SetBriskoMatch(bool brisko) {
+  (*foundation::MatchMakingConfig::Shared()).IsBriskoMatch = brisko;
+}
+
+void MenuManagerScript::SetBriskoConfig() {
+  auto& config = (*foundation::MatchMakingConfig::Shared());
+  config.CatalogCode = "chal";
+  config.JoinGame("", "");
+}
+
+void MenuManagerScript::OnSceneLoaded(engine::Scene& scene, engine::LoadMode) {
+  if (scene.Name() != kMatchScene) return;
+  isGameSceneActive = true;
+  if (hooks.LoadDeckData) hooks.LoadDeckData();
+}
+
+void MenuManagerScript::OnSceneUnloaded(const std::string& sceneName) {
+  if (sceneName != kMatchScene) return;
+  isGameSceneActive = false;
+  if (hooks.LoadDeckData) hooks.LoadDeckData();
+  auto facade = OrvaneApiManager::Instance;
+  if (facade && facade->Client) {
+    Tessaro::Pitchfall::UserProperties properties;
+    bool fetched = false;
+    OrvaneApiManager::Guard("statistics", [&] {
+      TolerateUnreadableReply("statistics", [&] {
+        properties = facade->Client->GetUserProperties();
+        fetched = true;
+      });
+    });
+    if (fetched) UpdateUserRank(properties);
+    // The match moved the totals on the platform; the menu shows them as soon as it is back.
+    TolerateUnreadableReply("balances", [&] { facade->RefreshChipsAndGems(); });
+  }
+  if (menuTutorialManager) menuTutorialManager->SetupTutorial();
+  if (auto* audio = GetRuntime().Service<engine::Audio>()) audio->PlayMusic("HubMusic");
+}
+
+}  // namespace hub

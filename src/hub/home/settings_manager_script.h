@@ -1,0 +1,43 @@
+#pragma once
+// The settings panel's three toggles: music, sound effects and tutorials. The stored preferences are the
+// state, so the match scene sees the same values.
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/ui.h"
+#include "foundation/events/game_events.h"
+
+namespace hub {
+
+class SettingsManagerScript final : public engine::Component {
+ public:
+  // The three switches: on shows music, sounds and tutorials playing.
+  engine::Ref<engine::ui::Toggle> musicToggle, soundsToggle, tutorialToggle;
+
+  void CheckSettings();
+  void Music();
+  void Sounds();
+  void Tutorial();
+
+ private:
+  static void Marks(const engine::Ref<engine::ui::Toggle>& toggle, bool showOff);
+};
+
+// The hub tutorial: one popup per return from a match, eight steps, until done or switched off.
+class MenuTutorialManager final : public engine::Component {
+ public:
+  static constexpr int kDone = 100;
+  std::vector<engine::Ref<engine::Node>> tutorialPopups;
+
+  void SetupTutorial();
+  // Shows popup `index` (from 1) alone; any other index hides them all.
+  void SetTutorialPopup(int index);
+  void HandleSkipTutorial(const foundation::SkipTutorialEvent&);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace hub

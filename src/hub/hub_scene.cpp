@@ -1,0 +1,142 @@
+#include "engine/audio/audio.h"
+#include "engine/scene/runtime.h"
+#include "foundation/analytics/firebase_controller.h"
+#include "foundation/theme/theme.h"
+#include "foundation/wheel/fortune_wheel_manager.h"
+#include "hub/avatar/avatar_manager_script.h"
+#include "hub/common/hub_common.h"
+#include "hub/home/leaderboard_bridge.h"
+#include "hub/home/menu_manager_script.h"
+#include "hub/home/settings_manager_script.h"
+#include "hub/popups/unlock_theme.h"
+#include "hub/profile/my_profile_manager.h"
+#include "hub/screens.h"
+#include "hub/sign_in/auth_manager_script.h"
+#include "hub/sign_in/signup_manager_script.h"
+#include "hub/sign_in/start_scene_ui_manager_script.h"
+#include "platform/realtime/server_settings.h"
+#include "platform/rest/orvane_api_manager.h"
+#include "platform/rest/orvane_ingame_api_manager.h"
+
+namespace hub {
+
+using namespace engine;
+
+namespace {
+
+// Plays the hub's music while the scene is up.
+class HubMusic final : public Component {
+ protected:
+  void OnStart() override {
+    if (auto* audio = GetRuntime().Service<Audio>()) audio->PlayMusic("HubMusic");
+  }
+};
+
+}  // namespace
+
+void BuildStartScene(Scene& scene) {
+  Node& root = scene.Root();
+  // Managers first: the screens subscribe to them when they are created.
+  Node& firebase = root.AddChild("FirebaseController");
+  firebase.Add<foundation::FirebaseController>();
+  Node& cacheNode = root.AddChild("OrvaneIngameApiManager");
+  auto& cache = cacheNode.Add<Orvane::Realtime::OrvaneIngameApiManager>();
+  cache.settings = Orvane::CurrentServerSettings();
+  cache.StoreId = "internal";
+  cache.EquipId = "cardc";
+  cache.AvatarsId = "avatarc";
+  cache.DailyrewardId = "daily";
+  Node& managers = root.AddChild("Managers");
+  auto& facade = managers.Add<Orvane::Realtime::OrvaneApiManager>();
+  facade.settings = Orvane::CurrentServerSettings();
+  managers.Add<HubMusic>();
+
+  Node& ui = root.AddChild("StartScene");
+  ui.Stretch();
+  auto& start = ui.Add<StartSceneUiManagerScript>();
+  MenuManagerScript& menu = BuildHomeScreen(ui);
+  AvatarManagerScript& avatars = BuildAvatarScreen(ui);
+  AuthManagerScript& auth = BuildLoginScreen(ui);
+  SignupManagerScript& signUp = BuildSignUpScreen(ui);
+  Node& popups = ui.AddChild("Popups");
+  popups.Stretch();
+  MyProfileManager& profile = BuildProfilePopup(popups, menu);
+  SettingsManagerScript& settings = BuildSettingsPopup(popups, menu);
+  CongratulationsPanelScript& congratulations = BuildCongratulationsPopup(popups);
+  UnlockTheme& unlock = BuildUnlockPopup(popups, congratulations);
+  BuildLoadingOverlay(popups, start);
+
+  start.AuthPanel = auth;
+  start.MenuPanel = menu;
+  start.AvatarPanel = avatars;
+  start.SignUpPanel = signUp;
+  start.congratulationsPanel = congratulations;
+  start.AvatarunlockPanel = unlock;
+
+  Ref<Node> profileRoot(profile.node()), settingsRoot(settings.node());
+  if (Node* open = menu.panel->FindDeep("OpenProfile"))
+    if (auto* button = open->Get<ui::Button>())
+      button->OnClick([profileRoot] { SetShown(profileRoot, true); });
+  if (Node* open = menu.panel->FindDeep("OpenSettings"))
+    if (auto* button = open->Get<ui::Button>())
+      button->OnClick([settingsRoot] { SetShown(settingsRoot, true); });
+  Ref<CongratulationsPanelScript> congratsRef(congratulations);
+  menu.hooks.ShowCongratulations = [congratsRef] {
+    if (congratsRef) congratsRef->Show();
+  };
+  // The back key closes these before it asks to quit.
+  for (Node* panel : {&profile.node(), &settings.node(), &congratulations.node(), &unlock.node(),
+                      signUp.panel.Get(), start.PreloadFailedPanel.Get()})
+    menu.PanelsOverMenu.emplace_back(*panel);
+  if (Node* error = popups.Find("UnlockErrorPanel")) menu.PanelsOverMenu.emplace_back(*error);
+  if (Node* low = popups.Find("InsufficientPanel")) menu.PanelsOverMenu.emplace_back(*low);
+
+  // The leaderboard: the bridge posts scores and fills the board's popup when it is asked to open.
+  auto& bridge = managers.Add<LeaderboardBridge>();
+  auto board = theme::Popup(popups, "LeaderboardPopup", "Leaderboard", 936);
+  Ref<Node> boardRoot(*board.root);
+  board.close->OnClick([boardRoot] { SetShown(boardRoot, false); });
+  Node& boardNotice = theme::MutedLabel(*board.content, "LeaderboardNotice", "").node();
+  Node& rows = theme::Column(*board.content, "LeaderboardRows", 8);
+  board.root->SetActive(false);
+  menu.PanelsOverMenu.emplace_back(*board.root);
+  Ref<Node> rowsRef(rows), noticeRef(boardNotice);
+  bridge.showBoard = [boardRoot, rowsRef, noticeRef](const std::vector<services::LeaderboardScore>& scores,
+                                                     const std::string& notice) {
+    if (!boardRoot || !rowsRef) return;
+    for (Node* old : rowsRef->Children()) old->Destroy();
+    if (noticeRef) noticeRef->Get<ui::Text>()->text = notice;
+    if (scores.empty())
+      theme::Label(*rowsRef, "NoScores", "No scores yet: win a tournament match to get on the board.");
+    for (const auto& score : scores) {
+      Node& row = theme::Row(*rowsRef, "Score_" + std::to_string(score.rank), theme::size::Gap, 72);
+      theme::Label(row, "Rank", std::to_string(score.rank), theme::size::Body, theme::color::Gold).face =
+          FontFace::BodyBold;
+      auto& name = theme::Label(row, "Name", score.playerName);
+      name.overflow = ui::TextOverflow::Ellipsis;
+      name.wrap = false;
+      theme::Label(row, "Value", std::to_string(score.value));
+    }
+    boardRoot->SetActive(true);
+  };
+
+  // The prize wheel: the foundation's page, closed by its own back button.
+  Node& wheelPage = popups.AddChild("SpinWheelPanel");
+  wheelPage.Stretch();
+  auto& wheel = foundation::BuildPrizeWheel(wheelPage, {100, 250, 50, 500, 150, 1000, 75, 200},
+                                            {20, 12, 25, 5, 15, 2, 25, 10});
+  Ref<Node> wheelRef(wheelPage);
+  Ref<MenuManagerScript> menuRef(menu);
+  if (Node* back = wheel.node().Find("Header/Back"))
+    back->Get<ui::Button>()->OnClick([wheelRef, menuRef] {
+      SetShown(wheelRef, false);
+      if (menuRef) menuRef->UpdateCurrency();
+    });
+  wheelPage.SetActive(false);
+  menu.SpinWheelPanel = wheelPage;
+  menu.PanelsOverMenu.emplace_back(wheelPage);
+
+  for (auto& extra : HubScreenBuilders()) extra(ui, menu);
+}
+
+}  // namespace hub

@@ -1,0 +1,63 @@
+#include "hub/profile/my_profile_manager.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/system/system.h"
+#include "foundation/theme/theme.h"
+#include "hub/common/hub_common.h"
+#include "hub/profile/rank_badge.h"
+#include "platform/rest/orvane_api_manager.h"
+
+namespace hub {
+
+using Orvane::Realtime::OrvaneApiManager;
+
+std::string ResultSpritePath(int result) {
+  return result == 1 ? "MatchMakingUI/Form_W" : "MatchMakingUI/Form_L";
+}
+
+void MyProfileManager::SetupProperties() {
+  Tessaro::Pitchfall::UserProperties properties;
+  if (auto facade = OrvaneApiManager::Instance; facade && facade->Client)
+    properties = facade->Client->UserProp;
+  auto put = [](const engine::Ref<engine::ui::Text>& text, int value) {
+    if (text) text->text = std::to_string(value);
+  };
+  put(totalRunsValueText, properties.r_total);
+  put(totalMatchesValueText, properties.g_total);
+  put(totalGamesWonValueText, properties.gw_total);
+  put(totalGamesLostValueText, properties.gl_total);
+  put(totalGamesTieValueText, properties.gt_total);
+  put(totalWicketsValueText, properties.w_total);
+  put(totalFoursValueText, properties.f_total);
+  put(totalSixValueText, properties.s_total);
+  put(ballsPlayedValueText, properties.bf_total);
+  put(ballsBowledValueText, properties.bw_total);
+  for (std::size_t i = 0; i < matchesHistory.size(); ++i) {
+    auto& image = matchesHistory[i];
+    if (!image) continue;
+    bool shown = i < properties.gh_last.size();
+    image->node().SetActive(shown);
+    if (shown) theme::SetSprite(*image, ResultSpritePath(properties.gh_last[i]));
+  }
+  UpdateUserRank(properties);
+}
+
+void MyProfileManager::SetupProfile(const Orvane::Realtime::User& user) {
+  if (profileImage)
+    if (auto sprite = AvatarSprite(profileImage->node(), user.avatar)) profileImage->sprite = sprite;
+  if (userName) userName->text = user.name;
+  if (handleText) handleText->text = user.handle;
+}
+
+void MyProfileManager::CopyHandleID() {
+  if (!handleText) return;
+  if (auto* system = GetRuntime().Service<engine::SystemServices>()) system->SetClipboard(handleText->text);
+  theme::Toast(node(), "Copied to clipboard");
+}
+
+void MyProfileManager::UpdateUserRank(const Tessaro::Pitchfall::UserProperties& properties) {
+  ShowRank(properties, rankingImage, rankText, levelText);
+}
+
+}  // namespace hub

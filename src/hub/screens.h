@@ -1,0 +1,33 @@
+#pragma once
+// The hub scene's screens: each builds its nodes with the shared look and returns its behaviour, wired.
+// BuildStartScene puts them together; both hub scene names build the same scene.
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+
+namespace hub {
+
+class AuthManagerScript;
+class SignupManagerScript;
+class MenuManagerScript;
+class AvatarManagerScript;
+class MyProfileManager;
+class SettingsManagerScript;
+class UnlockTheme;
+class CongratulationsPanelScript;
+class StartSceneUiManagerScript;
+
+AuthManagerScript& BuildLoginScreen(engine::Node& parent);
+SignupManagerScript& BuildSignUpScreen(engine::Node& parent);
+AvatarManagerScript& BuildAvatarScreen(engine::Node& parent);
+MenuManagerScript& BuildHomeScreen(engine::Node& parent);
+MyProfileManager& BuildProfilePopup(engine::Node& parent, MenuManagerScript& menu);
+SettingsManagerScript& BuildSettingsPopup(engine::Node& parent, MenuManagerScript& menu);
+CongratulationsPanelScript& BuildCongratulationsPopup(engine::Node& parent);
+UnlockTheme& BuildUnlockPopup(engine::Node& parent, CongratulationsPanelScript& congratulations);
+// The loading overlay and the panel of a failed preload, wired to the start controller.
+void BuildLoadingOverlay(engine::Node& parent, StartSceneUiManagerScript& start);
+
+// "StartScene_Portrait" and "StartScene_Portrait_Main".
+void BuildStartScene(engine::Scene& scene);
+
+}  // namespace hub

@@ -1,0 +1,207 @@
+#include "hub/sign_in/auth_manager_script.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/system/system.h"
+#include "foundation/events/session_events.h"
+#include "foundation/preferences/session_preferences.h"
+#include "hub/avatar/avatar_manager_script.h"
+#include "hub/common/hub_common.h"
+#include "hub/sign_in/signup_manager_script.h"
+#include "hub/sign_in/start_scene_ui_manager_script.h"
+#include "platform/rest/orvane_api_manager.h"
+#include "platform/session/session.h"
+#include "services/google_sign_in.h"
+#include "services/push_messaging.h"
+
+namespace hub {
+
+using Orvane::SessionPreferences;
+using Orvane::Realtime::OrvaneApiManager;
+
+void AuthManagerScript::OnCreate() {
+  if (auto facade = OrvaneApiManager::Instance) {
+    engine::Ref<AuthManagerScript> self(*this);
+    auto bind = [self](auto method) {
+      return [self, method](const auto&... args) {
+        if (self) (self.Get()->*method)(args...);
+      };
+    };
+    facade->OnEmailLoginSuccess.Add(bind(&AuthManagerScript::HandleEmailLoginSuccess));
+    facade->OnEmailLoginError.Add(bind(&AuthManagerScript::HandleEmailLoginError));
+    facade->OnEmailLoginRequired.Add([self] {
+      if (self) SetShown(self->panel, true);
+    });
+    facade->OnRefreshTokenSuccess.Add(bind(&AuthManagerScript::HandleRefreshTokenSuccess));
+    facade->OnRefreshTokenError.Add(bind(&AuthManagerScript::HandleRefreshTokenError));
+    facade->OnGoogleLoginSuccess.Add([self] {
+      if (self) self->HandleGoogleLoginSuccess();
+    });
+    facade->OnGoogleLoginError.Add(bind(&AuthManagerScript::HandleGoogleLoginError));
+    facade->OnFBLoginSuccess.Add([self] {
+      if (self) self->HandleFBLoginSuccess();
+    });
+    facade->OnFBLoginError.Add(bind(&AuthManagerScript::HandleGoogleLoginError));
+  }
+  auto& bus = foundation::EventManager::Instance();
+  bus.AddListener(*this, &AuthManagerScript::HandleGoogleSignInSuccess);
+  bus.AddListener(*this, &AuthManagerScript::HandleRequestFailed);
+}
+
+void AuthManagerScript::OnStart() {
+  auto* push = services::PushMessaging::Current();
+  if (!push) return;
+  // The registration token is a secret of the device: only its arrival is noted.
+  if (!push->Token().empty()) engine::log::Info("Received Registration Token: ");
+  pushListener_ = push->AddMessageListener([](const services::PushMessage& message) {
+    engine::log::Info("Received a new message from: {}", message.from);
+  });
+}
+
+void AuthManagerScript::OnDestroy() {
+  if (auto* push = services::PushMessaging::Current(); push && pushListener_)
+    push->RemoveMessageListener(pushListener_);
+  auto& bus = foundation::EventManager::Instance();
+  bus.RemoveListener(*this, &AuthManagerScript::HandleGoogleSignInSuccess);
+  bus.RemoveListener(*this, &AuthManagerScript::HandleRequestFailed);
+}
+
+bool AuthManagerScript::NetworkReachable() const {
+  auto* system = GetRuntime().Service<engine::SystemServices>();
+  return !system || system->NetworkReachable();
+}
+
+bool AuthManagerScript::Shown() const { return IsShown(panel); }
+
+void AuthManagerScript::ShowError(const std::string& text) {
+  if (!ErrorText) return;
+  ErrorText->node().SetActive(true);
+  ErrorText->text = text;
+}
+
+void AuthManagerScript::LoginUser() {
+  if (!NetworkReachable()) {
+    ShowError(std::string(kNoInternet));
+    return;
+  }
+  LoginEmail();
+}
+
+void AuthManagerScript::LoginEmail() {
+  auto facade = OrvaneApiManager::Instance;
+  if (!Username || !Password || !facade) return;
+  facade->LoginEmail({Username->Value(), Password->Value()});
+}
+
+void AuthManagerScript::SignUpClick() {
+  if (auto start = StartSceneUiManagerScript::Instance; start && start->SignUpPanel)
+    start->SignUpPanel->Show();
+}
+
+void AuthManagerScript::GoogleLogin() {
+  if (!NetworkReachable()) {
+    engine::log::Error("Error. Check internet connection!");
+    ShowError(std::string(kNoInternet));
+    return;
+  }
+  auto* google = services::GoogleSignIn::Current();
+  if (!google) {
+    ShowError("Google sign-in is not available on this device");
+    return;
+  }
+  engine::Ref<AuthManagerScript> self(*this);
+  google->SignIn([self](const services::GoogleSignInResult& result) {
+    // A cancelled or failed sign-in ends here without a word; the panel stays open.
+    if (!self || !result.success || result.idToken.empty()) return;
+    SessionPreferences::SetGOOGLE_FirstVisit(true);
+    if (auto facade = OrvaneApiManager::Instance) facade->GoogleLogin(result.idToken);
+  });
+}
+
+void AuthManagerScript::OpenLoginPanel() {
+  SetShown(panel, true);
+  if (auto start = StartSceneUiManagerScript::Instance; start && start->AvatarPanel)
+    start->AvatarPanel->HidePanel();
+}
+
+void AuthManagerScript::CloseLoginPanel() {
+  SetShown(panel, false);
+  if (ErrorText) ErrorText->node().SetActive(false);
+  auto facade = OrvaneApiManager::Instance;
+  if (!facade) return;
+  bool gotUser = false;
+  int watch = facade->OnGetUser.Add([&gotUser](const Orvane::Realtime::User&) { gotUser = true; });
+  lastRequestFailed_ = false;
+  bool answered = TolerateUnreadableReply("user info", [&] { facade->GetUserInfo(); });
+  facade->OnGetUser.Remove(watch);
+  if (gotUser) return;
+  // No user: either the request got no answer (reported already; the tokens stay for the next try), or
+  // the server refused the stored token, which is then of no further use.
+  bool transportFailed = lastRequestFailed_;
+  if (!transportFailed && answered) {
+    engine::log::Warn("the stored session was refused; signing in again");
+    Orvane::Session::Clear();
+  }
+  OpenLoginPanel();
+  if (transportFailed) ShowError(std::string(kNoInternet));
+}
+
+void AuthManagerScript::ClearForm() {
+  if (ErrorText) {
+    ErrorText->text.clear();
+    ErrorText->node().SetActive(false);
+  }
+  if (Username) Username->SetValue("");
+  if (Password) Password->SetValue("");
+}
+
+void AuthManagerScript::SignedIn() {
+  auto facade = OrvaneApiManager::Instance;
+  if (facade && facade->Client) facade->Client->InitSession();
+  if (facade) TolerateUnreadableReply("balances", [&] { facade->RefreshChipsAndGems(); });
+  ClearForm();
+  CloseLoginPanel();
+}
+
+void AuthManagerScript::HandleEmailLoginSuccess(const Orvane::Realtime::LoginResponse& reply) {
+  SessionPreferences::SetAccessToken(reply.token);
+  SignedIn();
+}
+
+void AuthManagerScript::HandleEmailLoginError(const std::string& code) { ShowError(code); }
+
+void AuthManagerScript::HandleRefreshTokenSuccess(const std::string& token) {
+  SessionPreferences::SetRefreshToken(token);
+}
+
+void AuthManagerScript::HandleRefreshTokenError(const std::string& text) {
+  if (text == "error") OpenLoginPanel();
+}
+
+void AuthManagerScript::HandleGoogleLoginSuccess() { SignedIn(); }
+
+void AuthManagerScript::HandleGoogleSignInSuccess(const foundation::OnGoogleSignInSuccess&) {
+  SignedIn();
+  foundation::EventManager::Instance().TriggerEvent(foundation::OnGoogleSignInSucceeded{});
+}
+
+void AuthManagerScript::HandleGoogleLoginError(const std::string& msg) { ShowError(msg); }
+
+void AuthManagerScript::HandleFBLoginSuccess() {
+  auto facade = OrvaneApiManager::Instance;
+  // The facade holds no session of its own: storing its token would sign the player out.
+  if (!facade || !facade->Session) {
+    engine::log::Warn("Facebook login reported without a session; nothing stored");
+    return;
+  }
+  SessionPreferences::SetAccessToken(facade->Session->Token());
+  ClearForm();
+  CloseLoginPanel();
+}
+
+void AuthManagerScript::HandleRequestFailed(const Orvane::Realtime::OnPlatformRequestFailed&) {
+  lastRequestFailed_ = true;
+  if (Shown()) ShowError(std::string(kNoInternet));
+}
+
+}  // namespace hub

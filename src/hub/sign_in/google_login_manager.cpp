@@ -1,0 +1,78 @@
+#include "hub/sign_in/google_login_manager.h"
+
+#include "foundation/preferences/session_preferences.h"
+#include "hub/common/hub_common.h"
+#include "platform/rest/orvane_api_manager.h"
+#include "services/google_sign_in.h"
+
+namespace hub {
+
+using Orvane::Realtime::OrvaneApiManager;
+
+namespace {
+template <class Start>
+void Run(GoogleLoginManager& screen, Start start) {
+  auto* google = services::GoogleSignIn::Current();
+  if (!google) return;
+  engine::Ref<GoogleLoginManager> self(screen);
+  start(*google, [self](const services::GoogleSignInResult& result) {
+    if (self) self->OnAuthenticationFinishedWithFirebase(result);
+  });
+}
+}  // namespace
+
+void GoogleLoginManager::OnSignIn() {
+  Run(*this,
+      [](services::GoogleSignIn& g, services::GoogleSignInCallback done) { g.SignIn(std::move(done)); });
+}
+
+void GoogleLoginManager::SignInWithGoogle(bool) { OnSignIn(); }
+
+void GoogleLoginManager::OnSignInSilently() {
+  AddStatusText("Calling SignIn Silently");
+  Run(*this, [](services::GoogleSignIn& g, services::GoogleSignInCallback done) {
+    g.SignInSilently(std::move(done));
+  });
+}
+
+void GoogleLoginManager::OnGamesSignIn() {
+  AddStatusText("Calling Games SignIn");
+  Run(*this,
+      [](services::GoogleSignIn& g, services::GoogleSignInCallback done) { g.SignInGames(std::move(done)); });
+}
+
+void GoogleLoginManager::OnSignOut() {
+  AddStatusText("Calling SignOut");
+  if (auto* google = services::GoogleSignIn::Current()) google->SignOut();
+}
+
+void GoogleLoginManager::OnDisconnect() {
+  AddStatusText("Calling Disconnect");
+  if (auto* google = services::GoogleSignIn::Current()) google->Disconnect();
+}
+
+void GoogleLoginManager::AddStatusText(const std::string& text) {
+  if (messages.size() >= kStatusLines) messages.pop_front();
+  messages.push_back(text);
+}
+
+void GoogleLoginManager::AddToInformation(const std::string& text) {
+  if (statusText) statusText->text += "\n" + text;
+}
+
+void GoogleLoginManager::OnAuthenticationFinishedWithFirebase(const services::GoogleSignInResult& result) {
+  // A cancelled or failed sign-in ends silently; the platform's refusals reach the login panel.
+  if (!result.success || result.idToken.empty()) return;
+  if (auto facade = OrvaneApiManager::Instance)
+    TolerateUnreadableReply("Google login", [&] { facade->GoogleLogin(result.idToken); });
+  AddStatusText("Welcome: " + result.account.displayName + "!");
+}
+
+engine::Routine GoogleLoginManager::LoginSuccess() {
+  co_await engine::Seconds{0.1f};
+  SetShown(LandinPanel, false);
+  if (auto facade = OrvaneApiManager::Instance) facade->GetUserInfo();
+  Orvane::SessionPreferences::SetGOOGLE_FirstVisit(true);
+}
+
+}  // namespace hub

@@ -1,0 +1,198 @@
+#include "hub/sign_in/start_scene_ui_manager_script.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/theme.h"
+#include "hub/avatar/avatar_manager_script.h"
+#include "hub/common/hub_common.h"
+#include "hub/home/menu_manager_script.h"
+#include "hub/popups/unlock_theme.h"
+#include "hub/sign_in/auth_manager_script.h"
+#include "hub/sign_in/signup_manager_script.h"
+#include "platform/rest/orvane_api_manager.h"
+#include "platform/rest/orvane_ingame_api_manager.h"
+#include "platform/session/session.h"
+
+namespace hub {
+
+using Orvane::Session;
+using Orvane::SessionPreferences;
+using Orvane::Realtime::OrvaneApiManager;
+using Orvane::Realtime::OrvaneIngameApiManager;
+
+engine::Ref<StartSceneUiManagerScript> StartSceneUiManagerScript::Instance;
+
+void StartSceneUiManagerScript::OnCreate() { Instance = this; }
+
+void StartSceneUiManagerScript::OnStart() {
+  if (auto facade = OrvaneApiManager::Instance) {
+    engine::Ref<StartSceneUiManagerScript> self(*this);
+    facade->OnRefreshTokenSuccess.Add([self](const std::string& t) {
+      if (self) self->OnRefreshTokenSuccess(t);
+    });
+    facade->OnAccessTokenSuccess.Add([self](const std::string& t) {
+      if (self) self->OnAccessTokenSuccess(t);
+    });
+    facade->OnAccessTokenError.Add([self](const std::string& t) {
+      if (self) self->OnAccessTokenError(t);
+    });
+  }
+  foundation::EventManager::Instance().AddListener(*this, &StartSceneUiManagerScript::HandleRequestFailed);
+  SessionCheck();
+  if (auto cache = OrvaneIngameApiManager::Instance) {
+    dataAvailableSlot_ = static_cast<int>(cache->DataAvailable.size());
+    cache->DataAvailable.push_back([this] { DataAvailable(); });
+    progressSlot_ = static_cast<int>(cache->DataAvailableProgress.size());
+    cache->DataAvailableProgress.push_back([this](int percent) { DataAvailableStatus(percent); });
+  }
+  if (auto facade = OrvaneApiManager::Instance) {
+    engine::Ref<StartSceneUiManagerScript> self(*this);
+    facade->OnEmailLoginSuccess.Add([self](const Orvane::Realtime::LoginResponse&) {
+      if (self) self->LoginSucess();
+    });
+  }
+  if (!SessionPreferences::FirstVisit()) SetShown(IntialPanel, false);
+  if (OrvaneIngameApiManager::Instance && OrvaneIngameApiManager::Instance->available)
+    SetShown(IntialPanel, false);
+}
+
+void StartSceneUiManagerScript::OnDestroy() {
+  foundation::EventManager::Instance().RemoveListener(*this, &StartSceneUiManagerScript::HandleRequestFailed);
+  if (auto cache = OrvaneIngameApiManager::Instance) {
+    if (dataAvailableSlot_ >= 0 && dataAvailableSlot_ < static_cast<int>(cache->DataAvailable.size()))
+      cache->DataAvailable[dataAvailableSlot_] = nullptr;
+    if (progressSlot_ >= 0 && progressSlot_ < static_cast<int>(cache->DataAvailableProgress.size()))
+      cache->DataAvailableProgress[progressSlot_] = nullptr;
+  }
+  if (Instance.Get() == this) Instance = nullptr;
+}
+
+void StartSceneUiManagerScript::OnUpdate() {
+  // The cache reports a finished preload but not a failed one: a preload that stops without its data
+  // takes the overlay down and offers to run again.
+  auto cache = OrvaneIngameApiManager::Instance;
+  if (!cache) return;
+  bool running = cache->Preloading();
+  if (running && !preloadRunning_) preloadFinished_ = false;
+  if (!running && preloadRunning_) PreloadEnded();
+  preloadRunning_ = running;
+}
+
+void StartSceneUiManagerScript::PreloadEnded() {
+  if (preloadFinished_) return;
+  engine::log::Warn("the data preload ended without its data");
+  SetShown(IntialPanel, false);
+  SetShown(PreloadFailedPanel, true);
+}
+
+void StartSceneUiManagerScript::RetryPreload() {
+  SetShown(PreloadFailedPanel, false);
+  auto cache = OrvaneIngameApiManager::Instance;
+  if (!cache) return;
+  DataAvailableStatus(0);
+  SetShown(IntialPanel, true);
+  cache->RestartPreload();
+}
+
+void StartSceneUiManagerScript::SessionCheck() {
+  std::optional<Session> session = Session::Load();
+  if (!session || session->Token().empty()) {
+    if (AuthPanel) AuthPanel->OpenLoginPanel();
+    return;
+  }
+  SessionPreferences::SetFirstVisit(true);
+  if (session->HasExpired()) {
+    // The answer comes a frame later. A renewal that gets no answer at all is caught by
+    // HandleRequestFailed, which opens the login panel and keeps the stored tokens.
+    if (auto facade = OrvaneApiManager::Instance) facade->GetAccessTokenFromRefreshToken();
+    return;
+  }
+  if (AuthPanel) AuthPanel->CloseLoginPanel();
+}
+
+void StartSceneUiManagerScript::DataAvailable() {
+  preloadFinished_ = true;
+  SetShown(IntialPanel, false);
+  SetShown(PreloadFailedPanel, false);
+}
+
+void StartSceneUiManagerScript::DataAvailableStatus(int percent) {
+  if (loadingbarProgress) loadingbarProgress->text = fmt::format("{} %", percent);
+  if (LodingBar) LodingBar->fillAmount = static_cast<float>(percent) / 100.0f;
+}
+
+void StartSceneUiManagerScript::LoginSucess() {
+  DataAvailableStatus(0);
+  SetShown(PreloadFailedPanel, false);
+  SetShown(IntialPanel, true);
+}
+
+void StartSceneUiManagerScript::OnRefreshTokenSuccess(const std::string& token) {
+  SessionPreferences::SetRefreshToken(token);
+}
+
+void StartSceneUiManagerScript::OnAccessTokenSuccess(const std::string& token) {
+  SessionPreferences::SetAccessToken(token);
+  SessionPreferences::SetFirstVisit(true);
+  // The cache outlives the scene: its data is loaded again with the renewed token.
+  if (auto cache = OrvaneIngameApiManager::Instance) cache->RestartPreload();
+  GetRuntime().Scenes().LoadAsync("StartScene_Portrait_Main", engine::LoadMode::Single);
+}
+
+void StartSceneUiManagerScript::OnAccessTokenError(const std::string&) {
+  if (AuthPanel) AuthPanel->OpenLoginPanel();
+}
+
+void StartSceneUiManagerScript::UpdateUserAvatar(const std::string& avatarName) {
+  auto facade = OrvaneApiManager::Instance;
+  if (!facade || !facade->Client) return;
+  bool updated = false;
+  OrvaneApiManager::Guard("avatar update", [&] {
+    TolerateUnreadableReply("avatar update", [&] {
+      std::optional<Orvane::Realtime::User> user = facade->Client->UserGet();
+      // Without the user's record there is nothing to send back.
+      if (!user) {
+        engine::log::Warn("the avatar was not changed: the user could not be fetched");
+        return;
+      }
+      user->avatar = avatarName;
+      facade->Client->UserUpdate(*user);
+      updated = true;
+    });
+  });
+  if (updated && AuthPanel) AuthPanel->CloseLoginPanel();
+}
+
+void StartSceneUiManagerScript::UnlockAvatar(const std::string& id, engine::SpritePtr avatar,
+                                             std::function<void()> unlockedStatus) {
+  if (!AvatarunlockPanel) return;
+  UnlockTheme& popup = *AvatarunlockPanel;
+  if (popup.ThemeImage) popup.ThemeImage->sprite = std::move(avatar);
+  popup.AdReedemCode = id;
+  popup.purchaseCode = id;
+  engine::log::Error("AvatarCode...{}", id);
+  // Only the avatar the popup is open for is granted: earlier openings don't hear of this grant.
+  popup.UserEarnedRewardCallback.Clear();
+  if (unlockedStatus) popup.UserEarnedRewardCallback.Add(std::move(unlockedStatus));
+  popup.Show();
+}
+
+bool StartSceneUiManagerScript::AnyPanelShown() const {
+  return (AuthPanel && AuthPanel->Shown()) || (MenuPanel && MenuPanel->Shown()) ||
+         (AvatarPanel && AvatarPanel->Shown()) || (SignUpPanel && SignUpPanel->Shown());
+}
+
+void StartSceneUiManagerScript::HandleRequestFailed(const Orvane::Realtime::OnPlatformRequestFailed&) {
+  theme::Toast(node(), kNoInternet);
+  if (!AnyPanelShown() && AuthPanel) {
+    SetShown(IntialPanel, false);
+    AuthPanel->OpenLoginPanel();
+    AuthPanel->ShowError(std::string(kNoInternet));
+  }
+}
+
+}  // namespace hub
