@@ -5,6 +5,7 @@
 #include "tictactoe/board/grid_script.h"
 #include "tictactoe/game_manager.h"
 #include "tictactoe/hud/hud_script.h"
+#include "tictactoe/older/themes_handler.h"
 #include "tictactoe/sound.h"
 
 namespace TicTacToe {

@@ -6,6 +6,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
 #include "tictactoe/board/game_play_manager.h"
+#include "tictactoe/older/themes_handler.h"
 
 namespace TicTacToe {
 
@@ -134,12 +135,16 @@ void CellScript::Reset() {
 }
 
 void CellScript::SetAcceptsTaps(bool accepts) {
+  gateOpen_ = accepts;
   if (InputImg) InputImg->raycastTarget = accepts;
-  if (Button) Button->interactable = accepts;
+  if (Button) Button->interactable = accepts && !IsOccupied;
 }
 
-bool CellScript::AcceptsTaps() const {
-  return (!InputImg || InputImg->raycastTarget) && (!Button || Button->interactable);
+bool CellScript::AcceptsTaps() const { return gateOpen_ && (!InputImg || InputImg->raycastTarget); }
+
+void CellScript::OnLateUpdate() {
+  bool interactable = gateOpen_ && !IsOccupied;
+  if (Button && Button->interactable != interactable) Button->interactable = interactable;
 }
 
 std::string CellScript::ShownPawnId() const {
@@ -151,6 +156,13 @@ std::string CellScript::ShownPawnId() const {
 
 void GridLineScript::Refresh(const engine::SpritePtr& sprite) {
   if (Line) Line->sprite = sprite;
+}
+
+void GridLineScript::OnThemeChange() {
+  auto picker = ThemesHandler::Instance;
+  int theme = picker ? picker->SelectedTheme : 0;
+  if (Line && theme >= 0 && theme < static_cast<int>(ThemeLines.size()))
+    Line->sprite = ThemeLines[static_cast<size_t>(theme)];
 }
 
 // --- GridScript

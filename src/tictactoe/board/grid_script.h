@@ -59,6 +59,13 @@ class CellScript final : public engine::Component {
   bool AcceptsTaps() const;
   // The id of the confirmed pawn shown, empty when none.
   std::string ShownPawnId() const;
+
+ protected:
+  // A taken cell does not look or act tappable, whatever the turn.
+  void OnLateUpdate() override;
+
+ private:
+  bool gateOpen_ = true;
 };
 
 class GridLineScript final : public engine::Component {

@@ -11,6 +11,8 @@
 #include "services/share_sheet.h"
 #include "tictactoe/board/game_play_manager.h"
 #include "tictactoe/game_manager.h"
+#include "tictactoe/older/older_board_flow.h"
+#include "tictactoe/older/themes_handler.h"
 #include "tictactoe/pause/play_area_back_manager.h"
 #include "tictactoe/room/room_widgets.h"
 #include "tictactoe/sound.h"
@@ -87,6 +89,8 @@ void UIManagerScript::SetPanel() {
       break;
     case UIPanels::LobbyPanel:
       Show(SelectedTheme, true);
+      if (SelectedTheme)
+        if (auto* summary = SelectedTheme->Get<ShowTheme>()) summary->Show_SelectedTheme();
       Show(Themes, false);
       Show(LobbyPanel, true);
       SetText(LobbyStatusText, lobbyInitialText);
@@ -98,6 +102,7 @@ void UIManagerScript::SetPanel() {
       Show(GameJoinPanel, true);
       break;
     case UIPanels::GameLandingPanel:
+      if (auto flow = OlderBoardFlow::Instance) flow->IsVariantRecieved = false;
       engine::log::Info("ON GameLandingPanel");
       Show(GameLandingPanel, true);
       if (GameLandingPanelScript) {
@@ -111,6 +116,7 @@ void UIManagerScript::SetPanel() {
       Show(Confitte, false);
       break;
     case UIPanels::GameOverPanel:
+      if (auto flow = OlderBoardFlow::Instance) flow->IsVariantRecieved = false;
       Show(GameOverPanel, true);
       SetText(GameOverStatusText, "");
       break;

@@ -16,6 +16,9 @@
 namespace foundation {
 class ExitPanel;
 }
+namespace hub {
+class UnlockTheme;
+}
 
 namespace TicTacToe {
 
@@ -63,6 +66,8 @@ class UIManagerScript final : public engine::Component {
   int SelectedVar = 0;
   engine::Ref<engine::Node> gameOverStatus;
   engine::Ref<foundation::ExitPanel> exitPanel;
+  // The unlock popup that the older theme picker opens for a locked theme.
+  engine::Ref<hub::UnlockTheme> unlockThemePanel;
   std::vector<engine::Ref<engine::Node>> Btn_Variants;
 
   void SetPanel();
