@@ -59,7 +59,7 @@ void BuildChat(Node& panel, HUDScript& hud) {
   Node& holder = Fill(panel, "ChatAndEmoji");
   auto& chat = holder.Add<ChatAndEmojiPanelScript>();
   // The bubbles beside each seat card, indexed like the HUD's cards.
-  float cardY[] = {-720, 720};
+  float cardY[] = {-660, 660};
   for (int i = 0; i < 2; ++i) {
     Node& bubble = Card(holder, "ChatBubble" + std::to_string(i), {0.5f, 0.5f},
                         {150, cardY[i] + (i == 0 ? 150 : -150)}, {600, 112});
@@ -81,6 +81,7 @@ void BuildChat(Node& panel, HUDScript& hud) {
   selecter.player2 = selectorNode.AddChild("player2");
 
   auto popup = theme::Popup(holder, "PlayerPanel", "Say something", 888, true);
+  popup.close->node().name = "CloseChat";
   popup.close->OnClick(chat, &ChatAndEmojiPanelScript::OnChatObjStatus);
   chat.PlayerPanel = *popup.root;
   chat.ChatObj = *popup.root;
@@ -128,21 +129,24 @@ PlayAreaBackManager& BuildPause(Node& panel, UIManagerScript& exit) {
   auto popup = theme::Popup(holder, "Backpanel", "Paused", 888, true);
   popup.close->clickSound.clear();
   popup.close->OnClick(pause, &PlayAreaBackManager::CloseBtnClick);
-  Node& row = theme::Row(*popup.content, "Toggles", theme::size::Gap, 160);
-  auto toggle = [&](std::string name, std::string_view label,
+  popup.close->node().name = "CloseBtnClick";
+  // Two round toggles side by side, each with its name under it.
+  Node& row = popup.content->AddChild("Toggles");
+  row.Add<LayoutElement>().preferredHeight = 220;
+  auto toggle = [&](std::string name, std::string_view label, float x,
                     void (PlayAreaBackManager::*method)()) -> Image& {
-    Node& column = theme::Column(row, name + "Column");
-    Button& b = theme::IconButton(column, std::move(name), "Music", 144);
+    Node& spot = Place(row, name + "Toggle", {0.5f, 0.5f}, {x, 20}, {144, 144});
+    Button& b = theme::IconButton(spot, std::move(name), "Music", 144);
     b.clickSound.clear();
     b.OnClick(pause, method);
-    theme::MutedLabel(column, "Label", label);
+    Line(row, std::string(label) + "Label", label, {x, -86}, {240, 44}, theme::size::Small, color::Muted);
     Image* icon = nullptr;
     for (auto* image : b.node().GetAllInChildren<Image>(true))
       if (&image->node() != &b.node()) icon = image;
     return icon ? *icon : *b.node().Get<Image>();
   };
-  pause.MusicImageDisplay = toggle("Music", "Music", &PlayAreaBackManager::Music);
-  pause.SoundsImageDisplay = toggle("Sounds", "Sounds", &PlayAreaBackManager::Sounds);
+  pause.MusicImageDisplay = toggle("Music", "Music", -150, &PlayAreaBackManager::Music);
+  pause.SoundsImageDisplay = toggle("Sounds", "Sounds", 150, &PlayAreaBackManager::Sounds);
   pause.musicOnImage = theme::Sprite(holder, "UI/Icons/Music");
   pause.musicOffImage = theme::Sprite(holder, "UI/Icons/MusicOff");
   pause.soundsOnImage = theme::Sprite(holder, "UI/Icons/Sound");
@@ -153,11 +157,12 @@ PlayAreaBackManager& BuildPause(Node& panel, UIManagerScript& exit) {
 }
 
 Node& BuildBetweenGames(Node& panel) {
-  Node& overlay = Card(panel, "BetweenGames", {0.5f, 0.5f}, {0, 40}, {720, 420}, false);
-  auto& between = overlay.Add<BetweenGames>();
+  // The widget listens from the start; the lobby shows its card between games.
+  auto& between = panel.AddChild("BetweenGamesWidget").Add<BetweenGames>();
+  Node& overlay = Card(panel, "BetweenGames", {0.5f, 0.5f}, {0, 0}, {720, 460}, false);
   Line(overlay, "Title", "Rematch in", {0, 140}, {640, 80}, theme::size::Heading, color::Text,
        FontFace::Display);
-  Node& ringNode = Place(overlay, "Ring", {0.5f, 0.5f}, {0, 0}, {160, 160});
+  Node& ringNode = Place(overlay, "Ring", {0.5f, 0.5f}, {0, 20}, {160, 160});
   auto& ring = ringNode.Add<Image>(theme::Sprite(ringNode, "UI/Dot"));
   ring.type = Image::Type::Filled;
   ring.fillMethod = Image::FillMethod::Radial360;
@@ -165,8 +170,14 @@ Node& BuildBetweenGames(Node& panel) {
   ring.color = color::Turf;
   ring.raycastTarget = false;
   between.TimerFillImage = ring;
-  between.timerText = Line(ringNode, "timerText", "", {0, 0}, {140, 100}, 72, color::Text, FontFace::Display);
+  Node& inner = Fill(ringNode, "Inner");
+  inner.sizeDelta = {-28, -28};
+  auto& hole = inner.Add<Image>(theme::Sprite(inner, "UI/Dot"));
+  hole.color = color::Panel;
+  hole.raycastTarget = false;
+  between.timerText = Line(ringNode, "timerText", "", {0, 0}, {120, 90}, 64, color::Text, FontFace::Display);
   Node& left = Card(overlay, "OpponentLeftPanel", {0.5f, 0}, {0, 24}, {660, 112}, true);
+  left.SetActive(false);
   Line(left, "Notice", "Your opponent left", {0, 22}, {620, 48}, theme::size::Body, color::Danger,
        FontFace::BodyBold);
   between.RoomCodeText =
@@ -181,13 +192,13 @@ GameScreen BuildGameScreen(Node& root, GamePlayManager& controller, HUDScript& h
   GameScreen screen;
   Node& panel = theme::Page(root, "GamePanel", "UI/Backgrounds/StadiumQuiet");
   screen.panel = &panel;
-  hud.Players[0] = SeatCard(panel, "PlayerCard0", -720);
-  hud.Players[1] = SeatCard(panel, "PlayerCard1", 720);
+  hud.Players[0] = SeatCard(panel, "PlayerCard0", -660);
+  hud.Players[1] = SeatCard(panel, "PlayerCard1", 660);
   hud.PlayerOne = hud.Players[0];
   hud.PlayerTwo = hud.Players[1];
   hud.PlayerLeft_Pos = 0;
   hud.PlayerRight_Pos = 1;
-  Node& status = Place(panel, "TurnStatus", {0.5f, 0.5f}, {0, 560}, {936, 80});
+  Node& status = Place(panel, "TurnStatus", {0.5f, 0.5f}, {0, 520}, {936, 80});
   auto& turn = status.Add<TurnStatusScript>();
   turn.Status =
       Line(status, "Status", "", {0, 0}, {936, 80}, theme::size::Heading, color::Gold, FontFace::Display);
@@ -197,7 +208,7 @@ GameScreen BuildGameScreen(Node& root, GamePlayManager& controller, HUDScript& h
   turn.Room->node().pivot = {1, 0.5f};
   turn.Room->node().anchoredPosition = {-theme::size::Margin, -theme::size::Margin - theme::size::Touch / 2};
   auto board = BuildBoard(panel, controller);
-  board.root->anchoredPosition = {0, 40};
+  board.root->anchoredPosition = {0, 0};
   screen.grid = board.grid;
   auto& holder = panel.AddChild("GamePanelScript").Add<GamePanelScript>();
   holder.GridScript = board.grid;

@@ -282,6 +282,14 @@ bool Driver::Run(const Command& c, std::string& error) {
     if (c.args.size() > 1 && !number(c.args[1], seconds)) return false;
     return Wait(c.args[0], seconds, error);
   }
+  if (c.name == "echo") {
+    // Prints its words: a script driving the game knows its commands before this one are done.
+    std::string line;
+    for (const auto& a : c.args) line += (line.empty() ? "" : " ") + a;
+    out_ << line << "\n";
+    out_.flush();
+    return true;
+  }
   if (c.name == "tapwhen") {
     // Waits until the control can be tapped (shown, uncovered, enabled), then taps it.
     if (!need(1)) return false;
@@ -384,10 +392,11 @@ bool Driver::Run(const Command& c, std::string& error) {
     Step();
     return true;
   }
-  error = "unknown command " + c.name +
-          " (tap, tapwhen, tapuntil, type, back, key, wait, gone, sleep, texts, tree, shot, drag, scroll, "
-          "resize, clock, server, "
-          "relaunch)";
+  error =
+      "unknown command " + c.name +
+      " (tap, tapwhen, tapuntil, echo, type, back, key, wait, gone, sleep, texts, tree, shot, drag, scroll, "
+      "resize, clock, server, "
+      "relaunch)";
   return false;
 }
 

@@ -94,7 +94,7 @@ ElementData& MakeMarker(Node& parent, std::string name, bool cross,
 
 BoardParts BuildBoard(Node& parent, GamePlayManager& controller) {
   Node& root = parent.AddChild("Board");
-  root.SetSize({936, 936});
+  root.SetSize({900, 900});
   auto xSkins = Skins(root, "X"), oSkins = Skins(root, "O");
 
   Node& background = root.AddChild("GridBackground");

@@ -6,6 +6,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
 #include "tictactoe/board/game_play_manager.h"
+#include "tictactoe/game_manager.h"
 #include "tictactoe/older/themes_handler.h"
 
 namespace TicTacToe {
@@ -187,7 +188,10 @@ void GridScript::RefreshGrid(int size, int theme) {
     GridLayout->spacing = {Space, Space};
   }
   if (GridBackground)
-    if (auto* skin = At(GridSkins, Theme)) GridBackground->sprite = *skin;
+    if (auto* skin = At(GridSkins, Theme); skin && *skin) {
+      GridBackground->sprite = *skin;
+      GridBackground->color = engine::Color::White();
+    }
   CreateGrid();
 }
 
@@ -260,6 +264,17 @@ void GridScript::ResetGrid() {
   Cells.clear();
   Lines.clear();
   if (auto controller = GamePlayManager::Instance) controller->OnBoardReset();
+}
+
+void GridScript::OnStart() {
+  if (auto manager = GameManager::Instance)
+    winHandler_ = manager->OnGameWin.Add([self = engine::Ref<GridScript>(this)](const TicTacToeEvent& win) {
+      if (self) self->ShowWinLine(win.path);
+    });
+}
+
+void GridScript::OnDestroy() {
+  if (auto manager = GameManager::Instance) manager->OnGameWin.Remove(winHandler_);
 }
 
 CellScript* GridScript::CellAt(int id) const {

@@ -122,7 +122,13 @@ class GridScript final : public engine::Component {
   engine::Vec2 CellCentre(int id) const;
   float BoardEdge() const { return GridSize * CellSize + (GridSize - 1) * Space; }
 
+ protected:
+  // A won game draws its line on this board.
+  void OnStart() override;
+  void OnDestroy() override;
+
  private:
+  int winHandler_ = 0;
   void CreateGrid();
   void CreateLines();
   bool linesPending_ = false;

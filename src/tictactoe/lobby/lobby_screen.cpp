@@ -183,8 +183,28 @@ void BuildLobbyScreen(Node& root, UIPanelManagerScript& lobby) {
   Node& variantItems = theme::Column(*form, "Items");
   variantPanel.ItemsRoot = variantItems;
   variantPanel.ItemTemplate = [](Node& parent) -> kit::VariantItemScript& {
-    auto& item = PictureChoice<kit::VariantItemScript>(parent, "Variant", "", "", {840, 160});
-    item.node().Get<Button>()->OnClick(item, &kit::VariantItemScript::SelectVariant);
+    // A mini board on the left, the variant's name and what wins beside it.
+    Button& button = theme::SecondaryButton(parent, "Variant", "");
+    auto* element = button.node().Get<LayoutElement>();
+    if (!element) element = &button.node().Add<LayoutElement>();
+    element->preferredHeight = element->minHeight = 168;
+    auto& item = button.node().Add<kit::VariantItemScript>();
+    Text* title = theme::ButtonLabel(button);
+    title->alignment = TextAnchor::MiddleLeft;
+    title->node().SetAnchors({0, 0.5f}, {1, 0.5f});
+    title->node().sizeDelta = {-220, 64};
+    title->node().anchoredPosition = {80, 24};
+    item.Title = title;
+    Image& picture = Art(button.node(), "Picture", "", {0, 0}, {136, 136});
+    picture.node().SetAnchors({0, 0.5f}, {0, 0.5f});
+    picture.node().anchoredPosition = {92, 0};
+    item.Image = picture;
+    Text& desc = Line(button.node(), "Desc", "", {0, -30}, {600, 44}, theme::size::Small, color::Muted,
+                      FontFace::Body, TextAnchor::MiddleLeft);
+    desc.node().SetAnchors({0, 0.5f}, {1, 0.5f});
+    desc.node().sizeDelta = {-220, 44};
+    desc.node().anchoredPosition = {80, -30};
+    button.OnClick(item, &kit::VariantItemScript::SelectVariant);
     return item;
   };
   LeaveLink(*form, lobby);

@@ -1,6 +1,7 @@
 #include "tictactoe/lobby/ui_panel_manager_script.h"
 
 #include "engine/core/log.h"
+#include "foundation/theme/theme.h"
 #include "match/lobby_ui/game_over_status_panel.h"
 #include "match/lobby_ui/hud_script.h"
 #include "match/lobby_ui/match_making_panel_script.h"
@@ -209,7 +210,12 @@ void UIPanelManagerScript::OnReceiveGameCompleteConfig(const rt::GameCompleteCon
   // Each row is named after what it shows.
   if (VariantSelectionPanelScript)
     for (auto& item : VariantSelectionPanelScript->VariantItems)
-      if (item) item->node().name = "Variant_" + item->Code;
+      if (item) {
+        item->node().name = "Variant_" + item->Code;
+        if (item->Image) theme::SetSprite(*item->Image, "TicTacToe/Variants/" + item->Code);
+        if (auto* desc = item->node().Find("Desc"))
+          if (auto* text = desc->Get<engine::ui::Text>()) text->text = item->Variant.desc;
+      }
   Go(UIPanels::VariantsPanel);
 }
 
