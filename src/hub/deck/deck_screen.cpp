@@ -277,6 +277,28 @@ DeckCollectionScript& BuildDeckScreen(Node& parent) {
       Ref<CardFace>(BuildCardFace(*upgraded.content, "upgradedDisplayCard", {280, 392}));
   view.cardUpgradedText =
       Ref<ui::Text>(theme::Label(*upgraded.content, "cardUpgradedText", "", theme::size::Body));
+  // A card upgraded to Rare or above may become a token.
+  auto& claim = upgraded.root->Add<TezosWalletEvent>();
+  claim.upgradedCard = view.upgradedDisplayCard;
+  claim.CardUpgradedPanel = view.cardUpgradedPanel;
+  theme::GoldButton(*upgraded.content, "ClaimNft", "Claim as a token")
+      .OnClick(claim, &TezosWalletEvent::ClaimNft);
+  auto claimed = theme::Popup(holder, "ClaimedNftPanel", "TOKEN CLAIM");
+  claim.ClaimedNftPanel = Ref<Node>(*claimed.root);
+  Ref<Node> claimedRoot(*claimed.root);
+  claimed.close->OnClick(view, [claimedRoot] {
+    if (claimedRoot) claimedRoot->SetActive(false);
+  });
+  auto& done = theme::Label(*claimed.content, "NftClaimed",
+                            "Your card is on its way to becoming a token. Find it under the token tab.",
+                            theme::size::Body);
+  auto& notYet = theme::Label(*claimed.content, "NftUnClaimed",
+                              "Link a wallet in the card market first, then upgrade a card to claim it.",
+                              theme::size::Body);
+  for (ui::Text* line : {&done, &notYet}) line->node().Add<ui::LayoutElement>().preferredHeight = 160;
+  claim.NftClaimed = Ref<Node>(done.node());
+  claim.NftUnClaimed = Ref<Node>(notYet.node());
+  claimed.root->SetActive(false);
   upgraded.root->SetActive(false);
 
   // The card statistics.

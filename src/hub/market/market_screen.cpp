@@ -120,6 +120,8 @@ DateObject& HistoryRow(Node& parent) {
   date.TransactionID = Ref<ui::Text>(text(words, "TransactionID", 680, theme::color::Muted));
   date.TransactionID->fontSize = theme::size::Small;
   date.InfoPanel = Ref<Node>(info);
+  // Closed in the template: filling the row opens it.
+  info.SetActive(false);
   return date;
 }
 

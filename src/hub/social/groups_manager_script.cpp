@@ -74,7 +74,7 @@ void GroupScrollList::RefreshDisplay() {
     return;
   }
   for (const auto& group : *GroupList)
-    if (group.role == GroupStatus::Admin || group.role == GroupStatus::Member) make(&group);
+    if (!mineOnly || group.role == GroupStatus::Admin || group.role == GroupStatus::Member) make(&group);
 }
 
 void GroupScrollList::SearchGroupBtn() {
@@ -369,17 +369,23 @@ void GroupsManagerScript::JoinOpenGroup() {
   auto* client = ClientOf();
   if (!client) return;
   std::string id = Currentgroupid;
-  OrvaneApiManager::Guard("join a group", [&] { client->GActions(id, "join"); });
+  if (!OrvaneApiManager::Guard("join a group", [&] { client->GActions(id, "join"); })) return;
+  // The player sees the group as it now stands.
+  Group_ShowGroupInfo(id);
+  ShowUserGroups();
 }
 
 void GroupsManagerScript::SearchGroups(const std::string& text) {
   auto* client = ClientOf();
   if (!client) return;
   std::optional<GroupItem> found;
-  OrvaneApiManager::Guard("search groups", [&] {
-    client->SearchGroup(text);
-    GroupItem group = client->GetGroup(text);
-    if (group.status != Orvane::Realtime::kErrorStatus && !group.id.empty()) found = group;
+  TolerateUnreadableReply("search groups", [&] {
+    OrvaneApiManager::Guard("search groups", [&] {
+      // The search finds a group by its name; the group is then read by its id (or the text taken as one).
+      Orvane::Realtime::Groups hit = client->SearchGroup(text);
+      GroupItem group = client->GetGroup(hit.id.empty() ? text : hit.id);
+      if (group.status != Orvane::Realtime::kErrorStatus && !group.id.empty()) found = group;
+    });
   });
   // The search tab shows the group found.
   if (!SearchGroupList) return;

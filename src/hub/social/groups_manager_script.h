@@ -39,6 +39,8 @@ class GroupScrollList final : public engine::Component {
   engine::Ref<engine::Node> contentPanel;
   engine::Ref<GroupSimpleObjectPool> pool;
   engine::Ref<engine::ui::InputField> Search;
+  // The search tab lists the groups it finds whatever the player's role in them.
+  bool mineOnly = true;
 
   void RefreshDisplay();
   void SearchGroupBtn();

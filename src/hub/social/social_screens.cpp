@@ -354,8 +354,9 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
   screen.SearchGroupsPanel = Ref<Node>(searchPanel);
   Node& searchRow = TopRow(searchPanel, "SearchRow", 0);
   auto& found = searchPanel.Add<GroupScrollList>();
+  found.mineOnly = false;
   screen.SearchGroupList = Ref<GroupScrollList>(found);
-  found.Search = Ref<ui::InputField>(theme::Input(searchRow, "Search", "Group id"));
+  found.Search = Ref<ui::InputField>(theme::Input(searchRow, "Search", "Group name"));
   theme::SecondaryButton(searchRow, "SearchGroupBtn", "Find")
       .OnClick(found, &GroupScrollList::SearchGroupBtn);
   Node& foundArea = Area(searchPanel, "FoundArea", 144, 0);
