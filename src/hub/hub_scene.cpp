@@ -93,6 +93,8 @@ void BuildStartScene(Scene& scene) {
   if (Node* error = popups.Find("UnlockErrorPanel")) menu.PanelsOverMenu.emplace_back(*error);
   if (Node* low = popups.Find("InsufficientPanel")) menu.PanelsOverMenu.emplace_back(*low);
 
+  BuildEconomyScreens(ui, menu);
+
   // The leaderboard: the bridge posts scores and fills the board's popup when it is asked to open.
   auto& bridge = managers.Add<LeaderboardBridge>();
   auto board = theme::Popup(popups, "LeaderboardPopup", "Leaderboard", 936);
