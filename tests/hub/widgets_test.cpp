@@ -2,6 +2,7 @@
 // unlock popup's price line and balance helpers.
 #include <gtest/gtest.h>
 
+#include "foundation/preferences/preferences.h"
 #include "foundation/preferences/session_preferences.h"
 #include "hub/home/carousel_view.h"
 #include "hub/popups/row_pool.h"
@@ -219,6 +220,39 @@ TEST_F(PopupTest, PriceLinesAndBalanceHelpers) {
   field.SetValue("2x");
   bet.BetAmount(field);
   EXPECT_EQ(SessionPreferences::Chips(), 25);
+}
+
+TEST_F(PopupTest, StatusGrantsOnlyAGrantedPurchaseAndTheStoreButtonLeavesThePopup) {
+  auto& account = platform.AddAccount("ned@example.com", "secret1", "Ned", "Profile11_SQ");
+  StoreSession(account);
+  Launch();
+  Settle();
+  auto& popup = Get<hub::UnlockTheme>("UnlockPopup");
+  int granted = 0, coins = 0;
+  popup.UnlockWithCoinsCallback.Add([&] { ++coins; });
+  popup.OpenFor("avatar_01", nullptr, [&] { ++granted; });
+  Orvane::Realtime::CatalogItem item;
+  item.name = "Opener";
+  item.logo = "Avatar_01";
+  Orvane::Realtime::InternalPurchaseResponse refused;
+  refused.status = "error";
+  refused.code = "not_found";
+  popup.Status(refused, std::nullopt, &item);
+  EXPECT_TRUE(Shows("UnlockErrorPanel"));
+  EXPECT_EQ(granted, 0);
+  popup.Status({}, std::string("pending"), &item);
+  EXPECT_EQ(granted, 0) << "only \"ok\" grants";
+  popup.congratulationsPanel = nullptr;
+  popup.Status({}, std::string("ok"), &item);
+  EXPECT_EQ(granted, 1) << "a grant without a congratulations panel still runs the callbacks";
+  EXPECT_EQ(coins, 1);
+
+  popup.Show();
+  Frames(1);
+  foundation::Preferences::IsStoreOpen = false;
+  ASSERT_TRUE(Tap("StoreButton"));
+  EXPECT_FALSE(Shows("UnlockPopup"));
+  EXPECT_FALSE(foundation::Preferences::IsStoreOpen) << "the start scene keeps the flag down";
 }
 
 }  // namespace

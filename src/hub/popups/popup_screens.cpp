@@ -132,8 +132,9 @@ CongratulationsPanelScript& BuildCongratulationsPopup(Node& parent) {
   confetti.burst = 80;
   confetti.rate = 0;
   confetti.lifetime = 1.6f;
-  confetti.startColor = theme::color::Gold;
-  confetti.endColor = theme::color::Action.WithAlpha(0);
+  confetti.emitFromRect = true;
+  confetti.startColor = theme::color::Action;
+  confetti.endColor = theme::color::Turf.WithAlpha(0);
   confetti.raycastTarget = false;
   panel.Confitee = confetti;
   panel.ItemImage = theme::Picture(*parts.content, "ItemImage", "UI/Icons/Rewards", {240, 240});

@@ -58,6 +58,16 @@ std::optional<CatalogItem> UnlockTheme::LookUp(const std::string& code) {
   return std::nullopt;
 }
 
+void UnlockTheme::OpenFor(const std::string& code, engine::SpritePtr picture, std::function<void()> granted) {
+  if (ThemeImage && picture) ThemeImage->sprite = std::move(picture);
+  AdReedemCode = code;
+  purchaseCode = code;
+  UserEarnedRewardCallback.Clear();
+  if (granted) UserEarnedRewardCallback.Add(std::move(granted));
+  if (node().ActiveSelf()) UnlockPanel();
+  Show();
+}
+
 void UnlockTheme::OnEnable() {
   SetShown(AdLoadingPanel, false);
   UnlockPanel();

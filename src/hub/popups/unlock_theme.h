@@ -2,6 +2,7 @@
 // The small popups the hub's economy screens share: the unlock popup for one purchasable item (a store item,
 // an avatar or a game theme), the congratulations panel that shows what was granted, the panel for a balance
 // that is too low, and a button that stays usable while the coin total is not negative.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -55,6 +56,9 @@ class UnlockTheme final : public engine::Component {
   std::string s;
 
   void Show() { node().SetActive(true); }
+  // Opens the popup for one item: its picture, its code, and what runs when it is granted. Only the item the
+  // popup was opened for last is granted: earlier openers don't hear of it.
+  void OpenFor(const std::string& code, engine::SpritePtr picture, std::function<void()> granted);
   void UnlockPanel();
   void closeButton();
   void StoreButton();

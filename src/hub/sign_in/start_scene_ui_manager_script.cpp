@@ -170,15 +170,8 @@ void StartSceneUiManagerScript::UpdateUserAvatar(const std::string& avatarName) 
 void StartSceneUiManagerScript::UnlockAvatar(const std::string& id, engine::SpritePtr avatar,
                                              std::function<void()> unlockedStatus) {
   if (!AvatarunlockPanel) return;
-  UnlockTheme& popup = *AvatarunlockPanel;
-  if (popup.ThemeImage) popup.ThemeImage->sprite = std::move(avatar);
-  popup.AdReedemCode = id;
-  popup.purchaseCode = id;
   engine::log::Error("AvatarCode...{}", id);
-  // Only the avatar the popup is open for is granted: earlier openings don't hear of this grant.
-  popup.UserEarnedRewardCallback.Clear();
-  if (unlockedStatus) popup.UserEarnedRewardCallback.Add(std::move(unlockedStatus));
-  popup.Show();
+  AvatarunlockPanel->OpenFor(id, std::move(avatar), std::move(unlockedStatus));
 }
 
 bool StartSceneUiManagerScript::AnyPanelShown() const {
