@@ -354,9 +354,10 @@ bool Driver::Run(const Command& c, std::string& error) {
   }
   if (c.name == "checkresult") return CheckResultCommand(app_, c.args, error);
   if (c.name == "roomcode") return RoomCodeCommand(app_, c.args, error);
-  error = "unknown command " + c.name +
-          " (tap, type, back, key, wait, gone, sleep, texts, tree, shot, drag, scroll, resize, clock, server, "
-          "relaunch, session, match, playmatch, checkresult, roomcode, leftmatch)";
+  error =
+      "unknown command " + c.name +
+      " (tap, type, back, key, wait, gone, sleep, texts, tree, shot, drag, scroll, resize, clock, server, "
+      "relaunch, session, match, playmatch, checkresult, roomcode, leftmatch)";
   return false;
 }
 
