@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "hub/screens.h"
 #include "match/pitchfall_scene.h"
+#include "tictactoe/tictactoe_scene.h"
 
 namespace app {
 
@@ -12,6 +13,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register("StartScene_Portrait_Main", hub::BuildStartScene);
   scenes.Register(Tessaro::Pitchfall::kSceneName,
                   [](engine::Scene& scene) { Tessaro::Pitchfall::BuildPitchfallScene(scene); });
+  scenes.Register(TicTacToe::kSceneName, [](engine::Scene& scene) { TicTacToe::BuildTicTacToeScene(scene); });
 }
 
 std::string FirstScene() { return "StartScene_Portrait"; }

@@ -76,7 +76,15 @@ std::vector<std::string> Driver::VisibleTexts() {
 Node* Driver::FindTappable(const std::string& target, std::string& why) {
   std::vector<Node*> candidates;
   VisitAll(app_.Runtime(), [&](Node& n) {
-    if (n.name == target && ControlOf(n)) candidates.push_back(&ControlOf(n)->node());
+    // "row/button" names a control by the end of its path, for lists whose rows hold alike buttons.
+    bool named = n.name == target;
+    if (!named && target.find('/') != std::string::npos) {
+      std::string path = n.Path();
+      named = path.size() > target.size() &&
+              path.compare(path.size() - target.size(), target.size(), target) == 0 &&
+              path[path.size() - target.size() - 1] == '/';
+    }
+    if (named && ControlOf(n)) candidates.push_back(&ControlOf(n)->node());
     if (auto* t = n.Get<ui::Text>(); t && Shows(*t) && t->ShownText() == target)
       if (auto* control = ControlOf(n)) candidates.push_back(&control->node());
   });
@@ -104,6 +112,41 @@ bool Driver::Tap(const std::string& target, std::string& error) {
   input.OnPointer({PointerEvent::Type::Up, 0, where});
   Step();
   return true;
+}
+
+bool Driver::TapWhen(const std::string& target, double seconds, std::string& error) {
+  using clock = std::chrono::steady_clock;
+  auto end = clock::now() + std::chrono::duration<double>(seconds);
+  while (clock::now() < end) {
+    std::string why;
+    if (FindTappable(target, why)) return Tap(target, error);
+    Pump(0.016);
+  }
+  return Tap(target, error);
+}
+
+bool Driver::TapUntil(const std::string& prefix, const std::string& text, double seconds,
+                      std::string& error) {
+  using clock = std::chrono::steady_clock;
+  auto end = clock::now() + std::chrono::duration<double>(seconds);
+  while (clock::now() < end) {
+    for (auto& t : VisibleTexts())
+      if (t.find(text) != std::string::npos) return true;
+    Node* pick = nullptr;
+    VisitAll(app_.Runtime(), [&](Node& n) {
+      if (pick || n.name.rfind(prefix, 0) != 0) return;
+      auto* control = n.Get<ui::Selectable>();
+      if (control && control->IsInteractable() && app_.Events().IsTappable(n)) pick = &n;
+    });
+    if (pick) {
+      std::string ignored;
+      Tap(pick->name, ignored);
+    }
+    Pump(0.016);
+  }
+  error =
+      "no visible text contains \"" + text + "\" after " + std::to_string(static_cast<int>(seconds)) + " s";
+  return false;
 }
 
 bool Driver::Type(const std::string& field, const std::string& text, std::string& error) {
@@ -223,6 +266,14 @@ bool Driver::Run(const Command& c, std::string& error) {
     return false;
   };
   if (c.name == "tap") return need(1) && Tap(c.args[0], error);
+  if (c.name == "absent") {
+    // Passes while no visible control of that name or label can be tapped: what a player can't do.
+    if (!need(1)) return false;
+    std::string why;
+    if (!FindTappable(c.args[0], why)) return true;
+    error = "\"" + c.args[0] + "\" can be tapped";
+    return false;
+  }
   if (c.name == "type") return need(2) && Type(c.args[0], c.args[1], error);
   if (c.name == "back") {
     app_.Runtime().Service<InputSink>()->OnKey({Key::Back});
@@ -247,6 +298,29 @@ bool Driver::Run(const Command& c, std::string& error) {
     double seconds = 10;
     if (c.args.size() > 1 && !number(c.args[1], seconds)) return false;
     return Wait(c.args[0], seconds, error);
+  }
+  if (c.name == "echo") {
+    // Prints its words: a script driving the game knows its commands before this one are done.
+    std::string line;
+    for (const auto& a : c.args) line += (line.empty() ? "" : " ") + a;
+    out_ << line << "\n";
+    out_.flush();
+    return true;
+  }
+  if (c.name == "tapwhen") {
+    // Waits until the control can be tapped (shown, uncovered, enabled), then taps it.
+    if (!need(1)) return false;
+    double seconds = 10;
+    if (c.args.size() > 1 && !number(c.args[1], seconds)) return false;
+    return TapWhen(c.args[0], seconds, error);
+  }
+  if (c.name == "tapuntil") {
+    // Keeps tapping the first tappable control whose name starts with the prefix until a text shows: a
+    // player who takes whatever the board offers.
+    if (!need(2)) return false;
+    double seconds = 60;
+    if (c.args.size() > 2 && !number(c.args[2], seconds)) return false;
+    return TapUntil(c.args[0], c.args[1], seconds, error);
   }
   if (c.name == "gone") {
     if (!need(1)) return false;
@@ -356,8 +430,8 @@ bool Driver::Run(const Command& c, std::string& error) {
   if (c.name == "roomcode") return RoomCodeCommand(app_, c.args, error);
   error =
       "unknown command " + c.name +
-      " (tap, type, back, key, wait, gone, sleep, texts, tree, shot, drag, scroll, resize, clock, server, "
-      "relaunch, session, match, playmatch, checkresult, roomcode, leftmatch)";
+      " (tap, tapwhen, tapuntil, absent, echo, type, back, key, wait, gone, sleep, texts, tree, shot, drag, "
+      "scroll, resize, clock, server, relaunch, session, match, playmatch, checkresult, roomcode, leftmatch)";
   return false;
 }
 

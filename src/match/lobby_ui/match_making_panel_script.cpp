@@ -51,6 +51,10 @@ void MatchMakingPanelScript::Reset() {
 void MatchMakingPanelScript::CloseMM() {
   if (leaving_) return;
   leaving_ = true;
+  if (ExitPath) {
+    ExitPath();
+    return;
+  }
   if (auto manager = Tessaro::Pitchfall::PitchfallGameManager::Instance) manager->LeaveGame();
   if (auto api = Orvane::Realtime::OrvaneApiManager::Instance) api->RefreshChipsAndGems();
   foundation::EventManager::Instance().TriggerEvent(foundation::OnSceneReloaded{});

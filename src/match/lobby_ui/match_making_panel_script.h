@@ -1,6 +1,7 @@
 #pragma once
 // The matchmaking screen: a title, the room name, a radial countdown, the local player's card on the left
 // and the opponent's on the right, a share panel, and the way out of a match, which is also the match's exit.
+#include <functional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -29,6 +30,8 @@ class MatchMakingPanelScript : public engine::Component {
   engine::Ref<Tessaro::Pitchfall::LoadingPanelUIManager> loadingPanelScript;
   // Nothing in the kit sets it: a game or the scene puts the code to copy here.
   std::string roomCode;
+  // A game that leaves by a path of its own (not the cricket match's) sets it; CloseMM then takes it.
+  std::function<void()> ExitPath;
 
   void Reset();
   // Leaves the game's channels, refreshes the currencies, tells the hub and unloads the match scene. A leave
