@@ -256,6 +256,8 @@ void UIPanelManagerScript::JoinCreatedRoom() {
   Panel(UIPanels::MatchMakingPanel);
   ConnectGame();
   SetTitle(JoinGameStatus);
+  // The code stays in sight while the player waits in the room for the friend.
+  if (MatchMakingPanelScript) MatchMakingPanelScript->SetRoomName(GameId);
 }
 
 void UIPanelManagerScript::CopyText() {

@@ -5,11 +5,13 @@
 
 #include "engine/net/fake_http_client.h"
 #include "foundation/events/game_events.h"
+#include "foundation/theme/theme.h"
 #include "match/deck/card_item_script.h"
 #include "match/gameplay/call_panel_script.h"
 #include "match/gameplay/innings_panel_script.h"
 #include "match/gameplay/player_action_panel_script.h"
 #include "match/innings_break/innings_break_script.h"
+#include "match/lobby/ui_panel_manager_script.h"
 #include "match/lobby_ui/hud_script.h"
 #include "match/lobby_ui/radial_timer_script.h"
 #include "match/lobby_ui/selection_panels.h"
@@ -269,6 +271,29 @@ TEST_F(Screens, TheInningsBreakShowsWhatABallHas) {
   oneCard.Data.cards.push_back({"p", {"b", "yorker", 1, "yorker", "bowl"}});
   scorecard.Setup({oneCard});
   EXPECT_EQ(rows, 1);
+}
+
+TEST_F(Screens, ThePartnerRoomAsksForItsCodeThenItsPin) {
+  auto& lobby = Add<UIPanelManagerScript>("Lobby");
+  lobby.BriskoroomCodeText = theme::Input(*root, "Code", "Room code");
+  lobby.BriskoroomPinText = theme::Input(*root, "Pin", "Room pin");
+  lobby.codeWarningText = root->AddChild("CodeWarning");
+  lobby.pinWarningText = root->AddChild("PinWarning");
+  lobby.codeWarningText->SetActive(false);
+  lobby.pinWarningText->SetActive(false);
+  lobby.JoinBriskoroom();
+  EXPECT_TRUE(lobby.codeWarningText->ActiveSelf());
+  EXPECT_FALSE(lobby.pinWarningText->ActiveSelf());
+  lobby.BriskoroomCodeText->SetValue("pit-42");
+  lobby.JoinBriskoroom();
+  EXPECT_TRUE(lobby.pinWarningText->ActiveSelf());
+  EXPECT_TRUE(lobby.GameId.empty());
+  lobby.BriskoroomPinText->SetValue("7788");
+  lobby.JoinBriskoroom();
+  EXPECT_FALSE(lobby.codeWarningText->ActiveSelf());
+  EXPECT_FALSE(lobby.pinWarningText->ActiveSelf());
+  EXPECT_EQ(lobby.GameId, "pit-42");
+  EXPECT_EQ(lobby.pin, "7788");
 }
 
 TEST_F(Screens, AFriendRequestIsConfirmedOnlyWhenSent) {
