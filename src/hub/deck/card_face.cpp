@@ -62,8 +62,9 @@ CardFace& BuildCardFace(Node& parent, std::string name, Vec2 sizeUnits) {
   Node& title = card.AddChild("Title");
   title.SetAnchors({0, 0}, {1, 0});
   title.pivot = {0.5f, 0};
-  title.sizeDelta = {-sizeUnits.x * 0.12f, sizeUnits.y * 0.14f};
-  title.anchoredPosition = {0, sizeUnits.y * 0.05f};
+  // On the name plate of the card's picture.
+  title.sizeDelta = {-sizeUnits.x * 0.3f, sizeUnits.y * 0.09f};
+  title.anchoredPosition = {0, sizeUnits.y * 0.165f};
   auto& t = title.Add<ui::Text>("");
   t.fontSize = std::max(theme::size::Small, sizeUnits.y * 0.07f);
   t.face = FontFace::BodyBold;
