@@ -136,6 +136,7 @@ def main():
     write("Dropping Player Card", mix(noise(0.08, vol=0.5, decay=0.02, lowpass=0.4), tone(300, 0.1, vol=0.3, decay=0.04, slide=-0.4)))
     write("lobby-ready", seq([C5, G5], 0.12, vol=0.35, decay=0.2))
     write("Pop", tone(700, 0.08, vol=0.4, decay=0.03, slide=0.8))
+    write("PopUpSound", mix(tone(880, 0.09, vol=0.35, decay=0.04, slide=0.5), tone(1320, 0.07, vol=0.2, decay=0.03), offsets=[0, 0.05]))
     write("Whoosh", noise(0.35, vol=0.4, attack=0.12, decay=0.1, lowpass=0.15))
     write("HubMusic", music([C3 * 2, A3 * 2, F3 * 2, G3 * 2], 8, 0.5, [E5, 0, G5, E5, D5, 0, C5, 0, A4, C5, D5, 0, E5, D5, C5, 0]))
     write("MatchMusic", music([A3 * 2, F3 * 2, C3 * 2, G3 * 2], 8, 0.42, [A4, C5, E5, 0, D5, C5, A4, 0, G4, A4, C5, 0, E5, 0, D5, 0]))

@@ -28,3 +28,14 @@ if(TARGET pitchfall-server)
                          ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
   endforeach()
 endif()
+# Journeys of two players in two game processes, each a script beside the journeys that runs both.
+if(TARGET pitchfall-server)
+  file(GLOB pf_two_player_journeys CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/online/*.py)
+  foreach(script ${pf_two_player_journeys})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME journey_${name}
+             COMMAND python3 ${script} $<TARGET_FILE:pitchfall-drive> $<TARGET_FILE:pitchfall-server>)
+    set_tests_properties(journey_${name} PROPERTIES LABELS journey TIMEOUT 600
+                         ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  endforeach()
+endif()

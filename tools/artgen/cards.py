@@ -4,7 +4,8 @@
 A card is a framed picture of its shot or delivery; the frame takes the level's colour. Paths (under
 assets/Cricket/): Sprites/Cards/NormalCards/{Bat,BowlNew}/<Level>_<Name>, Sprites/Cards/NormalCards/<Name>,
 Sprites/Cards/SlantCards/cards/<Level>_<Name>, CardTypes/<Level>BG and <Level>Top, and the level sheets
-TP_Atlas/Cards_*/<Level><Name> (under assets/)."""
+TP_Atlas/Cards_*/<Level><Name> with the name's blanks removed (under assets/); the card shown as "Slower Ball"
+has its art under that name too."""
 import math
 
 from figures import BAT_POSES, BOWL_POSES, player
@@ -120,7 +121,10 @@ def main():
             for folder in ("Bat", "BowlNew"):
                 s.save(f"Cricket/Sprites/Cards/NormalCards/{folder}/{level}_{name}")
             s.save(f"Cricket/Sprites/Cards/SlantCards/cards/{level}_{name}")
-            s.save(f"TP_Atlas/{SHEETS[level]}/{level}{name}")
+            # The hand and the tiles ask the level sheets for the name title-cased without blanks.
+            s.save(f"TP_Atlas/{SHEETS[level]}/{level}{name.replace(' ', '')}")
+            if name == "Slow":
+                s.save(f"TP_Atlas/{SHEETS[level]}/{level}SlowerBall")
         card(name, kind, "Common", LEVELS[0][1]).save(f"Cricket/Sprites/Cards/NormalCards/{name}")
     # A card named "Flight" is drawn with the art named "Pace".
     for level, color in LEVELS:

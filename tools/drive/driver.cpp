@@ -12,6 +12,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/sdl/sdl_host.h"
 #include "engine/ui/ui.h"
+#include "match_commands.h"
 #include "platform/session/session.h"
 
 namespace drive {
@@ -111,6 +112,41 @@ bool Driver::Tap(const std::string& target, std::string& error) {
   input.OnPointer({PointerEvent::Type::Up, 0, where});
   Step();
   return true;
+}
+
+bool Driver::TapWhen(const std::string& target, double seconds, std::string& error) {
+  using clock = std::chrono::steady_clock;
+  auto end = clock::now() + std::chrono::duration<double>(seconds);
+  while (clock::now() < end) {
+    std::string why;
+    if (FindTappable(target, why)) return Tap(target, error);
+    Pump(0.016);
+  }
+  return Tap(target, error);
+}
+
+bool Driver::TapUntil(const std::string& prefix, const std::string& text, double seconds,
+                      std::string& error) {
+  using clock = std::chrono::steady_clock;
+  auto end = clock::now() + std::chrono::duration<double>(seconds);
+  while (clock::now() < end) {
+    for (auto& t : VisibleTexts())
+      if (t.find(text) != std::string::npos) return true;
+    Node* pick = nullptr;
+    VisitAll(app_.Runtime(), [&](Node& n) {
+      if (pick || n.name.rfind(prefix, 0) != 0) return;
+      auto* control = n.Get<ui::Selectable>();
+      if (control && control->IsInteractable() && app_.Events().IsTappable(n)) pick = &n;
+    });
+    if (pick) {
+      std::string ignored;
+      Tap(pick->name, ignored);
+    }
+    Pump(0.016);
+  }
+  error =
+      "no visible text contains \"" + text + "\" after " + std::to_string(static_cast<int>(seconds)) + " s";
+  return false;
 }
 
 bool Driver::Type(const std::string& field, const std::string& text, std::string& error) {
@@ -263,6 +299,29 @@ bool Driver::Run(const Command& c, std::string& error) {
     if (c.args.size() > 1 && !number(c.args[1], seconds)) return false;
     return Wait(c.args[0], seconds, error);
   }
+  if (c.name == "echo") {
+    // Prints its words: a script driving the game knows its commands before this one are done.
+    std::string line;
+    for (const auto& a : c.args) line += (line.empty() ? "" : " ") + a;
+    out_ << line << "\n";
+    out_.flush();
+    return true;
+  }
+  if (c.name == "tapwhen") {
+    // Waits until the control can be tapped (shown, uncovered, enabled), then taps it.
+    if (!need(1)) return false;
+    double seconds = 10;
+    if (c.args.size() > 1 && !number(c.args[1], seconds)) return false;
+    return TapWhen(c.args[0], seconds, error);
+  }
+  if (c.name == "tapuntil") {
+    // Keeps tapping the first tappable control whose name starts with the prefix until a text shows: a
+    // player who takes whatever the board offers.
+    if (!need(2)) return false;
+    double seconds = 60;
+    if (c.args.size() > 2 && !number(c.args[2], seconds)) return false;
+    return TapUntil(c.args[0], c.args[1], seconds, error);
+  }
   if (c.name == "gone") {
     if (!need(1)) return false;
     double seconds = 10;
@@ -350,10 +409,29 @@ bool Driver::Run(const Command& c, std::string& error) {
     Step();
     return true;
   }
-  error = "unknown command " + c.name +
-          " (tap, absent, type, back, key, wait, gone, sleep, texts, tree, shot, drag, scroll, resize, "
-          "clock, server, "
-          "relaunch)";
+  if (c.name == "session") return SessionCommand(app_, c.args, error);
+  if (c.name == "match") return MatchCommand(app_, c.args, error);
+  if (c.name == "playmatch" || c.name == "leftmatch") {
+    DriveHooks hooks;
+    hooks.canTap = [this](const std::string& target) {
+      std::string why;
+      return FindTappable(target, why) != nullptr;
+    };
+    hooks.tap = [this](const std::string& target) {
+      std::string why;
+      return Tap(target, why);
+    };
+    hooks.step = [this] { Pump(0.016); };
+    hooks.shot = [this](const std::string& file) { return app_.Host().SaveScreenshot(file); };
+    return c.name == "playmatch" ? PlayMatchCommand(app_, hooks, c.args, error)
+                                 : LeftMatchCommand(app_, hooks, c.args, error);
+  }
+  if (c.name == "checkresult") return CheckResultCommand(app_, c.args, error);
+  if (c.name == "roomcode") return RoomCodeCommand(app_, c.args, error);
+  error =
+      "unknown command " + c.name +
+      " (tap, tapwhen, tapuntil, absent, echo, type, back, key, wait, gone, sleep, texts, tree, shot, drag, "
+      "scroll, resize, clock, server, relaunch, session, match, playmatch, checkresult, roomcode, leftmatch)";
   return false;
 }
 

@@ -26,6 +26,8 @@ class Driver {
 
  private:
   bool Tap(const std::string& target, std::string& error);
+  bool TapWhen(const std::string& target, double seconds, std::string& error);
+  bool TapUntil(const std::string& prefix, const std::string& text, double seconds, std::string& error);
   bool Type(const std::string& field, const std::string& text, std::string& error);
   bool Wait(const std::string& text, double seconds, std::string& error);
   bool Gone(const std::string& text, double seconds, std::string& error);

@@ -52,6 +52,12 @@ void Context::Start() {
 }
 
 void Context::RegisterView(View& view) {
+  bool injected = false;
+  RunGuarded("view injection", [&] {
+    view.Inject(injector_);
+    injected = true;
+  });
+  if (!injected) return;
   auto it = mediations_.find(std::type_index(typeid(view)));
   if (it == mediations_.end()) return;
   auto& list = live_[&view];
@@ -60,10 +66,14 @@ void Context::RegisterView(View& view) {
     Mediator* m = mediator.get();
     m->view_ = Ref<View>(view);
     list.push_back(std::move(mediator));
+    bool injected = false;
     RunGuarded("mediator injection", [&] {
       m->Inject(injector_);
+      injected = true;
       m->OnRegister();
     });
+    // A mediator without its collaborators is dropped rather than left to fail later.
+    if (!injected) list.pop_back();
   }
 }
 

@@ -146,6 +146,15 @@ class Context : public Object {
   void RegisterView(View& view);
   void RemoveView(View& view);
   int MediatorCount() const;
+  // The view's mediator of type M, or nullptr.
+  template <class M>
+  M* MediatorOf(const View& view) const {
+    auto it = live_.find(const_cast<View*>(&view));
+    if (it == live_.end()) return nullptr;
+    for (auto& m : it->second)
+      if (auto* found = dynamic_cast<M*>(m.get())) return found;
+    return nullptr;
+  }
 
  protected:
   // Binds the standard command binder, which starts commands by context events.
@@ -182,6 +191,9 @@ class ContextView : public Component {
 class View : public Component {
  public:
   Context* FindContext() const;
+  // Takes what the view needs from the context's injector; runs when the view registers, before its
+  // mediators are made. A view that can't be injected gets no mediator.
+  virtual void Inject(Injector&) {}
   // The view's mediators, for tests.
   bool Registered() const { return static_cast<bool>(registeredWith_); }
 

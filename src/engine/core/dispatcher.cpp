@@ -33,4 +33,12 @@ int MainThreadDispatcher::Drain() {
   return ran;
 }
 
+void MainThreadDispatcher::Discard() {
+  std::deque<std::function<void()>> dropped;
+  {
+    std::lock_guard lock(mutex_);
+    dropped.swap(tasks_);
+  }
+}
+
 }  // namespace engine

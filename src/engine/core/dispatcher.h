@@ -19,6 +19,9 @@ class MainThreadDispatcher {
   // The thread that calls Drain; set at construction.
   void AdoptCurrentThread() { mainThread_ = std::this_thread::get_id(); }
   bool Empty() const;
+  // Drops every task not yet run, destroying them on the calling thread; for the runtime's teardown, while
+  // the services their captures may still touch are alive.
+  void Discard();
 
  private:
   mutable std::mutex mutex_;

@@ -43,6 +43,8 @@ Runtime::~Runtime() {
   routines_.clear();
   tweens_.reset();
   pool_->WaitIdle();
+  // A task still queued may hold a socket whose destructor stops its timers: it goes while they exist.
+  dispatcher_.Discard();
   timers_.reset();
   pool_.reset();
   scenes_.reset();

@@ -336,6 +336,7 @@ void EventSystem::OnPointer(const PointerEvent& e) {
       if (!p.data.dragging && (e.position - p.data.pressPosition).Length() >= dragThreshold) {
         p.data.dragging = true;
         p.eligibleForClick = false;
+        p.data.pointerDrag = &p.drag->node();
         Send<IBeginDrag>(p.drag, [&](IBeginDrag& h) { h.OnBeginDrag(p.data); });
         // The press becomes a drag: a button under the finger lets go of its pressed look.
         if (p.press.Get() != p.drag.Get()) {
@@ -343,7 +344,7 @@ void EventSystem::OnPointer(const PointerEvent& e) {
           p.press.Reset();
         }
       }
-      if (p.data.dragging) Send<IDrag>(p.drag, [&](IDrag& h) { h.OnDrag(p.data); });
+      if (p.data.dragging && p.data.pointerDrag) Send<IDrag>(p.drag, [&](IDrag& h) { h.OnDrag(p.data); });
       return;
     }
     case PointerEvent::Type::Up:
@@ -371,12 +372,24 @@ void EventSystem::Release(Pointer& p, bool cancelled) {
     p.data.clickCount = p.clickCount;
     Send<IPointerClick>(p.click, [&](IPointerClick& h) { h.OnPointerClick(p.data); });
   }
-  if (p.data.dragging) Send<IEndDrag>(p.drag, [&](IEndDrag& h) { h.OnEndDrag(p.data); });
+  if (p.data.dragging && !cancelled) {
+    Ref<Component> drop = FindHandler<IDrop>(p.data.hit.Get());
+    Send<IDrop>(drop, [&](IDrop& h) { h.OnDrop(p.data); });
+  }
+  if (p.data.dragging && p.data.pointerDrag)
+    Send<IEndDrag>(p.drag, [&](IEndDrag& h) { h.OnEndDrag(p.data); });
   p.data.dragging = false;
+  p.data.pointerDrag.Reset();
   p.press.Reset();
   p.click.Reset();
   p.drag.Reset();
   p.eligibleForClick = false;
+}
+
+void EventSystem::ForgetDrag(int pointerId) {
+  auto it = pointers_.find(pointerId);
+  if (it == pointers_.end()) return;
+  it->second.data.pointerDrag.Reset();
 }
 
 void EventSystem::OnWheel(const WheelEvent& e) {

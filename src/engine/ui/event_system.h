@@ -65,6 +65,11 @@ class EventSystem final : public Object, public InputSink, public DrawSource {
   int AddBackHandler(const Object& owner, std::function<bool()> handler);
   void RemoveBackHandler(int id);
 
+  // The node the UI counts as selected (a card being dragged); nothing draws it differently.
+  Ref<Node> selectedObject;
+  // Ends the drag of that pointer here: its drag handler gets no further callbacks.
+  void ForgetDrag(int pointerId);
+
   float dragThreshold = 10;
   // Two clicks within this many seconds (and close together) count as a double click.
   float doubleClickTime = 0.35f;

@@ -19,6 +19,9 @@ struct PointerEventData {
   int clickCount = 0;  // 2 for a double tap
   bool dragging = false;
   Ref<Node> hit;  // the node under the pointer
+  // The node whose handler takes the drag, from the drag's start; a handler may empty it (a drop that
+  // settles the dragged object), and then the drag gets no further drag or end-drag callbacks.
+  Ref<Node> pointerDrag;
 };
 
 class IPointerDown {
@@ -68,6 +71,12 @@ class IEndDrag {
  public:
   virtual ~IEndDrag() = default;
   virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+// Released over this node at the end of a drag, before the dragged handler's end of drag.
+class IDrop {
+ public:
+  virtual ~IDrop() = default;
+  virtual void OnDrop(PointerEventData& e) = 0;
 };
 class IScroll {
  public:

@@ -298,7 +298,8 @@ engine::SpritePtr ResourceProvide::GetNormalCardSprite(std::string_view cardName
 engine::SpritePtr ResourceProvide::GetNormalCardSpriteWithType(std::string_view levelName,
                                                                std::string_view cardName, int cardType) {
   std::string folder = std::string("Sprites/Cards/NormalCards/") + (cardType == 0 ? "Bat" : "BowlNew");
-  if (auto sprite = GetResourceFromSheet(folder, std::string(levelName) + "_" + std::string(cardName), cardName))
+  if (auto sprite =
+          GetResourceFromSheet(folder, std::string(levelName) + "_" + std::string(cardName), cardName))
     return sprite;
   return GetNormalCardSprite(cardName);
 }

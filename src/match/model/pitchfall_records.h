@@ -7,6 +7,7 @@
 
 #include "engine/json/record.h"
 #include "match/cards/card_item.h"
+#include "match/model/innings_data.h"
 #include "platform/realtime/game_state.h"
 #include "platform/rest/records.h"
 
@@ -31,22 +32,6 @@ struct TossData {
   std::string choice, heads, tails, loser, toss, winner;
 };
 PF_RECORD(TossData, choice, heads, tails, loser, toss, winner)
-
-struct InningsData {
-  std::int16_t ball = 0;
-  std::int16_t balls = 0;  // within the current over
-  std::string batsman_id;
-  std::string bowler_id;
-  std::int16_t innings = 0;
-  std::int16_t overs = 0;
-  std::int16_t remaining_balls = 0;
-  std::int16_t round = 0;
-  std::int16_t runs = 0;
-  std::int16_t total_overs = 0;
-  std::int16_t wickets = 0;
-};
-PF_RECORD(InningsData, ball, balls, batsman_id, bowler_id, innings, overs, remaining_balls, round, runs,
-          total_overs, wickets)
 
 // One played card.
 struct CallData {

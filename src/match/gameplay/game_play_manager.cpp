@@ -1,0 +1,234 @@
+#include "match/gameplay/game_play_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/event_system.h"
+#include "foundation/events/session_events.h"
+#include "foundation/preferences/session_preferences.h"
+#include "match/cutscene/cutscene_controller_view.h"
+#include "match/gameplay/call_panel_script.h"
+#include "match/gameplay/innings_panel_script.h"
+#include "match/gameplay/player_action_panel_script.h"
+#include "match/gameplay/showdown_panel_script.h"
+#include "match/gameplay/toss_panels.h"
+#include "match/innings_break/innings_break_script.h"
+#include "match/pitchfall_game_manager.h"
+#include "match/result/game_over_result_panel_script.h"
+#include "match/sound.h"
+#include "match/tutorial/tutorial_ui_script.h"
+#include "match/ui_refs.h"
+
+namespace Tessaro::Pitchfall {
+
+using foundation::EventManager;
+using Orvane::SessionPreferences;
+
+void GamePlayManager::OnCreate() {
+  if (auto* events = engine::ui::EventSystem::Of(GetRuntime()))
+    backHandler_ = events->AddBackHandler(*this, [this] {
+      if (!QuitGamePanel || !node().ActiveInHierarchy() || QuitGamePanel->ActiveSelf()) return false;
+      QuitGamePanel->SetActive(true);
+      return true;
+    });
+}
+
+void GamePlayManager::OnDestroy() {
+  if (auto* events = engine::ui::EventSystem::Of(GetRuntime()); events && backHandler_)
+    events->RemoveBackHandler(backHandler_);
+  if (GameManager) {
+    GameManager->OnPhaseChange.Remove(phaseHandler_);
+    GameManager->OnGamePhaseChange.Remove(gamePhaseHandler_);
+    GameManager->OnTurnActions.Remove(turnHandler_);
+  }
+}
+
+void GamePlayManager::Setup(PitchfallGameManager& gameManager) {
+  GameManager = gameManager;
+  phaseHandler_ = gameManager.OnPhaseChange.Add([this](const auto& body) { OnPhaseChange(body); });
+  gamePhaseHandler_ =
+      gameManager.OnGamePhaseChange.Add([this](const auto& body) { OnGamePhaseChange(body); });
+  turnHandler_ = gameManager.OnTurnActions.Add([this](const auto& body) { OnTurnActions(body); });
+}
+
+void GamePlayManager::OnPhaseChange(const Orvane::Realtime::PhaseEventBody& body) {
+  SetText(PhaseText, "Phase: " + body.To);
+}
+
+void GamePlayManager::OnGamePhaseChange(const Orvane::Realtime::PhaseEventBody& body) {
+  SetText(GamePhaseText, "Game Phase: " + body.To);
+  OnGamePhase(body.To);
+}
+
+void GamePlayManager::DealHand() {
+  if (PlayerActionPanelScript && GameManager)
+    PlayerActionPanelScript->SetupPlayerCards(GameManager->GetCardItems());
+  isTossStarted = true;
+}
+
+void GamePlayManager::OnGamePhase(const std::string& gamePhase) {
+  HideAll();
+  if (gamePhase == "toss") {
+    OnTossPhase();
+    sound::StopMusic();
+    DealHand();
+  } else if (gamePhase == "toss_result") {
+    OnTossPhase();
+    OnTossResultPhase();
+    EventManager::Instance().TriggerEvent(foundation::ScoreCardSlideEvent{});
+    if (InningsBreakScript) InningsBreakScript->InitInfo();
+    isTossResultReceived = true;
+  } else if (gamePhase == "toss_choice") {
+    OnTossChoicePhase();
+  } else if (gamePhase == "calls") {
+    OnCallPhase();
+    sound::StopAllEffects();
+    sound::PlayLoop("crowdhububquietpc");
+    if (InningsBreakScript) InningsBreakScript->Hide();
+    if (!isTossStarted) DealHand();
+    if (!isTossResultReceived) {
+      isTossResultReceived = true;
+      EventManager::Instance().TriggerEvent(foundation::ScoreCardSlideEvent{});
+      if (InningsBreakScript) InningsBreakScript->InitInfo();
+    }
+  } else if (gamePhase == "showdown") {
+    sound::StopAllEffects();
+    OnShowdownPhase();
+  } else if (gamePhase.empty()) {
+    OnGameOverPhase();
+  } else if (gamePhase == "between_innings") {
+    InBetweenInnings = true;
+    if (TutorialUIScript) TutorialUIScript->HideAll();
+    if (InningsBreakScript) {
+      InningsBreakScript->Show();
+      InningsBreakScript->Setup(GetCurrentInningsResult());
+    }
+  }
+}
+
+void GamePlayManager::HandleTutorial(const std::string& turn) {
+  if (!TutorialUIScript) return;
+  if (!SessionPreferences::TutorialFirstScreen())
+    TutorialUIScript->FirstTutorial(turn);
+  else if (!SessionPreferences::TutorialSecondScreen())
+    TutorialUIScript->SecondTutorial();
+  else if (!SessionPreferences::TutorialThirdScreen())
+    TutorialUIScript->ThirdTutorial();
+  else
+    TutorialUIScript->HideAll();
+}
+
+void GamePlayManager::OnTurnActions(const Orvane::Realtime::TurnActionsEventBody& body) {
+  std::string local = GameManager && GameManager->Player ? GameManager->Player->Id : std::string();
+  engine::log::Info("GameManager.Player.Id - {}, obj.Id - {}", local, body.Id);
+  if (body.Id != local) {
+    if (PlayerActionPanelScript) PlayerActionPanelScript->HideAll();
+    return;
+  }
+  auto has = [&](const char* action) {
+    return std::find(body.Actions.begin(), body.Actions.end(), action) != body.Actions.end();
+  };
+  if (has("bat") || has("bowl")) {
+    bool bowling = !has("bat");
+    HandleTutorial(bowling ? "bowl" : "bat");
+    if (PlayerActionPanelScript) {
+      PlayerActionPanelScript->ShowCallActions();
+      if (PlayerActionPanelScript->PlayerCardActionPanelScript)
+        PlayerActionPanelScript->PlayerCardActionPanelScript->Refresh(bowling);
+    }
+  } else if (has("bowl_first")) {
+    if (PlayerActionPanelScript) PlayerActionPanelScript->ShowTossResultActions();
+  }
+}
+
+void GamePlayManager::OnInningsEvent(const InningsData& data) {
+  if (InningsPanelScript) InningsPanelScript->Refresh(data);
+  if (CallPanelScript) CallPanelScript->Refresh(data);
+  if (ShowdownPanelScript) ShowdownPanelScript->Refresh(data);
+  if (CutsceneControllerView) CutsceneControllerView->Refresh(data);
+}
+
+void GamePlayManager::OnTossEvent(const TossData& data) {
+  if (TossPanelScript) TossPanelScript->Refresh(data);
+  if (TossResultPanelScript) TossResultPanelScript->Refresh(data);
+  if (TossChoicePanelScript) TossChoicePanelScript->Refresh(data);
+}
+
+void GamePlayManager::OnCallEvent(const CallData& data) {
+  if (CallPanelScript) CallPanelScript->Refresh(data);
+}
+
+void GamePlayManager::OnShowdownResult(const ShowdownResult& result) {
+  if (ShowdownPanelScript) ShowdownPanelScript->Refresh(result);
+  if (InningsPanelScript) InningsPanelScript->Refresh(result.Data.innings);
+  if (InningsBreakScript) InningsBreakScript->Refresh(result.Data.innings);
+  if (GameOverResultPanelScript) GameOverResultPanelScript->DisplayBestOutcome(result);
+  if (GameManager && GameManager->Game()) {
+    Results = GameManager->Game()->GetResultsForCurrentInnings();
+    if (InningsPanelScript) InningsPanelScript->Refresh(Results);
+  }
+  if (result.Data.innings.innings == 2) {
+    engine::log::Info("Adding to Innings2Result");
+    innings2Result.push_back(result);
+  } else if (result.Data.innings.innings == 1) {
+    engine::log::Info("Adding to Innings1Result");
+    innings1Result.push_back(result);
+  }
+}
+
+std::vector<ShowdownResult> GamePlayManager::GetCurrentInningsResult() const {
+  int current = GameManager && GameManager->Game() ? GameManager->Game()->CurrentInnings.current : 0;
+  engine::log::Info("CurrentInnings - {}", current);
+  if (current == 2) return innings2Result;
+  if (current == 1) return innings1Result;
+  return {};
+}
+
+void GamePlayManager::HideAll() {
+  for (auto* panel : {&TossPanel, &TossResultPanel, &TossChoicePanel, &CallPanel, &ShowdownPanel})
+    Hide(*panel);
+  if (PlayerActionPanelScript) PlayerActionPanelScript->HideAll();
+}
+
+void GamePlayManager::OnTossPhase() {
+  Show(TossPanel);
+  if (PlayerActionPanelScript) PlayerActionPanelScript->ShowTossActions();
+}
+
+void GamePlayManager::OnTossResultPhase() { Show(TossResultPanel); }
+
+void GamePlayManager::OnTossChoicePhase() { Show(TossChoicePanel); }
+
+void GamePlayManager::OnCallPhase() {
+  Show(CallPanel);
+  if (CallPanelScript) CallPanelScript->Reset();
+  Show(InningsPanel);
+  if (PlayerActionPanelScript) PlayerActionPanelScript->ShowCallActions();
+}
+
+void GamePlayManager::OnShowdownPhase() {
+  Show(ShowdownPanel);
+  Show(InningsPanel);
+  if (PlayerActionPanelScript) PlayerActionPanelScript->HideAll();
+}
+
+void GamePlayManager::OnGameOverPhase() {
+  if (InningsBreakScript) InningsBreakScript->Setup(GetCurrentInningsResult());
+}
+
+void GamePlayManager::RefreshPlayerCards(const std::vector<CardItem>& cards) {
+  if (PlayerActionPanelScript) PlayerActionPanelScript->SetupPlayerCards(cards);
+}
+
+void GamePlayManager::OnQuit() {
+  if (quitting_) return;
+  quitting_ = true;
+  sound::PlayOneShot("ButtonClick_06");
+  // The opponent learns at once that the match is over, rather than after the reconnection grace.
+  if (GameManager) GameManager->LeaveGame();
+  EventManager::Instance().TriggerEvent(foundation::OnSceneReloaded{});
+  GetRuntime().Scenes().UnloadAsync("Pitchfall");
+}
+
+}  // namespace Tessaro::Pitchfall

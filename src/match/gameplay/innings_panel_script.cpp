@@ -1,0 +1,190 @@
+#include "match/gameplay/innings_panel_script.h"
+
+#include <algorithm>
+
+#include "engine/animation/tweens.h"
+#include "engine/core/log.h"
+#include "foundation/preferences/session_preferences.h"
+#include "match/match_players.h"
+#include "match/pitchfall_game_manager.h"
+#include "match/tutorial/tutorial_ui_script.h"
+#include "match/ui_refs.h"
+
+namespace Tessaro::Pitchfall {
+
+using foundation::EventManager;
+
+namespace {
+
+std::string Score(const InningsData& i) { return std::to_string(i.runs) + "/" + std::to_string(i.wickets); }
+std::string OversText(const InningsData& i) {
+  return std::to_string(i.overs) + "." + std::to_string(i.balls);
+}
+
+bool LocalIs(const std::string& id) {
+  auto local = LocalPlayer();
+  return local && local->Id == id;
+}
+
+}  // namespace
+
+void InningsPanelScript::OnCreate() {
+  EventManager::Instance().AddListener(*this, &InningsPanelScript::OnCutsceneEnd);
+}
+
+void InningsPanelScript::OnDestroy() {
+  EventManager::Instance().RemoveListener(*this, &InningsPanelScript::OnCutsceneEnd);
+}
+
+void InningsPanelScript::TakeNames() {
+  auto local = LocalPlayer();
+  auto opponent = OpponentPlayer();
+  playerName = local ? local->Name : std::string();
+  opponentName = opponent ? opponent->Name : std::string();
+}
+
+void InningsPanelScript::ShowScore(bool localBats) {
+  SetText(Runs, localBats ? r_Runs : o_Overs);
+  SetText(Overs, localBats ? o_Overs : r_Runs);
+}
+
+int InningsPanelScript::Target(const InningsData& innings) const {
+  if (targetScore > 0 || innings.innings != 2) return targetScore;
+  // A player who joined during the chase never saw the first innings' balls: its total is in the model.
+  if (auto manager = PitchfallGameManager::Instance; manager && manager->Game())
+    for (const auto& [id, data] : manager->Game()->Innings)
+      if (data.innings == 1) return data.runs + 1;
+  return targetScore;
+}
+
+void InningsPanelScript::Refresh(const InningsData& innings) {
+  if (!innings.bowler_id.empty()) {
+    SetText(Bowler, PlayerName(innings.bowler_id));
+    o_Overs = Score(innings);
+    r_Runs = OversText(innings);
+  }
+  if (!innings.batsman_id.empty()) {
+    SetText(Batsman, PlayerName(innings.batsman_id));
+    r_Runs = Score(innings);
+    o_Overs = OversText(innings);
+  }
+  TakeNames();
+  if (innings.innings == 2) {
+    SetText(inningsText, "Second Innings");
+    Show(secondInningsTarget);
+    if (!onceplayed) StartRoutine(SecondInningsSetup(innings));
+  } else if (innings.innings == 1) {
+    SetText(inningsText, "First Innings");
+    if (!tryonce) {
+      tryonce = true;
+      r_Runs = Score(innings);
+      o_Overs = OversText(innings);
+      ShowScore(LocalIs(innings.batsman_id));
+    }
+  }
+}
+
+engine::Routine InningsPanelScript::SecondInningsSetup(InningsData innings) {
+  co_await engine::Seconds{0.5f};
+  foundation::SendScoreDataEvent score;
+  score.Score = 0;
+  EventManager::Instance().TriggerEvent(score);
+  std::string side = LocalIs(innings.batsman_id) ? "bat" : "bowl";
+  targetScore = Target(innings);
+  int remainingRuns = std::max(0, targetScore - innings.runs);
+  if (!Orvane::SessionPreferences::TutorialBattingScreen() && TutorialUIScript)
+    TutorialUIScript->SecondInningsTutorial(side, remainingRuns);
+  Reset();
+  SetText(targetScoreText, ChaseText(side, remainingRuns, innings.remaining_balls));
+  onceplayed = true;
+}
+
+std::string InningsPanelScript::ChaseText(const std::string& side, int remainingRuns,
+                                          int remainingBalls) const {
+  std::string runs = std::to_string(remainingRuns), balls = std::to_string(remainingBalls);
+  if (side == "bat") return playerName + " need " + runs + " runs off " + balls + " balls";
+  return opponentName + " needs " + runs + " runs off " + balls + " balls";
+}
+
+std::string InningsPanelScript::Outcome(const std::string& side, const InningsData& innings,
+                                        bool wicket) const {
+  if (innings.innings != 2 || targetScore <= 0) return {};
+  const std::string& chaser = side == "bat" ? playerName : opponentName;
+  const std::string& defender = side == "bat" ? opponentName : playerName;
+  int remaining = targetScore - innings.runs;
+  if (remaining <= 0) return chaser + " wins by 1 Wicket!";
+  if (innings.remaining_balls > 0 && !wicket) return {};
+  // The chase ended short: the defender's margin is the difference of the totals; level totals tie.
+  int margin = (targetScore - 1) - innings.runs;
+  if (margin <= 0) return {};
+  return defender + " wins by " + std::to_string(margin) + " runs!";
+}
+
+void InningsPanelScript::Reset() {
+  SetText(Bowler, "");
+  SetText(Batsman, "");
+  SetText(Runs, "0/0");
+  SetText(Overs, "0.0");
+  SetText(Overs1, "");
+  SetText(Overs2, "");
+  for (auto& dot : OverBalls) SetText(dot, "");
+}
+
+void InningsPanelScript::Refresh(const std::vector<ShowdownResult>& results) {
+  engine::log::Info("### InningsPanelScript - Refresh Results - ");
+  std::string first = "Over 1: ", second;
+  for (const auto& r : results) {
+    engine::log::Info("item - overs: {}", r.Data.innings.overs);
+    int runs = r.Data.result.runs, wickets = r.Data.result.wickets;
+    std::string token =
+        wickets >= 1 ? (runs >= 1 ? std::to_string(runs) + "W" : "W") : std::to_string(runs) + " ";
+    resultOutput = wickets >= 1 ? "W" : std::to_string(runs);
+    if (r.Data.innings.innings == 1) {
+      SetText(inningsText, "First Innings");
+      first += " " + token;
+      if (wickets >= 1 || r.Data.innings.remaining_balls == 0) targetScore = r.Data.innings.runs + 1;
+    } else if (r.Data.innings.innings == 2) {
+      SetText(inningsText, "Second Innings");
+      if (second.find_first_not_of(' ') == std::string::npos) second = "Over 2: ";
+      second += " " + token;
+    } else {
+      continue;
+    }
+    result = r;
+  }
+  SetText(Overs1, first);
+  SetText(Overs2, second);
+}
+
+void InningsPanelScript::OnCutsceneEnd(const foundation::OnCutsceneEndEvent&) {
+  if (!result) return;
+  const InningsData& innings = result->Data.innings;
+  int ball = innings.balls;
+  if (ball >= 1 && ball <= 6 && ball <= static_cast<int>(OverBalls.size()))
+    SetText(OverBalls[ball - 1], resultOutput);
+  if (innings.remaining_balls == 0 && OverBalls.size() >= 6) SetText(OverBalls[5], resultOutput);
+  bool localBats = LocalIs(innings.batsman_id);
+  ShowScore(localBats);
+  std::string side = localBats ? "bat" : "bowl";
+  targetScore = Target(innings);
+  int remainingRuns = std::max(0, targetScore - innings.runs);
+  if (innings.innings == 2) SetText(targetScoreText, ChaseText(side, remainingRuns, innings.remaining_balls));
+  foundation::SendRemainingScoreEvent outcome;
+  outcome.Outcome = Outcome(side, innings, resultOutput == "W");
+  EventManager::Instance().TriggerEvent(outcome);
+}
+
+void ScoreCardItem::SetView(const std::string& batCard, const std::string& bowlCard, const std::string& runs,
+                            engine::Node& parent) {
+  node().localScale = engine::Vec3::One() * 0.6f;
+  SetText(m_batCardText, batCard);
+  SetText(m_bowlCardText, bowlCard);
+  SetText(m_runsText, runs);
+  node().SetParent(parent, false);
+  engine::Ref<engine::Node> row(node());
+  engine::tween::Scale(node(), 1.f, 0.25f).OnStart([row] {
+    if (row) row->SetActive(true);
+  });
+}
+
+}  // namespace Tessaro::Pitchfall

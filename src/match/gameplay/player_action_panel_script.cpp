@@ -1,0 +1,180 @@
+#include "match/gameplay/player_action_panel_script.h"
+
+#include "engine/core/log.h"
+#include "foundation/preferences/session_preferences.h"
+#include "foundation/utils/utils.h"
+#include "match/cards/extension_methods.h"
+#include "match/cards/resource_provide.h"
+#include "match/diagnostics.h"
+#include "match/pitchfall_game_manager.h"
+#include "match/ui_refs.h"
+
+namespace Tessaro::Pitchfall {
+
+using foundation::EventManager;
+using foundation::Utils;
+using Orvane::SessionPreferences;
+
+void PlayerCardButtonScript::OnEnable() {
+  EventManager::Instance().AddListener(*this, &PlayerCardButtonScript::HandleAutoPlayEvent);
+}
+
+void PlayerCardButtonScript::OnDisable() {
+  EventManager::Instance().RemoveListener(*this, &PlayerCardButtonScript::HandleAutoPlayEvent);
+}
+
+void PlayerCardButtonScript::Setup(const CardItem& item) {
+  SetText(Text, item.name);
+  Item = item;
+  int level = item.level;
+  try {
+    level = ResourceProvide::GetCardDataById(item.id).level;
+  } catch (const std::exception& e) {
+    engine::log::Warn("card statistics unavailable, the hand shows the stored level: {}", e.what());
+  }
+  levelName = ResourceProvide::GetCardFromLevel(level);
+  SetText(Type, ResourceProvide::DisplayLevel(level));
+  std::string plain = Utils::ToTitleCaseNoSpace(item.name);
+  if (plain == "Slow") {
+    SetText(Text, "Slower Ball");
+    plain = Utils::ToTitleCaseNoSpace("Slower Ball");
+  }
+  ResourceProvide::AddSpriteSheet("UI_Gameplay", ResourceProvide::defaultPath);
+  if (m_shotTypeImage)
+    ExtensionMethods::SetSprite(*m_shotTypeImage, "UI_Gameplay",
+                                item.type != 0 ? "Scoreboard-SPR_BatIcon" : "Scoreboard-SPR_BallIcon");
+  if (m_icon)
+    ExtensionMethods::SetSpriteWithLevel(*m_icon, levelName, plain == "Flight" ? "Pace" : plain, "TP_Atlas/");
+  if (m_cardBGImage)
+    if (auto sprite = ResourceProvide::GetCardTypeBG(level)) m_cardBGImage->sprite = sprite;
+  if (m_cardTypeImage)
+    if (auto sprite = ResourceProvide::GetCardTypeTop(levelName)) m_cardTypeImage->sprite = sprite;
+}
+
+void PlayerCardButtonScript::Refresh(bool state) {
+  bool shown = state && !hasPlayed;
+  if (Button) Button->interactable = shown;
+  node().SetActive(shown);
+}
+
+void PlayerCardButtonScript::SendActionMessage() {
+  EventManager::Instance().TriggerEvent(foundation::PlayedCardEvent{});
+  if (auto manager = PitchfallGameManager::Instance) manager->SendCallActionMessage(Item);
+  TutorialCalls();
+}
+
+void PlayerCardButtonScript::TutorialCalls() {
+  auto& bus = EventManager::Instance();
+  if (!SessionPreferences::TutorialFirstScreen())
+    bus.TriggerEvent(foundation::PlayCardTutorialEvent{});
+  else if (!SessionPreferences::TutorialSecondScreen())
+    bus.TriggerEvent(foundation::TimerTutorialEvent{});
+  else if (!SessionPreferences::TutorialThirdScreen())
+    bus.TriggerEvent(foundation::ScoreboardTutorialEvent{});
+  else if (!SessionPreferences::TutorialBattingScreen())
+    bus.TriggerEvent(foundation::TutorialSecondInningsEvent{});
+}
+
+void PlayerCardButtonScript::HandleAutoPlayEvent(const foundation::AutoPlayedCardEvent& e) {
+  if (Item.name == e.CardName) TutorialCalls();
+}
+
+void PlayerCardActionPanelScript::OnCreate() {
+  EventManager::Instance().AddListener(*this, &PlayerCardActionPanelScript::OnCardPlayed);
+}
+
+void PlayerCardActionPanelScript::OnDestroy() {
+  EventManager::Instance().RemoveListener(*this, &PlayerCardActionPanelScript::OnCardPlayed);
+}
+
+void PlayerCardActionPanelScript::Setup(const std::vector<CardItem>& items) {
+  Diagnose("player_card_action_panel_script", "cards_count", std::to_string(items.size()));
+  for (std::size_t i = 0; i < items.size() && i < CardButtons.size(); ++i) {
+    engine::log::Info("item - {}, Type{}", items[i].name, items[i].type);
+    if (CardButtons[i]) CardButtons[i]->Setup(items[i]);
+  }
+}
+
+void PlayerCardActionPanelScript::HideCards() {
+  for (auto& button : CardButtons)
+    if (button && button->Button) button->Button->interactable = false;
+}
+
+void PlayerCardActionPanelScript::Refresh(bool bowlingActions) {
+  Show(Frame);
+  if (FrameText) FrameText->node().SetActive(false);
+  SetText(Title, bowlingActions ? "Play a  bowling card !!!" : "Play a  batting card !!!");
+  for (auto& button : CardButtons) {
+    if (!button) continue;
+    if (button->Item.type == 0) {
+      if (bowlcount > 6) bowlcount = 1;
+      if (!button->hasCounted) {
+        button->slotcount = bowlcount++;
+        button->hasCounted = true;
+      }
+      button->Refresh(bowlingActions);
+    } else if (button->Item.type == 1) {
+      if (batcount > 6) batcount = 1;
+      if (!button->hasCounted) {
+        button->slotcount = batcount++;
+        button->hasCounted = true;
+      }
+      button->Refresh(!bowlingActions);
+    } else {
+      button->Refresh(!bowlingActions);
+    }
+    if (button->Button && !button->hasPlayed) button->Button->interactable = true;
+  }
+  Show(ItemsRoot);
+}
+
+void PlayerCardActionPanelScript::OnCardPlayed(const foundation::CardPlayedEvent& e) {
+  // The card's own name counts as well as the shown one, so a card shown as "Slower Ball" leaves too.
+  std::string played = Utils::ToTitleCase(e.CardName);
+  for (auto& button : CardButtons)
+    if (button && (button->ShownText() == played || Utils::ToTitleCase(button->Item.name) == played))
+      button->hasPlayed = true;
+}
+
+void PlayerActionPanelScript::SetupPlayerCards(std::vector<CardItem> items) {
+  ResourceProvide::Shuffle(items);
+  if (PlayerCardActionPanelScript) PlayerCardActionPanelScript->Setup(items);
+}
+
+void PlayerActionPanelScript::HideAll() {
+  if (PlayerCardActionPanelScript) {
+    if (auto& text = PlayerCardActionPanelScript->FrameText) {
+      text->text = "opponent's turn";
+      text->node().SetActive(true);
+    }
+    // The call to play belongs to the player's own turn only.
+    SetText(PlayerCardActionPanelScript->Title, "");
+    Hide(PlayerCardActionPanelScript->ItemsRoot);
+  }
+  Hide(TossActionsPanel);
+  Hide(TossChoiceActionsPanel);
+}
+
+void PlayerActionPanelScript::ShowTossActions() {
+  HideAll();
+  Show(TossActionsPanel);
+  Hide(CallActionsPanel);
+}
+
+void PlayerActionPanelScript::ShowTossResultActions() {
+  HideAll();
+  Show(TossChoiceActionsPanel);
+  Hide(CallActionsPanel);
+}
+
+void PlayerActionPanelScript::ShowCallActions() {
+  HideAll();
+  if (PlayerCardActionPanelScript) PlayerCardActionPanelScript->HideCards();
+  Show(CallActionsPanel);
+}
+
+void PlayerActionPanelScript::RefreshCallActions(bool bowlingActions) {
+  if (PlayerCardActionPanelScript) PlayerCardActionPanelScript->Refresh(bowlingActions);
+}
+
+}  // namespace Tessaro::Pitchfall

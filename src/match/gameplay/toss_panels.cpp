@@ -1,0 +1,72 @@
+#include "match/gameplay/toss_panels.h"
+
+#include "engine/core/log.h"
+#include "match/diagnostics.h"
+#include "match/match_players.h"
+#include "match/pitchfall_game_manager.h"
+#include "match/ui_refs.h"
+
+namespace Tessaro::Pitchfall {
+
+namespace {
+
+std::string LocalId() {
+  auto manager = PitchfallGameManager::Instance;
+  return manager && manager->Player ? manager->Player->Id : std::string();
+}
+
+}  // namespace
+
+void TossPanelScript::Refresh(const TossData& data) {
+  std::string local = LocalId();
+  engine::log::Info("loggedInPlayer{}", local);
+  if (auto manager = PitchfallGameManager::Instance; manager && manager->Game())
+    for (const auto& player : manager->Game()->Players)
+      SetText(player.Id == local ? PlayerOne : PlayerTwo, player.Name);
+  if (data.heads.empty()) {
+    Diagnose("toss_panel_script", "refresh", "heads_is_null");
+  } else if (data.heads == local) {
+    SetText(TossCallOne, "Heads");
+    SetText(TossCallTwo, "Tails");
+  }
+  if (data.tails.empty()) {
+    Diagnose("toss_panel_script", "refresh", "tails_is_null");
+  } else if (data.tails == local) {
+    SetText(TossCallOne, "Tails");
+    SetText(TossCallTwo, "Heads");
+  }
+}
+
+void TossResultPanelScript::Refresh(const TossData& data) {
+  SetText(Result, data.toss);
+  engine::log::Info("Refresh data - {}", data.winner);
+  if (data.winner.empty()) return;
+  std::string name = PlayerName(data.winner);
+  SetText(Hint, "Waiting for " + name + " to choose..");
+  SetText(Winner, name + " won toss.");
+}
+
+void TossChoicePanelScript::Refresh(const TossData& data) {
+  const auto* winner = FindPlayer(data.winner);
+  const auto* loser = FindPlayer(data.loser);
+  if (data.choice == "bat_first") {
+    Show(BattingSelected);
+    Show(BowlingSelected_Bottom);
+    Hide(BowlingSelected);
+    Hide(BattingSelected_Bottom);
+  } else if (data.choice == "bowl_first") {
+    Show(BowlingSelected);
+    Show(BattingSelected_Bottom);
+    Hide(BattingSelected);
+    Hide(BowlingSelected_Bottom);
+  }
+  if (!data.winner.empty() && data.winner == LocalId()) {
+    SetText(PlayerName, "You");
+    SetText(bottomText, loser ? loser->Name + " Will" : "Opponent Will");
+  } else {
+    SetText(PlayerName, winner ? winner->Name : "Opponent");
+    SetText(bottomText, "You Will ");
+  }
+}
+
+}  // namespace Tessaro::Pitchfall

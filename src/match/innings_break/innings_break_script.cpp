@@ -1,0 +1,111 @@
+#include "match/innings_break/innings_break_script.h"
+
+#include "foundation/utils/utils.h"
+#include "match/cards/resource_provide.h"
+#include "match/diagnostics.h"
+#include "match/gameplay/innings_panel_script.h"
+#include "match/lobby_ui/hud_script.h"
+#include "match/ui_refs.h"
+
+namespace Tessaro::Pitchfall {
+
+using foundation::EventManager;
+using foundation::Utils;
+
+namespace {
+
+void SetAvatar(const engine::Ref<engine::ui::Image>& image, const std::string& avatar) {
+  if (!image) return;
+  auto sprite = ResourceProvide::LoadSprite("Avatars/" + avatar);
+  if (!sprite) sprite = ResourceProvide::LoadSprite("ProfileIcons/" + avatar);
+  if (sprite) image->sprite = sprite;
+}
+
+}  // namespace
+
+void InningsBreakScript::OnEnable() {
+  EventManager::Instance().AddListener(*this, &InningsBreakScript::SlideEvent);
+}
+
+void InningsBreakScript::OnDisable() {
+  EventManager::Instance().RemoveListener(*this, &InningsBreakScript::SlideEvent);
+}
+
+void InningsBreakScript::SlideEvent(const foundation::ScoreBoardCardSlideEvent&) {
+  Show();
+  Tessaro::Pitchfall::Show(CloseBtn);
+}
+
+void InningsBreakScript::Show() {
+  if (!canvasGroup) return;
+  canvasGroup->alpha = 1;
+  canvasGroup->interactable = true;
+  canvasGroup->blocksRaycasts = true;
+}
+
+void InningsBreakScript::Hide() {
+  if (!canvasGroup) return;
+  canvasGroup->alpha = 0;
+  canvasGroup->interactable = false;
+  canvasGroup->blocksRaycasts = false;
+}
+
+bool InningsBreakScript::Showing() const { return canvasGroup && canvasGroup->alpha > 0; }
+
+void InningsBreakScript::InitInfo() {
+  if (!hudScript) return;
+  if (hudScript->PlayerOne && hudScript->PlayerOne->Player) {
+    SetAvatar(playerIcon, hudScript->PlayerOne->Player->Avatar);
+    SetText(playerName, hudScript->PlayerOne->Player->Name);
+  }
+  if (hudScript->PlayerTwo && hudScript->PlayerTwo->Player) {
+    SetText(opponentName, hudScript->PlayerTwo->Player->Name);
+    SetAvatar(opponentIcon, hudScript->PlayerTwo->Player->Avatar);
+  }
+}
+
+void InningsBreakScript::Setup(const std::vector<ShowdownResult>& results) {
+  if (results.empty()) {
+    Diagnose("innings_break_script", "setup", "results_count_zero");
+    return;
+  }
+  showdownResults = results;
+  int innings = results.front().Data.innings.innings;
+  engine::Ref<engine::Node> column = innings == 1   ? firstBatInningsContainer
+                                     : innings == 2 ? secondBatInningsContainer
+                                                    : engine::Ref<engine::Node>();
+  if (!column || !EachBallScore) return;
+  for (const auto& r : results) {
+    const auto& cards = r.Data.cards;
+    std::string bat = cards.size() > 1 ? Utils::ToTitleCaseNoSpace(cards[1].card.name) : std::string();
+    std::string bowl = !cards.empty() ? Utils::ToTitleCaseNoSpace(cards[0].card.name) : std::string();
+    std::string runs = std::to_string(r.Data.result.runs);
+    std::string outcome = r.Data.result.wickets > 0 && runs == "0" ? "W" : runs;
+    ScoreCardItem& row = EachBallScore(*column);
+    row.SetView(bat, bowl, outcome, *column);
+    items.emplace_back(row);
+  }
+}
+
+void InningsBreakScript::Refresh(const InningsData& data) {
+  if (!hudScript) return;
+  bool localBats = hudScript->PlayerOne && hudScript->PlayerOne->Matches(data.batsman_id);
+  auto nameOf = [](const engine::Ref<Orvane::UI::PlayerScript>& card) {
+    return card && card->Player ? card->Player->Name : std::string();
+  };
+  std::string batting = nameOf(localBats ? hudScript->PlayerOne : hudScript->PlayerTwo);
+  std::string other = nameOf(localBats ? hudScript->PlayerTwo : hudScript->PlayerOne);
+  std::string total = std::to_string(data.runs) + "/" + std::to_string(data.wickets);
+  if (data.innings == 1) {
+    SetText(firstBatInningsName, batting);
+    SetText(secondBatInningsName, other);
+    SetText(firstBatInningsTotalScore, total);
+  } else if (data.innings == 2) {
+    SetText(secondBatInningsName, batting);
+    SetText(firstBatInningsName, other);
+    SetText(secondBatInningsTotalScore, total);
+    Tessaro::Pitchfall::Hide(InningsBreakText);
+  }
+}
+
+}  // namespace Tessaro::Pitchfall

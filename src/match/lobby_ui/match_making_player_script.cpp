@@ -1,0 +1,107 @@
+#include "match/lobby_ui/match_making_player_script.h"
+
+#include "match/cards/resource_provide.h"
+#include "match/deck/card_item_script.h"
+#include "match/ui_refs.h"
+#include "platform/rest/orvane_api_manager.h"
+
+namespace Orvane::UI {
+
+using Tessaro::Pitchfall::SetText;
+using Tessaro::Pitchfall::Show;
+
+namespace {
+
+Tessaro::Pitchfall::CardItem Best(std::int16_t type) {
+  Tessaro::Pitchfall::CardItem best;
+  bool found = false;
+  for (const auto& card : ResourceProvide::GetActiveCardItems(ResourceProvide::GetCardItems())) {
+    if (card.type != type) continue;
+    if (!found || card.level >= best.level) best = card;
+    found = true;
+  }
+  return best;
+}
+
+}  // namespace
+
+void MatchMakingPlayerScript::Refresh(const Orvane::Realtime::Player& player) {
+  Player = player;
+  SetText(Name, player.Name);
+  if (Image) {
+    auto sprite = ResourceProvide::LoadSprite("Avatars/" + player.Avatar);
+    if (!sprite) sprite = ResourceProvide::LoadSprite("ProfileIcons/" + player.Avatar);
+    if (sprite) Image->sprite = sprite;
+  }
+  if (PlayerProfileAnim && PlayerProfileAnim->ActiveSelf()) {
+    StopProfileAnimation();
+    Tessaro::Pitchfall::Hide(SearchingForOpponentPanel);
+  }
+}
+
+void MatchMakingPlayerScript::SetupPlayerData() {
+  auto& client = *Orvane::Realtime::OrvaneApiManager::Instance->Client;
+  SetupPlayerData(client.GetUserProperties());
+}
+
+void MatchMakingPlayerScript::SetupPlayerData(const Tessaro::Pitchfall::UserProperties& properties) {
+  playerData = properties;
+  SetText(matchesWonAmount, std::to_string(properties.gw_total));
+  SetText(totalMatchesAmount, std::to_string(properties.g_total));
+  SetText(totalRunsAmount, std::to_string(properties.r_total));
+  SetText(totalWicketsAmount, std::to_string(properties.w_total));
+  SetupLastThreeMatches(properties.gh_last);
+}
+
+void MatchMakingPlayerScript::SetupLastThreeMatches(const std::vector<int>& gh_last) {
+  for (std::size_t i = 0; i < Last3matches.size(); ++i) {
+    auto& image = Last3matches[i];
+    if (!image) continue;
+    bool shown = i < gh_last.size();
+    image->node().SetActive(shown);
+    if (shown)
+      if (auto sprite = ResourceProvide::SetResultSprite(gh_last[i])) image->sprite = sprite;
+  }
+}
+
+void MatchMakingPlayerScript::SetBestCards(const Tessaro::Pitchfall::CardItem& battingCard,
+                                           const Tessaro::Pitchfall::CardItem& bowlingCard) {
+  if (bestBattingCard) {
+    bestBattingCard->Setup(battingCard);
+    bestBattingCard->SetActive(true);
+  }
+  if (bestBowlingCard) {
+    bestBowlingCard->Setup(bowlingCard);
+    bestBowlingCard->SetActive(true);
+  }
+}
+
+void MatchMakingPlayerScript::SetPlayerStatus(const std::string& text) {
+  if (Status) {
+    Status->node().SetActive(true);
+    Status->text = text;
+  }
+}
+
+void MatchMakingPlayerScript::StartProfileAnimation() {
+  Tessaro::Pitchfall::Hide(BetsRootGO);
+  if (Status) Status->node().SetActive(false);
+  if (Name) Name->node().SetActive(false);
+  if (Image) Image->node().SetActive(false);
+  Show(PlayerProfileAnim);
+  Show(SearchingForOpponentPanel);
+}
+
+void MatchMakingPlayerScript::StopProfileAnimation() {
+  if (Name) Name->node().SetActive(true);
+  if (Image) Image->node().SetActive(true);
+  Tessaro::Pitchfall::Hide(PlayerProfileAnim);
+}
+
+void MatchMakingPlayerScript::ShowBets() { Show(BetsRootGO); }
+void MatchMakingPlayerScript::HideBets() { Tessaro::Pitchfall::Hide(BetsRootGO); }
+
+Tessaro::Pitchfall::CardItem MatchMakingPlayerScript::GetBestBattingCard() { return Best(1); }
+Tessaro::Pitchfall::CardItem MatchMakingPlayerScript::GetBestBowlingCard() { return Best(0); }
+
+}  // namespace Orvane::UI

@@ -1,0 +1,402 @@
+#include "match/result/game_over_result_panel_script.h"
+
+#include <charconv>
+
+#include "engine/scene/runtime.h"
+#include "foundation/analytics/firebase_controller.h"
+#include "foundation/effects/ui_effects.h"
+#include "foundation/events/session_events.h"
+#include "foundation/settings/settings_assets.h"
+#include "foundation/widgets/game_start_tween_handler.h"
+#include "match/cards/resource_provide.h"
+#include "match/deck/card_item_script.h"
+#include "match/diagnostics.h"
+#include "match/loading/loading_panel_ui_manager.h"
+#include "match/lobby/ui_panel_manager_script.h"
+#include "match/lobby_ui/hud_script.h"
+#include "match/pitchfall_game_manager.h"
+#include "match/sound.h"
+#include "match/ui_refs.h"
+#include "platform/rest/orvane_api_manager.h"
+#include "services/analytics.h"
+
+namespace Tessaro::Pitchfall {
+
+using foundation::EventManager;
+using Orvane::Realtime::PVPResult;
+using Orvane::Realtime::ResultRow;
+
+namespace {
+
+std::string LocalId() {
+  auto manager = PitchfallGameManager::Instance;
+  return manager && manager->Player ? manager->Player->Id : std::string();
+}
+
+// The tie row of that player, else the row at `index`.
+std::string TieScore(const PVPResult& r, const std::string& id, std::size_t index) {
+  for (const auto& row : r.Tie)
+    if (row.id == id) return row.score;
+  return index < r.Tie.size() ? r.Tie[index].score : std::string();
+}
+
+int RewardOf(const PVPResult& r, const std::string& id) {
+  for (const auto& reward : r.Rewards)
+    if (reward.id == id) return reward.amount;
+  return 0;
+}
+
+void SetAvatar(const engine::Ref<engine::ui::Image>& image, const std::string& avatar) {
+  if (!image) return;
+  auto sprite = ResourceProvide::LoadSprite("Avatars/" + avatar);
+  if (!sprite) sprite = ResourceProvide::LoadSprite("ProfileIcons/" + avatar);
+  if (sprite) image->sprite = sprite;
+}
+
+}  // namespace
+
+void GameOverResultPanelScript::OnStart() {
+  SetText(PlayerOneResult, "");
+  SetText(PlayerTwoResult, "");
+  SetText(TieText, "");
+  Hide(TieImage);
+  ShowOf(PlayerOneLeftTxt, false);
+  ShowOf(PlayerTwoLeftTxt, false);
+  ShowOf(addFriendButton, gameConfigSettings && gameConfigSettings->activeCatalog == "esports");
+  Hide(FriendRequestSentMessage);
+  EventManager::Instance().AddListener(*this, &GameOverResultPanelScript::HandleRemainingScore);
+}
+
+void GameOverResultPanelScript::OnDestroy() {
+  EventManager::Instance().RemoveListener(*this, &GameOverResultPanelScript::HandleRemainingScore);
+}
+
+void GameOverResultPanelScript::HandleRemainingScore(const foundation::SendRemainingScoreEvent& e) {
+  SetText(winlossText, e.Outcome);
+}
+
+std::string GameOverResultPanelScript::MatchType() const {
+  return MatchMakingConfig ? MatchMakingConfig->matchType : "";
+}
+
+void GameOverResultPanelScript::Results(const PVPResult& result) { StartRoutine(ResultRoutine(result)); }
+
+engine::Routine GameOverResultPanelScript::ResultRoutine(PVPResult result) {
+  co_await engine::Seconds{delay};
+  result_ = result;
+  hasResult_ = true;
+  if (thisTransform) {
+    thisTransform->SetActive(true);
+    if (gameStartTweenHandler)
+      gameStartTweenHandler->Slide(*thisTransform, 0, 0, foundation::SlideDirection::X);
+    else
+      thisTransform->anchoredPosition.x = 0;
+  }
+  CoinRewards(result);
+  Hide(PlayerOneWinnerGlow);
+  Hide(PlayerTwoWinnerGlow);
+  PlayerDisplay();
+  ResultDisplay(result);
+  std::string local = LocalId();
+  if (result.Status == "tie") {
+    if (MatchType() == "E_Tournament" && !result.Tie.empty()) PostScore(result.Tie.front().score);
+    QuickMatchRewards(result, false, true);
+  } else if (!local.empty() && result.Winner.id == local) {
+    PostScore(result.Winner.score);
+    QuickMatchRewards(result, true, false);
+  } else if (!local.empty() && result.Loser.id == local) {
+    PostScore(result.Loser.score);
+    QuickMatchRewards(result, false, false);
+  } else {
+    QuickMatchRewards(result, true, false);
+  }
+  CoinsAnim();
+}
+
+void GameOverResultPanelScript::PostScore(const std::string& score) {
+  if (MatchType() != "E_Tournament") return;
+  int value = 0;
+  auto [end, error] = std::from_chars(score.data(), score.data() + score.size(), value);
+  if (error != std::errc() || end != score.data() + score.size()) return;
+  EventManager::Instance().TriggerEvent(foundation::PostScoreOnLeaderboardEvent(value));
+}
+
+void GameOverResultPanelScript::CoinRewards(const PVPResult& result) {
+  player1Amount = player2Amount = 0;
+  SetText(player1Coins, "");
+  SetText(player2Coins, "");
+  if (!hudScript) return;
+  auto manager = PitchfallGameManager::Instance;
+  // Each side's reward goes with the player shown on that side.
+  for (int side = 0; side < 2; ++side) {
+    const auto& card = side == 0 ? hudScript->PlayerOne : hudScript->PlayerTwo;
+    if (!card || !card->Player) continue;
+    const std::string& id = card->Player->Id;
+    bool seated = manager && manager->Game() && manager->Game()->Seating.count(id);
+    if (!seated) Diagnose("game_over_panel_script", "rewards", "given_key_is_not_in_the_dictionery");
+    int amount = RewardOf(result, id);
+    (side == 0 ? player1Amount : player2Amount) = amount;
+    SetText(side == 0 ? player1Coins : player2Coins, std::to_string(amount));
+  }
+}
+
+void GameOverResultPanelScript::PlayerDisplay() {
+  auto manager = PitchfallGameManager::Instance;
+  if (!manager) return;
+  auto show = [&](int side, const Orvane::Realtime::Player& player) {
+    SetText(side == 0 ? PlayerOne : PlayerTwo, player.Name);
+    SetAvatar(side == 0 ? PlayerOneImage : PlayerTwoImage, player.Avatar);
+  };
+  auto opponent = manager->UIPanelManager ? manager->UIPanelManager->opponentPlayer : std::nullopt;
+  if (manager->Player && opponent) {
+    show(0, *manager->Player);
+    show(1, *opponent);
+    return;
+  }
+  if (!manager->Game()) return;
+  for (const auto& player : manager->Game()->Players) {
+    auto seat = manager->Game()->Seating.find(player.Id);
+    if (seat != manager->Game()->Seating.end() && (seat->second == 0 || seat->second == 1))
+      show(seat->second, player);
+  }
+}
+
+void GameOverResultPanelScript::ResultDisplay(const PVPResult& r) {
+  auto manager = PitchfallGameManager::Instance;
+  bool known =
+      manager && manager->Player && manager->UIPanelManager && manager->UIPanelManager->opponentPlayer;
+  if (!known) {
+    ResultDisplayBySeat(r);
+    return;
+  }
+  std::string local = manager->Player->Id;
+  std::string opponent = manager->UIPanelManager->opponentPlayer->Id;
+  if (r.Reason == "quit") {
+    SetText(PlayerOneScore, "");
+    SetText(PlayerTwoScore, "");
+    SetText(TieText, "");
+    Hide(TieImage);
+    if (r.Loser.id == local) {
+      SetText(PlayerTwoResult, "WINNER");
+      Show(PlayerTwoWinnerGlow);
+      WinLossAnalytics(false);
+    } else {
+      SetText(PlayerOneResult, "WINNER");
+      Show(PlayerOneWinnerGlow);
+      WinLossAnalytics(true);
+    }
+    return;
+  }
+  if (r.Reason == "game_over" && r.Status == "tie") {
+    SetText(PlayerOneResult, "");
+    SetText(PlayerTwoResult, "");
+    SetText(PlayerOneScore, TieScore(r, local, 0));
+    SetText(PlayerTwoScore, TieScore(r, opponent, 1));
+    SetText(TieText, "DRAW");
+    Show(TieImage);
+    ShowOf(winlossText, false);
+  } else if (r.Reason == "game_over") {
+    bool localWon = r.Winner.id == local;
+    if (localWon) {
+      Show(IsOpponentWin);
+      SetText(PlayerOneScore, r.Winner.score);
+      Show(PlayerOneWinnerGlow);
+    } else {
+      SetText(PlayerOneResult, "");
+      SetText(PlayerOneScore, r.Loser.score);
+    }
+    WinLossAnalytics(localWon);
+    if (r.Winner.id == opponent) {
+      Show(IsPlayerWin);
+      SetText(PlayerTwoScore, r.Winner.score);
+      Show(PlayerTwoWinnerGlow);
+    } else {
+      SetText(PlayerTwoResult, "");
+      SetText(PlayerTwoScore, r.Loser.score);
+    }
+    SetText(TieText, "");
+    Hide(TieImage);
+  }
+  manager->LeaveGame();
+}
+
+void GameOverResultPanelScript::ResultDisplayBySeat(const PVPResult& r) {
+  auto manager = PitchfallGameManager::Instance;
+  if (!manager || !manager->Game()) return;
+  auto* game = manager->Game();
+  auto seatOf = [&](const std::string& id) {
+    auto seat = game->Seating.find(id);
+    return seat == game->Seating.end() ? -1 : seat->second;
+  };
+  if (r.Reason == "quit") {
+    SetText(PlayerOneScore, "");
+    SetText(PlayerTwoScore, "");
+    SetText(TieText, "");
+    Hide(TieImage);
+    if (seatOf(r.Loser.id) == 1) {
+      SetText(PlayerOneResult, "WINNER");
+      Show(PlayerOneWinnerGlow);
+      WinLossAnalytics(true);
+    } else if (seatOf(r.Loser.id) == 0) {
+      SetText(PlayerTwoResult, "WINNER");
+      Show(PlayerTwoWinnerGlow);
+      WinLossAnalytics(false);
+    }
+    return;
+  }
+  if (r.Reason == "game_over") {
+    bool tie = r.Status == "tie";
+    for (const auto& player : game->Players) {
+      int seat = seatOf(player.Id);
+      if (seat != 0 && seat != 1) continue;
+      auto& result = seat == 0 ? PlayerOneResult : PlayerTwoResult;
+      auto& score = seat == 0 ? PlayerOneScore : PlayerTwoScore;
+      if (tie) {
+        SetText(result, "");
+        SetText(score, TieScore(r, player.Id, static_cast<std::size_t>(seat)));
+        Show(TieImage);
+        if (seat == 0) {
+          SetText(TieText, "DRAW");
+          ShowOf(winlossText, false);
+        }
+      } else if (r.Winner.id == player.Id) {
+        Show(seat == 0 ? IsOpponentWin : IsPlayerWin);
+        SetText(score, r.Winner.score);
+        Show(seat == 0 ? PlayerOneWinnerGlow : PlayerTwoWinnerGlow);
+        SetText(TieText, "");
+        Hide(TieImage);
+        if (seat == 0) WinLossAnalytics(true);
+      } else {
+        SetText(result, "");
+        SetText(score, r.Loser.score);
+        SetText(TieText, "");
+        Hide(TieImage);
+        if (seat == 0) WinLossAnalytics(false);
+      }
+    }
+  }
+  manager->LeaveGame();
+}
+
+void GameOverResultPanelScript::WinLossAnalytics(bool won) {
+  std::string type = MatchType(), name;
+  if (type == "Quickmatch") name = won ? "quick_play_won" : "quick_play_lost";
+  if (type == "Netpractice") name = "net_practice_completed";
+  if (!name.empty()) EventManager::Instance().TriggerEvent(foundation::SendFireBaseEventsEvent(name));
+}
+
+void GameOverResultPanelScript::QuickMatchRewards(const PVPResult& r, bool won, bool tied) {
+  Show(RewardsPanel);
+  ShowOf(coinsAmount, true);
+  ShowOf(starsAmount, true);
+  if (MatchType() != "Quickmatch") {
+    Hide(RewardsPanel);
+    ShowOf(coinsAmount, false);
+    ShowOf(starsAmount, false);
+    return;
+  }
+  if (tied || won) {
+    int coins = (tied ? 100 : 200) + (r.Rewards.empty() ? 0 : r.Rewards.front().amount);
+    SetText(coinsAmount, std::to_string(coins));
+    SetText(starsAmount, "10");
+  } else {
+    SetText(coinsAmount, r.Paid.empty() ? "-100" : std::to_string(r.Paid.front().amount));
+    ShowOf(starsAmount, false);
+  }
+}
+
+void GameOverResultPanelScript::DisplayBestOutcome(const ShowdownResult& r) {
+  const auto& cards = r.Data.cards;
+  if (leftCard && !cards.empty()) leftCard->Setup(cards[0].card);
+  if (rightCard && cards.size() > 1) rightCard->Setup(cards[1].card);
+  int runs = r.Data.result.runs;
+  SetText(outcomeText, runs == 0 && r.Data.result.wickets > 0 ? "W" : std::to_string(runs));
+}
+
+void GameOverResultPanelScript::Play_Btn(const std::string& scenename) {
+  if (leaving_) return;
+  leaving_ = true;
+  sound::PlayOneShot("ButtonClick_06");
+  if (auto* attribution = services::Attribution::Current())
+    attribution->TrackEvent(scenename, {{"GameSelection", "Selected"}});
+  if (auto controller = foundation::FirebaseController::Instance)
+    controller->LogFirebaseEvent(scenename, foundation::FirebaseController::ParameterType::GameSelection,
+                                 "Selected");
+  if (auto api = Orvane::Realtime::OrvaneApiManager::Instance) api->RefreshChipsAndGems();
+  EventManager::Instance().TriggerEvent(foundation::OnSceneReloaded{});
+  auto operation = GetRuntime().Scenes().UnloadAsync("Pitchfall");
+  if (LoadingPanel) LoadingPanel->SceneLoadingScreen(operation);
+}
+
+void GameOverResultPanelScript::ShowScoreCard() {
+  EventManager::Instance().TriggerEvent(foundation::ScoreBoardCardSlideEvent{});
+}
+
+void GameOverResultPanelScript::SendFriendRequest() {
+  if (!hudScript || !hudScript->PlayerTwo || !hudScript->PlayerTwo->Player) return;
+  const std::string& handle = hudScript->PlayerTwo->Player->Handle;
+  auto api = Orvane::Realtime::OrvaneApiManager::Instance;
+  if (handle.empty() || !api) return;
+  bool sent = false;
+  int success =
+      api->OnSendFriendRequestSuccess.Add([&sent](const Orvane::Realtime::FriendResponse&) { sent = true; });
+  api->SendFriendRequest(handle);
+  api->OnSendFriendRequestSuccess.Remove(success);
+  if (!sent) return;
+  Show(FriendRequestSentMessage);
+  StartRoutine(HideFriendRequestMessage());
+}
+
+engine::Routine GameOverResultPanelScript::HideFriendRequestMessage() {
+  co_await engine::Seconds{3};
+  Hide(FriendRequestSentMessage);
+}
+
+void GameOverResultPanelScript::CoinsAnim() {
+  tt = false;
+  bool any = false;
+  for (int side = 0; side < 2; ++side) {
+    int amount = side == 0 ? player1Amount : player2Amount;
+    auto& anim = side == 0 ? player1Anim : player2Anim;
+    if (amount <= 0 || !anim) continue;
+    anim->node().SetActive(true);
+    anim->coins = side == 0 ? player1Coins : player2Coins;
+    anim->decrement = false;
+    anim->amount = amount;
+    if (!tt) {
+      anim->Totalamount = 100;
+      anim->needTotalCoins = true;
+      anim->Totalcoins = TotalAmount;
+      tt = true;
+    }
+    anim->StartEffectAnimation();
+    any = true;
+  }
+  if (!any) return;
+  if (CoinDecrementAnim) {
+    CoinDecrementAnim->node().SetActive(true);
+    CoinDecrementAnim->StartEffectAnimation();
+  }
+  sound::PlayOneShot("Coins");
+}
+
+void GameOverResultPanelScript::OnGamePhase() {
+  ShowOf(PlayerOneLeftTxt, false);
+  ShowOf(PlayerTwoLeftTxt, false);
+  SetText(PlayerOneResult, "");
+  SetText(PlayerTwoResult, "");
+  SetText(TieText, "");
+  Hide(TieImage);
+}
+
+void GameOverResultPanelScript::OnPlayerLeave(const std::string&, int position) {
+  if (position == 1) {
+    ShowOf(PlayerTwoLeftTxt, true);
+    ShowOf(PlayerTwoImage, false);
+  } else if (position == 0) {
+    ShowOf(PlayerOneLeftTxt, true);
+    ShowOf(PlayerOneImage, false);
+  }
+}
+
+}  // namespace Tessaro::Pitchfall

@@ -1,0 +1,222 @@
+#include "tictactoe/game_screen.h"
+
+#include "foundation/theme/theme.h"
+#include "match/screen_parts.h"
+#include "tictactoe/board/board_screen.h"
+#include "tictactoe/board/game_play_manager.h"
+#include "tictactoe/board/grid_script.h"
+#include "tictactoe/chat/chat_and_emoji_panel_script.h"
+#include "tictactoe/hud/hud_script.h"
+#include "tictactoe/older/ui_manager_script.h"
+#include "tictactoe/pause/play_area_back_manager.h"
+#include "tictactoe/room/room_widgets.h"
+
+namespace TicTacToe {
+
+using namespace engine;
+using namespace engine::ui;
+using Image = engine::ui::Image;
+using Text = engine::ui::Text;
+using Tessaro::Pitchfall::screen::Art;
+using Tessaro::Pitchfall::screen::Card;
+using Tessaro::Pitchfall::screen::Fill;
+using Tessaro::Pitchfall::screen::Line;
+using Tessaro::Pitchfall::screen::Place;
+namespace color = theme::color;
+
+namespace {
+
+// One seat card: avatar in a turn ring, name, countdown and score. Card 0 (the local player) sits under
+// the board, card 1 over it.
+PlayerScript& SeatCard(Node& parent, std::string name, float y) {
+  Node& card = Card(parent, std::move(name), {0.5f, 0.5f}, {0, y}, {936, 168}, true);
+  auto& player = card.Add<PlayerScript>();
+  Node& ringNode = Place(card, "TimerImage", {0, 0.5f}, {24, 0}, {136, 136});
+  auto& ring = ringNode.Add<Image>(theme::Sprite(ringNode, "UI/Dot"));
+  ring.type = Image::Type::Filled;
+  ring.fillMethod = Image::FillMethod::Radial360;
+  ring.fillOrigin = Image::RadialTop;
+  ring.fillAmount = 0;
+  ring.color = player.ColorGreen;
+  ring.raycastTarget = false;
+  player.TimerImage = ring;
+  Image& avatar = theme::Avatar(ringNode, "AvatarImage", 112);
+  avatar.node().Parent()->SetSize({112, 112});
+  player.AvatarImage = avatar;
+  player.Name = Line(card, "Name", "", {-40, 24}, {460, 64}, theme::size::Heading, color::Text,
+                     FontFace::Display, TextAnchor::MiddleLeft);
+  player.TimerText =
+      Line(card, "TimerText", PlayerScript::FormatTime(PlayerScript::kTurnSeconds), {-40, -36}, {460, 48},
+           theme::size::Body, color::Muted, FontFace::BodyBold, TextAnchor::MiddleLeft);
+  Line(card, "ScoreLabel", "Wins", {360, 36}, {160, 40}, theme::size::Small, color::Muted);
+  player.PlayerScore =
+      Line(card, "PlayerScore", "", {360, -24}, {160, 72}, 64, color::Gold, FontFace::Display);
+  player.Timer = ringNode;
+  return player;
+}
+
+void BuildChat(Node& panel, HUDScript& hud) {
+  Node& holder = Fill(panel, "ChatAndEmoji");
+  auto& chat = holder.Add<ChatAndEmojiPanelScript>();
+  // The bubbles beside each seat card, indexed like the HUD's cards.
+  float cardY[] = {-660, 660};
+  for (int i = 0; i < 2; ++i) {
+    Node& bubble = Card(holder, "ChatBubble" + std::to_string(i), {0.5f, 0.5f},
+                        {150, cardY[i] + (i == 0 ? 150 : -150)}, {600, 112});
+    chat.chatRecievePlayers[static_cast<size_t>(i)] =
+        Line(bubble, "Message", "", {0, 0}, {560, 80}, theme::size::Body, color::Text, FontFace::BodyBold);
+    bubble.SetActive(false);
+    Image& gift =
+        Art(holder, "Gift" + std::to_string(i), "", {380, cardY[i] + (i == 0 ? 170 : -170)}, {180, 180});
+    gift.node().SetActive(false);
+    chat.GiftRecievePlayers[static_cast<size_t>(i)] = gift;
+  }
+  // The local player's chat button.
+  Node& selectorNode = holder.AddChild("ChatPanelSelecter");
+  auto& selecter = selectorNode.Add<ChatPanelSelecter>();
+  Button& open = theme::IconButton(selectorNode, "OnChatObjStatus", "Chat");
+  open.node().anchoredPosition = {396, -540};
+  open.OnClick(chat, &ChatAndEmojiPanelScript::OnChatObjStatus);
+  selecter.player1 = open.node();
+  selecter.player2 = selectorNode.AddChild("player2");
+
+  auto popup = theme::Popup(holder, "PlayerPanel", "Say something", 888, true);
+  popup.close->node().name = "CloseChat";
+  popup.close->OnClick(chat, &ChatAndEmojiPanelScript::OnChatObjStatus);
+  chat.PlayerPanel = *popup.root;
+  chat.ChatObj = *popup.root;
+  Node& tabs = theme::Row(*popup.content, "Tabs");
+  Button& chatTab = theme::SecondaryButton(tabs, "OnChatButtonClick", "Chat");
+  chatTab.clickSound.clear();
+  chatTab.OnClick(chat, &ChatAndEmojiPanelScript::OnChatButtonClick);
+  chat.ChatBtnPanel = chatTab.node().Get<Image>();
+  Button& emojiTab = theme::SecondaryButton(tabs, "OnGiftButtonClick", "Emoji");
+  emojiTab.clickSound.clear();
+  emojiTab.OnClick(chat, &ChatAndEmojiPanelScript::OnGiftButtonClick);
+  chat.EmojiBtnPanel = emojiTab.node().Get<Image>();
+  Node& phrases = theme::Column(*popup.content, "ChatPanel");
+  chat.ChatPanel = phrases;
+  chat.ChatParent = phrases;
+  chat.chatButton = [](Node& parent, int index, const std::string& phrase) -> Button& {
+    return theme::SecondaryButton(parent, std::to_string(index), phrase);
+  };
+  Node& emojis = theme::Row(*popup.content, "GiftPanel", theme::size::Gap, 132);
+  chat.GiftPanel = emojis;
+  chat.EmojiParent = emojis;
+  chat.EmojiButton = [](Node& parent, int index, const SpritePtr& icon) -> Button& {
+    Node& node = parent.AddChild(std::to_string(index));
+    node.SetSize({120, 120});
+    node.Add<LayoutElement>().preferredWidth = 120;
+    auto& image = node.Add<Image>(icon);
+    image.preserveAspect = true;
+    return node.Add<Button>();
+  };
+  popup.root->SetActive(false);
+  (void)hud;
+}
+
+PlayAreaBackManager& BuildPause(Node& panel, UIManagerScript& exit) {
+  Node& holder = Fill(panel, "PlayAreaBackManager");
+  auto& pause = holder.Add<PlayAreaBackManager>();
+  Button& button = theme::IconButton(holder, "BackButtonClick", "Pause");
+  button.clickSound.clear();
+  button.node().SetAnchors({0, 1}, {0, 1});
+  button.node().anchoredPosition = {theme::size::Margin + theme::size::Touch / 2,
+                                    -theme::size::Margin - theme::size::Touch / 2};
+  button.OnClick(pause, &PlayAreaBackManager::BackButtonClick);
+  pause.BackPanelBtn = button.node();
+
+  auto popup = theme::Popup(holder, "Backpanel", "Paused", 888, true);
+  popup.close->clickSound.clear();
+  popup.close->OnClick(pause, &PlayAreaBackManager::CloseBtnClick);
+  popup.close->node().name = "CloseBtnClick";
+  // Two round toggles side by side, each with its name under it.
+  Node& row = popup.content->AddChild("Toggles");
+  row.Add<LayoutElement>().preferredHeight = 220;
+  auto toggle = [&](std::string name, std::string_view label, float x,
+                    void (PlayAreaBackManager::*method)()) -> Image& {
+    Node& spot = Place(row, name + "Toggle", {0.5f, 0.5f}, {x, 20}, {144, 144});
+    Button& b = theme::IconButton(spot, std::move(name), "Music", 144);
+    b.clickSound.clear();
+    b.OnClick(pause, method);
+    Line(row, std::string(label) + "Label", label, {x, -86}, {240, 44}, theme::size::Small, color::Muted);
+    Image* icon = nullptr;
+    for (auto* image : b.node().GetAllInChildren<Image>(true))
+      if (&image->node() != &b.node()) icon = image;
+    return icon ? *icon : *b.node().Get<Image>();
+  };
+  pause.MusicImageDisplay = toggle("Music", "Music", -150, &PlayAreaBackManager::Music);
+  pause.SoundsImageDisplay = toggle("Sounds", "Sounds", 150, &PlayAreaBackManager::Sounds);
+  pause.musicOnImage = theme::Sprite(holder, "UI/Icons/Music");
+  pause.musicOffImage = theme::Sprite(holder, "UI/Icons/MusicOff");
+  pause.soundsOnImage = theme::Sprite(holder, "UI/Icons/Sound");
+  pause.soundsOffImage = theme::Sprite(holder, "UI/Icons/Mute");
+  theme::DangerButton(*popup.content, "Home", "Leave the game").OnClick(exit, &UIManagerScript::Home);
+  pause.Backpanel = *popup.root;
+  return pause;
+}
+
+Node& BuildBetweenGames(Node& panel) {
+  // The widget listens from the start; the lobby shows its card between games.
+  auto& between = panel.AddChild("BetweenGamesWidget").Add<BetweenGames>();
+  Node& overlay = Card(panel, "BetweenGames", {0.5f, 0.5f}, {0, 0}, {720, 460}, false);
+  Line(overlay, "Title", "Rematch in", {0, 140}, {640, 80}, theme::size::Heading, color::Text,
+       FontFace::Display);
+  Node& ringNode = Place(overlay, "Ring", {0.5f, 0.5f}, {0, 20}, {160, 160});
+  auto& ring = ringNode.Add<Image>(theme::Sprite(ringNode, "UI/Dot"));
+  ring.type = Image::Type::Filled;
+  ring.fillMethod = Image::FillMethod::Radial360;
+  ring.fillOrigin = Image::RadialTop;
+  ring.color = color::Turf;
+  ring.raycastTarget = false;
+  between.TimerFillImage = ring;
+  Node& inner = Fill(ringNode, "Inner");
+  inner.sizeDelta = {-28, -28};
+  auto& hole = inner.Add<Image>(theme::Sprite(inner, "UI/Dot"));
+  hole.color = color::Panel;
+  hole.raycastTarget = false;
+  between.timerText = Line(ringNode, "timerText", "", {0, 0}, {120, 90}, 64, color::Text, FontFace::Display);
+  Node& left = Card(overlay, "OpponentLeftPanel", {0.5f, 0}, {0, 24}, {660, 112}, true);
+  left.SetActive(false);
+  Line(left, "Notice", "Your opponent left", {0, 22}, {620, 48}, theme::size::Body, color::Danger,
+       FontFace::BodyBold);
+  between.RoomCodeText =
+      Line(left, "RoomCodeText", "", {0, -26}, {620, 40}, theme::size::Small, color::Muted);
+  overlay.SetActive(false);
+  return overlay;
+}
+
+}  // namespace
+
+GameScreen BuildGameScreen(Node& root, GamePlayManager& controller, HUDScript& hud, UIManagerScript& exit) {
+  GameScreen screen;
+  Node& panel = theme::Page(root, "GamePanel", "UI/Backgrounds/StadiumQuiet");
+  screen.panel = &panel;
+  hud.Players[0] = SeatCard(panel, "PlayerCard0", -660);
+  hud.Players[1] = SeatCard(panel, "PlayerCard1", 660);
+  hud.PlayerOne = hud.Players[0];
+  hud.PlayerTwo = hud.Players[1];
+  hud.PlayerLeft_Pos = 0;
+  hud.PlayerRight_Pos = 1;
+  Node& status = Place(panel, "TurnStatus", {0.5f, 0.5f}, {0, 520}, {936, 80});
+  auto& turn = status.Add<TurnStatusScript>();
+  turn.Status =
+      Line(status, "Status", "", {0, 0}, {936, 80}, theme::size::Heading, color::Gold, FontFace::Display);
+  turn.Room = Line(panel, "RoomCode", "", {0, 0}, {560, 48}, theme::size::Small, color::Muted, FontFace::Body,
+                   TextAnchor::MiddleRight);
+  turn.Room->node().SetAnchors({1, 1}, {1, 1});
+  turn.Room->node().pivot = {1, 0.5f};
+  turn.Room->node().anchoredPosition = {-theme::size::Margin, -theme::size::Margin - theme::size::Touch / 2};
+  auto board = BuildBoard(panel, controller);
+  board.root->anchoredPosition = {0, 0};
+  screen.grid = board.grid;
+  auto& holder = panel.AddChild("GamePanelScript").Add<GamePanelScript>();
+  holder.GridScript = board.grid;
+  screen.betweenGames = &BuildBetweenGames(panel);
+  BuildChat(panel, hud);
+  screen.pause = &BuildPause(panel, exit);
+  panel.SetActive(false);
+  return screen;
+}
+
+}  // namespace TicTacToe

@@ -1,0 +1,215 @@
+#include "tictactoe/hud/hud_script.h"
+
+#include <fmt/format.h>
+
+#include "foundation/theme/theme.h"
+#include "tictactoe/board/game_play_manager.h"
+#include "tictactoe/chat/chat_and_emoji_panel_script.h"
+#include "tictactoe/game_manager.h"
+#include "tictactoe/sound.h"
+
+namespace TicTacToe {
+
+namespace {
+
+void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
+  if (text) text->text = value;
+}
+
+}  // namespace
+
+// --- PlayerScript
+// -------------------------------------------------------------------------------------------
+
+std::string PlayerScript::FormatTime(int t) {
+  int minutes = t >= 0 ? t / 60 : -((-t + 59) / 60);
+  return fmt::format("{:02}:{:02}", minutes, t - 60 * minutes);
+}
+
+void PlayerScript::SetTimer(int t) {
+  SetText(TimerText, FormatTime(t));
+  if (TimerImage) TimerImage->color = ColorGreen;
+}
+
+void PlayerScript::DecrTimer(int t) {
+  if (TimerImage) TimerImage->fillAmount = static_cast<float>(t) / kTurnSeconds;
+  SetText(TimerText, FormatTime(t));
+  if (t < 6) {
+    if (TimerImage) TimerImage->color = ColorRed;
+    if (t <= 1)
+      if (auto controller = GamePlayManager::Instance) controller->CheckInputAvailability(false);
+  } else if (TimerImage) {
+    TimerImage->color = ColorGreen;
+  }
+}
+
+void PlayerScript::ClearTimer() {
+  if (TimerImage) TimerImage->fillAmount = 0;
+}
+
+void PlayerScript::SetName(const std::string& name) { SetText(Name, name); }
+
+void PlayerScript::SetAvatar(const std::string& avatar) {
+  if (AvatarImage) theme::SetSprite(*AvatarImage, "Avatars/" + avatar);
+}
+
+void PlayerScript::ResetPlayerInfo() {
+  SetText(Name, "");
+  if (TimerImage) {
+    TimerImage->fillAmount = 1;
+    TimerImage->color = ColorGreen;
+  }
+  SetText(TimerText, FormatTime(kTurnSeconds));
+}
+
+// --- HUDScript
+// ----------------------------------------------------------------------------------------------
+
+void HUDScript::OnEnable() {
+  if (!Instance) Instance = this;
+}
+
+void HUDScript::OnStart() {
+  auto manager = GameManager::Instance;
+  if (!manager) return;
+  engine::Ref<HUDScript> self(this);
+  handlers_ = {
+      manager->OnTurnTimerClear.Add([self](const std::string& id) {
+        if (self) self->OnTurnTimerClear(id);
+      }),
+      manager->OnTurnTimerSet.Add([self](const Orvane::Realtime::TimerSetEventBody& b) {
+        if (self) self->OnTurnTimerSet(b);
+      }),
+      manager->OnTurnTimerDecr.Add([self](const Orvane::Realtime::TimerDecrEventBody& b) {
+        if (self) self->OnTurnTimerDecr(b);
+      }),
+      manager->OnScoresSet.Add([self](const Orvane::Realtime::ScoresBody& b) {
+        if (self) self->OnScoresSet(b);
+      }),
+      manager->OnScoreIncr.Add([self](const Orvane::Realtime::ScoreChangeBody& b) {
+        if (self) self->OnScoreIncr(b);
+      }),
+      manager->OnTurnPhase.Add([self](const Orvane::Realtime::TurnPhaseEventBody& b) {
+        if (self) self->OnTurnPhase(b);
+      }),
+      manager->OnResult.Add([self](const Orvane::Realtime::PVPResult& r) {
+        if (self) self->Results(r);
+      }),
+  };
+}
+
+void HUDScript::OnDestroy() {
+  if (auto manager = GameManager::Instance) {
+    manager->OnTurnTimerClear.Remove(handlers_[0]);
+    manager->OnTurnTimerSet.Remove(handlers_[1]);
+    manager->OnTurnTimerDecr.Remove(handlers_[2]);
+    manager->OnScoresSet.Remove(handlers_[3]);
+    manager->OnScoreIncr.Remove(handlers_[4]);
+    manager->OnTurnPhase.Remove(handlers_[5]);
+    manager->OnResult.Remove(handlers_[6]);
+  }
+  if (Instance.Get() == this) Instance.Reset();
+}
+
+PlayerScript* HUDScript::CardOfSeat(int seat) const {
+  int index = seat == 0 ? PlayerLeft_Pos : seat == 1 ? PlayerRight_Pos : -1;
+  return index == 0 || index == 1 ? Players[static_cast<size_t>(index)].Get() : nullptr;
+}
+
+PlayerScript* HUDScript::CardOfPlayer(const std::string& playerId, bool otherSeatsRight) const {
+  auto manager = GameManager::Instance;
+  if (!manager || !manager->Game()) return nullptr;
+  const auto& seating = manager->Game()->Seating;
+  auto it = seating.find(playerId);
+  if (it == seating.end()) return nullptr;
+  int seat = it->second;
+  if (otherSeatsRight && seat != 0) seat = 1;
+  return CardOfSeat(seat);
+}
+
+void HUDScript::OnTurnTimerSet(const Orvane::Realtime::TimerSetEventBody& body) {
+  if (auto* card = CardOfPlayer(body.Id)) card->SetTimer(body.Timer);
+}
+
+void HUDScript::OnTurnTimerDecr(const Orvane::Realtime::TimerDecrEventBody& body) {
+  if (isSyncPhase) return;
+  if (body.Timer <= 5) PlayEffect(*this, "Tick_02");
+  if (auto* card = CardOfPlayer(body.Id)) card->DecrTimer(body.Timer);
+}
+
+void HUDScript::OnTurnTimerClear(const std::string& id) {
+  if (auto* card = CardOfPlayer(id)) card->ClearTimer();
+}
+
+void HUDScript::OnScoresSet(const Orvane::Realtime::ScoresBody& body) {
+  for (const auto& item : body.Scores)
+    if (auto* card = CardOfPlayer(item.PlayerId, true)) SetText(card->PlayerScore, item.Score);
+}
+
+void HUDScript::OnScoreIncr(const Orvane::Realtime::ScoreChangeBody& body) {
+  if (auto* card = CardOfPlayer(body.PlayerId, true)) SetText(card->PlayerScore, std::to_string(body.Score));
+}
+
+void HUDScript::Results(const Orvane::Realtime::PVPResult&) {
+  for (auto& card : Players)
+    if (card) SetText(card->PlayerScore, "");
+}
+
+void HUDScript::SetPlayerInfo() {
+  if (auto selector = ChatPanelSelecter::Instance) selector->SetChatPanel();
+  auto manager = GameManager::Instance;
+  if (!manager || !manager->Game()) return;
+  const auto* game = manager->Game();
+  for (const auto& player : game->Players) {
+    auto it = game->Seating.find(player.Id);
+    if (it == game->Seating.end()) continue;
+    if (auto* card = CardOfSeat(it->second)) {
+      card->SetName(player.Name);
+      card->SetAvatar(player.Avatar);
+      card->ClearTimer();
+    }
+  }
+}
+
+void HUDScript::ResetPlayerData() {
+  for (auto& card : Players)
+    if (card) card->ResetPlayerInfo();
+}
+
+// --- TurnStatusScript -------------------------------------------------------------------------------------
+
+std::string TurnStatusScript::Describe() {
+  auto manager = GameManager::Instance;
+  const auto* game = manager ? manager->Game() : nullptr;
+  if (!game) return "";
+  if (game->IsGameOverPhase()) return "Game over";
+  if (game->IsBetweenGamesPhase()) return "Rematch coming up";
+  if (!game->IsGamePhase() || game->CurrentTurn.empty()) return "";
+  if (manager->Player && game->CurrentTurn == manager->Player->Id) return "Your turn";
+  const auto* player = game->GetPlayer(game->CurrentTurn);
+  return player && !player->Name.empty() ? player->Name + "'s turn" : "Opponent's turn";
+}
+
+void TurnStatusScript::OnUpdate() {
+  std::string text = Describe();
+  if (Status && Status->text != text) Status->text = text;
+  auto controller = GamePlayManager::Instance;
+  std::string room =
+      controller && !controller->RoomCodeText.empty() ? "Room " + controller->RoomCodeText : "";
+  if (Room && Room->text != room) Room->text = room;
+}
+
+// --- TimerScript, LoaderScript
+// ------------------------------------------------------------------------------
+
+void TimerScript::OnUpdate() {
+  if (Timer <= 0) return;
+  TimeLeft -= DeltaTime();
+  if (TimerBar) TimerBar->fillAmount = TimeLeft / Timer;
+}
+
+void LoaderScript::OnUpdate() {
+  if (rectComponent) rectComponent->localEuler.z += rotateSpeed * DeltaTime();
+}
+
+}  // namespace TicTacToe

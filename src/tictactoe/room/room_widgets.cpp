@@ -1,0 +1,384 @@
+#include "tictactoe/room/room_widgets.h"
+
+#include "engine/scene/runtime.h"
+#include "engine/system/system.h"
+#include "foundation/theme/theme.h"
+#include "services/share_sheet.h"
+#include "tictactoe/board/game_play_manager.h"
+#include "tictactoe/board/grid_script.h"
+#include "tictactoe/game_manager.h"
+#include "tictactoe/sound.h"
+
+namespace TicTacToe {
+
+namespace {
+
+void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
+  if (text) text->text = value;
+}
+
+void Show(const engine::Ref<engine::Node>& node, bool on) {
+  if (node && node->ActiveSelf() != on) node->SetActive(on);
+}
+
+template <class T>
+void ShowOf(const engine::Ref<T>& part, bool on) {
+  if (part) Show(engine::Ref<engine::Node>(&part->node()), on);
+}
+
+TicTacToeGame* Model() {
+  auto manager = GameManager::Instance;
+  return manager ? manager->Game() : nullptr;
+}
+
+}  // namespace
+
+// --- BetweenGames
+// -------------------------------------------------------------------------------------------
+
+void BetweenGames::OnStart() {
+  Show(OpponentLeftPanel, false);
+  auto manager = GameManager::Instance;
+  if (!manager) return;
+  engine::Ref<BetweenGames> self(this);
+  decrHandler_ = manager->OnPhaseTimerDecr.Add([self](const Orvane::Realtime::TimerDecrEventBody& body) {
+    if (self) self->OnPhaseTimerDecr(body);
+  });
+  leaveHandler_ = manager->OnPlayerLeave.Add([self](const std::string& id, std::int16_t seat) {
+    if (self) self->OnPlayerLeave(id, seat);
+  });
+  phaseHandler_ = manager->OnGamePhase.Add([self] {
+    if (self) self->OnGamePhase();
+  });
+  // A room that falls back to waiting gets no more countdowns: the notice shows then.
+  idleHandler_ = manager->OnIdlePhase.Add([self] {
+    if (self) self->CheckOpponentLeft();
+  });
+}
+
+void BetweenGames::OnDestroy() {
+  if (auto manager = GameManager::Instance) {
+    manager->OnPhaseTimerDecr.Remove(decrHandler_);
+    manager->OnPlayerLeave.Remove(leaveHandler_);
+    manager->OnGamePhase.Remove(phaseHandler_);
+    manager->OnIdlePhase.Remove(idleHandler_);
+  }
+}
+
+void BetweenGames::OnPhaseTimerDecr(const Orvane::Realtime::TimerDecrEventBody& body) {
+  if (!Model()) return;
+  SetText(timerText, std::to_string(body.Timer));
+  if (TimerFillImage) TimerFillImage->fillAmount = body.Timer / kPhaseRingSeconds;
+  CheckOpponentLeft();
+}
+
+void BetweenGames::OnPlayerLeave(const std::string&, std::int16_t) {
+  auto* game = Model();
+  if (!game) return;
+  if (auto controller = GamePlayManager::Instance) controller->OpponentPlayerLeft = true;
+  if (game->IsIdlePhase()) CheckOpponentLeft();
+}
+
+void BetweenGames::CheckOpponentLeft() {
+  auto controller = GamePlayManager::Instance;
+  if (controller && controller->OpponentPlayerLeft) {
+    SetText(RoomCodeText, " Room code : " + controller->RoomCodeText);
+    Show(OpponentLeftPanel, true);
+  } else {
+    Show(OpponentLeftPanel, false);
+  }
+}
+
+void BetweenGames::OnGamePhase() {
+  if (auto controller = GamePlayManager::Instance) controller->OpponentPlayerLeft = false;
+  CheckOpponentLeft();
+}
+
+// --- GameJoiningStatus
+// --------------------------------------------------------------------------------------
+
+void GameJoiningStatus::OnCreate() {
+  SetText(Status, "Waiting For Player");
+  auto manager = GameManager::Instance;
+  if (!manager) return;
+  engine::Ref<GameJoiningStatus> self(this);
+  setHandler_ = manager->OnPhaseTimerSet.Add([self](const Orvane::Realtime::TimerSetEventBody& body) {
+    if (self) self->OnSetPhaseTimer(body);
+  });
+  decrHandler_ = manager->OnPhaseTimerDecr.Add([self](const Orvane::Realtime::TimerDecrEventBody& body) {
+    if (self) self->OnDecrPhaseTimer(body);
+  });
+}
+
+void GameJoiningStatus::OnDestroy() {
+  if (auto manager = GameManager::Instance) {
+    manager->OnPhaseTimerSet.Remove(setHandler_);
+    manager->OnPhaseTimerDecr.Remove(decrHandler_);
+  }
+}
+
+void GameJoiningStatus::OnSetPhaseTimer(const Orvane::Realtime::TimerSetEventBody& body) {
+  if (!Model()) return;
+  ShowOf(TimerImage, true);
+  SetText(TimerText, std::to_string(body.Timer));
+}
+
+void GameJoiningStatus::OnDecrPhaseTimer(const Orvane::Realtime::TimerDecrEventBody& body) {
+  if (!Model()) return;
+  SetText(TimerText, std::to_string(body.Timer));
+  if (TimerImage) TimerImage->fillAmount = body.Timer / kPhaseRingSeconds;
+}
+
+// --- GameLandingPanelScript
+// ---------------------------------------------------------------------------------
+
+void GameLandingPanelScript::OnEnable() {
+  for (auto* anim : {&player1CoinAnim, &player2CoinAnim, &CoinIncrementAnim}) ShowOf(*anim, false);
+  Show(PlayerTwoAnim, true);
+}
+
+void GameLandingPanelScript::OnStart() {
+  SetText(Player01LeftText, "");
+  SetText(Player02LeftText, "");
+  ShowTimer = false;
+  auto manager = GameManager::Instance;
+  if (!manager) return;
+  engine::Ref<GameLandingPanelScript> self(this);
+  leaveHandler_ = manager->OnPlayerLeave.Add([self](const std::string& id, std::int16_t seat) {
+    if (self) self->OnPlayerLeave(id, seat);
+  });
+  phaseHandler_ = manager->OnGamePhase.Add([self] {
+    if (self) self->OnGamePhase();
+  });
+}
+
+void GameLandingPanelScript::OnDestroy() {
+  if (auto manager = GameManager::Instance) {
+    manager->OnPlayerLeave.Remove(leaveHandler_);
+    manager->OnGamePhase.Remove(phaseHandler_);
+  }
+}
+
+void GameLandingPanelScript::OnGamePhase() {
+  SetText(FindingOppText, "");
+  SetText(RoomNameDescription, "");
+  SetText(RoomName, "");
+}
+
+void GameLandingPanelScript::OnPlayerLeave(const std::string&, std::int16_t seat) {
+  auto* game = Model();
+  if (!game) return;
+  auto controller = GamePlayManager::Instance;
+  if (controller) controller->OpponentPlayerLeft = true;
+  if (!game->IsReadyPhase()) return;
+  SetText(FindingOppText, "");
+  SetText(RoomNameDescription, "Opponent left, Share room code with your friends");
+  SetText(RoomName, "Room Code : " + (controller ? controller->RoomCodeText : std::string()));
+  Show(ShareBtn, true);
+  auto clear = [](const engine::Ref<engine::ui::Text>& left, const engine::Ref<engine::ui::Image>& image,
+                  const engine::Ref<engine::ui::Text>& name) {
+    SetText(left, "Opponent Left");
+    if (image) image->sprite = nullptr;
+    SetText(name, "");
+  };
+  if (seat == 1) clear(Player02LeftText, PlayerTwoImage, PlayerTwo);
+  if (seat == 0) clear(Player01LeftText, PlayerOneImage, PlayerOne);
+}
+
+void GameLandingPanelScript::ShowPlayerImage(const engine::Ref<engine::ui::Image>& image,
+                                             const std::string& avatar) {
+  if (!image) return;
+  image->node().SetActive(true);
+  if (auto sprite = theme::Sprite(image->node(), "Avatars/" + avatar)) {
+    image->sprite = sprite;
+  } else if (auto icon = theme::Sprite(image->node(), "ProfileIcons/" + avatar)) {
+    image->sprite = icon;
+  }
+}
+
+void GameLandingPanelScript::Refresh() {
+  ShowOf(PlayerOneImage, false);
+  ShowOf(PlayerTwoImage, false);
+  SetText(PlayerOne, "");
+  SetText(PlayerTwo, "");
+  auto* game = Model();
+  if (!game) return;
+  auto controller = GamePlayManager::Instance;
+  std::string code = controller ? controller->RoomCodeText : std::string();
+  bool isPrivate = controller && controller->RoomAccess == "private";
+  size_t players = game->Players.size();
+  std::string fee = std::to_string(GameJoinFee);
+  if (players < 2) {
+    SetText(Status, "Waiting For Player..");
+    SetText(Player1Amount, fee);
+    SetText(Player2Amount, fee);
+    if (isPrivate) {
+      SetText(FindingOppText, "");
+      SetText(RoomNameDescription, "Share room code with your friends");
+      SetText(RoomName, "Room Code : " + code);
+      Show(ShareBtn, true);
+    } else {
+      SetText(FindingOppText, "Finding Opponent...");
+    }
+    PlayEffect(*this, "Matching");
+  } else if (players == 2) {
+    SetText(Status, "Ready up..");
+    if (isPrivate) {
+      SetText(FindingOppText, "");
+      SetText(RoomNameDescription, "Game Starts In...");
+      SetText(RoomName, "Room Code : " + code);
+      SetText(Player01LeftText, "");
+      SetText(Player02LeftText, "");
+    } else {
+      SetText(FindingOppText, "Game Starts In...");
+    }
+    MatchFound();
+  }
+  for (const auto& player : game->Players) {
+    auto it = game->Seating.find(player.Id);
+    if (it == game->Seating.end()) continue;
+    if (it->second == 0) {
+      SetText(PlayerOne, player.Name);
+      ShowPlayerImage(PlayerOneImage, player.Avatar);
+    } else if (it->second == 1) {
+      SetText(PlayerTwo, player.Name);
+      ShowPlayerImage(PlayerTwoImage, player.Avatar);
+    }
+  }
+}
+
+void GameLandingPanelScript::MatchFound() {
+  Show(ShareBtn, false);
+  Invoke(0.6f, [this] { CoinsAnim(); });
+  if (auto* audio = GetRuntime().Service<engine::Audio>()) audio->StopAllEffects();
+  PlayEffect(*this, "MatchFound");
+}
+
+void GameLandingPanelScript::SetPhaseTimer(const std::string&, std::int16_t timer) {
+  Show(TimerImageParent, true);
+  SetText(TimerText, std::to_string(timer));
+  if (TotalAmount && TotalAmount->node().Parent()) TotalAmount->node().Parent()->SetActive(true);
+}
+
+void GameLandingPanelScript::DecrPhaseTimer(const std::string&, std::int16_t timer) {
+  Show(TimerImageParent, true);
+  PlayEffect(*this, "Tick_02");
+  SetText(TimerText, std::to_string(timer));
+  if (TimerImage) TimerImage->fillAmount = timer / kPhaseRingSeconds;
+}
+
+void GameLandingPanelScript::CoinsAnim() {
+  if (player1CoinAnim) {
+    player1CoinAnim->node().SetActive(true);
+    player1CoinAnim->coins = Player1Amount;
+    player1CoinAnim->decrement = true;
+    player1CoinAnim->amount = GameJoinFee;
+    player1CoinAnim->Totalamount = 2 * GameJoinFee;
+    player1CoinAnim->needTotalCoins = true;
+    player1CoinAnim->Totalcoins = TotalAmount;
+    player1CoinAnim->StartEffectAnimation();
+  }
+  if (player2CoinAnim) {
+    player2CoinAnim->node().SetActive(true);
+    player2CoinAnim->coins = Player2Amount;
+    player2CoinAnim->decrement = true;
+    player2CoinAnim->amount = GameJoinFee;
+    player2CoinAnim->StartEffectAnimation();
+  }
+  if (CoinIncrementAnim) {
+    CoinIncrementAnim->node().SetActive(true);
+    CoinIncrementAnim->StartEffectAnimation();
+  }
+  PlayEffect(*this, "Coins");
+}
+
+void GameLandingPanelScript::OnMatchMaking(const Orvane::Realtime::MatchMakingReply& reply) {
+  auto controller = GamePlayManager::Instance;
+  if (controller && controller->RoomAccess == "private") {
+    ShowOf(RoomName, true);
+    SetText(RoomName, "Room Code : " + reply.game_id);
+    Show(ShareBtn, true);
+    controller->RoomCodeText = reply.game_id;
+    SetText(RoomNameDescription, "Share room code with your friends");
+    ShowOf(FindingOppText, false);
+  } else {
+    SetText(RoomNameDescription, "");
+    ShowOf(RoomName, false);
+    ShowOf(FindingOppText, true);
+    Show(ShareBtn, false);
+  }
+  roomCode = reply.game_id;
+  CopyRoomCode();
+}
+
+void GameLandingPanelScript::CopyRoomCode() {
+  if (auto* system = GetRuntime().Service<engine::SystemServices>()) system->SetClipboard(roomCode);
+}
+
+// --- Copy
+// ---------------------------------------------------------------------------------------------------
+
+void Copy::OnStart() {
+  if (!myButton) myButton = node().Get<engine::ui::Button>();
+  if (!myImage) myImage = node().Get<engine::ui::Image>();
+  if (myButton) myButton->interactable = false;
+  if (myImage) myImage->raycastTarget = false;
+  if (!myChildImage && node().ChildCount() > 0) myChildImage = &node().Child(0);
+  Show(myChildImage, false);
+  if (auto manager = GameManager::Instance)
+    matchHandler_ = manager->OnMatchMakingReceive.Add(
+        [self = engine::Ref<Copy>(this)](const Orvane::Realtime::MatchMakingReply& reply) {
+          if (self) self->OnMatchMaking(reply);
+        });
+}
+
+void Copy::OnDestroy() {
+  if (auto manager = GameManager::Instance) manager->OnMatchMakingReceive.Remove(matchHandler_);
+}
+
+void Copy::OnMatchMaking(const Orvane::Realtime::MatchMakingReply& reply) {
+  if (myImage) myImage->raycastTarget = true;
+  if (myButton) myButton->interactable = true;
+  roomId = reply.game_id;
+  // A later match on the same screen only changes the code: one tap still shares once.
+  if (myButton && !shareBound_) {
+    myButton->OnClick(*this, &Copy::ShareRoomCode);
+    shareBound_ = true;
+  }
+  Show(myChildImage, false);
+}
+
+void Copy::CopyRoomCode() {
+  PlayEffect(*this, "ButtonClick_06");
+  if (auto* system = GetRuntime().Service<engine::SystemServices>()) system->SetClipboard(roomId);
+  Show(myChildImage, true);
+  if (popupPending_) return;
+  popupPending_ = true;
+  Invoke(kPopupSeconds, [this] {
+    popupPending_ = false;
+    Show(myChildImage, false);
+  });
+}
+
+void Copy::ShareRoomCode() {
+  PlayEffect(*this, "ButtonClick_06");
+  StartRoutine(ShareAtEndOfFrame());
+}
+
+engine::Routine Copy::ShareAtEndOfFrame() {
+  co_await engine::EndOfFrame{};
+  ++shares_;
+  if (auto* sheet = services::ShareSheet::Current()) {
+    auto result = sheet->Share(kShareSubject, "Join Game with Room id : " + roomId);
+    if (!result.message.empty()) theme::Toast(node(), result.message);
+  }
+}
+
+// --- GamePanelScript
+// ----------------------------------------------------------------------------------------
+
+void GamePanelScript::RefreshTheme(int size, int theme) {
+  if (GridScript) GridScript->RefreshGrid(size, theme);
+}
+
+}  // namespace TicTacToe

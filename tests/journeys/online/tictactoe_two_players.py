@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""Two players in two game processes on one local server: Ann makes a friends' room, Bob joins it by its
+code having picked another board, Ann wins the first game, the rematch is drawn, and in the third game
+Ann's game restarts in the middle and comes back to the same board.
+    tictactoe_two_players.py DRIVE SERVER"""
+import os
+import re
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+DRIVE, SERVER = sys.argv[1], sys.argv[2]
+work = tempfile.mkdtemp(prefix="ttt-two-")
+
+
+def free_port():
+    s = socket.socket()
+    s.bind(("127.0.0.1", 0))
+    port = s.getsockname()[1]
+    s.close()
+    return port
+
+
+port = free_port()
+server = subprocess.Popen([SERVER, "--port", str(port), "--data-dir", os.path.join(work, "server"), "--speed", "1",
+                           "--seed", "7"], stdout=open(os.path.join(work, "server.log"), "w"), stderr=subprocess.STDOUT)
+for _ in range(100):
+    if subprocess.run([SERVER, "--probe", "--port", str(port)], capture_output=True).returncode == 0:
+        break
+    time.sleep(0.1)
+settings = os.path.join(work, "settings.json")
+with open(settings, "w") as f:
+    f.write('{"apiServerHost":"127.0.0.1","apiServerPort":"%d","realtimeServerHost":"127.0.0.1",'
+            '"realtimeServerPort":"%d","useSecureProtocol":false,"autoRecordCassette":false,'
+            '"GameWebApiUrl":"http://127.0.0.1:%d"}' % (port, port, port))
+
+
+class Player:
+    """One game process, driven a few commands at a time; each batch ends when the drive echoes it."""
+
+    def __init__(self, name):
+        self.name = name
+        self.batches = 0
+        self.proc = subprocess.Popen([DRIVE, "--data-dir", os.path.join(work, name), "--settings", settings],
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=open(os.path.join(work, name + ".log"), "w"), text=True, bufsize=1)
+
+    def run(self, *commands):
+        """Runs the commands and returns what they printed."""
+        self.batches += 1
+        marker = "done-%s-%d" % (self.name, self.batches)
+        for c in commands + ("echo " + marker,):
+            self.proc.stdin.write(c + "\n")
+        self.proc.stdin.flush()
+        out = []
+        while True:
+            line = self.proc.stdout.readline()
+            if not line:
+                fail("%s stopped during %s" % (self.name, commands))
+            if line.strip() == marker:
+                return out
+            out.append(line.rstrip("\n"))
+
+    def close(self):
+        try:
+            self.proc.stdin.close()
+        except OSError:
+            pass
+        self.proc.wait(timeout=30)
+
+
+def fail(why):
+    print("two players: " + why, file=sys.stderr)
+    for name in ("ann", "bob"):
+        path = os.path.join(work, name + ".log")
+        if os.path.exists(path):
+            print("--- " + name, file=sys.stderr)
+            print("".join(l for l in open(path).readlines()[-15:] if not l.startswith("[20")), file=sys.stderr)
+    server.kill()
+    sys.exit(1)
+
+
+def sign_up(p, name, email):
+    p.run('wait "Sign in"', "tap OpenSignUp", 'type Name "%s"' % name, "type Email " + email,
+          "type SignUpPassword noughts-1", "type PasswordConfirmation noughts-1", "tap Register",
+          'wait "Choose your avatar" 15', 'gone "Loading your kit" 15', "tap Done", 'wait "%s"' % name,
+          "tap tutNextButton", "tap handObject", "drag ScrollLayoutPanel -500 0")
+
+
+def friends_room(p, variant, theme):
+    p.run("tapwhen Game_TicTacToe 20", 'wait "Choose a board" 20', "tap Variant_" + variant, "tap " + theme,
+          "tap SelectInviteMatchMaking", "tapwhen GameConfig_ttt-%s-invite" % variant,
+          'wait "Play a friend" 10')
+
+
+def cells_shown(p):
+    """The board as Ann's or Bob's screen shows it, read from the tree: 'x', 'o' or '.' per cell."""
+    tree = p.run("tree")
+    cells, current, depth = {}, None, 0
+    for line in tree:
+        indent = len(line) - len(line.lstrip(" "))
+        name = line.strip().split("  ")[0]
+        m = re.fullmatch(r"Cell(\d+)", name)
+        if m:
+            current, depth = int(m.group(1)), indent
+            cells[current] = "."
+            continue
+        if current is not None and indent <= depth:
+            current = None
+        if current is not None and name in ("XImageOne", "OImage"):
+            cells[current] = "x" if name == "XImageOne" else "o"
+    return "".join(cells[i] for i in sorted(cells))
+
+
+def marks(sequence, first, second):
+    """Plays the cells in order, the first player starting; each waits until its cell opens."""
+    for k, cell in enumerate(sequence):
+        (first if k % 2 == 0 else second).run("tapwhen Cell%d 40" % cell)
+
+
+ann, bob = Player("ann"), Player("bob")
+try:
+    sign_up(ann, "Ann Ash", "ann@example.com")
+    sign_up(bob, "Bob Birch", "bob@example.com")
+
+    # Ann makes a classic room; its code is on her matchmaking screen.
+    friends_room(ann, "classic", "Board")
+    texts = ann.run("tap SelectNewGame", 'wait "Waiting for opponent" 20', "texts")
+    code = next((m.group(0) for t in texts for m in [re.search(r"tic-[A-Z0-9]{6}", t)] if m), None)
+    if not code:
+        fail("no room code on Ann's screen: %s" % texts)
+
+    # Bob picked the 4x4 board but joins Ann's room by its code: both cards, then Ann's classic board.
+    friends_room(bob, "4x4", "Paper")
+    bob.run("type GameCodeInput " + code, "tap SelectJoinGame", 'wait "Ann Ash" 20', 'wait "Bob Birch" 5')
+    ann.run('wait "Bob Birch" 20')
+    ann.run('wait "Your turn" 30')
+    bob.run('wait "turn" 30')
+    if cells_shown(bob) != "." * 9:
+        fail("Bob's board is not the room's empty 3x3: " + cells_shown(bob))
+
+    # Game 1: Ann (x) takes the top row.
+    marks([0, 3, 1, 4, 2], ann, bob)
+    ann.run('wait "YOU WON" 15')
+    bob.run('wait "YOU LOST" 15')
+    if cells_shown(ann)[:5] != "xxxoo":
+        fail("Ann's board after her win: " + cells_shown(ann))
+
+    # Game 2, the rematch: Bob starts, and nobody gets a line.
+    ann.run('wait "Rematch in" 15')
+    bob.run('wait "Your turn" 30')
+    marks([4, 0, 2, 6, 3, 5, 1, 7, 8], bob, ann)
+    ann.run('wait "DRAW" 15')
+    bob.run('wait "DRAW" 15')
+    if cells_shown(bob) != "xooooxxxo":
+        fail("the drawn board: " + cells_shown(bob))
+
+    # Game 3: Ann starts; after three marks her game restarts and comes back to the room.
+    ann.run('wait "Your turn" 30')
+    marks([0, 1, 3], ann, bob)
+    before = cells_shown(ann)
+    ann.run("relaunch", 'wait "Ann Ash" 30')
+    friends_room(ann, "3in5", "Scroll")
+    ann.run("type GameCodeInput " + code, "tap SelectJoinGame", 'wait "turn" 30', "sleep 1")
+    after = cells_shown(ann)
+    if len(after) != 9 or any(b != "." and a != b for a, b in zip(after, before)):
+        fail("the board did not come back: before %s, after %s" % (before, after))
+    ann.run('tapuntil Cell "Game over" 90')
+    bob.run('tapuntil Cell "Game over" 30')
+    ann.run('tapwhen BackButtonClick 15', "tap Home", "tap YesButtonClick", 'wait "Ann Ash" 30')
+finally:
+    for p in (ann, bob):
+        try:
+            p.close()
+        except Exception:
+            p.proc.kill()
+    server.kill()
+print("two players: ok")

@@ -1,0 +1,192 @@
+// The Pitchfall scene played against the real local server in this process: the test taps through the
+// screens the way a player would and checks what they show against what the server sent and stored.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/json/codec.h"
+#include "foundation/events/game_events.h"
+#include "foundation/preferences/session_preferences.h"
+#include "foundation/settings/settings_assets.h"
+#include "match/gameplay/game_play_manager.h"
+#include "match/gameplay/player_action_panel_script.h"
+#include "match/lobby/ui_panel_manager_script.h"
+#include "match/pitchfall_game_manager.h"
+#include "match/pitchfall_scene.h"
+#include "match/result/game_over_result_panel_script.h"
+#include "platform/realtime/server_settings.h"
+#include "platform/rest/orvane_api_manager.h"
+#include "platform/support/device_fixture.h"
+#include "server/support/test_server.h"
+#include "support/ui_fixture.h"
+
+namespace Tessaro::Pitchfall {
+namespace {
+
+using Orvane::SessionPreferences;
+using Orvane::Realtime::OrvaneApiManager;
+using Orvane::Realtime::PVPResult;
+
+class MatchSceneTest : public ::testing::Test, public pf::test::UiHarness {
+ protected:
+  void StartServer(bool bots = true) {
+    server = std::make_unique<pftest::TestServer>([bots](pfserver::ServerOptions& o) {
+      o.speed = 4;
+      o.bots = bots;
+    });
+    Orvane::OrvaneServerSettings settings = Orvane::ShippedServerSettings();
+    settings.apiServerPort = settings.realtimeServerPort = std::to_string(server->port());
+    Orvane::SetCurrentServerSettings(settings);
+  }
+
+  // A player with a stored session and the card lists the hub would have fetched.
+  void SignIn(const std::string& name) {
+    account = server->SignUp(name);
+    SessionPreferences::SetAccessToken(account.token);
+    Orvane::Realtime::OrvaneApiClient client(Orvane::CurrentServerSettings());
+    client.InitSession();
+    client.GetCardsCatalog();
+    client.UserInventoriesItemList();
+    auto& api = runtime.Scenes().Persistent().Root().AddChild("Platform").Add<OrvaneApiManager>();
+    api.settings = Orvane::CurrentServerSettings();
+    Frames(2);
+    api.Client->InitSession();
+    api.Client->GetUserProperties();
+  }
+
+  void Open() {
+    config->matchType = "Quickmatch";
+    BuildScene([this](engine::Scene& s) { BuildPitchfallScene(s, {config}); }, kSceneName,
+               engine::LoadMode::Additive);
+    manager = PitchfallGameManager::Instance.Get();
+    ASSERT_NE(manager, nullptr);
+    manager->OnResult.Add([this](const PVPResult& r) { results.push_back(r); });
+  }
+
+  // Runs the client in step with the wall clock until `done` holds; false after `seconds`.
+  bool Until(const std::function<bool()>& done, double seconds = 30) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    auto last = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < end) {
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(4));
+      auto now = std::chrono::steady_clock::now();
+      runtime.Advance(std::chrono::duration<double>(now - last).count(), 1.0 / 60.0);
+      last = now;
+    }
+    return done();
+  }
+
+  bool Shows(std::string_view name) {
+    engine::Node* n = Find(name);
+    return n && n->ActiveInHierarchy();
+  }
+  std::string TextOf(std::string_view name) {
+    engine::Node* n = Find(name);
+    auto* t = n ? n->Get<engine::ui::Text>() : nullptr;
+    return t ? t->text : std::string();
+  }
+
+  // Confirms the preselected deck: the first six cards of each type the player owns.
+  void ConfirmDeck() {
+    ASSERT_TRUE(Until([&] { return CanTap("CloseTutorial") || CanTap("Next"); }, 20))
+        << "the deck screen never showed";
+    // A first visit explains the deck first.
+    if (CanTap("CloseTutorial")) Tap("CloseTutorial");
+    ASSERT_TRUE(Until([&] { return CanTap("Next"); }, 5)) << "the preselected deck is not complete";
+    ASSERT_TRUE(Tap("Next"));
+  }
+
+  // Plays whatever the screen asks for until the match's result has been shown. `skip` leaves the
+  // player's n-th card turn to run out.
+  void PlayMatch(int skip = -1, std::function<void()> everyFrame = {}) {
+    int cardTurns = 0;
+    bool waitingOnTurn = false;
+    ASSERT_TRUE(Until(
+        [&] {
+          if (everyFrame) everyFrame();
+          if (CanTap("Heads")) Tap("Heads");
+          if (CanTap("BatFirst")) Tap("BatFirst");
+          auto* hand = Find("ItemsRoot");
+          bool handOpen = hand && hand->ActiveInHierarchy() && manager->Game();
+          if (!handOpen) waitingOnTurn = false;
+          if (handOpen && !waitingOnTurn) {
+            waitingOnTurn = true;
+            if (cardTurns++ != skip)
+              for (engine::Node* card : hand->Children())
+                if (card->ActiveSelf() && CanTap(card->name)) {
+                  Tap(card->name);
+                  break;
+                }
+          }
+          auto* panel = Find("GameOverResultPanel");
+          auto* result = panel ? panel->Get<GameOverResultPanelScript>() : nullptr;
+          return result && result->HasResult();
+        },
+        120))
+        << "the match did not end";
+  }
+
+  pf::test::DeviceStorageScope storage{pf::test::TestName()};
+  std::unique_ptr<pftest::TestServer> server;
+  pftest::Account account;
+  std::shared_ptr<foundation::MatchMakingConfig> config = std::make_shared<foundation::MatchMakingConfig>();
+  PitchfallGameManager* manager = nullptr;
+  std::vector<PVPResult> results;
+};
+
+TEST_F(MatchSceneTest, AWholeMatchAgainstTheComputerEndsOnTheServersResult) {
+  StartServer();
+  SignIn("ann");
+  Open();
+  ConfirmDeck();
+  ASSERT_TRUE(Until([&] { return manager->Game() && !manager->Game()->Players.empty(); }, 30));
+  PlayMatch();
+  ASSERT_EQ(results.size(), 1u);
+  const PVPResult& r = results.front();
+  EXPECT_EQ(r.Reason, "game_over");
+  const std::string me = manager->Player->Id;
+
+  // Both innings were played ball by ball: every ball of the model is on the scorecard.
+  auto* game = manager->Game();
+  EXPECT_FALSE(game->Innings1Results.empty());
+  EXPECT_FALSE(game->Innings2Results.empty());
+  int myRuns = 0;
+  for (const auto* list : {&game->Innings1Results, &game->Innings2Results})
+    for (const auto& ball : *list)
+      if (ball.Data.innings.batsman_id == me) myRuns += ball.Data.result.runs;
+
+  // The result screen: the local player's side shows their score and the coins of their reward.
+  std::string myScore =
+      r.Status == "tie" ? r.Tie.front().score : (r.Winner.id == me ? r.Winner.score : r.Loser.score);
+  EXPECT_EQ(myScore, std::to_string(myRuns));
+  auto& panel = Get<GameOverResultPanelScript>("GameOverResultPanel");
+  EXPECT_EQ(panel.PlayerOneScore->text, myScore);
+  EXPECT_EQ(panel.PlayerOne->text, manager->Player->Name);
+  bool won = r.Status != "tie" && r.Winner.id == me;
+  EXPECT_EQ(panel.PlayerOneWinnerGlow->ActiveSelf(), won);
+  int reward = r.Rewards.empty() ? 0 : r.Rewards.front().amount;
+  if (r.Status == "tie")
+    EXPECT_EQ(panel.coinsAmount->text, std::to_string(100 + reward));
+  else if (won)
+    EXPECT_EQ(panel.coinsAmount->text, std::to_string(200 + reward));
+  else
+    EXPECT_EQ(panel.coinsAmount->text, r.Paid.empty() ? "-100" : std::to_string(r.Paid.front().amount));
+  EXPECT_TRUE(panel.RewardsPanel->ActiveSelf());
+
+  // The server kept the same match: one more game, its runs and, for a win, a win.
+  auto props = engine::json::FromJson<Tessaro::Pitchfall::UserProperties>(
+      server->Get("/api/v1/properties/user", account.token).body);
+  EXPECT_EQ(props.g_total, 1);
+  EXPECT_EQ(props.r_total, myRuns);
+  EXPECT_EQ(props.gw_total, won ? 1 : 0);
+
+  // The way back to the hub unloads the scene.
+  ASSERT_TRUE(Until([&] { return CanTap("Play_Btn"); }, 10));
+  Tap("Play_Btn");
+  EXPECT_TRUE(Until([&] { return runtime.Scenes().Find(kSceneName) == nullptr; }, 10));
+}
+
+}  // namespace
+}  // namespace Tessaro::Pitchfall
