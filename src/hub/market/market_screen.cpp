@@ -45,7 +45,7 @@ NFTCardItemPanel& MarketCell(Node& parent) {
   button.targetGraphic = Ref<ui::Graphic>(bg);
   button.OnClick(row, &NFTCardItemPanel::OpenCardInfoPanel);
   row.buttonToActivatePanel = Ref<ui::Button>(button);
-  CardFace& face = BuildCardFace(cell, "DisplayCardItem", {264, 370});
+  CardFace& face = BuildCardFace(cell, "DisplayCardItem", {250, 347});
   face.node().SetAnchors({0.5f, 1}, {0.5f, 1});
   face.node().pivot = {0.5f, 1};
   face.node().anchoredPosition = {0, -16};
