@@ -1,28 +1,17 @@
 #pragma once
-// A card as the hub's popups and lists show it: the level's frame, the card's picture, its name and level
-// and a bat or ball mark. It takes the same card record as the match's card view.
+// The card view as the hub's popups and lists show it: the match's card view, kept at its own size in the
+// middle of whatever width a layout gives it.
 #include <string>
 
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "match/cards/card_item.h"
+#include "match/deck/card_item_script.h"
 
 namespace hub {
 
-class CardFace final : public engine::Component {
- public:
-  Tessaro::Pitchfall::CardItem Item;
-  std::string Code;
-  engine::Ref<engine::ui::Image> Background, Top, Art, ShotType;
-  engine::Ref<engine::ui::Text> Title, LevelName;
+using CardFace = Tessaro::Pitchfall::CardItemScript;
 
-  // Fills a missing name from the catalogue by code and shows the card.
-  void Setup(const Tessaro::Pitchfall::CardItem& item);
-};
-
-// Builds a card face of the given size under `parent`.
+// Builds a card view of the given size under `parent`.
 CardFace& BuildCardFace(engine::Node& parent, std::string name, engine::Vec2 sizeUnits);
 
 // Sets the art of a card of that level name from the level's card sheet; a name in title case without

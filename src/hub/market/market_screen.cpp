@@ -45,7 +45,7 @@ NFTCardItemPanel& MarketCell(Node& parent) {
   button.targetGraphic = Ref<ui::Graphic>(bg);
   button.OnClick(row, &NFTCardItemPanel::OpenCardInfoPanel);
   row.buttonToActivatePanel = Ref<ui::Button>(button);
-  CardFace& face = BuildCardFace(cell, "DisplayCardItem", {264, 370});
+  CardFace& face = BuildCardFace(cell, "DisplayCardItem", {250, 347});
   face.node().SetAnchors({0.5f, 1}, {0.5f, 1});
   face.node().pivot = {0.5f, 1};
   face.node().anchoredPosition = {0, -16};
@@ -199,7 +199,8 @@ TZInventoryManager& BuildMarketPanel(Node& area, TZUIManager& tz) {
 
   // The link panel over the market while no wallet is linked.
   Node& login = Fill(tezos, "tzLoginPanel");
-  login.Add<ui::Image>(theme::color::Ground);
+  // Over the market, which it keeps out of reach until a wallet is linked.
+  login.Add<ui::HitArea>();
   tz.tzLoginPanel = Ref<Node>(login);
   Node& form = theme::Form(login, "Link a wallet", "LinkForm");
   form.SetAnchors({0.5f, 1}, {0.5f, 1});

@@ -10,11 +10,11 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "hub/deck/card_face.h"
 #include "platform/rest/records.h"
 
 namespace hub {
 
-class CardFace;
 class TZInventoryManager;
 
 class NFTCardInfoPanel final : public engine::Component {

@@ -8,11 +8,10 @@
 #include "engine/scene/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "hub/deck/card_face.h"
 #include "platform/rest/records.h"
 
 namespace hub {
-
-class CardFace;
 
 // One trade of the history: a heading line that opens the details below it.
 class DateObject final : public engine::Component {

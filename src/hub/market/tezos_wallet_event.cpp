@@ -31,7 +31,7 @@ void TezosWalletEvent::ClaimNft() {
     log::Warn("no stored inventory to claim from: {}", e.what());
     return;
   }
-  std::string code = upgradedCard ? upgradedCard->Code : std::string();
+  std::string code = upgradedCard ? upgradedCard->Item.code : std::string();
   for (const auto& entry : list.List) {
     if (entry.properties.tz_hash) continue;
     if (entry.code != code) continue;

@@ -3,11 +3,10 @@
 // card as a token ("mint_nft"); without one, shows the not-claimed result.
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "hub/deck/card_face.h"
 #include "platform/rest/records.h"
 
 namespace hub {
-
-class CardFace;
 
 class TezosWalletEvent final : public engine::Component {
  public:

@@ -12,12 +12,12 @@
 #include "engine/scene/routine.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "hub/deck/card_face.h"
 #include "match/cards/card_item.h"
 #include "platform/rest/records.h"
 
 namespace hub {
 
-class CardFace;
 class NFTCardInfoPanel;
 class NFTTransactionHistoryManager;
 class TZInventoryManager;

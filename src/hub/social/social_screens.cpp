@@ -154,7 +154,8 @@ FriendsManagerScript& BuildFriendsScreen(Node& parent) {
         row.Handle = Ref<ui::Text>(*parts.second);
         row.Message = Ref<ui::Text>(*parts.message);
         row.ActionBtn = Ref<Node>(parts.button->node());
-        row.Dpbg = Ref<Node>(parts.image->node());
+        // The avatar's frame goes with the picture in the placeholder.
+        row.Dpbg = Ref<Node>(*parts.image->node().Parent());
         parts.button->OnClick(row, &FriendItemScript::FriendItemintoActionNow);
         return *parts.row;
       }));

@@ -13,10 +13,11 @@ using namespace engine;
 
 namespace {
 
-Node& Area(Node& parent, std::string name, float top, float bottom = 48) {
+// A band of the page between `top` and `bottom`; `margins` is false for an area inside another one.
+Node& Area(Node& parent, std::string name, float top, float bottom = 48, bool margins = true) {
   Node& area = parent.AddChild(std::move(name));
   area.Stretch();
-  area.sizeDelta = {-96, -(top + bottom)};
+  area.sizeDelta = {margins ? -96.f : 0.f, -(top + bottom)};
   area.anchoredPosition = {0, (bottom - top) / 2};
   return area;
 }
@@ -95,6 +96,7 @@ Node& InventoryRow(Node& parent) {
   Node& row = RowFrame(parent, "UserInventory", 120);
   auto& script = row.Add<UserInventoriesItemScript>();
   auto& layout = row.Add<ui::HorizontalLayout>();
+  layout.childAlignment = ui::TextAnchor::MiddleLeft;
   layout.padding = {32, 32, 0, 0};
   layout.spacing = theme::size::Gap;
   layout.childForceExpandWidth = false;
@@ -111,6 +113,7 @@ Node& TransactionRow(Node& parent) {
   Node& row = RowFrame(parent, "UserTransaction", 120);
   auto& script = row.Add<UserTransactionsItemScript>();
   auto& layout = row.Add<ui::HorizontalLayout>();
+  layout.childAlignment = ui::TextAnchor::MiddleLeft;
   layout.padding = {32, 32, 0, 0};
   layout.spacing = theme::size::Gap;
   layout.childForceExpandWidth = false;
@@ -187,7 +190,7 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   economy.StoreSaparationBtns[2] = Ref<ui::Button>(inGame);
   economy.StoreSaparationBtns[4] = Ref<ui::Button>(market);
 
-  Node& inGamePanel = Area(store, "inGameStorePanel", 144, 0);
+  Node& inGamePanel = Area(store, "inGameStorePanel", 144, 0, false);
   economy.inGameStorePanel = Ref<Node>(inGamePanel);
   auto& storeList = inGamePanel.Add<CatalogScrollList>();
   storeList.contentPanel = Ref<Node>(theme::ScrollList(inGamePanel, "CatalogItemsListStore"));
@@ -195,7 +198,7 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
       MakePool<CatalogPool>(pools, "CatalogPool", [](Node& p) -> Node& { return CatalogRow(p, false); }));
   economy.CatalogItemsListStore = Ref<CatalogScrollList>(storeList);
 
-  Node& nftPanel = Area(store, "nftStorePanel", 144, 0);
+  Node& nftPanel = Area(store, "nftStorePanel", 144, 0, false);
   economy.nftStorePanel = Ref<Node>(nftPanel);
   auto& tz = holder.Add<TZUIManager>();
   economy.tzUiManager = Ref<TZUIManager>(tz);
@@ -256,14 +259,14 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   economy.TransactionPanelBtn = Ref<ui::Button>(txBtn);
   economy.InventoryPanelBtn = Ref<ui::Button>(invBtn);
 
-  Node& txPanel = Area(account, "TransactionPanel", 144, 168);
+  Node& txPanel = Area(account, "TransactionPanel", 144, 168, false);
   economy.TransactionPanel = Ref<Node>(txPanel);
   auto& txList = txPanel.Add<UserTransactionsScrollList>();
   txList.list.contentPanel = Ref<Node>(theme::ScrollList(txPanel, "UserTransactionsList"));
   txList.list.pool = Ref<UserTransactionsPool>(
       MakePool<UserTransactionsPool>(pools, "UserTransactionsPool", TransactionRow));
   economy.userTransactionsScrollList = Ref<UserTransactionsScrollList>(txList);
-  Node& invPanel = Area(account, "InventoryPanel", 144, 168);
+  Node& invPanel = Area(account, "InventoryPanel", 144, 168, false);
   economy.InventoryPanel = Ref<Node>(invPanel);
   auto& invList = invPanel.Add<UserInventoriesScrollList>();
   invList.list.contentPanel = Ref<Node>(theme::ScrollList(invPanel, "UserInventoriesList"));

@@ -335,7 +335,7 @@ struct ClaimTest : pf::test::EconomyFixture {
     Orvane::SessionPreferences::SetCardsList(
         R"({"List":[{"code":"flick","id":"i1","properties":{"tz_hash":"oo1"}},{"code":"flick","id":"i2","properties":{}},
                     {"code":"flick","id":"i3","properties":{}}]})");
-    claim->upgradedCard->Code = "flick";
+    claim->upgradedCard->Item.code = "flick";
   }
 };
 

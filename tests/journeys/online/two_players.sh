@@ -180,6 +180,8 @@ tap CloseGroupsPanel
 tap CloseFriendsPanel
 tap OnShopClick
 tap GoToNftStore
+# The market comes from the game web service in the background; the house's listings come with Asha's.
+wait "Lofted Drive" 15
 tap Content/flick
 tap BuyCard
 wait "20 Stars"
