@@ -14,6 +14,8 @@
 #include "hub/sign_in/auth_manager_script.h"
 #include "hub/sign_in/signup_manager_script.h"
 #include "hub/sign_in/start_scene_ui_manager_script.h"
+#include "match/loading/loading_panel_ui_manager.h"
+#include "match/scene_parts.h"
 #include "platform/realtime/server_settings.h"
 #include "platform/rest/orvane_api_manager.h"
 #include "platform/rest/orvane_ingame_api_manager.h"
@@ -86,10 +88,12 @@ void BuildStartScene(Scene& scene) {
   };
   // The back key closes these before it asks to quit.
   for (Node* panel : {&profile.node(), &settings.node(), &congratulations.node(), &unlock.node(),
-                      signUp.panel.Get(), start.PreloadFailedPanel.Get()})
+                      signUp.panel.Get(), &avatars.node(), start.PreloadFailedPanel.Get()})
     menu.PanelsOverMenu.emplace_back(*panel);
   if (Node* error = popups.Find("UnlockErrorPanel")) menu.PanelsOverMenu.emplace_back(*error);
   if (Node* low = popups.Find("InsufficientPanel")) menu.PanelsOverMenu.emplace_back(*low);
+
+  BuildEconomyScreens(ui, menu);
 
   // The leaderboard: the bridge posts scores and fills the board's popup when it is asked to open.
   auto& bridge = managers.Add<LeaderboardBridge>();
@@ -135,6 +139,13 @@ void BuildStartScene(Scene& scene) {
   wheelPage.SetActive(false);
   menu.SpinWheelPanel = wheelPage;
   menu.PanelsOverMenu.emplace_back(wheelPage);
+
+  // The page that covers the screen while a game scene loads over the hub.
+  auto& loading = Tessaro::Pitchfall::screen::BuildLoading(popups);
+  Ref<Tessaro::Pitchfall::LoadingPanelUIManager> loadingRef(loading);
+  menu.hooks.SceneLoadingScreen = [loadingRef](std::shared_ptr<AsyncOperation> operation) {
+    if (loadingRef) loadingRef->SceneLoadingScreen(std::move(operation));
+  };
 
   for (auto& extra : HubScreenBuilders()) extra(ui, menu);
 }

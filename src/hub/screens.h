@@ -27,6 +27,9 @@ UnlockTheme& BuildUnlockPopup(engine::Node& parent, CongratulationsPanelScript& 
 // The loading overlay and the panel of a failed preload, wired to the start controller.
 void BuildLoadingOverlay(engine::Node& parent, StartSceneUiManagerScript& start);
 
+// The deck, store, rewards, social and market screens, plugged into the home menu.
+void BuildEconomyScreens(engine::Node& ui, MenuManagerScript& menu);
+
 // "StartScene_Portrait" and "StartScene_Portrait_Main".
 void BuildStartScene(engine::Scene& scene);
 

@@ -124,7 +124,7 @@ CardParts BuildCard(Node& node, float width) {
 
 }  // namespace
 
-CardItemScript& CardView(Node& parent, std::string name, float width) {
+CardItemScript& CardView(Node& parent, std::string name, float width, bool deckTile) {
   Node& node = parent.AddChild(std::move(name));
   CardParts parts = BuildCard(node, width);
   float height = width / 0.72f;
@@ -135,6 +135,7 @@ CardItemScript& CardView(Node& parent, std::string name, float width) {
   view.m_shotTypeImage = parts.shot;
   view.Title = parts.title;
   view.Type = parts.type;
+  if (!deckTile) return view;
   Node& header = Fill(node, "Header");
   header.SetActive(false);
   view.Header = header;

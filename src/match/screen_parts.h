@@ -34,9 +34,9 @@ engine::Node& Card(engine::Node& parent, std::string name, engine::Vec2 anchor, 
 engine::ui::Image& Art(engine::Node& parent, std::string name, std::string_view path, engine::Vec2 position,
                        engine::Vec2 size);
 
-// A card view: frame, art, name band, type, shot icon, and the selected marks of a deck tile. `width` sets
-// the size (the card is 0.72 wide for 1 high).
-CardItemScript& CardView(engine::Node& parent, std::string name, float width);
+// A card view: frame, art, name band, type and shot icon; a deck tile also has the marks of a selected card.
+// `width` sets the size (the card is 0.72 wide for 1 high).
+CardItemScript& CardView(engine::Node& parent, std::string name, float width, bool deckTile = false);
 // A card of the hand: the card view's look on a button that plays it.
 PlayerCardButtonScript& HandCard(engine::Node& parent, std::string name, float width);
 

@@ -59,7 +59,8 @@ class IdentityService {
 // A JWT signed with HMAC-SHA256 under a key from the settings, valid for an hour.
 class LocalIdentityService final : public IdentityService {
  public:
-  static constexpr std::string_view kIssuer = "local-test-accounts";
+  // The issuer the local platform server accepts as its test identity.
+  static constexpr std::string_view kIssuer = "pitchfall-test-identity";
   using Clock = std::function<std::chrono::system_clock::time_point()>;
   explicit LocalIdentityService(std::string signingKey, Clock now = std::chrono::system_clock::now);
   std::string IssueIdToken(const GoogleAccount& account, std::string_view clientId) override;

@@ -205,7 +205,7 @@ TEST_F(MenuTest, ScreensOfOtherFoldersOpenThroughTheirHooks) {
   ASSERT_TRUE(Tap("OpenSocial"));
   ASSERT_TRUE(Tap("OnFriendsBtnClick"));
   EXPECT_FALSE(Shows("FriendsOptionPanel"));
-  EXPECT_NE(Find("Toast"), nullptr) << "a screen not built yet says so";
+  EXPECT_TRUE(Shows("FriendsScreen"));
 }
 
 TEST_F(MenuTest, SettingsTogglesAndTheHubTutorial) {

@@ -303,6 +303,32 @@ TEST_F(SignInTest, AFailedPreloadTakesTheOverlayDownAndCanRunAgain) {
   EXPECT_FLOAT_EQ(Get<engine::ui::Image>("Fill").fillAmount, 1.0f);
 }
 
+TEST_F(SignInTest, ALockedAvatarIsBoughtAndBecomesTheUsersAvatar) {
+  auto& account = platform.AddAccount("lou@example.com", "secret1", "Lou", "Profile9_SQ");
+  StoreSession(account);
+  Launch();
+  Settle();
+  hub::StartSceneUiManagerScript::Instance->AvatarPanel->ShowPanel("Profile9_SQ");
+  Frames(2);
+  auto& cell = Get<hub::AvatarItemScript>("Avatar_01");
+  ASSERT_TRUE(cell.isLocked);
+  ASSERT_TRUE(Tap("Avatar_01"));
+  EXPECT_TRUE(Shows("UnlockPopup"));
+  EXPECT_EQ(TextOf("ThemeName"), "Opener");
+  ASSERT_TRUE(Tap("UnlockWithCoins"));
+  EXPECT_FALSE(cell.isLocked);
+  EXPECT_FALSE(cell.LockPanel->ActiveSelf());
+  EXPECT_EQ(account.avatar, "Avatar_01");
+  EXPECT_TRUE(cell.Selected->ActiveSelf());
+  EXPECT_NE(Orvane::Realtime::OrvaneIngameApiManager::Instance->InventoryItem("avatar_01"), nullptr);
+  EXPECT_EQ(Get("Coins").FindDeep("Value")->Get<engine::ui::Text>()->text, "800");
+  // Back closes the popups, then the picker.
+  Key(engine::Key::Back);
+  EXPECT_FALSE(Shows("CongratulationsPanel"));
+  Key(engine::Key::Back);
+  EXPECT_FALSE(Shows("AvatarPanel"));
+}
+
 TEST_F(SignInTest, AvatarUpdateSendsNothingWithoutTheUserAndUnlockGrantsOnlyTheLastAvatar) {
   auto& account = platform.AddAccount("kai@example.com", "secret1", "Kai", "Profile9_SQ");
   StoreSession(account);

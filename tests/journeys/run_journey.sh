@@ -12,7 +12,17 @@ server_pid=""
 args=(--data-dir "$work/player")
 if [ -n "$server" ]; then
   port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
-  "$server" --port "$port" --data-dir "$work/server" --speed 4 --seed 7 >"$work/server.log" 2>&1 &
+  # A journey may ask for more server flags on a line "# server: FLAGS".
+  read -r -a extra <<<"$(sed -n 's/^# server: //p' "$journey" | head -1)"
+  # A folder beside the journey, named after it with ".content", replaces some of the server's content files.
+  content_args=()
+  overrides="${journey%.journey}.content"
+  if [ -d "$overrides" ]; then
+    cp -r "$(dirname "$server")/pitchfall-server-data" "$work/content"
+    cp "$overrides"/* "$work/content/"
+    content_args=(--content-dir "$work/content")
+  fi
+  "$server" --port "$port" --data-dir "$work/server" --speed 4 --seed 7 "${extra[@]}" "${content_args[@]}" >"$work/server.log" 2>&1 &
   server_pid=$!
   export PF_JOURNEY_SERVER_PID=$server_pid
   for _ in $(seq 1 100); do

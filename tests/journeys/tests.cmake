@@ -18,6 +18,15 @@ if(TARGET pitchfall-server)
     set_tests_properties(journey_${name} PROPERTIES LABELS journey TIMEOUT 600
                          ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
   endforeach()
+  # Journeys of more than one player are scripts that start their own server.
+  file(GLOB pf_online_scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/online/*.sh)
+  foreach(script ${pf_online_scripts})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME journey_${name}
+             COMMAND bash ${script} $<TARGET_FILE:pitchfall-drive> $<TARGET_FILE:pitchfall-server>)
+    set_tests_properties(journey_${name} PROPERTIES LABELS journey TIMEOUT 900
+                         ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  endforeach()
 endif()
 # Journeys of two players in two game processes, each a script beside the journeys that runs both.
 if(TARGET pitchfall-server)

@@ -14,3 +14,6 @@ pf_test(legacy_match_deck_tests
 pf_test(hub_profile_statistics_tests
   SOURCES legacy_match/profile_test.cpp
   DEPS pf_hub)
+pf_test(legacy_match_parts_tests
+  SOURCES legacy_match/hud_test.cpp
+  DEPS pf_legacy_match)

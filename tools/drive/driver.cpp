@@ -12,6 +12,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/sdl/sdl_host.h"
 #include "engine/ui/ui.h"
+#include "match_commands.h"
 #include "platform/session/session.h"
 
 namespace drive {
@@ -75,7 +76,15 @@ std::vector<std::string> Driver::VisibleTexts() {
 Node* Driver::FindTappable(const std::string& target, std::string& why) {
   std::vector<Node*> candidates;
   VisitAll(app_.Runtime(), [&](Node& n) {
-    if (n.name == target && ControlOf(n)) candidates.push_back(&ControlOf(n)->node());
+    // "row/button" names a control by the end of its path, for lists whose rows hold alike buttons.
+    bool named = n.name == target;
+    if (!named && target.find('/') != std::string::npos) {
+      std::string path = n.Path();
+      named = path.size() > target.size() &&
+              path.compare(path.size() - target.size(), target.size(), target) == 0 &&
+              path[path.size() - target.size() - 1] == '/';
+    }
+    if (named && ControlOf(n)) candidates.push_back(&ControlOf(n)->node());
     if (auto* t = n.Get<ui::Text>(); t && Shows(*t) && t->ShownText() == target)
       if (auto* control = ControlOf(n)) candidates.push_back(&control->node());
   });
@@ -257,6 +266,14 @@ bool Driver::Run(const Command& c, std::string& error) {
     return false;
   };
   if (c.name == "tap") return need(1) && Tap(c.args[0], error);
+  if (c.name == "absent") {
+    // Passes while no visible control of that name or label can be tapped: what a player can't do.
+    if (!need(1)) return false;
+    std::string why;
+    if (!FindTappable(c.args[0], why)) return true;
+    error = "\"" + c.args[0] + "\" can be tapped";
+    return false;
+  }
   if (c.name == "type") return need(2) && Type(c.args[0], c.args[1], error);
   if (c.name == "back") {
     app_.Runtime().Service<InputSink>()->OnKey({Key::Back});
@@ -392,11 +409,29 @@ bool Driver::Run(const Command& c, std::string& error) {
     Step();
     return true;
   }
+  if (c.name == "session") return SessionCommand(app_, c.args, error);
+  if (c.name == "match") return MatchCommand(app_, c.args, error);
+  if (c.name == "playmatch" || c.name == "leftmatch") {
+    DriveHooks hooks;
+    hooks.canTap = [this](const std::string& target) {
+      std::string why;
+      return FindTappable(target, why) != nullptr;
+    };
+    hooks.tap = [this](const std::string& target) {
+      std::string why;
+      return Tap(target, why);
+    };
+    hooks.step = [this] { Pump(0.016); };
+    hooks.shot = [this](const std::string& file) { return app_.Host().SaveScreenshot(file); };
+    return c.name == "playmatch" ? PlayMatchCommand(app_, hooks, c.args, error)
+                                 : LeftMatchCommand(app_, hooks, c.args, error);
+  }
+  if (c.name == "checkresult") return CheckResultCommand(app_, c.args, error);
+  if (c.name == "roomcode") return RoomCodeCommand(app_, c.args, error);
   error =
       "unknown command " + c.name +
-      " (tap, tapwhen, tapuntil, echo, type, back, key, wait, gone, sleep, texts, tree, shot, drag, scroll, "
-      "resize, clock, server, "
-      "relaunch)";
+      " (tap, tapwhen, tapuntil, absent, echo, type, back, key, wait, gone, sleep, texts, tree, shot, drag, "
+      "scroll, resize, clock, server, relaunch, session, match, playmatch, checkresult, roomcode, leftmatch)";
   return false;
 }
 

@@ -66,10 +66,14 @@ void Context::RegisterView(View& view) {
     Mediator* m = mediator.get();
     m->view_ = Ref<View>(view);
     list.push_back(std::move(mediator));
+    bool injected = false;
     RunGuarded("mediator injection", [&] {
       m->Inject(injector_);
+      injected = true;
       m->OnRegister();
     });
+    // A mediator without its collaborators is dropped rather than left to fail later.
+    if (!injected) list.pop_back();
   }
 }
 

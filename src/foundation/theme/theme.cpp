@@ -238,6 +238,30 @@ Node& ScrollList(Node& parent, std::string name, float spacing) {
   return content;
 }
 
+Node& ScrollGrid(Node& parent, std::string name, Vec2 cellSize, int columns, float spacing) {
+  Node& view = parent.AddChild(std::move(name));
+  view.Stretch();
+  view.Add<HitArea>();
+  view.Add<RectMask>();
+  Node& content = view.AddChild("Content");
+  content.SetAnchors({0, 1}, {1, 1});
+  content.pivot = {0.5f, 1};
+  content.sizeDelta = {0, 0};
+  auto& grid = content.Add<GridLayout>();
+  grid.cellSize = cellSize;
+  grid.spacing = {spacing, spacing};
+  grid.constraint = GridLayout::Constraint::FixedColumnCount;
+  grid.constraintCount = columns;
+  grid.padding = {0, 0, 8, 48};
+  grid.childAlignment = TextAnchor::UpperCenter;
+  auto& fit = content.Add<ContentSizeFitter>();
+  fit.verticalFit = ContentSizeFitter::Fit::PreferredSize;
+  auto& scroll = view.Add<ScrollRect>();
+  scroll.content = Ref<Node>(content);
+  scroll.movementType = ScrollRect::Movement::Clamped;
+  return content;
+}
+
 Node& Spacer(Node& parent, float height) {
   Node& node = parent.AddChild("Spacer");
   Fixed(node, -1, height);
@@ -291,6 +315,46 @@ Button& DangerButton(Node& parent, std::string name, std::string_view label) {
 }
 Button& GoldButton(Node& parent, std::string name, std::string_view label) {
   return MakeButton(parent, std::move(name), label, "UI/ButtonGold", color::Ground);
+}
+
+Button& TabButton(Node& parent, std::string name, std::string_view label) {
+  Button& tab = MakeButton(parent, std::move(name), label, "UI/Tab", color::Text);
+  tab.node().SetSize({240, size::Touch});
+  Fixed(tab.node(), -1, size::Touch);
+  if (Text* t = ButtonLabel(tab)) t->fontSize = size::Small + 4;
+  return tab;
+}
+
+void SetTabSelected(Button& tab, bool selected) {
+  tab.interactable = !selected;
+  if (auto* image = tab.node().Get<Image>()) {
+    if (SpritePtr s = Sprite(tab.node(), selected ? "UI/TabActive" : "UI/Tab")) image->sprite = s;
+  }
+  // A selected tab must not look disabled.
+  tab.disabledColor = Color::White();
+  if (Text* t = ButtonLabel(tab)) t->color = selected ? color::Text : color::Muted;
+}
+
+Toggle& TabToggle(Node& parent, std::string name, std::string_view label, ToggleGroup* group) {
+  Node& node = parent.AddChild(std::move(name));
+  node.SetSize({240, size::Touch});
+  Fixed(node, -1, size::Touch);
+  Image& off = SlicedImage(node, "UI/Tab");
+  auto& toggle = node.Add<Toggle>();
+  toggle.targetGraphic = Ref<Graphic>(off);
+  Node& on = node.AddChild("On");
+  on.Stretch();
+  Image& onImage = SlicedImage(on, "UI/TabActive");
+  onImage.raycastTarget = false;
+  toggle.checkmark = Ref<Graphic>(onImage);
+  Node& text = node.AddChild("Label");
+  text.Stretch();
+  text.sizeDelta = {-24, -12};
+  Text& t = AddText(text, label, size::Small + 4, color::Text, FontFace::BodyBold);
+  t.overflow = TextOverflow::Shrink;
+  t.wrap = false;
+  if (group) toggle.SetGroup(group);
+  return toggle;
 }
 
 Button& LinkButton(Node& parent, std::string name, std::string_view label) {

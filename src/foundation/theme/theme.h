@@ -82,6 +82,8 @@ Node& Column(Node& parent, std::string name, float spacing = size::Gap);
 Node& Row(Node& parent, std::string name, float spacing = size::Gap, float height = size::Touch);
 // A vertical scroll list filling `area`: returns the content column that rows go into.
 Node& ScrollList(Node& parent, std::string name, float spacing = size::Gap);
+// The same with the rows laid out as a grid of `columns` cells of one size.
+Node& ScrollGrid(Node& parent, std::string name, Vec2 cellSize, int columns, float spacing = size::Gap);
 // A fixed-height gap in a column.
 Node& Spacer(Node& parent, float height);
 
@@ -101,6 +103,14 @@ engine::ui::Button& PrimaryButton(Node& parent, std::string name, std::string_vi
 engine::ui::Button& SecondaryButton(Node& parent, std::string name, std::string_view label);
 engine::ui::Button& DangerButton(Node& parent, std::string name, std::string_view label);
 engine::ui::Button& GoldButton(Node& parent, std::string name, std::string_view label);
+// A tab of a tab bar (put tabs in a Row). The selected tab shows the action colour and doesn't react, so
+// "which tab is showing" is the one that is not interactable.
+engine::ui::Button& TabButton(Node& parent, std::string name, std::string_view label);
+void SetTabSelected(engine::ui::Button& tab, bool selected);
+// A tab that is one of a group of choices: on shows the selected look. Put the tabs of one choice in one
+// group (a ToggleGroup on their row).
+engine::ui::Toggle& TabToggle(Node& parent, std::string name, std::string_view label,
+                              engine::ui::ToggleGroup* group);
 // A flat text link, for secondary ways ("Create an account").
 engine::ui::Button& LinkButton(Node& parent, std::string name, std::string_view label);
 // A round button with one of the icons under "UI/Icons/", at least a touch target in size.

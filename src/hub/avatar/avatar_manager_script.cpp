@@ -32,9 +32,14 @@ void AvatarItemScript::Setup(engine::SpritePtr sprite, std::string name) {
   node().anchoredPosition = {};
 }
 
+bool AvatarItemScript::Shows(const Orvane::Realtime::User* user) const {
+  // A store avatar is stored on the user by its picture's name, not by its catalog code.
+  return user && !user->avatar.empty() && (user->avatar == id || user->avatar == ItemName);
+}
+
 void AvatarItemScript::Unlock() {
   const auto* user = CachedUser();
-  if (!isLocked && Selected) Selected->SetActive(!id.empty() && user && id == user->avatar);
+  if (!isLocked && Selected) Selected->SetActive(Shows(user));
   if (isLocked && Selected) Selected->SetActive(false);
   SetShown(LockPanel, isLocked);
 }
@@ -85,7 +90,7 @@ void AvatarScrollScript::OnStart() {
 
 void AvatarScrollScript::OnGetUserData(const Orvane::Realtime::User* user) {
   for (auto& cell : AllAvatars)
-    if (cell && cell->Selected) cell->Selected->SetActive(user && cell->id == user->avatar);
+    if (cell && cell->Selected) cell->Selected->SetActive(cell->Shows(user));
 }
 
 void AvatarScrollScript::RemoveItems() {
@@ -128,7 +133,7 @@ AvatarItemScript* AvatarScrollScript::CreateItem(engine::SpritePtr sprite, const
     if (cache && cache->InventoryItem(entry->code)) {
       cell->isLocked = false;
       SetShown(cell->LockPanel, false);
-      if (cell->Selected) cell->Selected->SetActive(user && cell->id == user->avatar);
+      if (cell->Selected) cell->Selected->SetActive(cell->Shows(user));
     } else {
       cell->isLocked = true;
       SetShown(cell->LockPanel, true);

@@ -31,6 +31,8 @@ class AvatarItemScript final : public engine::Component {
   std::string id;
 
   void Setup(engine::SpritePtr sprite, std::string name);
+  // Whether this cell is the user's avatar.
+  bool Shows(const Orvane::Realtime::User* user) const;
   void Unlock();
   void HandleClick();
   void Unlocked();

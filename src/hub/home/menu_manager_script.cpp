@@ -105,9 +105,6 @@ void MenuManagerScript::OnStart() {
   }
   ApplyLayoutStyle();
   foundation::Preferences::IsStoreOpen = false;
-  if (foundation::FirebaseController::Instance)
-    foundation::FirebaseController::Instance->isFirebaseInit =
-        foundation::FirebaseController::InitResult::Success;
 }
 
 void MenuManagerScript::OnDisable() {

@@ -26,7 +26,11 @@ GamePlayView& BuildMatchView(Node& parent) {
 }
 
 emojichat::EmojiView& BuildEmojiButton(Node& parent) {
-  Node& button = Box(parent, "EmojiView", {}, {120, 120}, engine::Color::White()).node();
+  // Three to a row, in the order they are made.
+  int index = parent.ChildCount();
+  engine::Vec2 at{-132.f + 132.f * static_cast<float>(index % 3),
+                  132.f - 132.f * static_cast<float>(index / 3)};
+  Node& button = Box(parent, "EmojiView", at, {120, 120}, engine::Color::White()).node();
   button.Add<engine::ui::Button>();
   return button.Add<emojichat::EmojiView>();
 }

@@ -241,11 +241,7 @@ void GamePlayUIView::ShowAutoDeployAlert() {
   Show(m_autoDeployAlertPopup, true);
   if (m_autoDeployAlertText)
     m_autoDeployAlertText->text = "Place your card in next turn, \n else be ready to lose the match";
-  int shown = ++alertShown_;
-  engine::Ref<GamePlayUIView> self(this);
-  Invoke(3, [self, shown] {
-    if (self && self->alertShown_ == shown) self->Show(self->m_autoDeployAlertPopup, false);
-  });
+  Invoke(3, [this] { Show(m_autoDeployAlertPopup, false); });
 }
 
 void GamePlayUIView::HideAutoDeployAlert() { Show(m_autoDeployAlertPopup, false); }
@@ -272,8 +268,9 @@ void GamePlayUIView::DeployOpponentCard(const data::CardPtr& card, bool isTurnCo
   GamePlayCardView& view = m_slotManager->GetCardView();
   view.node().SetParent(*m_opponentDropRect, true);
   view.node().SetAsLastSibling();
-  view.InitializeCard(*card, Restriction().cardRestriction, Restriction().levelname,
-                      Restriction().maximumLevel, Restriction().maximumCardsLevel);
+  CardRestriction restriction = Restriction();
+  view.InitializeCard(*card, restriction.cardRestriction, restriction.levelname, restriction.maximumLevel,
+                      restriction.maximumCardsLevel);
   view.EnableCard(true);
   view.EnableRayCast(false);
   engine::tween::ShakeRotation(view.node(), 0.15f, 90, 10);

@@ -144,7 +144,6 @@ class GamePlayUIView : public engine::View {
   Utitlity::FunctionTimer* timer = nullptr;
   engine::Ref<foundation::GameStartTweenHandler> m_gameStartTweenHandler;
   int hintListener_ = 0, netHintListener_ = 0;
-  int alertShown_ = 0;
 };
 
 }  // namespace com::tessarogames::game::v2

@@ -58,6 +58,22 @@ class InningsInfo {
 
 using InningsPtr = std::shared_ptr<InningsInfo>;
 
+// A finished match's figures; declared with the match state and used by nothing.
+struct MatchCompletedInfo {
+  std::int32_t Gold = 0;
+  std::int32_t XP = 0;
+  std::string OutCome;
+  std::string WinnerCardName;
+  std::string WinnerCardlevelName;
+  std::string LooserCardname;
+  std::string LooserCardLevelName;
+  std::int32_t PlayerScore = 0;
+  std::int32_t OpponentScore = 0;
+  std::int32_t rewardedCoins = 0;
+  std::int32_t rewardedHints = 0;
+  std::int32_t rewardedCards = 0;
+};
+
 class MatchInfo {
  public:
   std::int32_t remainingBalls() const { return remainingBalls_; }

@@ -120,8 +120,13 @@ CardItem ResourceProvide::GetCardItem(const std::vector<CardItem>& cards, std::s
 }
 
 bool ResourceProvide::GetCardLockStatus(std::string_view code) {
-  for (const auto& card : GetActiveCardItems(GetCardItems()))
-    if (card.code == code) return false;
+  // Owned and in the catalogue; asked once per card of a deck, so it must not build the whole card list.
+  bool owned = false;
+  for (const auto& item : Inventory())
+    if (item.code == code) owned = true;
+  if (!owned) return true;
+  for (const auto& item : Catalogue())
+    if (item.code == code) return false;
   return true;
 }
 

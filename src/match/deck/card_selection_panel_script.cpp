@@ -65,6 +65,8 @@ void CardSelectionPanelScript::SetLook(bool batting, bool complete) {
 void CardSelectionPanelScript::SetButtonInteraction() {
   for (bool batting : {true, false}) {
     int count = batting ? battingSelectcount : bowlingSelectCount;
+    // A full group looks complete whichever group was filled last.
+    if (count == (batting ? maxBattingSelectCount : maxBowlingSelectCount)) SetLook(batting, true);
     if (count > 5) continue;
     Show(SelectionText);
     SetLook(batting, false);

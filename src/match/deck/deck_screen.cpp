@@ -31,7 +31,7 @@ Text& GroupHeading(Node& parent, std::string name, std::string_view title, std::
   bg.raycastTarget = false;
   headerImage = bg;
   Art(row, "Icon", std::string("UI/Icons/") + std::string(icon), {-430, 0}, {64, 64});
-  Line(row, "Title", title, {-220, 0}, {360, 72}, theme::size::Heading, color::Text, FontFace::Display,
+  Line(row, "Title", title, {-190, 0}, {360, 72}, theme::size::Heading, color::Text, FontFace::Display,
        TextAnchor::MiddleLeft);
   return Line(row, "Count", "0/6 selected", {300, 0}, {340, 64}, theme::size::Body, color::Text,
               FontFace::BodyBold, TextAnchor::MiddleRight);
@@ -87,7 +87,7 @@ CardSelectionPanelScript& BuildDeck(Node& root, UIPanelManagerScript& lobby) {
   deck.Selecting = FontFace::Body;
   deck.UIPanelManager = lobby;
   deck.TileTemplate = [](Node& parent) -> CardItemScript& {
-    CardItemScript& tile = CardView(parent, "Tile", kTile);
+    CardItemScript& tile = CardView(parent, "Tile", kTile, true);
     tile.node().Add<HitArea>();
     auto& button = tile.node().Add<Button>();
     button.clickSound = "Dropping Player Card";

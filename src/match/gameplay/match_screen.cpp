@@ -37,9 +37,9 @@ constexpr float kHandCard = 156;
 
 Orvane::UI::PlayerScript& HudPlayer(Node& hud, std::string name, bool right) {
   float side = right ? 1.f : -1.f;
-  Node& card = Place(hud, std::move(name), {0.5f, 0.5f}, {side * 330, 0}, {400, 220});
+  Node& card = Place(hud, std::move(name), {0.5f, 0.5f}, {side * 340, 0}, {400, 220});
   auto& player = card.Add<Orvane::UI::PlayerScript>();
-  Node& holder = Place(card, "AvatarHolder", {0.5f, 0.5f}, {-side * 110, 10}, {164, 164});
+  Node& holder = Place(card, "AvatarHolder", {0.5f, 0.5f}, {side * 110, 10}, {164, 164});
   Node& timer = Fill(holder, "Timer");
   auto& ring = timer.Add<Image>(theme::Sprite(timer, "UI/Dot"));
   ring.type = Image::Type::Filled;
@@ -65,12 +65,13 @@ Orvane::UI::PlayerScript& HudPlayer(Node& hud, std::string name, bool right) {
   player.TurnIndicator = glow;
   player.TimerTextColorOk = color::Turf;
   player.TimerTextColorDanger = color::Danger;
+  // Names and clocks face the middle; the avatars sit at the screen's edges.
   TextAnchor align = right ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
-  player.Name = Line(card, "Name", right ? "Opponent" : "You", {side * 90, 40}, {220, 64}, theme::size::Body,
+  player.Name = Line(card, "Name", right ? "Opponent" : "You", {-side * 80, 40}, {220, 64}, theme::size::Body,
                      color::Text, FontFace::BodyBold, align);
-  player.PlayerScore = Line(card, "Score", "", {side * 90, -10}, {220, 48}, theme::size::Small, color::Muted,
+  player.PlayerScore = Line(card, "Score", "", {-side * 80, -10}, {220, 48}, theme::size::Small, color::Muted,
                             FontFace::Body, align);
-  player.TimerText = Line(card, "TimerText", "", {side * 90, -50}, {220, 60}, theme::size::Heading,
+  player.TimerText = Line(card, "TimerText", "", {-side * 80, -50}, {220, 60}, theme::size::Heading,
                           color::Gold, FontFace::Display, align);
   return player;
 }
@@ -109,10 +110,10 @@ InningsPanelScript& Scoreboard(Node& panel, foundation::GameStartTweenHandler& s
   auto& innings = card.Add<InningsPanelScript>();
   innings.inningsText = Line(card, "InningsText", "First Innings", {-250, 118}, {480, 64},
                              theme::size::Heading, color::Gold, FontFace::Display, TextAnchor::MiddleLeft);
-  innings.Runs = Line(card, "Runs", "0/0", {-330, 40}, {300, 100}, 96, color::Text, FontFace::Display,
+  innings.Runs = Line(card, "Runs", "0/0", {-350, 40}, {240, 90}, 80, color::Text, FontFace::Display,
                       TextAnchor::MiddleLeft);
-  innings.Overs = Line(card, "Overs", "0.0", {-120, 36}, {160, 72}, theme::size::Heading, color::Muted,
-                       FontFace::Display, TextAnchor::MiddleLeft);
+  innings.Overs = Line(card, "Overs", "0.0", {-110, 40}, {220, 90}, 80, color::Muted, FontFace::Display,
+                       TextAnchor::MiddleLeft);
   Art(card, "BatsmanIcon", "UI/Icons/Bat", {120, 64}, {48, 48});
   innings.Batsman = Line(card, "Batsman", "", {300, 64}, {300, 52}, theme::size::Body, color::Text,
                          FontFace::BodyBold, TextAnchor::MiddleLeft);
@@ -127,11 +128,11 @@ InningsPanelScript& Scoreboard(Node& panel, foundation::GameStartTweenHandler& s
     innings.OverBalls.emplace_back(
         Line(dot, "Outcome", "", {0, 0}, {64, 60}, theme::size::Small, color::Gold, FontFace::BodyBold));
   }
-  innings.Overs1 = Line(card, "Overs1", "", {280, -46}, {420, 40}, theme::size::Small, color::Muted,
+  innings.Overs1 = Line(card, "Overs1", "", {280, -36}, {420, 40}, theme::size::Small, color::Muted,
                         FontFace::Body, TextAnchor::MiddleLeft);
-  innings.Overs2 = Line(card, "Overs2", "", {280, -84}, {420, 40}, theme::size::Small, color::Muted,
+  innings.Overs2 = Line(card, "Overs2", "", {280, -72}, {420, 40}, theme::size::Small, color::Muted,
                         FontFace::Body, TextAnchor::MiddleLeft);
-  Node& chase = Place(card, "SecondInningsTarget", {0.5f, 0}, {0, 18}, {984, 60});
+  Node& chase = Place(card, "SecondInningsTarget", {0.5f, 0}, {0, 10}, {984, 52});
   auto& pill = chase.Add<Image>(theme::Sprite(chase, "UI/Pill"));
   pill.type = Image::Type::Sliced;
   pill.color = color::Action;
@@ -182,9 +183,9 @@ void TossScreens(Node& panel, GamePlayManager& director) {
   auto& choiceScript = choice.Add<TossChoicePanelScript>();
   Line(choice, "Heading", "Innings set", {0, 150}, {800, 80}, theme::size::Title, color::Gold,
        FontFace::Display);
-  choiceScript.PlayerName = Line(choice, "PlayerName", "", {-120, 40}, {480, 64}, theme::size::Heading,
+  choiceScript.PlayerName = Line(choice, "PlayerName", "", {-170, 40}, {400, 64}, theme::size::Heading,
                                  color::Text, FontFace::Display, TextAnchor::MiddleRight);
-  choiceScript.bottomText = Line(choice, "BottomText", "", {-120, -80}, {480, 64}, theme::size::Heading,
+  choiceScript.bottomText = Line(choice, "BottomText", "", {-170, -80}, {400, 64}, theme::size::Heading,
                                  color::Text, FontFace::Display, TextAnchor::MiddleRight);
   auto role = [&](std::string name, std::string_view icon, std::string_view label, float y) -> Node& {
     Node& mark = Place(choice, std::move(name), {0.5f, 0.5f}, {230, y}, {300, 80});

@@ -147,6 +147,8 @@ void PlayerActionPanelScript::HideAll() {
       text->text = "opponent's turn";
       text->node().SetActive(true);
     }
+    // The call to play belongs to the player's own turn only.
+    SetText(PlayerCardActionPanelScript->Title, "");
     Hide(PlayerCardActionPanelScript->ItemsRoot);
   }
   Hide(TossActionsPanel);

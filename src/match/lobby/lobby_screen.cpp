@@ -52,7 +52,7 @@ Node& Spinner(Node& parent, Vec2 position) {
 }
 
 MatchMakingPlayerScript& PlayerCard(Node& parent, std::string name, bool opponent, float x) {
-  Node& card = Card(parent, std::move(name), {0.5f, 0.5f}, {x, -40}, {468, 1140}, true);
+  Node& card = Card(parent, std::move(name), {0.5f, 0.5f}, {x, -50}, {468, 1060}, true);
   auto& script = card.Add<MatchMakingPlayerScript>();
   script.isOpponent = opponent;
   Node& avatarHolder = Place(card, "AvatarHolder", {0.5f, 1}, {0, -48}, {216, 216});
@@ -117,15 +117,15 @@ MatchMakingPanelScript& MatchMakingScreen(Node& root, UIPanelManagerScript& lobb
   panel.FindingOppText =
       Line(page, "FindingOppText", "", {0, 700}, {936, 56}, theme::size::Body, color::Muted);
   panel.RoomName =
-      Line(page, "RoomName", "", {0, 650}, {936, 56}, theme::size::Heading, color::Gold, FontFace::Display);
-  panel.RoomDescription = Line(page, "RoomDescription", "Share this room code with your friend", {0, 596},
+      Line(page, "RoomName", "", {0, 560}, {936, 56}, theme::size::Heading, color::Gold, FontFace::Display);
+  panel.RoomDescription = Line(page, "RoomDescription", "Share this room code with your friend", {0, -640},
                                {936, 48}, theme::size::Small, color::Muted);
   panel.RoomName->node().SetActive(false);
   panel.RoomDescription->node().SetActive(false);
   panel.LeftSidePlayerScript = PlayerCard(page, "LeftSidePlayer", false, -246);
   panel.RightSidePlayerScript = PlayerCard(page, "RightSidePlayer", true, 246);
   // The countdown to the first ball sits between the two cards.
-  Node& timer = Place(page, "Timer", {0.5f, 0.5f}, {0, 280}, {150, 150});
+  Node& timer = Place(page, "Timer", {0.5f, 0.5f}, {0, 660}, {130, 130});
   auto& ring = timer.Add<Image>(theme::Sprite(timer, "UI/Dot"));
   ring.type = Image::Type::Filled;
   ring.fillMethod = Image::FillMethod::Radial360;

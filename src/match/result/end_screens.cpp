@@ -71,12 +71,12 @@ InningsBreakScript& BuildInningsBreak(Node& root, Orvane::UI::HUDScript& hud) {
   Image& you = theme::Avatar(players, "PlayerIcon", 140);
   you.node().Parent()->anchoredPosition = {-440, 0};
   script.playerIcon = you;
-  script.playerName = Line(players, "PlayerName", "", {-200, 0}, {320, 64}, theme::size::Body, color::Text,
+  script.playerName = Line(players, "PlayerName", "", {-180, 0}, {320, 64}, theme::size::Body, color::Text,
                            FontFace::BodyBold, TextAnchor::MiddleLeft);
   Image& them = theme::Avatar(players, "OpponentIcon", 140);
   them.node().Parent()->anchoredPosition = {440, 0};
   script.opponentIcon = them;
-  script.opponentName = Line(players, "OpponentName", "", {200, 0}, {320, 64}, theme::size::Body, color::Text,
+  script.opponentName = Line(players, "OpponentName", "", {180, 0}, {320, 64}, theme::size::Body, color::Text,
                              FontFace::BodyBold, TextAnchor::MiddleRight);
   script.firstBatInningsContainer =
       ScoreColumn(page, "FirstInnings", -258, script.firstBatInningsName, script.firstBatInningsTotalScore);
@@ -106,7 +106,7 @@ GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
   for (int side = 0; side < 2; ++side) {
     float x = side == 0 ? -258.f : 258.f;
     Node& card =
-        Card(page, side == 0 ? "PlayerOneSide" : "PlayerTwoSide", {0.5f, 0.5f}, {x, 260}, {480, 700}, true);
+        Card(page, side == 0 ? "PlayerOneSide" : "PlayerTwoSide", {0.5f, 0.5f}, {x, 300}, {480, 640}, true);
     Node& glow = Place(card, "WinnerGlow", {0.5f, 1}, {0, 20}, {320, 320});
     auto& glowImage = glow.Add<Image>(theme::Sprite(glow, "UI/Glow"));
     glowImage.color = color::Gold;
@@ -116,17 +116,17 @@ GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
     Image& avatar = theme::Avatar(holder, "Avatar", 220);
     avatar.node().Parent()->Stretch();
     Text& name =
-        Line(card, "Name", "", {0, 50}, {440, 64}, theme::size::Heading, color::Text, FontFace::Display);
+        Line(card, "Name", "", {0, 22}, {440, 64}, theme::size::Heading, color::Text, FontFace::Display);
     Text& result =
-        Line(card, "Result", "", {0, -10}, {440, 56}, theme::size::Heading, color::Gold, FontFace::Display);
-    Line(card, "ScoreLabel", "Runs", {0, -70}, {440, 40}, theme::size::Small, color::Muted);
-    Text& score = Line(card, "Score", "", {0, -140}, {440, 110}, 104, color::Text, FontFace::Display);
-    Node& win = Place(card, "WinBadge", {0.5f, 0}, {0, 110}, {140, 140});
+        Line(card, "Result", "", {0, -32}, {440, 56}, theme::size::Heading, color::Gold, FontFace::Display);
+    Line(card, "ScoreLabel", "Runs", {0, -82}, {440, 40}, theme::size::Small, color::Muted);
+    Text& score = Line(card, "Score", "", {0, -150}, {440, 110}, 104, color::Text, FontFace::Display);
+    Node& win = Place(card, "WinBadge", {1, 1}, {-16, -16}, {110, 110});
     win.Add<Image>(theme::Sprite(win, "Tutorial/Win-LossScreen/W_Cup")).preserveAspect = true;
     win.SetActive(false);
-    Art(card, "CoinIcon", "UI/Icons/Coin", {-60, -290}, {64, 64});
-    Text& coins = Line(card, "Coins", "", {30, -290}, {200, 64}, theme::size::Heading, color::Gold,
+    Text& coins = Line(card, "Coins", "", {40, -262}, {200, 64}, theme::size::Heading, color::Gold,
                        FontFace::Display, TextAnchor::MiddleLeft);
+    Art(coins.node(), "CoinIcon", "UI/Icons/Coin", {-140, 0}, {64, 64});
     Text& left = Line(card, "LeftText", "Left the match", {0, 170}, {440, 56}, theme::size::Body,
                       color::Danger, FontFace::BodyBold);
     left.node().SetActive(false);
@@ -157,23 +157,24 @@ GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
   script.TieText =
       Line(page, "TieText", "", {0, 170}, {400, 100}, theme::size::Title, color::Gold, FontFace::Display);
   // The latest ball.
-  Node& last = Card(page, "LastBall", {0.5f, 0.5f}, {0, -290}, {1032, 330}, true);
-  Line(last, "Label", "Last ball", {-380, 130}, {240, 48}, theme::size::Small, color::Muted);
-  auto& left = CardView(last, "LeftCard", 170);
+  Node& last = Card(page, "LastBall", {0.5f, 0.5f}, {0, -190}, {1032, 300}, true);
+  Line(last, "Label", "Last ball", {0, 118}, {240, 48}, theme::size::Small, color::Muted);
+  auto& left = CardView(last, "LeftCard", 150);
   left.node().anchoredPosition = {-300, -10};
-  auto& right = CardView(last, "RightCard", 170);
+  auto& right = CardView(last, "RightCard", 150);
   right.node().anchoredPosition = {300, -10};
   script.leftCard = left;
   script.rightCard = right;
   script.outcomeText = Line(last, "Outcome", "", {0, 0}, {300, 140}, 120, color::Gold, FontFace::Display);
   // Quick-match rewards.
-  Node& rewards = Card(page, "RewardsPanel", {0.5f, 0.5f}, {0, -540}, {1032, 140});
-  Art(rewards, "CoinIcon", "UI/Icons/Coin", {-300, 0}, {80, 80});
-  script.coinsAmount = Line(rewards, "CoinsAmount", "", {-150, 0}, {220, 80}, theme::size::Heading,
+  Node& rewards = Card(page, "RewardsPanel", {0.5f, 0.5f}, {0, -450}, {1032, 130});
+  Line(rewards, "Label", "Rewards", {-380, 0}, {220, 56}, theme::size::Body, color::Muted);
+  script.coinsAmount = Line(rewards, "CoinsAmount", "", {-40, 0}, {220, 80}, theme::size::Heading,
                             color::Gold, FontFace::Display, TextAnchor::MiddleLeft);
-  Art(rewards, "StarIcon", "UI/Icons/Star", {120, 0}, {80, 80});
-  script.starsAmount = Line(rewards, "StarsAmount", "", {260, 0}, {200, 80}, theme::size::Heading,
+  Art(script.coinsAmount->node(), "CoinIcon", "UI/Icons/Coin", {-150, 0}, {72, 72});
+  script.starsAmount = Line(rewards, "StarsAmount", "", {340, 0}, {200, 80}, theme::size::Heading,
                             color::Gold, FontFace::Display, TextAnchor::MiddleLeft);
+  Art(script.starsAmount->node(), "StarIcon", "UI/Icons/Star", {-150, 0}, {72, 72});
   rewards.SetActive(false);
   script.RewardsPanel = rewards;
   Node& buttons = Place(page, "Buttons", {0.5f, 0}, {0, 96}, {936, 300});

@@ -163,6 +163,46 @@ TEST_F(EventsTest, ADragGoesToTheScrollViewAndCancelsTheButtonsClick) {
   EXPECT_FLOAT_EQ(Get("Content").anchoredPosition.y, 100);
 }
 
+// Follows the pointer; lets pointers through while dragged so that the slot below gets the drop.
+struct Dragged : Component, IBeginDrag, IDrag, IEndDrag {
+  int ends = 0;
+  void OnBeginDrag(PointerEventData&) override { node().Get<CanvasGroup>()->blocksRaycasts = false; }
+  void OnDrag(PointerEventData& e) override { node().SetWorldPosition({e.position.x, e.position.y, 0}); }
+  void OnEndDrag(PointerEventData&) override { ++ends; }
+};
+struct Slot : Component, IDrop {
+  std::vector<std::string> drops;
+  bool settle = false;
+  void OnDrop(PointerEventData& e) override {
+    drops.push_back(e.pointerDrag ? e.pointerDrag->name : "none");
+    if (settle) EventSystem::Of(GetRuntime())->ForgetDrag(e.pointerId);
+  }
+};
+
+TEST_F(EventsTest, TheNodeUnderADraggedOneTakesTheDropBeforeTheEndOfDrag) {
+  BuildScene([](Scene& s) {
+    Box(s.Root(), "Slot", {0, 400}, {300, 300}).Add<Slot>();
+    Node& card = Box(s.Root(), "Card", {0, -400}, {200, 200});
+    card.Add<CanvasGroup>();
+    card.Add<Dragged>();
+  });
+  auto& slot = Get<Slot>("Slot");
+  auto& card = Get<Dragged>("Card");
+  Vec2 from = Get("Card").WorldPosition().XY(), to = Get("Slot").WorldPosition().XY();
+  Drag(from, to);
+  EXPECT_EQ(slot.drops, std::vector<std::string>{"Card"});
+  EXPECT_EQ(card.ends, 1);
+
+  // A slot that settles the card ends the drag there: no end of drag follows.
+  slot.settle = true;
+  Get<CanvasGroup>("Card").blocksRaycasts = true;
+  Drag(to, from);
+  Get<CanvasGroup>("Card").blocksRaycasts = true;
+  Drag(from, to);
+  EXPECT_EQ(slot.drops.size(), 2u);
+  EXPECT_EQ(card.ends, 2);
+}
+
 TEST_F(EventsTest, TogglesInAGroupKeepOneOnAndSlidersFollowTheFinger) {
   BuildScene([](Scene& s) {
     auto& group = s.Root().AddChild("Tabs").Add<ToggleGroup>();

@@ -1,0 +1,105 @@
+#include "hub/deck/deck_card_item.h"
+
+#include <algorithm>
+
+#include "foundation/theme/theme.h"
+#include "foundation/utils/utils.h"
+#include "hub/deck/card_face.h"
+#include "hub/deck/deck_events.h"
+#include "match/cards/resource_provide.h"
+
+namespace hub {
+
+using namespace engine;
+
+namespace {
+void Show(const Ref<Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+}  // namespace
+
+bool DeckCardItem::CheckCardIsLocked(const std::string& code) {
+  return ResourceProvide::GetCardLockStatus(code);
+}
+
+void DeckCardItem::SetButton(bool shown, const std::string& label, int cost, const std::string& art) {
+  if (!Upgrade_UnlockBtn) return;
+  Upgrade_UnlockBtn->node().SetActive(shown);
+  if (!shown) return;
+  if (Upgrade_UnlockText) Upgrade_UnlockText->text = label;
+  if (Upgrade_UnlockCost) Upgrade_UnlockCost->text = std::to_string(cost);
+  if (auto* image = Upgrade_UnlockBtn->node().Get<ui::Image>()) theme::SetSprite(*image, art);
+}
+
+void DeckCardItem::Initialize(const Orvane::Realtime::CatalogItem& card) {
+  thisCard = card;
+  thisUpgrade = ResourceProvide::GetUpgrade(card.level, card.item_type);
+  std::string levelName = ResourceProvide::GetCardFromLevel(card.level);
+  if (Name) Name->text = card.name;
+  if (CardLevel) CardLevel->text = ResourceProvide::DisplayLevel(card.level);
+  if (cardImage) SetCardArt(*cardImage, levelName, card.name);
+  if (cardBackground)
+    if (auto s = ResourceProvide::GetCardTypeBG(levelName)) cardBackground->sprite = s;
+  if (CardTop)
+    if (auto s = ResourceProvide::GetCardTypeTop(levelName)) CardTop->sprite = s;
+  isLocked = CheckCardIsLocked(card.code);
+  Show(lockedCard, isLocked);
+  if (isLocked) {
+    isUpgradeable = false;
+    Show(upgradeAvailable, false);
+    SetButton(true, "UNLOCK", card.price, Unlock_Sprite);
+  }
+  if (shotTypeImage)
+    theme::SetSprite(*shotTypeImage, card.item_type == "bowl" ? "UI/Icons/Ball" : "UI/Icons/Bat");
+}
+
+void DeckCardItem::SetupProgress(const Tessaro::Pitchfall::CardData& data) {
+  thisCardData = data;
+  Show(maxLevelReached, false);
+  if (!thisUpgrade) {
+    // No upgrade catalogue for this card type: no progress and no upgrade.
+    if (ProgressTypeText) ProgressTypeText->text.clear();
+    if (ProgressRequired) ProgressRequired->text.clear();
+    if (Progress) Progress->fillAmount = 0;
+    isUpgradeable = false;
+    Show(upgradeAvailable, false);
+    if (!isLocked) SetButton(false, "", 0, "");
+    if (data.level >= kMaxLevel) SetMaxLevel();
+    return;
+  }
+  int required = GetProgressRequired(*thisUpgrade);
+  if (ProgressTypeText) ProgressTypeText->text = "Card XP";
+  if (ProgressRequired)
+    ProgressRequired->text = std::to_string(data.xp_total) + "/" + std::to_string(required);
+  if (Progress)
+    Progress->fillAmount =
+        required > 0 ? std::clamp(static_cast<float>(data.xp_total) / static_cast<float>(required), 0.f, 1.f)
+                     : 1.f;
+  if (!isLocked) {
+    Show(lockedCard, false);
+    if (data.xp_total < required) {
+      SetButton(false, "", 0, "");
+      Show(upgradeAvailable, false);
+      isUpgradeable = false;
+    } else {
+      Show(upgradeAvailable, true);
+      SetButton(true, "UPGRADE", thisUpgrade->price, Upgrade_Sprite);
+      isUpgradeable = true;
+    }
+  }
+  if (data.level >= kMaxLevel) SetMaxLevel();
+}
+
+void DeckCardItem::SetMaxLevel() {
+  isUpgradeable = false;
+  Show(upgradeAvailable, false);
+  Show(maxLevelReached, true);
+  // The top level has nothing to upgrade to, so it offers no button either.
+  if (!isLocked) SetButton(false, "", 0, "");
+}
+
+void DeckCardItem::ShowConfirmation() { foundation::Utils::EventAsync(ShowPurchaseUIEvent(*this)); }
+
+void DeckCardItem::OpenCardInfoPanel() { foundation::Utils::EventAsync(OnDeckCardButtonEvent(*this)); }
+
+}  // namespace hub

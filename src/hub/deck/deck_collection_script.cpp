@@ -1,0 +1,180 @@
+#include "hub/deck/deck_collection_script.h"
+
+#include <algorithm>
+
+#include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/theme.h"
+#include "hub/deck/deck_card_info_panel.h"
+#include "hub/deck/deck_card_item.h"
+#include "match/cards/resource_provide.h"
+#include "platform/rest/orvane_api_manager.h"
+
+namespace hub {
+
+using namespace engine;
+using Orvane::Realtime::CatalogResponse;
+using Orvane::Realtime::OrvaneApiManager;
+
+void DeckCollectionScript::OnCreate() {
+  foundation::EventManager::Instance().AddListener(*this, &DeckCollectionScript::OpenDeckCardInfoPanel);
+}
+
+void DeckCollectionScript::OnDestroy() {
+  foundation::EventManager::Instance().RemoveListener(*this, &DeckCollectionScript::OpenDeckCardInfoPanel);
+}
+
+void DeckCollectionScript::Open() {
+  if (panel) panel->SetActive(true);
+  if (!isloaded) LoadDeckData();
+}
+
+void DeckCollectionScript::Close() {
+  if (_cardInfoPanelScript) _cardInfoPanelScript->Close();
+  if (panel) panel->SetActive(false);
+}
+
+void DeckCollectionScript::LoadDeckData() {
+  CardItems.clear();
+  if (OrvaneApiManager::Instance)
+    OrvaneApiManager::Guard("load the deck", [this] {
+      // Which cards are owned comes from the stored inventory: a device that has none yet fetches it.
+      if (Orvane::SessionPreferences::CardsList().empty())
+        OrvaneApiManager::Instance->Client->UserInventoriesItemList();
+      OrvaneApiManager::Instance->Show_Catalog([this](const CatalogResponse& c) { Response(c); });
+    });
+  isloaded = true;
+}
+
+int DeckCollectionScript::SortCardItemList(const DeckCardItem& x, const DeckCardItem& y) {
+  if (x.thisCardData.xp_total > y.thisCardData.xp_total) return -1;
+  if (x.thisCardData.xp_total < y.thisCardData.xp_total) return 1;
+  return 0;
+}
+
+void DeckCollectionScript::Response(const CatalogResponse& catalog) {
+  if (!CatalogItems || !DeckCardItemTemplate) return;
+  for (Node* child : CatalogItems->Children()) child->Destroy();
+  CardItems.clear();
+  for (const auto& item : catalog.items) {
+    auto entry = item;
+    auto data = ResourceProvide::GetCardData(entry.code);
+    entry.level = data.level;
+    DeckCardItem& tile = DeckCardItemTemplate(*CatalogItems);
+    tile.node().name = entry.code;
+    tile.Initialize(entry);
+    tile.SetupProgress(data);
+    CardItems.emplace_back(tile);
+  }
+  // The order is decided first and applied to the container afterwards: a stable sort keeps tiles of equal
+  // card XP in catalogue order.
+  std::stable_sort(
+      CardItems.begin(), CardItems.end(),
+      [](const Ref<DeckCardItem>& a, const Ref<DeckCardItem>& b) { return SortCardItemList(*a, *b) < 0; });
+  for (auto& tile : CardItems) tile->node().SetAsLastSibling();
+  LoadBattingCards();
+}
+
+void DeckCollectionScript::HideCards() {
+  if (catalogText) catalogText->node().SetActive(false);
+  for (auto& tile : CardItems)
+    if (tile) tile->node().SetActive(false);
+}
+
+void DeckCollectionScript::SelectFilter(ui::Button* selected) {
+  for (ui::Button* filter : {AllCards.Get(), UpgradeableCards.Get(), UnlockableCards.Get()})
+    if (filter) theme::SetTabSelected(*filter, filter == selected);
+}
+
+void DeckCollectionScript::ShowMessage(const std::string& text) {
+  if (!catalogText) return;
+  catalogText->text = text;
+  catalogText->node().SetActive(true);
+}
+
+void DeckCollectionScript::LoadTypeCards(const std::string& type) {
+  bool batting = type == "bat";
+  if (BattingButton) theme::SetTabSelected(*BattingButton, batting);
+  if (BowlingButton) theme::SetTabSelected(*BowlingButton, !batting);
+  if (MyNftButton) theme::SetTabSelected(*MyNftButton, false);
+  SelectFilter(AllCards.Get());
+  HideCards();
+  // Owned cards that can't be upgraded first, then upgradable ones, then locked ones, each group in the
+  // sorted order.
+  for (auto& tile : CardItems) {
+    bool match = tile->thisCard.item_type == type;
+    tile->node().SetActive(match);
+    if (match && tile->GetIsUpgradable()) tile->node().SetAsLastSibling();
+  }
+  for (auto& tile : CardItems) {
+    bool match = tile->thisCard.item_type == type;
+    tile->node().SetActive(match);
+    if (match && tile->GetIsLocked()) tile->node().SetAsLastSibling();
+  }
+}
+
+void DeckCollectionScript::ShowAllCards() {
+  HideCards();
+  SelectFilter(AllCards.Get());
+  if (BattingButton && BattingButton->interactable)
+    LoadBowlingCards();
+  else
+    LoadBattingCards();
+}
+
+void DeckCollectionScript::ShowFiltered(bool upgradable, const std::string& emptyMessage) {
+  HideCards();
+  SelectFilter(upgradable ? UpgradeableCards.Get() : UnlockableCards.Get());
+  std::string type = BattingButton && BattingButton->interactable ? "bowl" : "bat";
+  int shown = 0;
+  for (auto& tile : CardItems) {
+    bool match =
+        tile->thisCard.item_type == type && (upgradable ? tile->GetIsUpgradable() : tile->GetIsLocked());
+    tile->node().SetActive(match);
+    shown += match ? 1 : 0;
+  }
+  if (shown == 0) ShowMessage(emptyMessage);
+}
+
+void DeckCollectionScript::ShowUpgradable() { ShowFiltered(true, "NO CARDS AVAILABLE FOR UPGRADE"); }
+
+void DeckCollectionScript::ShowUnlockable() { ShowFiltered(false, "NO CARDS AVAILABLE FOR UNLOCK"); }
+
+void DeckCollectionScript::LoadNftCards() {
+  for (ui::Button* filter : {AllCards.Get(), UpgradeableCards.Get(), UnlockableCards.Get()})
+    if (filter) {
+      theme::SetTabSelected(*filter, false);
+      filter->interactable = false;
+    }
+  if (MyNftButton) theme::SetTabSelected(*MyNftButton, true);
+  if (BattingButton) theme::SetTabSelected(*BattingButton, false);
+  if (BowlingButton) theme::SetTabSelected(*BowlingButton, false);
+  LoadMyNFtCardsData();
+}
+
+void DeckCollectionScript::LoadMyNFtCardsData() {
+  HideCards();
+  int shown = 0;
+  for (auto& tile : CardItems) {
+    auto entry = ResourceProvide::GetUserInventoryItemByCode(tile->thisCard.code);
+    bool token = entry && entry->properties.tz_hash && !entry->properties.tz_hash->empty();
+    tile->node().SetActive(token);
+    if (token && tile->GetIsUpgradable()) tile->node().SetAsLastSibling();
+    shown += token ? 1 : 0;
+  }
+  if (shown == 0) ShowMessage("No Nft's found");
+}
+
+void DeckCollectionScript::OpenDeckCardInfoPanel(const OnDeckCardButtonEvent& e) {
+  if (_cardInfoPanelScript && e.deckCard) _cardInfoPanelScript->Initialize(*e.deckCard);
+}
+
+std::vector<DeckCardItem*> DeckCollectionScript::ShownTiles() const {
+  std::vector<DeckCardItem*> out;
+  if (!CatalogItems) return out;
+  for (Node* child : CatalogItems->Children())
+    if (child->ActiveSelf() && !child->Destroying())
+      if (auto* tile = child->Get<DeckCardItem>()) out.push_back(tile);
+  return out;
+}
+
+}  // namespace hub

@@ -1,0 +1,291 @@
+#include "hub/market/market_screen.h"
+
+#include <array>
+
+#include "foundation/theme/theme.h"
+#include "hub/deck/card_face.h"
+#include "hub/market/nft_card_info_panel.h"
+#include "hub/market/nft_transaction_history_manager.h"
+#include "hub/market/tz_inventory_manager.h"
+#include "hub/market/tz_ui_manager.h"
+
+namespace hub {
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kCell{300, 500};
+
+Node& Fill(Node& parent, std::string name, float top = 0, float bottom = 0) {
+  Node& n = parent.AddChild(std::move(name));
+  n.Stretch();
+  n.sizeDelta = {0, -(top + bottom)};
+  n.anchoredPosition = {0, (bottom - top) / 2};
+  return n;
+}
+
+ui::Text& Note(Node& parent, std::string name, std::string_view text) {
+  auto& t = theme::Label(parent, std::move(name), text, theme::size::Body, theme::color::Muted);
+  t.node().SetAnchors({0, 1}, {1, 1});
+  t.node().pivot = {0.5f, 1};
+  t.node().sizeDelta = {0, 200};
+  t.node().anchoredPosition = {0, -40};
+  return t;
+}
+
+NFTCardItemPanel& MarketCell(Node& parent) {
+  Node& cell = parent.AddChild("NFTCardItem");
+  cell.SetSize(kCell);
+  auto& row = cell.Add<NFTCardItemPanel>();
+  auto& bg = cell.Add<ui::Image>();
+  theme::SetSprite(bg, "UI/PanelDark");
+  bg.type = ui::Image::Type::Sliced;
+  auto& button = cell.Add<ui::Button>();
+  button.targetGraphic = Ref<ui::Graphic>(bg);
+  button.OnClick(row, &NFTCardItemPanel::OpenCardInfoPanel);
+  row.buttonToActivatePanel = Ref<ui::Button>(button);
+  CardFace& face = BuildCardFace(cell, "DisplayCardItem", {264, 370});
+  face.node().SetAnchors({0.5f, 1}, {0.5f, 1});
+  face.node().pivot = {0.5f, 1};
+  face.node().anchoredPosition = {0, -16};
+  row.DisplayCardItem = Ref<CardFace>(face);
+  Node& price = cell.AddChild("Price");
+  price.SetAnchors({0.5f, 0}, {0.5f, 0});
+  price.pivot = {0.5f, 0};
+  price.SetSize({264, 96});
+  price.anchoredPosition = {0, 8};
+  auto& layout = price.Add<ui::HorizontalLayout>();
+  layout.spacing = 8;
+  layout.childAlignment = ui::TextAnchor::MiddleCenter;
+  layout.childForceExpandWidth = false;
+  theme::Icon(price, "Star", "Star", 56);
+  auto& value = theme::Label(price, "priceText", "", theme::size::Heading, theme::color::Gold);
+  value.face = FontFace::Display;
+  value.node().Add<ui::LayoutElement>().preferredWidth = 160;
+  row.priceText = Ref<ui::Text>(value);
+  return row;
+}
+
+DateObject& HistoryRow(Node& parent) {
+  Node& row = parent.AddChild("DateObject");
+  row.SetSize({984, 120});
+  auto& date = row.Add<DateObject>();
+  auto& column = row.Add<ui::VerticalLayout>();
+  column.spacing = 0;
+  column.childForceExpandWidth = true;
+  auto& fit = row.Add<ui::ContentSizeFitter>();
+  fit.verticalFit = ui::ContentSizeFitter::Fit::PreferredSize;
+  Node& top = row.AddChild("TopTitle");
+  top.Add<ui::LayoutElement>().preferredHeight = 120;
+  auto& topBg = top.Add<ui::Image>();
+  theme::SetSprite(topBg, "UI/Panel");
+  topBg.type = ui::Image::Type::Sliced;
+  date.TopTitleBG = Ref<ui::Image>(topBg);
+  top.Add<ui::Button>().OnClick(date, &DateObject::ToggleInfoPanel);
+  auto& topRow = top.Add<ui::HorizontalLayout>();
+  topRow.padding = {32, 32, 0, 0};
+  topRow.spacing = theme::size::Gap;
+  topRow.childForceExpandWidth = false;
+  topRow.childAlignment = ui::TextAnchor::MiddleLeft;
+  auto text = [](Node& p, std::string name, float width, Color c) -> ui::Text& {
+    auto& t = theme::Label(p, std::move(name), "", theme::size::Body, c);
+    t.alignment = ui::TextAnchor::MiddleLeft;
+    t.overflow = ui::TextOverflow::Ellipsis;
+    t.wrap = false;
+    t.node().Add<ui::LayoutElement>().preferredWidth = width;
+    return t;
+  };
+  date.DateText = Ref<ui::Text>(text(top, "DateText", 260, theme::color::Text));
+  date.DateText->text = "-";
+  date.priceText = Ref<ui::Text>(text(top, "priceText", 200, theme::color::Gold));
+  auto& arrow = theme::Icon(top, "downArrowImage", "ChevronDown", 64);
+  date.downArrowImage = Ref<ui::Image>(arrow);
+  Node& info = row.AddChild("InfoPanel");
+  auto& infoLayout = info.Add<ui::HorizontalLayout>();
+  infoLayout.padding = {32, 32, 16, 16};
+  infoLayout.spacing = theme::size::Gap;
+  infoLayout.childForceExpandWidth = false;
+  info.Add<ui::LayoutElement>().preferredHeight = 300;
+  auto& infoBg = info.Add<ui::Image>();
+  theme::SetSprite(infoBg, "UI/PanelDark");
+  infoBg.type = ui::Image::Type::Sliced;
+  date.displayCard = Ref<CardFace>(BuildCardFace(info, "displayCard", {190, 266}));
+  Node& words = theme::Column(info, "Words", 4);
+  words.Add<ui::LayoutElement>().preferredWidth = 680;
+  date.DescriptionText = Ref<ui::Text>(text(words, "DescriptionText", 680, theme::color::Text));
+  Node& who = theme::Row(words, "Who", 12, 56);
+  date.Sellerheader = Ref<ui::Text>(text(who, "Sellerheader", 220, theme::color::Muted));
+  date.SellerName = Ref<ui::Text>(text(who, "SellerName", 440, theme::color::Text));
+  date.TransactionID = Ref<ui::Text>(text(words, "TransactionID", 680, theme::color::Muted));
+  date.TransactionID->fontSize = theme::size::Small;
+  date.InfoPanel = Ref<Node>(info);
+  // Closed in the template: filling the row opens it.
+  info.SetActive(false);
+  return date;
+}
+
+}  // namespace
+
+TZInventoryManager& BuildMarketPanel(Node& area, TZUIManager& tz) {
+  Node& tezos = Fill(area, "TezosUI");
+  tz.tezosUI = Ref<Node>(tezos);
+
+  // The market itself.
+  Node& market = Fill(tezos, "TZInventoryPanel");
+  tz.tzInventoryPanel = Ref<Node>(market);
+  tz.tzMarketPanel = Ref<Node>(market);
+  auto& inventory = market.Add<TZInventoryManager>();
+  inventory._tzuiManager = Ref<TZUIManager>(tz);
+  inventory.cardTemplate = [](Node& p) -> NFTCardItemPanel& { return MarketCell(p); };
+
+  Node& tabs = theme::Row(market, "MarketTabs");
+  tabs.SetAnchors({0, 1}, {1, 1});
+  tabs.pivot = {0.5f, 1};
+  tabs.sizeDelta = {0, 120};
+  struct Tab {
+    const char* name;
+    const char* label;
+    Node* area = nullptr;
+    ui::Button* button = nullptr;
+  };
+  std::array<Tab, 4> all{Tab{"browse", "BROWSE"}, Tab{"my_nft", "MY CARDS"}, Tab{"listed_cards", "ON SALE"},
+                         Tab{"history", "HISTORY"}};
+  for (auto& t : all) {
+    t.button = &theme::TabButton(tabs, t.name, t.label);
+    t.area = &Fill(market, std::string(t.name) + "Panel", 144);
+  }
+  auto select = std::make_shared<std::function<void(int)>>();
+  std::vector<Ref<Node>> areas;
+  std::vector<Ref<ui::Button>> buttons;
+  for (auto& t : all) {
+    areas.emplace_back(*t.area);
+    buttons.emplace_back(*t.button);
+  }
+  Ref<TZInventoryManager> inventoryRef(inventory);
+  for (int i = 0; i < static_cast<int>(all.size()); ++i) {
+    std::string name = all[static_cast<std::size_t>(i)].name;
+    all[static_cast<std::size_t>(i)].button->OnClick(inventory, [areas, buttons, i, name, inventoryRef] {
+      for (std::size_t k = 0; k < areas.size(); ++k) {
+        if (areas[k]) areas[k]->SetActive(static_cast<int>(k) == i);
+        if (buttons[k]) theme::SetTabSelected(*buttons[k], static_cast<int>(k) == i);
+      }
+      if (inventoryRef) inventoryRef->OpenedPanel(name);
+    });
+    theme::SetTabSelected(*all[static_cast<std::size_t>(i)].button, i == 0);
+    all[static_cast<std::size_t>(i)].area->SetActive(i == 0);
+  }
+  inventory.marketContent = Ref<Node>(theme::ScrollGrid(*all[0].area, "marketContent", kCell, 3));
+  inventory.NoMarketPopup =
+      Ref<Node>(Note(*all[0].area, "NoMarketPopup", "No cards on the market right now.").node());
+  inventory.myCardsContent = Ref<Node>(theme::ScrollGrid(*all[1].area, "myCardsContent", kCell, 3));
+  inventory.NoNftPopup = Ref<Node>(
+      Note(*all[1].area, "NoNftPopup", "You have no token cards. Upgrade a card to Rare to claim one.")
+          .node());
+  inventory.listedContent = Ref<Node>(theme::ScrollGrid(*all[2].area, "listedContent", kCell, 3));
+  inventory.NoListedPopup =
+      Ref<Node>(Note(*all[2].area, "NoListedPopup", "You have no cards on sale.").node());
+  // On the market itself, not its tab: the history loads each time the market opens.
+  auto& history = market.Add<NFTTransactionHistoryManager>();
+  history.content = Ref<Node>(theme::ScrollList(*all[3].area, "HistoryList", 12));
+  history.dateObject = [](Node& p) -> DateObject& { return HistoryRow(p); };
+  history.NoTransactionsPopup = Ref<Node>(Note(*all[3].area, "NoTransactionsPopup", "No trades yet.").node());
+  history.fetchingPopup = Ref<Node>(Note(*all[3].area, "fetchingPopup", "Fetching your trades...").node());
+  inventory._tzTransactionManager = Ref<NFTTransactionHistoryManager>(history);
+  auto& fetching = Note(market, "FetchingMarketPopup", "Fetching the market...");
+  fetching.node().anchoredPosition = {0, -400};
+  fetching.node().SetActive(false);
+  inventory.FetchingMarketPopup = Ref<Node>(fetching.node());
+
+  // The link panel over the market while no wallet is linked.
+  Node& login = Fill(tezos, "tzLoginPanel");
+  login.Add<ui::Image>(theme::color::Ground);
+  tz.tzLoginPanel = Ref<Node>(login);
+  Node& form = theme::Form(login, "Link a wallet", "LinkForm");
+  form.SetAnchors({0.5f, 1}, {0.5f, 1});
+  form.pivot = {0.5f, 1};
+  form.anchoredPosition = {0, -24};
+  theme::MutedLabel(form, "LinkText",
+                    "Cards on the market are tokens. Pair your wallet app, or let us keep a wallet for you.")
+      .node()
+      .Add<ui::LayoutElement>()
+      .preferredHeight = 120;
+  theme::PrimaryButton(form, "CreateCustodialWallet", "Create my wallet")
+      .OnClick(inventory, &TZInventoryManager::CreateCustodialWallet);
+  theme::SecondaryButton(form, "PairWallet", "Pair a wallet app").OnClick(tz, [ref = Ref<TZUIManager>(tz)] {
+    if (ref) ref->onButtonClicked("deeplink");
+  });
+  Node& qrPanel = Fill(tezos, "tzLoginWithQrCode");
+  tz.tzLoginWithQrCode = Ref<Node>(qrPanel);
+  auto qrPopup = theme::Popup(qrPanel, "QrPopup", "Scan with your wallet");
+  auto& qr = theme::Picture(*qrPopup.content, "qrImage", "UI/White", {512, 512});
+  tz.qrImage = Ref<ui::Image>(qr);
+  Ref<Node> qrRef(qrPanel);
+  qrPopup.close->OnClick(tz, [qrRef] {
+    if (qrRef) qrRef->SetActive(false);
+  });
+  theme::LinkButton(form, "ShowQrCode", "Show a QR code instead").OnClick(tz, [qrRef] {
+    if (qrRef) qrRef->SetActive(true);
+  });
+  qrPanel.SetActive(false);
+
+  auto waiting = theme::Popup(tezos, "walletCreationProcessingPopup", "Creating your wallet", 888, false);
+  theme::MutedLabel(*waiting.content, "WaitText", "This can take a minute.");
+  inventory.walletCreationProcessingPopup = Ref<Node>(*waiting.root);
+  waiting.root->SetActive(false);
+
+  // The card panel and its confirmation.
+  auto infoParts = theme::Popup(tezos, "NFTCardInfoPanel", "");
+  auto& info = infoParts.root->Add<NFTCardInfoPanel>();
+  info.panel = Ref<Node>(*infoParts.root);
+  info.inventoryManager = inventoryRef;
+  inventory.cardInfoPanel = Ref<NFTCardInfoPanel>(info);
+  infoParts.close->OnClick(info, &NFTCardInfoPanel::Close);
+  auto& name = theme::Label(*infoParts.content, "cardNameText", "", theme::size::Heading);
+  name.face = FontFace::Display;
+  info.cardNameText = Ref<ui::Text>(name);
+  info.displayCard = Ref<CardFace>(BuildCardFace(*infoParts.content, "displayCard", {280, 392}));
+  info.cardDescText = Ref<ui::Text>(theme::MutedLabel(*infoParts.content, "cardDescText", ""));
+  Node& buy = theme::Column(*infoParts.content, "buyPanel");
+  Node& priceRow = theme::Row(buy, "PriceRow", 12, 72);
+  priceRow.Get<ui::HorizontalLayout>()->childForceExpandWidth = false;
+  theme::Icon(priceRow, "Star", "Star", 56);
+  auto& price = theme::Label(priceRow, "priceText", "", theme::size::Heading, theme::color::Gold);
+  price.face = FontFace::Display;
+  price.node().Add<ui::LayoutElement>().preferredWidth = 200;
+  info.priceText = Ref<ui::Text>(price);
+  Ref<NFTCardInfoPanel> infoRef(info);
+  theme::GoldButton(buy, "BuyCard", "Buy").OnClick(info, [infoRef] {
+    if (infoRef) infoRef->SetupPopup("Buy");
+  });
+  info.buyPanel = Ref<Node>(buy);
+  Node& sell = theme::Column(*infoParts.content, "sellPanel");
+  info.cardSellAmount = Ref<ui::InputField>(theme::Input(sell, "cardSellAmount", "Price in stars"));
+  info.cardSellAmount->contentType = ui::InputField::ContentType::Integer;
+  info.termsCondition =
+      Ref<ui::Toggle>(theme::Switch(sell, "termsCondition", "I can't play this card while it is on sale"));
+  theme::PrimaryButton(sell, "ListCard", "List for sale").OnClick(info, [infoRef] {
+    if (infoRef) infoRef->SetupPopup("List");
+  });
+  info.sellPanel = Ref<Node>(sell);
+  Node& delist = theme::Column(*infoParts.content, "deListPanel");
+  theme::DangerButton(delist, "DeListCard", "Take off sale").OnClick(info, [infoRef] {
+    if (infoRef) infoRef->SetupPopup("DeList");
+  });
+  info.deListPanel = Ref<Node>(delist);
+
+  auto confirm = theme::Popup(tezos, "popupPanel", "Are you sure?");
+  info.popupPanel = Ref<Node>(*confirm.root);
+  confirm.close->OnClick(info, &NFTCardInfoPanel::ClosePopup);
+  auto& question = theme::Label(*confirm.content, "popupQuestion", "", theme::size::Body);
+  question.node().Add<ui::LayoutElement>().preferredHeight = 200;
+  Node& answers = theme::Row(*confirm.content, "Answers");
+  info.YesButton = Ref<ui::Button>(theme::PrimaryButton(answers, "YesButton", "Yes"));
+  theme::SecondaryButton(answers, "NoButton", "No").OnClick(info, &NFTCardInfoPanel::ClosePopup);
+  info.popupText = Ref<ui::Text>(question);
+  infoParts.root->SetActive(false);
+  confirm.root->SetActive(false);
+  return inventory;
+}
+
+}  // namespace hub

@@ -1,0 +1,138 @@
+#include "hub/market/nft_card_info_panel.h"
+
+#include <charconv>
+
+#include "engine/core/log.h"
+#include "engine/ui/markup.h"
+#include "foundation/events/game_events.h"
+#include "foundation/utils/utils.h"
+#include "hub/deck/card_face.h"
+#include "hub/market/tz_inventory_manager.h"
+#include "match/cards/resource_provide.h"
+
+namespace hub {
+
+using namespace engine;
+using Orvane::Realtime::CatalogItem;
+using Orvane::Realtime::MarketItem;
+
+namespace {
+void Show(const Ref<Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+}  // namespace
+
+void NFTCardInfoPanel::Initialize(const CatalogItem& item, const MarketItem& maritem, bool isMyCard,
+                                  bool isMarketCard,
+                                  const Orvane::Realtime::UserInventoryItem& inventoryItem) {
+  userInventoryItem = inventoryItem;
+  SetupDisplayCard(item);
+  if (isMyCard && isMarketCard) {
+    Show(deListPanel, true);
+    Show(sellPanel, false);
+    Show(buyPanel, false);
+  } else if (isMyCard) {
+    Show(sellPanel, true);
+    Show(deListPanel, false);
+    Show(buyPanel, false);
+  } else {
+    Show(buyPanel, true);
+    Show(deListPanel, false);
+    Show(sellPanel, false);
+    if (priceText) priceText->text = std::to_string(maritem.price);
+  }
+  thisMarketItem = maritem;
+  thisItem = item;
+  if (cardSellAmount) cardSellAmount->SetValue("");
+  Show(popupPanel, false);
+  Show(panel, true);
+}
+
+void NFTCardInfoPanel::SetupDisplayCard(const CatalogItem& item) {
+  if (cardNameText) {
+    cardNameText->richText = true;
+    cardNameText->text = "<color=#F9DF74>" + ResourceProvide::GetCardFromLevel(item.level) + "</color> " +
+                         ui::Literal(item.name);
+  }
+  if (cardDescText) cardDescText->text = item.desc;
+  if (displayCard)
+    displayCard->Setup({item.name, item.id, item.item_id, item.code,
+                        ResourceProvide::GetCardItemType(item.item_type),
+                        static_cast<std::int16_t>(item.level)});
+}
+
+void NFTCardInfoPanel::SetupPopup(const std::string& popupType) {
+  void (NFTCardInfoPanel::*action)() = nullptr;
+  if (popupType == "List") {
+    if (popupText)
+      popupText->text =
+          "You cannot use your card in matches, until you have delisted it. \n are you sure you want to "
+          "continue?";
+    if (!termsCondition || !termsCondition->IsOn()) return;
+    action = &NFTCardInfoPanel::ListCardOnMarket;
+  } else if (popupType == "DeList") {
+    if (popupText)
+      popupText->text = "You are delisting your card from market. \n are you sure you want to continue?";
+    action = &NFTCardInfoPanel::DelistCardFromMarket;
+  } else if (popupType == "Buy") {
+    if (popupText) {
+      popupText->richText = true;
+      popupText->text = "You are trying to buy <color=#F9DF74>" + ui::Literal(thisItem.name) +
+                        "</color> for " + (priceText ? priceText->text : std::string()) +
+                        " Stars. \n are you sure you want to continue?";
+    }
+    action = &NFTCardInfoPanel::BuyCardFromMarket;
+  } else {
+    return;
+  }
+  if (YesButton) {
+    YesButton->onClick.Clear();
+    YesButton->OnClick(*this, action);
+  }
+  Show(popupPanel, true);
+}
+
+void NFTCardInfoPanel::ListCardOnMarket() {
+  if (!termsCondition || !termsCondition->IsOn() || !cardSellAmount || cardSellAmount->Value().empty())
+    return;
+  const std::string& text = cardSellAmount->Value();
+  int amount = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
+  if (error != std::errc{} || end != text.data() + text.size()) return;
+  if (userInventoryItem.id.empty() || !inventoryManager) return;
+  inventoryManager->ListNFTCardUserEvent(userInventoryItem.id, amount);
+  foundation::Utils::EventAsync(foundation::SendFireBaseEventsEvent("nft_store_list_on_market"));
+  Done();
+}
+
+void NFTCardInfoPanel::DelistCardFromMarket() {
+  if (thisMarketItem.id.empty() || !inventoryManager) return;
+  inventoryManager->DeListNFTCardUserEvent(thisMarketItem.id);
+  foundation::Utils::EventAsync(foundation::SendFireBaseEventsEvent("nft_store_de_list_on_market"));
+  Done();
+}
+
+void NFTCardInfoPanel::BuyCardFromMarket() {
+  if (thisMarketItem.id.empty()) {
+    log::Error("Market ITEM cannot be null");
+    return;
+  }
+  foundation::Utils::EventAsync(foundation::SendFireBaseEventsEvent("nft_store_purchase_clicked"));
+  if (inventoryManager) inventoryManager->BuyNFTCardUserEvent(thisMarketItem);
+  Done();
+}
+
+void NFTCardInfoPanel::Done() {
+  Show(popupPanel, false);
+  Show(panel, false);
+  if (inventoryManager) inventoryManager->Refresh();
+}
+
+void NFTCardInfoPanel::Close() {
+  Show(popupPanel, false);
+  Show(panel, false);
+}
+
+void NFTCardInfoPanel::ClosePopup() { Show(popupPanel, false); }
+
+}  // namespace hub

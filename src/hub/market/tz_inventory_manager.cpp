@@ -1,0 +1,354 @@
+#include "hub/market/tz_inventory_manager.h"
+
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/json/codec.h"
+#include "foundation/events/game_events.h"
+#include "foundation/preferences/session_preferences.h"
+#include "foundation/utils/utils.h"
+#include "hub/common/hub_common.h"
+#include "hub/deck/card_face.h"
+#include "hub/market/nft_card_info_panel.h"
+#include "hub/market/nft_transaction_history_manager.h"
+#include "hub/market/tz_ui_manager.h"
+#include "match/cards/resource_provide.h"
+#include "platform/rest/orvane_api_manager.h"
+
+namespace hub {
+
+using namespace engine;
+using Orvane::Realtime::CatalogItem;
+using Orvane::Realtime::CatalogResponse;
+using Orvane::Realtime::MarketItem;
+using Orvane::Realtime::OrvaneApiClient;
+using Orvane::Realtime::OrvaneApiManager;
+using Orvane::Realtime::UserInventoryItem;
+
+namespace {
+
+void Show(const Ref<Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+
+OrvaneApiClient* ClientOf() {
+  auto* facade = OrvaneApiManager::Instance.Get();
+  return facade ? facade->Client.get() : nullptr;
+}
+
+std::optional<CatalogResponse> StoredCatalog() {
+  try {
+    return json::FromJson<CatalogResponse>(Orvane::SessionPreferences::DeckCardsList());
+  } catch (const std::exception& e) {
+    log::Warn("no stored card catalogue: {}", e.what());
+    return std::nullopt;
+  }
+}
+
+// A blocking request whose failure, in transport or in a reply that doesn't read, ends only itself.
+bool Ask(std::string_view what, const std::function<void()>& request) {
+  bool read = false;
+  OrvaneApiManager::Guard(what, [&] { read = TolerateUnreadableReply(what, request); });
+  return read;
+}
+
+int LiveRows(const Ref<Node>& container) {
+  int n = 0;
+  if (container)
+    for (Node* child : container->Children())
+      if (!child->Destroying()) ++n;
+  return n;
+}
+
+}  // namespace
+
+// --- A row -------------------------------------------------------------------------------------------------
+
+void NFTCardItemPanel::Initialize(const CatalogItem& deckCard, TZInventoryManager& inventory, bool myCard,
+                                  const Orvane::Realtime::UserInventoryItem& inventoryItem) {
+  UserInventoryItem = inventoryItem;
+  if (priceText) priceText->node().SetActive(false);
+  isMycard = myCard;
+  isMarketItem = false;
+  SetupDisplayCard(deckCard);
+  inventoryManager = Ref<TZInventoryManager>(inventory);
+}
+
+void NFTCardItemPanel::Initialize(const Tessaro::Pitchfall::CardItem& deckCard, TZInventoryManager& inventory,
+                                  const MarketItem& item, bool myCard) {
+  thisItem = GetCatalogItem(deckCard);
+  isMycard = myCard;
+  isMarketItem = true;
+  if (priceText) {
+    priceText->node().SetActive(true);
+    priceText->text = std::to_string(item.price);
+  }
+  if (DisplayCardItem) DisplayCardItem->Setup(deckCard);
+  inventoryManager = Ref<TZInventoryManager>(inventory);
+  marketItem = item;
+}
+
+void NFTCardItemPanel::SetupDisplayCard(const CatalogItem& deckCard) {
+  thisItem = deckCard;
+  if (DisplayCardItem)
+    DisplayCardItem->Setup({deckCard.name, deckCard.id, deckCard.item_id, deckCard.code,
+                            ResourceProvide::GetCardItemType(deckCard.item_type),
+                            static_cast<std::int16_t>(deckCard.level)});
+}
+
+std::optional<CatalogItem> NFTCardItemPanel::GetCatalogItem(const Tessaro::Pitchfall::CardItem& item) {
+  auto catalog = StoredCatalog();
+  if (!catalog) return std::nullopt;
+  const CatalogItem* found = catalog->GetItem(item.code);
+  if (!found) return std::nullopt;
+  CatalogItem copy = *found;
+  copy.level = item.level;
+  copy.id = item.id;
+  return copy;
+}
+
+void NFTCardItemPanel::OpenCardInfoPanel() {
+  if (inventoryManager)
+    inventoryManager->SetupMyNftInfoPanel(thisItem, marketItem, isMycard, isMarketItem, UserInventoryItem);
+}
+
+// --- The market
+// ----------------------------------------------------------------------------------------------
+
+void TZInventoryManager::OnEnable() {
+  if (auto* client = ClientOf(); client && _tzuiManager)
+    _tzuiManager->InventorySyncUserEvent(client->UserProp);
+  if (!taskAlreadyRunning) {
+    if (marketContent) ClearInventoryList(*marketContent);
+    if (listedContent) ClearInventoryList(*listedContent);
+  }
+  ShowMarketCards();
+  ShowMyCardsInNFTStore();
+  if (_tzTransactionManager) _tzTransactionManager->Init();
+}
+
+void TZInventoryManager::OnDisable() {
+  // Hiding the screen ends its routines: the next opening may fetch again.
+  taskAlreadyRunning = false;
+  Show(FetchingMarketPopup, false);
+  // A screen that is going away has nothing to refresh.
+  if (node().Destroying()) return;
+  if (auto* client = ClientOf()) {
+    Ask("user properties", [&] { client->GetUserProperties(); });
+    if (OrvaneApiManager::Instance)
+      Ask("balances", [] { OrvaneApiManager::Instance->RefreshChipsAndGems(); });
+  }
+}
+
+void TZInventoryManager::Refresh() {
+  if (!node().ActiveInHierarchy()) return;
+  OnDisable();
+  OnEnable();
+}
+
+std::string TZInventoryManager::MyWallet() const {
+  auto* client = ClientOf();
+  return client ? client->UserProp.tz_wallet : std::string();
+}
+
+void TZInventoryManager::ShowMarketCards() {
+  if (taskAlreadyRunning) return;
+  marketRoutine_ = StartRoutine(MarketRoutine());
+}
+
+Routine TZInventoryManager::MarketRoutine() {
+  auto* facade = OrvaneApiManager::Instance.Get();
+  if (!facade || !facade->Client) co_return;
+  taskAlreadyRunning = true;
+  Show(FetchingMarketPopup, true);
+  std::shared_ptr<OrvaneApiClient> client = facade->Client;
+  std::optional<Orvane::Realtime::MarketList> list;
+  bool failed = false;
+  try {
+    list = co_await Background{[client] { return client->GetMarketCardList(); }};
+  } catch (const std::exception& e) {
+    log::Warn("market list failed: {}", e.what());
+    failed = true;
+  }
+  cardMarketList.clear();
+  Show(FetchingMarketPopup, false);
+  if (marketContent) ClearInventoryList(*marketContent);
+  if (listedContent) ClearInventoryList(*listedContent);
+  std::string wallet = MyWallet();
+  if (list && !failed && marketContent && cardTemplate) {
+    for (const auto& listing : list->result) {
+      NFTCardItemPanel& row = cardTemplate(*marketContent);
+      row.node().name = listing.code;
+      cardMarketList.push_back(listing);
+      Tessaro::Pitchfall::CardItem card{ResourceProvide::GetCardNameFromCode(listing.code),
+                                        listing.id,
+                                        "",
+                                        listing.code,
+                                        ResourceProvide::GetCardItemType(listing.type),
+                                        static_cast<std::int16_t>(listing.level)};
+      row.Initialize(card, *this, listing, !wallet.empty() && listing.seller == wallet);
+    }
+    ShowMyListedCards();
+  }
+  taskAlreadyRunning = false;
+  SetupPopups();
+}
+
+void TZInventoryManager::ShowMyListedCards() {
+  std::string wallet = MyWallet();
+  if (!listedContent || !cardTemplate || wallet.empty()) return;
+  for (const auto& listing : cardMarketList) {
+    if (listing.seller != wallet) continue;
+    NFTCardItemPanel& row = cardTemplate(*listedContent);
+    row.node().name = listing.code;
+    Tessaro::Pitchfall::CardItem card{ResourceProvide::GetCardNameFromCode(listing.code),
+                                      listing.id,
+                                      "",
+                                      listing.code,
+                                      ResourceProvide::GetCardItemType(listing.type),
+                                      static_cast<std::int16_t>(listing.level)};
+    row.Initialize(card, *this, listing, true);
+  }
+}
+
+void TZInventoryManager::SetupPopups() {
+  Show(NoMarketPopup, LiveRows(marketContent) == 0);
+  Show(NoListedPopup, LiveRows(listedContent) == 0);
+}
+
+void TZInventoryManager::ShowMyCardsInNFTStore() {
+  if (myCardsContent) ClearInventoryList(*myCardsContent);
+  auto* client = ClientOf();
+  if (client && myCardsContent && cardTemplate) {
+    Orvane::Realtime::UserInventoriesItemList items;
+    bool fetched = Ask("token cards", [&] { items = client->UserInventoriesItemList(); });
+    auto catalog = StoredCatalog();
+    if (fetched && catalog)
+      for (const auto& entry : items.GetNFTCards()) {
+        if (CheckIfCardIsListed(entry)) continue;
+        const CatalogItem* known = catalog->GetItem(entry.code);
+        // A card the catalogue doesn't know has nothing to show.
+        if (!known) continue;
+        CatalogItem card = *known;
+        card.level = entry.level;
+        NFTCardItemPanel& row = cardTemplate(*myCardsContent);
+        row.node().name = entry.code;
+        row.Initialize(card, *this, true, entry);
+      }
+  }
+  Show(NoNftPopup, LiveRows(myCardsContent) == 0);
+}
+
+void TZInventoryManager::SetupMyNftInfoPanel(const std::optional<CatalogItem>& cardItem,
+                                             const MarketItem& item, bool isMyCard, bool isMarketCard,
+                                             const UserInventoryItem& userInventoryItem) {
+  if (!cardInfoPanel) return;
+  if (!cardItem) {
+    // A listing of a card the catalogue doesn't know: it can't be shown.
+    log::Warn("no catalogue card for {}", item.code);
+    return;
+  }
+  cardInfoPanel->Initialize(*cardItem, item, isMyCard, isMarketCard, userInventoryItem);
+}
+
+void TZInventoryManager::BuyNFTCardUserEvent(const MarketItem& item) {
+  if (auto* client = ClientOf())
+    Ask("buy a card", [&] {
+      client->SendUserEvent("buy_card", Orvane::Realtime::BuyCardParams{item.id, item.seller});
+    });
+}
+
+void TZInventoryManager::ListNFTCardUserEvent(const std::string& cardID, int price) {
+  log::Info("Card ID {}  PRice : {}", cardID, price);
+  if (auto* client = ClientOf())
+    Ask("list a card", [&] {
+      client->SendUserEvent("list_on_market", Orvane::Realtime::ListMyCardParams{cardID, price});
+    });
+}
+
+void TZInventoryManager::DeListNFTCardUserEvent(const std::string& cardID) {
+  if (auto* client = ClientOf())
+    Ask("delist a card",
+        [&] { client->SendUserEvent("delist_from_market", Orvane::Realtime::DeListMyCardParams{cardID}); });
+}
+
+void TZInventoryManager::OpenedPanel(const std::string& name) {
+  const char* event = name == "my_nft"         ? "my_nft_Opened"
+                      : name == "browse"       ? "browse_clicked"
+                      : name == "listed_cards" ? "listed_cards_clicked"
+                                               : nullptr;
+  if (event) foundation::Utils::EventAsync(foundation::SendFireBaseEventsEvent(event));
+}
+
+std::string TZInventoryManager::ConvertAlphaToNumeric(const std::string& text) {
+  std::string out;
+  // UTF-8 to UTF-16 code units.
+  for (std::size_t i = 0; i < text.size();) {
+    auto c = static_cast<unsigned char>(text[i]);
+    char32_t cp = c;
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    if (extra) cp = c & (0x3F >> extra);
+    for (int k = 1; k <= extra && i + k < text.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    i += 1 + extra;
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      out += std::to_string(0xD800 + (cp >> 10));
+      out += std::to_string(0xDC00 + (cp & 0x3FF));
+    } else {
+      out += std::to_string(static_cast<unsigned>(cp));
+    }
+  }
+  log::Info("Alpha String : {}  convertedNumeric string : {}", text, out);
+  return out;
+}
+
+void TZInventoryManager::ClearInventoryList(Node& container) {
+  for (Node* child : container.Children()) child->Destroy();
+}
+
+void TZInventoryManager::CreateCustodialWallet() {
+  log::Info("Creating custodial wallet initiated");
+  auto* client = ClientOf();
+  if (!client || !client->UserData) return;
+  std::string handle = client->UserData->handle, id = client->UserData->id;
+  bool sent = Ask("custodial wallet", [&] {
+    client->CreateCustodialWallet(
+        Tessaro::Pitchfall::CustodialWalletParams{ConvertAlphaToNumeric(handle), id});
+  });
+  foundation::Utils::EventAsync(foundation::SendFireBaseEventsEvent("wallet_create_attempted"));
+  if (!sent) return;
+  // Each request counts its own waits.
+  timesWaited = 0;
+  walletRoutine_.Stop();
+  walletRoutine_ = StartRoutine(WalletPoll());
+}
+
+Routine TZInventoryManager::WalletPoll() {
+  while (true) {
+    ++timesWaited;
+    Show(walletCreationProcessingPopup, true);
+    co_await Seconds{static_cast<float>(waitSecondsForTimer)};
+    std::string wallet;
+    if (auto* client = ClientOf())
+      Ask("user properties", [&] { wallet = client->GetUserProperties().tz_wallet; });
+    if (!wallet.empty()) {
+      // The address is there: the wallet is linked and the market can open.
+      Show(walletCreationProcessingPopup, false);
+      if (_tzuiManager) {
+        _tzuiManager->InventorySyncUserEvent(ClientOf()->UserProp);
+        _tzuiManager->CheckIfLoggedIn();
+      }
+      Refresh();
+      co_return;
+    }
+    if (timesWaited >= 4) {
+      Show(walletCreationProcessingPopup, false);
+      log::Error("Wallet Creation did not responded wait time :{}  Seconds",
+                 waitSecondsForTimer * timesWaited);
+      co_return;
+    }
+  }
+}
+
+}  // namespace hub

@@ -1,0 +1,117 @@
+#include "hub/market/tz_ui_manager.h"
+
+#include "engine/core/log.h"
+#include "foundation/events/game_events.h"
+#include "foundation/utils/utils.h"
+#include "platform/rest/orvane_api_manager.h"
+
+namespace hub {
+
+using namespace engine;
+using Orvane::Realtime::OrvaneApiManager;
+
+namespace {
+void Show(const Ref<Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+}  // namespace
+
+void TZUIManager::OnStart() { StartRoutine(StartPairing()); }
+
+Routine TZUIManager::StartPairing() {
+  co_await NextFrame{};
+  if (pairingClientFactory) tzManager = pairingClientFactory();
+  _isMobile = true;
+  if (releaseBuild && qrImage) qrImage->node().SetActive(false);
+  if (!tzManager) co_return;
+  Ref<TZUIManager> self(*this);
+  tzManager->AccountConnected = [self](const std::string& a) {
+    if (self) self->OnAccountConnected(a);
+  };
+  tzManager->ConnectionFailed = [self](const std::string& r) {
+    if (self) self->OnAccountConnectionFailed(r);
+  };
+  tzManager->AccountDisconnected = [self](const std::string& r) {
+    if (self) self->OnAccountDisconnected(r);
+  };
+  tzManager->HandshakeReceived = [self](const std::string& d) {
+    if (self) self->OnHandshake(d);
+  };
+}
+
+void TZUIManager::OnEnable() {
+  foundation::EventManager::Instance().AddListener(*this, &TZUIManager::HandleUserLoggedIn);
+}
+
+void TZUIManager::OnDisable() {
+  foundation::EventManager::Instance().RemoveListener(*this, &TZUIManager::HandleUserLoggedIn);
+}
+
+void TZUIManager::OnDestroy() {
+  if (!tzManager) return;
+  tzManager->AccountConnected = nullptr;
+  tzManager->ConnectionFailed = nullptr;
+  tzManager->AccountDisconnected = nullptr;
+}
+
+void TZUIManager::HandleUserLoggedIn(const Orvane::Realtime::OnUserLoggedInEvent& e) {
+  InventorySyncUserEvent(e.userProperties);
+}
+
+void TZUIManager::InventorySyncUserEvent(const Tessaro::Pitchfall::UserProperties& prop) {
+  if (prop.tz_wallet.empty()) {
+    loggedIn_ = false;
+    return;
+  }
+  loggedIn_ = true;
+  log::Info("InventorySync tezos");
+  if (auto* facade = OrvaneApiManager::Instance.Get(); facade && facade->Client)
+    OrvaneApiManager::Guard("inventory sync", [&] { facade->Client->SendUserEvent("inventory_sync"); });
+}
+
+void TZUIManager::CheckIfLoggedIn() {
+  Show(tzLoginWithQrCode, false);
+  Show(tzLoginPanel, !loggedIn_);
+}
+
+void TZUIManager::onButtonClicked(const std::string& purpose) {
+  if (purpose == "nft") {
+    Show(tezosUI, true);
+  } else if (purpose == "deeplink") {
+    if (tzManager) tzManager->ConnectByDeepLink();
+  } else {
+    Show(tezosUI, false);
+  }
+}
+
+void TZUIManager::OnAccountConnected(const std::string& account) {
+  if (account.empty()) return;
+  log::Info("TZUIManager_AccountConnected:{}", account);
+  Show(tzInventoryPanel, true);
+  std::string address = tzManager ? tzManager->ActiveAddress() : std::string();
+  log::Info("Wallet:{}", address);
+  if (auto* facade = OrvaneApiManager::Instance.Get(); facade && facade->Client)
+    OrvaneApiManager::Guard("wallet link", [&] {
+      facade->Client->SendUserEvent("tezos_wallet", Orvane::Realtime::TezosWalletEventParams{address});
+    });
+  foundation::Utils::EventAsync(foundation::SendFireBaseEventsEvent("wallet_connected"));
+  Show(tzLoginPanel, false);
+  loggedIn_ = true;
+}
+
+void TZUIManager::OnAccountConnectionFailed(const std::string& reason) {
+  log::Info("TZUIManager_AccountConnectionFailed:{}", reason);
+}
+
+void TZUIManager::OnAccountDisconnected(const std::string& reason) {
+  log::Info("TZUIManager_AccountDisconnected:{}", reason);
+  loggedIn_ = false;
+  Show(tzLoginPanel, true);
+}
+
+void TZUIManager::OnHandshake(const std::string& pairingData) {
+  log::Info("HandShake:{}", pairingData);
+  if (qrCodeView) qrCodeView(kPairingPrefix + pairingData);
+}
+
+}  // namespace hub

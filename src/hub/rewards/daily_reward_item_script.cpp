@@ -1,0 +1,112 @@
+#include "hub/rewards/daily_reward_item_script.h"
+
+#include "engine/core/log.h"
+#include "foundation/events/game_events.h"
+#include "foundation/theme/theme.h"
+#include "foundation/utils/utils.h"
+#include "hub/popups/unlock_theme.h"
+#include "hub/rewards/daily_rewards_manager.h"
+#include "hub/store/shared_panels.h"
+#include "platform/rest/orvane_api_manager.h"
+#include "platform/rest/orvane_ingame_api_manager.h"
+
+namespace hub {
+
+using namespace engine;
+using Orvane::Realtime::OrvaneApiManager;
+using Orvane::Realtime::OrvaneIngameApiManager;
+
+namespace {
+void Show(const Ref<Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+}  // namespace
+
+void DailyRewardItemScript::OnEnable() {
+  if (auto* cache = OrvaneIngameApiManager::Instance.Get()) RewardResponse(cache->DailyRewardResponses);
+}
+
+void DailyRewardItemScript::RewardResponse(const Orvane::Realtime::DailyRewardResponse& def) {
+  myItem = DailyRewardsManager::Item(serialNo, def);
+  if (header) header->text = "Day " + std::to_string(serialNo);
+  code = def.config.code;
+  if (rewardTypeImage)
+    theme::SetSprite(*rewardTypeImage, myItem.name == "Pitchfall" ? rewardStar : rewardCoin);
+  if (serialNo == 1) SetItem(myItem);
+  if (serialNo == 28 && description) description->text = std::to_string(myItem.quantity) + " " + myItem.name;
+  if (rewardAmount) rewardAmount->text = std::to_string(myItem.quantity);
+}
+
+void DailyRewardItemScript::SetItem(const Orvane::Realtime::DailyRewardItem& item) {
+  if (rewardAmount) rewardAmount->text = std::to_string(item.quantity);
+  if (description) description->text = std::to_string(item.quantity) + " " + item.name;
+  if (ClaimButtonText) ClaimButtonText->text = "Day" + std::to_string(serialNo);
+}
+
+void DailyRewardItemScript::SetupUI(bool collected, bool isCurrent) {
+  if (collected) {
+    if (backGroundImage) theme::SetSprite(*backGroundImage, ClaimedSprite);
+    Show(checkMark, true);
+    Show(blockedImage, false);
+    Show(CurrentGo, false);
+  } else if (isCurrent) {
+    if (backGroundImage) theme::SetSprite(*backGroundImage, UnClaimedSprite);
+    Show(checkMark, false);
+    Show(blockedImage, false);
+    Show(CurrentGo, true);
+  } else {
+    if (backGroundImage)
+      theme::SetSprite(*backGroundImage, FutureSprite.empty() ? ClaimedSprite : FutureSprite);
+    Show(checkMark, false);
+    Show(CurrentGo, false);
+    Show(blockedImage, true);
+  }
+}
+
+void DailyRewardItemScript::ClaimDailyReward() {
+  log::Info("Attempting to Claim Day {} bonus", serialNo);
+  auto* facade = OrvaneApiManager::Instance.Get();
+  auto* cache = OrvaneIngameApiManager::Instance.Get();
+  if (!facade || !cache) return;
+  Ref<DailyRewardItemScript> self(*this);
+  facade->ClaimDailyReward(cache->DailyrewardId, [self](const Orvane::Realtime::ClaimDailyRewardResponse& r) {
+    if (self) self->ClaimResponse(r);
+  });
+}
+
+void DailyRewardItemScript::ClaimResponse(const Orvane::Realtime::ClaimDailyRewardResponse& r) {
+  if (r.current != serialNo) return;
+  Claimed();
+  foundation::OnClaimedDailyReward e;
+  e.currentDay = r.current;
+  foundation::Utils::EventAsync(e);
+}
+
+void DailyRewardItemScript::Claimed() {
+  if (auto* shared = SharedCongratulations(congratulationsPanel)) {
+    auto& congratulations = *shared;
+    congratulations.Show();
+    if (congratulations.itemNameText) congratulations.itemNameText->text = "CLAIMED";
+    if (congratulations.itemAmountText)
+      congratulations.itemAmountText->text = std::to_string(myItem.quantity);
+    if (congratulations.ItemImage && rewardTypeImage)
+      congratulations.ItemImage->sprite = rewardTypeImage->sprite;
+  }
+  if (OrvaneApiManager::Instance) OrvaneApiManager::Instance->RefreshChipsAndGems();
+  if (ClaimButtonText) ClaimButtonText->text = "CLAIMED";
+  if (chips) chips->color = disabledColor;
+  if (background) background->color = disabledColor;
+  Show(glow, false);
+}
+
+void DailyRewardItemScript::DailyRewardClaimed(const foundation::OnClaimedDailyReward& e) {
+  SetupClaimed(e.currentDay);
+}
+
+void DailyRewardItemScript::SetupClaimed(int currentDay) {
+  if (currentDay < serialNo) return;
+  if (backGroundImage) theme::SetSprite(*backGroundImage, ClaimedSprite);
+  Show(checkMark, true);
+}
+
+}  // namespace hub

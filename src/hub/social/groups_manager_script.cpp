@@ -1,0 +1,483 @@
+#include "hub/social/groups_manager_script.h"
+
+#include "foundation/theme/theme.h"
+#include "hub/common/hub_common.h"
+#include "platform/rest/orvane_api_manager.h"
+
+namespace hub {
+
+using namespace engine;
+using Orvane::Realtime::GroupItem;
+using Orvane::Realtime::GroupStatus;
+using Orvane::Realtime::MemberItem;
+using Orvane::Realtime::MemberStatus;
+using Orvane::Realtime::OrvaneApiManager;
+
+Ref<GroupsManagerScript> GroupsManagerScript::Instance;
+
+namespace {
+void Show(const Ref<Node>& node, bool shown) {
+  if (node && node->ActiveSelf() != shown) node->SetActive(shown);
+}
+void ShowText(const Ref<ui::Text>& text, bool shown) {
+  if (text && text->node().ActiveSelf() != shown) text->node().SetActive(shown);
+}
+void Set(const Ref<ui::Text>& text, std::string value) {
+  if (text) text->text = std::move(value);
+}
+void Clear(const Ref<ui::InputField>& field) {
+  if (field) field->SetValue("");
+}
+std::string ValueOf(const Ref<ui::InputField>& field) { return field ? field->Value() : std::string(); }
+Orvane::Realtime::OrvaneApiClient* ClientOf() {
+  auto* facade = OrvaneApiManager::Instance.Get();
+  return facade ? facade->Client.get() : nullptr;
+}
+}  // namespace
+
+// --- Group rows
+// ----------------------------------------------------------------------------------------------
+
+void GroupItemScript::Setup(const GroupItem* entry, GroupScrollList& list) {
+  List = Ref<GroupScrollList>(list);
+  isEmpty = !entry;
+  for (const auto* t : {&Name_1, &Description_1, &Name, &Description}) ShowText(*t, !isEmpty);
+  Show(InfoBtn, !isEmpty);
+  ShowText(Message, isEmpty);
+  if (!entry) {
+    Item.reset();
+    Set(Message, "No Groups found");
+    return;
+  }
+  Item = *entry;
+  node().name = entry->name;
+  Set(Name, ": " + entry->name);
+  Set(Description, ": " + entry->desc);
+}
+
+void GroupItemScript::HandleInfoBtn() {
+  if (GroupsManagerScript::Instance && Item) GroupsManagerScript::Instance->Group_ShowGroupInfo(Item->id);
+}
+
+void GroupItemScript::HandleJoinBtn() {
+  // Whichever row holds the button, it joins the open group.
+  if (auto* screen = GroupsManagerScript::Instance.Get()) screen->JoinOpenGroup();
+}
+
+void GroupScrollList::RefreshDisplay() {
+  ReturnRows(contentPanel.Get(), pool.Get());
+  auto make = [this](const GroupItem* entry) {
+    if (auto* row = TakeRow<GroupItemScript>(contentPanel.Get(), pool.Get())) row->Setup(entry, *this);
+  };
+  if (!GroupList) {
+    make(nullptr);
+    return;
+  }
+  for (const auto& group : *GroupList)
+    if (!mineOnly || group.role == GroupStatus::Admin || group.role == GroupStatus::Member) make(&group);
+}
+
+void GroupScrollList::SearchGroupBtn() {
+  if (Search && GroupsManagerScript::Instance) GroupsManagerScript::Instance->SearchGroups(Search->Value());
+}
+
+// --- Member rows
+// ---------------------------------------------------------------------------------------------
+
+void GroupMemberItemScript::Setup(const MemberItem* entry, GroupMemberScrollList& list) {
+  scrollList = Ref<GroupMemberScrollList>(list);
+  empty = !entry;
+  if (Image) Show(Ref<Node>(Image->node()), !empty);
+  ShowText(Handle, !empty);
+  ShowText(Name, !empty);
+  Show(ActionBtn, !empty);
+  ShowText(Message, empty);
+  if (!entry) {
+    Item.reset();
+    Set(Message, "No data...");
+    return;
+  }
+  Item = *entry;
+  node().name = entry->handle;
+  Set(Name, entry->name + (entry->role == MemberStatus::Admin ? " (Admin)" : ""));
+  Set(Handle, entry->handle);
+  if (entry->role == MemberStatus::Self || entry->role == MemberStatus::SelfAdmin) Show(ActionBtn, false);
+}
+
+void GroupMemberItemScript::HandleActionsBtn() {
+  if (scrollList && Item) scrollList->ShowMemberActions(*Item);
+}
+
+void GroupMemberScrollList::OnStart() {
+  if (!MemberList) RefreshDisplay();
+}
+
+void GroupMemberScrollList::Setup(const std::vector<MemberItem>& list, ViewMode mode,
+                                  const std::optional<GroupItem>& group) {
+  groupInfo = group;
+  std::vector<MemberItem> entries = list;
+  for (auto& m : entries)
+    if (!SelfHandle.empty() && m.handle == SelfHandle) {
+      m.name += " (You)";
+      if (m.role == MemberStatus::Admin) m.role = MemberStatus::SelfAdmin;
+      if (m.role == MemberStatus::Member) m.role = MemberStatus::Self;
+      break;
+    }
+  MemberList.emplace();
+  JoinList.emplace();
+  BlockedList.emplace();
+  for (const auto& m : entries) {
+    if (m.role == MemberStatus::Member || m.role == MemberStatus::Admin || m.role == MemberStatus::Self ||
+        m.role == MemberStatus::SelfAdmin)
+      MemberList->push_back(m);
+    if (m.role == MemberStatus::Join) JoinList->push_back(m);
+    if (m.role == MemberStatus::Block) BlockedList->push_back(m);
+  }
+  DisplayMode = mode;
+  RefreshDisplay();
+  if (groupInfo && groupInfo->role == GroupStatus::Admin) {
+    for (const auto* n : {&MembersToggle, &JoinRequestsToggle, &BlockedToggle, &ActionsButton})
+      Show(*n, true);
+  } else {
+    for (const auto* n : {&MembersToggle, &JoinRequestsToggle, &BlockedToggle}) Show(*n, false);
+    if (groupInfo && groupInfo->access) Show(ActionsButton, true);
+  }
+}
+
+void GroupMemberScrollList::RefreshDisplay() {
+  ReturnRows(contentPanel.Get(), groupObjectPool.Get());
+  auto make = [this](const MemberItem* entry) {
+    if (auto* row = TakeRow<GroupMemberItemScript>(contentPanel.Get(), groupObjectPool.Get()))
+      row->Setup(entry, *this);
+  };
+  if (!MemberList) {
+    make(nullptr);
+    return;
+  }
+  const std::optional<std::vector<MemberItem>>* shown = DisplayMode == ViewMode::Member ? &MemberList
+                                                        : DisplayMode == ViewMode::Join ? &JoinList
+                                                                                        : &BlockedList;
+  if (*shown)
+    for (const auto& m : **shown) make(&m);
+}
+
+void GroupMemberScrollList::ShowMemberActions(const MemberItem& entry) {
+  if (!IsAdmin()) {
+    ShowActions();
+    return;
+  }
+  currentMemberItem = entry;
+  switch (entry.role) {
+    case MemberStatus::Member:
+      Show(MemberAdminActionsPanel, true);
+      break;
+    case MemberStatus::Admin:
+      Show(GroupAdminActionsPanel, true);
+      break;
+    case MemberStatus::Join:
+      Show(InvitesAdminActionsPanel, true);
+      break;
+    case MemberStatus::Block:
+      Show(BlockedAdminActionsPanel, true);
+      break;
+    default:
+      break;
+  }
+}
+
+void GroupMemberScrollList::ShowActions() { Show(GroupActionsPanel, true); }
+
+void GroupMemberScrollList::CloseActionPanels() {
+  for (const auto* p : {&GroupActionsPanel, &GroupAdminActionsPanel, &MemberAdminActionsPanel,
+                        &InvitesAdminActionsPanel, &BlockedAdminActionsPanel, &GroupUpdatePanel})
+    Show(*p, false);
+}
+
+void GroupMemberScrollList::HandleEditGroupBtn() {
+  Show(GroupActionsPanel, false);
+  Show(GroupUpdatePanel, true);
+}
+
+void GroupMemberScrollList::HandleLeaveGroupBtn() {
+  Show(GroupActionsPanel, false);
+  auto* screen = GroupsManagerScript::Instance.Get();
+  auto* client = ClientOf();
+  if (!screen || !client) return;
+  std::string id = screen->Currentgroupid;
+  OrvaneApiManager::Guard("leave a group", [&] { client->GActions(id, "leave"); });
+}
+
+void GroupMemberScrollList::HandleDeleteGroupBtn() {
+  Show(GroupAdminActionsPanel, false);
+  auto* screen = GroupsManagerScript::Instance.Get();
+  auto* client = ClientOf();
+  if (!screen || !client || screen->Currentgroupid.empty()) return;
+  std::string id = screen->Currentgroupid;
+  OrvaneApiManager::Guard("delete a group", [&] { client->DeleteGroup(id); });
+  Show(screen->GroupInfoPanel, false);
+  screen->ShowUserGroups();
+}
+
+void GroupMemberScrollList::HandleMemberRemoveBtn() {
+  auto* screen = GroupsManagerScript::Instance.Get();
+  auto* client = ClientOf();
+  if (!screen || !client || !currentMemberItem) return;
+  std::string group = screen->Currentgroupid, member = currentMemberItem->id;
+  OrvaneApiManager::Guard("remove a member", [&] { client->DeleteMemberFromGroup(group, member); });
+}
+
+void GroupMemberScrollList::MemberAction(const std::string& action) {
+  auto* screen = GroupsManagerScript::Instance.Get();
+  auto* client = ClientOf();
+  if (!screen || !client || !currentMemberItem) return;
+  std::string group = screen->Currentgroupid, member = currentMemberItem->id;
+  OrvaneApiManager::Guard("member action", [&] { client->GroupMemberActions(group, member, action); });
+}
+
+// --- The screen --------------------------------------------------------------------------------------------
+
+void GroupsManagerScript::OnCreate() {
+  Instance = Ref<GroupsManagerScript>(*this);
+  auto* facade = OrvaneApiManager::Instance.Get();
+  if (!facade) return;
+  Ref<GroupsManagerScript> self(*this);
+  facade->OnGetUserGroupsList.Add([self](const Orvane::Realtime::GroupItemList& l) {
+    if (self) self->OnGetUserGroupsList(l);
+  });
+  facade->OnGetAllGroupsList.Add([self](const Orvane::Realtime::GroupItemList& l) {
+    if (self) self->OnGetAllGroupsList(l);
+  });
+  facade->OnCreateGroup.Add([self](const Orvane::Realtime::Groups& r) {
+    if (self) self->OnCreateGroup(r);
+  });
+  facade->OnGetGroupInfo.Add([self](const Orvane::Realtime::GroupResponse& r) {
+    if (self) self->OnGetGroupInfo(r);
+  });
+  facade->OnGetFilteredGroupMembersList.Add([self](const Orvane::Realtime::MemberItemList& l, int view) {
+    if (self) self->OnGetFilteredGroupMembersList(l, view);
+  });
+  facade->OnAddMemberToGroupSuccess.Add([self](const Orvane::Realtime::AddMember& r) {
+    if (self) self->OnAddMember(r);
+  });
+  facade->OnAddMemberToGroupError.Add([self](const Orvane::Realtime::AddMember& r) {
+    if (self) self->OnAddMember(r);
+  });
+  facade->OnGroupNameUpdate.Add([self](const GroupItem& r) {
+    if (self) self->OnGroupNameUpdate(r);
+  });
+}
+
+void GroupsManagerScript::OnDestroy() {
+  if (Instance.Get() == this) Instance = nullptr;
+}
+
+void GroupsManagerScript::OnEnable() {
+  Clear(memberId);
+  ShowUserGroups();
+}
+
+void GroupsManagerScript::Open() {
+  Show(panel, true);
+  // The signed-in player's own entry is the one with their handle.
+  if (auto* client = ClientOf(); client && client->UserData && GroupMemberList)
+    GroupMemberList->SelfHandle = client->UserData->handle;
+  OpenGroupsPanel();
+}
+
+void GroupsManagerScript::ShowUserGroups() {
+  Clear(NewGroupName);
+  Clear(Description);
+  Set(CreateGroupStatusMessage, "");
+  if (OrvaneApiManager::Instance)
+    TolerateUnreadableReply("groups", [] { OrvaneApiManager::Instance->ListOfUserGroups(); });
+}
+
+void GroupsManagerScript::ShowAllGroups() {
+  Clear(NewGroupName);
+  Clear(Description);
+  Set(CreateGroupStatusMessage, "");
+  if (OrvaneApiManager::Instance)
+    TolerateUnreadableReply("groups", [] { OrvaneApiManager::Instance->ListOfAllGroups(); });
+}
+
+void GroupsManagerScript::toggleBTn() { isprivate = btn_access && btn_access->IsOn(); }
+
+void GroupsManagerScript::CreateGroup() {
+  toggleBTn();
+  if (ValueOf(NewGroupName).empty() || ValueOf(Description).empty()) {
+    Set(CreateGroupStatusMessage, "Fields cannot be empty");
+    return;
+  }
+  if (OrvaneApiManager::Instance)
+    OrvaneApiManager::Instance->CreateNewGroup(ValueOf(NewGroupName), ValueOf(Description), isprivate);
+}
+
+void GroupsManagerScript::Group_ShowGroupInfo(const std::string& id) {
+  Show(GroupPanels, true);
+  Show(GroupInfoPanel, true);
+  if (GroupMemberList) GroupMemberList->CloseActionPanels();
+  if (!id.empty() && OrvaneApiManager::Instance)
+    TolerateUnreadableReply("group", [&] { OrvaneApiManager::Instance->GetGroupInfo(id); });
+}
+
+void GroupsManagerScript::Group_ShowGroupUsersList() {
+  if (MembersToggle && MembersToggle->IsOn())
+    Group_ShowGroupUsersList(0);
+  else if (JoinToggle && JoinToggle->IsOn())
+    Group_ShowGroupUsersList(1);
+  else if (BlockToggle && BlockToggle->IsOn())
+    Group_ShowGroupUsersList(2);
+}
+
+void GroupsManagerScript::Group_ShowGroupUsersList(int view) {
+  static const char* const kFilters[] = {"members", "requests", "blocked"};
+  if (view < 0 || view > 2) return;
+  if (OrvaneApiManager::Instance)
+    TolerateUnreadableReply("group members", [&] {
+      OrvaneApiManager::Instance->FilterGroupMemberList(Currentgroupid, kFilters[view], view);
+    });
+}
+
+void GroupsManagerScript::AddMember() {
+  if (OrvaneApiManager::Instance)
+    OrvaneApiManager::Instance->AddMemberToGroup(Currentgroupid, ValueOf(memberId));
+}
+
+void GroupsManagerScript::UpdateGroupName() {
+  if (!item || ValueOf(GroupNameChange).empty()) {
+    Set(GroupNameChangeStatusMessage, "Field cannot be empty");
+    return;
+  }
+  if (!OrvaneApiManager::Instance) return;
+  nameBeforeRename_ = item->name;
+  OrvaneApiManager::Instance->UpdateGroupName(*item, ValueOf(GroupNameChange));
+  // No reply came (the request failed): the group keeps its name.
+  if (nameBeforeRename_) {
+    item->name = *nameBeforeRename_;
+    nameBeforeRename_.reset();
+  }
+}
+
+void GroupsManagerScript::GroupDelete1() {
+  auto* client = ClientOf();
+  if (!client) return;
+  std::string id = Currentgroupid;
+  OrvaneApiManager::Guard("delete a group", [&] { client->DeleteGroup(id); });
+}
+
+void GroupsManagerScript::JoinOpenGroup() {
+  auto* client = ClientOf();
+  if (!client) return;
+  std::string id = Currentgroupid;
+  if (!OrvaneApiManager::Guard("join a group", [&] { client->GActions(id, "join"); })) return;
+  // The player sees the group as it now stands.
+  Group_ShowGroupInfo(id);
+  ShowUserGroups();
+}
+
+void GroupsManagerScript::SearchGroups(const std::string& text) {
+  auto* client = ClientOf();
+  if (!client) return;
+  std::optional<GroupItem> found;
+  TolerateUnreadableReply("search groups", [&] {
+    OrvaneApiManager::Guard("search groups", [&] {
+      // The search finds a group by its name; the group is then read by its id (or the text taken as one).
+      Orvane::Realtime::Groups hit = client->SearchGroup(text);
+      GroupItem group = client->GetGroup(hit.id.empty() ? text : hit.id);
+      if (group.status != Orvane::Realtime::kErrorStatus && !group.id.empty()) found = group;
+    });
+  });
+  // The search tab shows the group found.
+  if (!SearchGroupList) return;
+  if (found)
+    SearchGroupList->GroupList = std::vector<GroupItem>{*found};
+  else
+    SearchGroupList->GroupList.reset();
+  SearchGroupList->RefreshDisplay();
+}
+
+void GroupsManagerScript::CloseGroupsPanel() { Show(panel, false); }
+
+void GroupsManagerScript::CloseGroupInfo() {
+  if (GroupMemberList) GroupMemberList->CloseActionPanels();
+  Show(GroupInfoPanel, false);
+}
+
+void GroupsManagerScript::ShowTab(Node* shown) {
+  Show(GroupsPanel, shown == GroupsPanel.Get());
+  Show(SearchGroupsPanel, shown == SearchGroupsPanel.Get());
+  Show(CreateGroupsPanel, shown == CreateGroupsPanel.Get());
+  if (GroupsPanelBtn) theme::SetTabSelected(*GroupsPanelBtn, shown == GroupsPanel.Get());
+  if (SearchGroupsPanelBtn) theme::SetTabSelected(*SearchGroupsPanelBtn, shown == SearchGroupsPanel.Get());
+  if (CreateGroupsPanelBtn) theme::SetTabSelected(*CreateGroupsPanelBtn, shown == CreateGroupsPanel.Get());
+}
+
+void GroupsManagerScript::OpenGroupsPanel() { ShowTab(GroupsPanel.Get()); }
+void GroupsManagerScript::OpenSearchGroupsPanel() { ShowTab(SearchGroupsPanel.Get()); }
+void GroupsManagerScript::OpenCreateGroupsPanel() { ShowTab(CreateGroupsPanel.Get()); }
+
+void GroupsManagerScript::OnGetUserGroupsList(const Orvane::Realtime::GroupItemList& list) {
+  if (!GroupList) return;
+  if (list.List.empty())
+    GroupList->GroupList.reset();
+  else
+    GroupList->GroupList = list.List;
+  GroupList->RefreshDisplay();
+}
+
+void GroupsManagerScript::OnGetAllGroupsList(const Orvane::Realtime::GroupItemList& list) {
+  if (!SearchGroupList) return;
+  if (list.List.empty())
+    SearchGroupList->GroupList.reset();
+  else
+    SearchGroupList->GroupList = list.List;
+  SearchGroupList->RefreshDisplay();
+}
+
+void GroupsManagerScript::OnCreateGroup(const Orvane::Realtime::Groups& reply) {
+  // A refusal comes back without the group: it is not reported as made.
+  if (reply.id.empty() && reply.name.empty()) {
+    Set(CreateGroupStatusMessage, "Group not created");
+    return;
+  }
+  Set(CreateGroupStatusMessage, "Created Group Successfully");
+  Clear(NewGroupName);
+  Clear(Description);
+  if (OrvaneApiManager::Instance)
+    TolerateUnreadableReply("groups", [] { OrvaneApiManager::Instance->ListOfUserGroups(); });
+}
+
+void GroupsManagerScript::OnGetGroupInfo(const Orvane::Realtime::GroupResponse& reply) {
+  Set(GroupInfoTitleText, reply.info.name);
+  item = reply.info;
+  Currentgroupid = reply.info.id;
+  std::vector<MemberItem> members;
+  for (const auto& m : reply.members) members.emplace_back(m.handle, m.name, m.id, m.role);
+  if (GroupMemberList) GroupMemberList->Setup(members, GroupMemberScrollList::ViewMode::Member, item);
+}
+
+void GroupsManagerScript::OnGetFilteredGroupMembersList(const Orvane::Realtime::MemberItemList& list,
+                                                        int view) {
+  if (view < 0 || view > 2 || !GroupMemberList) return;
+  GroupMemberList->Setup(list.List, static_cast<GroupMemberScrollList::ViewMode>(view), item);
+}
+
+void GroupsManagerScript::OnAddMember(const Orvane::Realtime::AddMember& reply) {
+  Clear(memberId);
+  Set(AddMemberToGroupStatusMessage, reply.msg);
+}
+
+void GroupsManagerScript::OnGroupNameUpdate(const GroupItem& reply) {
+  if (reply.status == Orvane::Realtime::kErrorStatus || reply.name.empty()) {
+    if (item && nameBeforeRename_) item->name = *nameBeforeRename_;
+    nameBeforeRename_.reset();
+    Set(GroupNameChangeStatusMessage, reply.msg.empty() ? std::string("Group Name not updated") : reply.msg);
+    return;
+  }
+  nameBeforeRename_.reset();
+  Set(GroupNameChangeStatusMessage, "Group Name updated successfully");
+  Clear(GroupNameChange);
+  Set(GroupInfoTitleText, reply.name);
+}
+
+}  // namespace hub

@@ -1,0 +1,495 @@
+#include "hub/social/social_screens.h"
+
+#include <functional>
+
+#include "foundation/theme/theme.h"
+#include "hub/social/friend_groups_manager_script.h"
+#include "hub/social/friends_manager_script.h"
+#include "hub/social/groups_manager_script.h"
+
+namespace hub {
+
+using namespace engine;
+
+namespace {
+
+Node& Area(Node& parent, std::string name, float top, float bottom = 48) {
+  Node& area = parent.AddChild(std::move(name));
+  area.Stretch();
+  area.sizeDelta = {-96, -(top + bottom)};
+  area.anchoredPosition = {0, (bottom - top) / 2};
+  return area;
+}
+
+Node& TopRow(Node& parent, std::string name, float y) {
+  Node& tabs = theme::Row(parent, std::move(name));
+  tabs.SetAnchors({0, 1}, {1, 1});
+  tabs.pivot = {0.5f, 1};
+  tabs.sizeDelta = {0, 120};
+  tabs.anchoredPosition = {0, -y};
+  return tabs;
+}
+
+template <class Pool>
+Pool& MakePool(Node& pools, std::string name, std::function<Node&(Node&)> rowTemplate) {
+  auto& pool = pools.AddChild(std::move(name)).Add<Pool>();
+  pool.rowTemplate = std::move(rowTemplate);
+  return pool;
+}
+
+ui::Text& RowText(Node& row, std::string name, float width, Color color = theme::color::Text) {
+  auto& t = theme::Label(row, std::move(name), "", theme::size::Body, color);
+  t.alignment = ui::TextAnchor::MiddleLeft;
+  t.overflow = ui::TextOverflow::Shrink;
+  t.wrap = false;
+  t.node().Add<ui::LayoutElement>().preferredWidth = width;
+  return t;
+}
+
+// A person or group row: an optional avatar, a name over a second line, a button at the end and the
+// placeholder message in place of all of it.
+struct RowParts {
+  Node* row = nullptr;
+  ui::Image* image = nullptr;
+  ui::Text *name = nullptr, *second = nullptr, *message = nullptr;
+  ui::Button* button = nullptr;
+};
+RowParts PersonRow(Node& parent, std::string name, bool withImage, std::string buttonName,
+                   std::string_view buttonLabel) {
+  RowParts parts;
+  Node& row = parent.AddChild(std::move(name));
+  row.SetSize({984, 168});
+  row.Add<ui::LayoutElement>().preferredHeight = 168;
+  auto& bg = row.Add<ui::Image>();
+  theme::SetSprite(bg, "UI/PanelDark");
+  bg.type = ui::Image::Type::Sliced;
+  auto& layout = row.Add<ui::HorizontalLayout>();
+  layout.padding = {24, 24, 12, 12};
+  layout.spacing = theme::size::Gap;
+  layout.childAlignment = ui::TextAnchor::MiddleLeft;
+  layout.childForceExpandWidth = false;
+  if (withImage) parts.image = &theme::Avatar(row, "Image", 120);
+  Node& words = theme::Column(row, "Words", 0);
+  words.Add<ui::LayoutElement>().preferredWidth = withImage ? 520 : 660;
+  parts.name = &RowText(words, "Name", withImage ? 520 : 660);
+  parts.second = &RowText(words, "Second", withImage ? 520 : 660, theme::color::Muted);
+  parts.second->fontSize = theme::size::Small;
+  parts.message = &RowText(row, "Message", 900, theme::color::Muted);
+  parts.message->node().SetActive(false);
+  parts.button = &theme::SecondaryButton(row, std::move(buttonName), buttonLabel);
+  parts.button->node().Get<ui::LayoutElement>()->preferredWidth = 220;
+  parts.row = &row;
+  return parts;
+}
+
+// A popup of action buttons; returns its content column and hides it.
+theme::PopupParts ActionsPopup(Node& parent, std::string name, std::string_view title) {
+  auto parts = theme::Popup(parent, std::move(name), title);
+  Ref<Node> root(*parts.root);
+  parts.close->OnClick([root] {
+    if (root) root->SetActive(false);
+  });
+  parts.root->SetActive(false);
+  return parts;
+}
+
+}  // namespace
+
+// --- Friends
+// ------------------------------------------------------------------------------------------------
+
+FriendsManagerScript& BuildFriendsScreen(Node& parent) {
+  Node& page = theme::Page(parent, "FriendsScreen");
+  auto& friends = page.Add<FriendsManagerScript>();
+  friends.panel = Ref<Node>(page);
+  ui::Button* back = nullptr;
+  theme::Header(page, "FRIENDS", &back, "CloseFriendsPanel");
+  back->OnClick(friends, &FriendsManagerScript::CloseFriendsPanel);
+  Node& pools = page.AddChild("Pools");
+  pools.SetActive(false);
+
+  Node& tabs = TopRow(page, "Tabs", 216);
+  tabs.sizeDelta = {-96, 120};
+  auto& listTab = theme::TabButton(tabs, "OpenFriendsListPanel", "MY FRIENDS");
+  listTab.OnClick(friends, &FriendsManagerScript::OpenFriendsListPanel);
+  auto& addTab = theme::TabButton(tabs, "OpenAddFriendsPanel", "ADD A FRIEND");
+  addTab.OnClick(friends, &FriendsManagerScript::OpenAddFriendsPanel);
+  friends.FriendsPanelBtn = Ref<ui::Button>(listTab);
+  friends.AddFriendsPanelBtn = Ref<ui::Button>(addTab);
+
+  Node& listPanel = Area(page, "FriendsPanel", 360, 192);
+  friends.FriendsPanel = Ref<Node>(listPanel);
+  Node& toggles = TopRow(listPanel, "Toggles", 0);
+  auto& group = toggles.Add<ui::ToggleGroup>();
+  auto& friendToggle = theme::TabToggle(toggles, "FriendsToggle", "FRIENDS", &group);
+  auto& invitesToggle = theme::TabToggle(toggles, "InvitesToggle", "INVITES", &group);
+  auto& blockedToggle = theme::TabToggle(toggles, "BlockedToggle", "BLOCKED", &group);
+  friendToggle.SetIsOn(true, false);
+  friends.FriendToggle = Ref<ui::Toggle>(friendToggle);
+  friends.InvitesToggle = Ref<ui::Toggle>(invitesToggle);
+  friends.BlockedToggle = Ref<ui::Toggle>(blockedToggle);
+  Ref<FriendsManagerScript> self(friends);
+  // A toggle turned on asks for its own list (the one it replaces is still on while it tells).
+  for (auto [t, name] :
+       {std::pair{&friendToggle, "FriendsToggle"}, std::pair{&invitesToggle, "InvitesToggle"},
+        std::pair{&blockedToggle, "BlockedToggle"}}) {
+    std::string toggleName = name;
+    t->onValueChanged.Add(friends, [self, toggleName](bool on) {
+      if (on && self) self->ShowFriendList(toggleName);
+    });
+  }
+  Node& listArea = Area(listPanel, "FriendListArea", 144, 0);
+  listArea.sizeDelta = {0, -144};
+  auto& list = listArea.Add<FriendScrollList>();
+  friends.FriendListt = Ref<FriendScrollList>(list);
+  friends.FriendList = friends.FriendListt;
+  list.contentPanel = Ref<Node>(theme::ScrollList(listArea, "FriendList", 12));
+  Ref<FriendScrollList> listRef(list);
+  list.friendObjectPool =
+      Ref<FriendObjectPool>(MakePool<FriendObjectPool>(pools, "FriendObjectPool", [](Node& p) -> Node& {
+        RowParts parts = PersonRow(p, "FriendItem", true, "FriendItemintoActionNow", "Actions");
+        auto& row = parts.row->Add<FriendItemScript>();
+        row.Image = Ref<ui::Image>(*parts.image);
+        row.Name = Ref<ui::Text>(*parts.name);
+        row.Handle = Ref<ui::Text>(*parts.second);
+        row.Message = Ref<ui::Text>(*parts.message);
+        row.ActionBtn = Ref<Node>(parts.button->node());
+        row.Dpbg = Ref<Node>(parts.image->node());
+        parts.button->OnClick(row, &FriendItemScript::FriendItemintoActionNow);
+        return *parts.row;
+      }));
+  list.refreshList = [self] {
+    if (self) self->ShowFriendList();
+  };
+
+  auto actions = ActionsPopup(page, "ActionsGroup", "What now?");
+  list.ActionsGroup = Ref<Node>(*actions.root);
+  list.CloseBtnFriendsPanel = Ref<ui::Button>(*actions.close);
+  struct Action {
+    const char* name;
+    const char* label;
+    const char* action;
+    Ref<ui::Button>* field;
+    bool danger;
+  };
+  for (const Action& a : {Action{"AcceptBtn", "Accept", "accept", &list.AcceptBtn, false},
+                          Action{"RejectBtn", "Reject", "reject", &list.RejectBtn, true},
+                          Action{"RemoveBtn", "Remove friend", "remove", &list.RemoveBtn, true},
+                          Action{"BlockBtn", "Block", "block", &list.BlockBtn, true},
+                          Action{"UnblockBtn", "Unblock", "unblock", &list.UnblockBtn, false}}) {
+    auto& b = a.danger ? theme::DangerButton(*actions.content, a.name, a.label)
+                       : theme::PrimaryButton(*actions.content, a.name, a.label);
+    std::string action = a.action;
+    b.OnClick(list, [listRef, action] {
+      if (listRef) listRef->HandleActionBtn(action);
+    });
+    *a.field = Ref<ui::Button>(b);
+  }
+
+  Node& addPanel = Area(page, "AddFriendsPanel", 360, 192);
+  friends.AddFriendsPanel = Ref<Node>(addPanel);
+  Node& form = theme::Form(addPanel, "Add a friend", "AddFriendForm");
+  form.SetAnchors({0.5f, 1}, {0.5f, 1});
+  form.pivot = {0.5f, 1};
+  friends.HandleId = Ref<ui::InputField>(theme::Input(form, "HandleId", "Their handle"));
+  theme::PrimaryButton(form, "SendFriendRequestM", "Send request")
+      .OnClick(friends, &FriendsManagerScript::SendFriendRequestM);
+  friends.FStatusText =
+      Ref<ui::Text>(theme::Label(form, "FStatusText", "", theme::size::Body, theme::color::Gold));
+  friends.FMsgText = Ref<ui::Text>(theme::MutedLabel(form, "FMsgText", ""));
+  addPanel.SetActive(false);
+
+  // The player's groupings of friends and the platform's groups.
+  Node& more = theme::Row(page, "More");
+  more.SetAnchors({0, 0}, {1, 0});
+  more.pivot = {0.5f, 0};
+  more.sizeDelta = {-96, 132};
+  more.anchoredPosition = {0, 40};
+  theme::SecondaryButton(more, "OnFriendsGroupsBtnClick", "Friend groups");
+  theme::SecondaryButton(more, "OnGroupsBtnClick", "Groups");
+
+  page.SetActive(false);
+  return friends;
+}
+
+// --- Friend groups ---------------------------------------------------------------------------------------
+
+FriendGroupsManagerScript& BuildFriendGroupsScreen(Node& parent) {
+  Node& page = theme::Page(parent, "FriendGroupsScreen");
+  auto& screen = page.Add<FriendGroupsManagerScript>();
+  screen.panel = Ref<Node>(page);
+  ui::Button* back = nullptr;
+  theme::Header(page, "FRIEND GROUPS", &back, "CloseFriendsGroupPanel");
+  back->OnClick(screen, &FriendGroupsManagerScript::CloseFriendsGroupPanel);
+  Node& pools = page.AddChild("Pools");
+  pools.SetActive(false);
+
+  Node& tabs = TopRow(page, "Tabs", 216);
+  tabs.sizeDelta = {-96, 120};
+  auto& listTab = theme::TabButton(tabs, "OpenFriendsGroupsList", "MY GROUPS");
+  listTab.OnClick(screen, &FriendGroupsManagerScript::OpenFriendsListPanel);
+  auto& createTab = theme::TabButton(tabs, "OpenCreateFriendsGroup", "CREATE");
+  createTab.OnClick(screen, &FriendGroupsManagerScript::OpenAddFriendsPanel);
+  screen.FriendsGroupPanelBtn = Ref<ui::Button>(listTab);
+  screen.AddFriendsGroupPanelBtn = Ref<ui::Button>(createTab);
+
+  Node& listPanel = Area(page, "FriendsGroupPanel", 360);
+  screen.FriendsGroupPanel = Ref<Node>(listPanel);
+  auto& list = listPanel.Add<FriendGroupScrollList>();
+  screen.FGroupList = Ref<FriendGroupScrollList>(list);
+  list.contentPanel = Ref<Node>(theme::ScrollList(listPanel, "FGroupList", 12));
+  list.pool = Ref<FriendGroupSimpleObjectPool>(
+      MakePool<FriendGroupSimpleObjectPool>(pools, "FriendGroupPool", [](Node& p) -> Node& {
+        RowParts parts = PersonRow(p, "FriendGroupItem", false, "HandleInfoBtn", "Open");
+        auto& row = parts.row->Add<FriendGroupItemScript>();
+        row.Name = Ref<ui::Text>(*parts.name);
+        row.Description = Ref<ui::Text>(*parts.second);
+        row.Message = Ref<ui::Text>(*parts.message);
+        row.InfoBtn = Ref<Node>(parts.button->node());
+        parts.button->OnClick(row, &FriendGroupItemScript::HandleInfoBtn);
+        return *parts.row;
+      }));
+
+  Node& createPanel = Area(page, "AddFriendsGroupPanel", 360);
+  screen.AddFriendsGroupPanel = Ref<Node>(createPanel);
+  Node& form = theme::Form(createPanel, "New friend group", "CreateForm");
+  form.SetAnchors({0.5f, 1}, {0.5f, 1});
+  form.pivot = {0.5f, 1};
+  screen.newFGName = Ref<ui::InputField>(theme::Input(form, "newFGName", "Name"));
+  screen.newFGDescription = Ref<ui::InputField>(theme::Input(form, "newFGDescription", "Description"));
+  theme::PrimaryButton(form, "FG_CreateFriendsGroup", "Create")
+      .OnClick(screen, &FriendGroupsManagerScript::FG_CreateFriendsGroup);
+  screen.fgCreateStatus =
+      Ref<ui::Text>(theme::Label(form, "fgCreateStatus", "", theme::size::Body, theme::color::Gold));
+  createPanel.SetActive(false);
+
+  // A group's details.
+  auto info = theme::Popup(page, "FriendsGroupInfoPanel", "GROUP");
+  screen.FriendsGroupInfoPanel = Ref<Node>(*info.root);
+  info.close->OnClick(screen, &FriendGroupsManagerScript::CloseInfoPanel);
+  screen.FriendsGroupInfoTitleText = Ref<ui::Text>(*info.title);
+  Node& members = info.content->AddChild("Members");
+  members.Add<ui::LayoutElement>().preferredHeight = 520;
+  auto& memberList = members.Add<FriendGroupMemberScrollList>();
+  screen.FriendGroupMemberList = Ref<FriendGroupMemberScrollList>(memberList);
+  memberList.ListName = Ref<ui::Text>(theme::MutedLabel(*info.content, "ListName", ""));
+  memberList.ListName->node().SetSiblingIndex(members.SiblingIndex());
+  memberList.contentPanel = Ref<Node>(theme::ScrollList(members, "FriendGroupMemberList", 12));
+  memberList.FgroupObjectPool = Ref<FriendGroupMemberSimpleObjectPool>(
+      MakePool<FriendGroupMemberSimpleObjectPool>(pools, "FriendGroupMemberPool", [](Node& p) -> Node& {
+        RowParts parts = PersonRow(p, "FriendGroupMember", false, "HandleActionsBtn", "...");
+        parts.row->sizeDelta = {792, 168};
+        auto& row = parts.row->Add<FriendGroupMemberItemScript>();
+        row.Name = Ref<ui::Text>(*parts.name);
+        row.Handle = Ref<ui::Text>(*parts.second);
+        row.Message = Ref<ui::Text>(*parts.message);
+        row.ActionBtn = Ref<Node>(parts.button->node());
+        parts.button->OnClick(row, &FriendGroupMemberItemScript::HandleActionsBtn);
+        return *parts.row;
+      }));
+  Node& addRow = theme::Row(*info.content, "AddFriend");
+  screen.FriendIdToAddToGroups =
+      Ref<ui::InputField>(theme::Input(addRow, "FriendIdToAddToGroups", "Friend's id"));
+  theme::SecondaryButton(addRow, "AddFriendsToFriendsGroup", "Add")
+      .OnClick(screen, &FriendGroupsManagerScript::AddFriendsToFriendsGroup);
+  screen.fgAddFriendStatus = Ref<ui::Text>(theme::MutedLabel(*info.content, "fgAddFriendStatus", ""));
+  Node& renameRow = theme::Row(*info.content, "Rename");
+  screen.UpdateName = Ref<ui::InputField>(theme::Input(renameRow, "UpdateName", "New name"));
+  theme::SecondaryButton(renameRow, "UpdateFriendGroup", "Rename")
+      .OnClick(screen, &FriendGroupsManagerScript::UpdateFriendGroup);
+  screen.fgUpdateNameStatus = Ref<ui::Text>(theme::MutedLabel(*info.content, "fgUpdateNameStatus", ""));
+  theme::DangerButton(*info.content, "DeleteFriendsGroup", "Delete group")
+      .OnClick(screen, &FriendGroupsManagerScript::DeleteFriendsGroup);
+  auto actions = ActionsPopup(page, "GroupActionsPanel", "Member");
+  memberList.GroupActionsPanel = Ref<Node>(*actions.root);
+  theme::MutedLabel(*actions.content, "ActionsText", "Members of a friend group are your own list.");
+  info.root->SetActive(false);
+
+  page.SetActive(false);
+  return screen;
+}
+
+// --- Groups ---------------------------------------------------------------------------------------------
+
+GroupsManagerScript& BuildGroupsScreen(Node& parent) {
+  Node& page = theme::Page(parent, "GroupsScreen");
+  auto& screen = page.Add<GroupsManagerScript>();
+  screen.panel = Ref<Node>(page);
+  ui::Button* back = nullptr;
+  theme::Header(page, "GROUPS", &back, "CloseGroupsPanel");
+  back->OnClick(screen, &GroupsManagerScript::CloseGroupsPanel);
+  Node& pools = page.AddChild("Pools");
+  pools.SetActive(false);
+
+  Node& tabs = TopRow(page, "Tabs", 216);
+  tabs.sizeDelta = {-96, 120};
+  auto& mine = theme::TabButton(tabs, "OpenGroupsPanel", "MY GROUPS");
+  mine.OnClick(screen, &GroupsManagerScript::OpenGroupsPanel);
+  auto& search = theme::TabButton(tabs, "OpenSearchGroupsPanel", "FIND");
+  search.OnClick(screen, &GroupsManagerScript::OpenSearchGroupsPanel);
+  auto& create = theme::TabButton(tabs, "OpenCreateGroupsPanel", "CREATE");
+  create.OnClick(screen, &GroupsManagerScript::OpenCreateGroupsPanel);
+  screen.GroupsPanelBtn = Ref<ui::Button>(mine);
+  screen.SearchGroupsPanelBtn = Ref<ui::Button>(search);
+  screen.CreateGroupsPanelBtn = Ref<ui::Button>(create);
+
+  auto groupRow = [](Node& p) -> Node& {
+    RowParts parts = PersonRow(p, "GroupItem", false, "HandleInfoBtn", "Open");
+    auto& row = parts.row->Add<GroupItemScript>();
+    row.Name = Ref<ui::Text>(*parts.name);
+    row.Description = Ref<ui::Text>(*parts.second);
+    row.Message = Ref<ui::Text>(*parts.message);
+    row.InfoBtn = Ref<Node>(parts.button->node());
+    parts.button->OnClick(row, &GroupItemScript::HandleInfoBtn);
+    return *parts.row;
+  };
+  Node& minePanel = Area(page, "GroupsPanel", 360);
+  screen.GroupsPanel = Ref<Node>(minePanel);
+  auto& myList = minePanel.Add<GroupScrollList>();
+  screen.GroupList = Ref<GroupScrollList>(myList);
+  myList.contentPanel = Ref<Node>(theme::ScrollList(minePanel, "GroupList", 12));
+  myList.pool = Ref<GroupSimpleObjectPool>(MakePool<GroupSimpleObjectPool>(pools, "GroupPool", groupRow));
+
+  Node& searchPanel = Area(page, "SearchGroupsPanel", 360);
+  screen.SearchGroupsPanel = Ref<Node>(searchPanel);
+  Node& searchRow = TopRow(searchPanel, "SearchRow", 0);
+  auto& found = searchPanel.Add<GroupScrollList>();
+  found.mineOnly = false;
+  screen.SearchGroupList = Ref<GroupScrollList>(found);
+  found.Search = Ref<ui::InputField>(theme::Input(searchRow, "Search", "Group name"));
+  theme::SecondaryButton(searchRow, "SearchGroupBtn", "Find")
+      .OnClick(found, &GroupScrollList::SearchGroupBtn);
+  Node& foundArea = Area(searchPanel, "FoundArea", 144, 0);
+  foundArea.sizeDelta = {0, -144};
+  found.contentPanel = Ref<Node>(theme::ScrollList(foundArea, "SearchGroupList", 12));
+  found.pool =
+      Ref<GroupSimpleObjectPool>(MakePool<GroupSimpleObjectPool>(pools, "SearchGroupPool", groupRow));
+  searchPanel.SetActive(false);
+
+  Node& createPanel = Area(page, "CreateGroupsPanel", 360);
+  screen.CreateGroupsPanel = Ref<Node>(createPanel);
+  Node& form = theme::Form(createPanel, "New group", "CreateForm");
+  form.SetAnchors({0.5f, 1}, {0.5f, 1});
+  form.pivot = {0.5f, 1};
+  screen.NewGroupName = Ref<ui::InputField>(theme::Input(form, "NewGroupName", "Name"));
+  screen.Description = Ref<ui::InputField>(theme::Input(form, "Description", "Description"));
+  screen.btn_access = Ref<ui::Toggle>(theme::Switch(form, "btn_access", "Private group"));
+  theme::PrimaryButton(form, "CreateGroup", "Create").OnClick(screen, &GroupsManagerScript::CreateGroup);
+  screen.CreateGroupStatusMessage = Ref<ui::Text>(
+      theme::Label(form, "CreateGroupStatusMessage", "", theme::size::Body, theme::color::Gold));
+  createPanel.SetActive(false);
+
+  // A group's details.
+  Node& panels = page.AddChild("GroupPanels");
+  panels.Stretch();
+  screen.GroupPanels = Ref<Node>(panels);
+  auto info = theme::Popup(panels, "GroupInfoPanel", "GROUP");
+  screen.GroupInfoPanel = Ref<Node>(*info.root);
+  info.close->OnClick(screen, &GroupsManagerScript::CloseGroupInfo);
+  screen.GroupInfoTitleText = Ref<ui::Text>(*info.title);
+  Node& filters = theme::Row(*info.content, "Filters");
+  auto& filterGroup = filters.Add<ui::ToggleGroup>();
+  auto& membersToggle = theme::TabToggle(filters, "MembersToggle", "MEMBERS", &filterGroup);
+  auto& joinToggle = theme::TabToggle(filters, "JoinToggle", "REQUESTS", &filterGroup);
+  auto& blockToggle = theme::TabToggle(filters, "BlockToggle", "BLOCKED", &filterGroup);
+  membersToggle.SetIsOn(true, false);
+  screen.MembersToggle = Ref<ui::Toggle>(membersToggle);
+  screen.JoinToggle = Ref<ui::Toggle>(joinToggle);
+  screen.BlockToggle = Ref<ui::Toggle>(blockToggle);
+  Ref<GroupsManagerScript> self(screen);
+  for (auto [t, view] :
+       {std::pair{&membersToggle, 0}, std::pair{&joinToggle, 1}, std::pair{&blockToggle, 2}}) {
+    int v = view;
+    t->onValueChanged.Add(screen, [self, v](bool on) {
+      if (on && self) self->Group_ShowGroupUsersList(v);
+    });
+  }
+  Node& members = info.content->AddChild("Members");
+  members.Add<ui::LayoutElement>().preferredHeight = 520;
+  auto& memberList = members.Add<GroupMemberScrollList>();
+  screen.GroupMemberList = Ref<GroupMemberScrollList>(memberList);
+  memberList.MembersToggle = Ref<Node>(membersToggle.node());
+  memberList.JoinRequestsToggle = Ref<Node>(joinToggle.node());
+  memberList.BlockedToggle = Ref<Node>(blockToggle.node());
+  memberList.contentPanel = Ref<Node>(theme::ScrollList(members, "GroupMemberList", 12));
+  memberList.groupObjectPool = Ref<GroupMemberSimpleObjectPool>(
+      MakePool<GroupMemberSimpleObjectPool>(pools, "GroupMemberPool", [](Node& p) -> Node& {
+        RowParts parts = PersonRow(p, "GroupMember", false, "HandleActionsBtn", "...");
+        auto& row = parts.row->Add<GroupMemberItemScript>();
+        row.Name = Ref<ui::Text>(*parts.name);
+        row.Handle = Ref<ui::Text>(*parts.second);
+        row.Message = Ref<ui::Text>(*parts.message);
+        row.ActionBtn = Ref<Node>(parts.button->node());
+        parts.button->OnClick(row, &GroupMemberItemScript::HandleActionsBtn);
+        return *parts.row;
+      }));
+  Node& addRow = theme::Row(*info.content, "AddMemberRow");
+  screen.memberId = Ref<ui::InputField>(theme::Input(addRow, "memberId", "Player's id"));
+  theme::SecondaryButton(addRow, "AddMember", "Add").OnClick(screen, &GroupsManagerScript::AddMember);
+  screen.AddMemberToGroupStatusMessage =
+      Ref<ui::Text>(theme::MutedLabel(*info.content, "AddMemberToGroupStatusMessage", ""));
+  Node& buttons = theme::Row(*info.content, "GroupButtons");
+  auto& join = theme::PrimaryButton(buttons, "HandleJoinBtn", "Join");
+  join.OnClick(screen, &GroupsManagerScript::JoinOpenGroup);
+  auto& actionsButton = theme::SecondaryButton(buttons, "ShowActions", "Group actions");
+  Ref<GroupMemberScrollList> memberRef(memberList);
+  actionsButton.OnClick(memberList, &GroupMemberScrollList::ShowActions);
+  memberList.ActionsButton = Ref<Node>(actionsButton.node());
+
+  auto groupActions = ActionsPopup(panels, "GroupActionsPanel", "Group");
+  memberList.GroupActionsPanel = Ref<Node>(*groupActions.root);
+  theme::SecondaryButton(*groupActions.content, "HandleEditGroupBtn", "Rename")
+      .OnClick(memberList, &GroupMemberScrollList::HandleEditGroupBtn);
+  theme::DangerButton(*groupActions.content, "HandleLeaveGroupBtn", "Leave")
+      .OnClick(memberList, &GroupMemberScrollList::HandleLeaveGroupBtn);
+  auto update = ActionsPopup(panels, "GroupUpdatePanel", "Rename the group");
+  memberList.GroupUpdatePanel = Ref<Node>(*update.root);
+  screen.GroupNameChange = Ref<ui::InputField>(theme::Input(*update.content, "GroupNameChange", "New name"));
+  theme::PrimaryButton(*update.content, "UpdateGroupName", "Save")
+      .OnClick(screen, &GroupsManagerScript::UpdateGroupName);
+  screen.GroupNameChangeStatusMessage =
+      Ref<ui::Text>(theme::MutedLabel(*update.content, "GroupNameChangeStatusMessage", ""));
+
+  struct Panel {
+    const char* name;
+    const char* title;
+    Ref<Node>* field;
+  };
+  using M = GroupMemberScrollList;
+  auto admin = ActionsPopup(panels, "GroupAdminActionsPanel", "Admin");
+  memberList.GroupAdminActionsPanel = Ref<Node>(*admin.root);
+  theme::SecondaryButton(*admin.content, "HandleEditGroupBtnAdmin", "Rename the group")
+      .OnClick(memberList, [memberRef] {
+        if (!memberRef) return;
+        memberRef->GroupAdminActionsPanel->SetActive(false);
+        memberRef->GroupUpdatePanel->SetActive(true);
+      });
+  theme::DangerButton(*admin.content, "HandleDeleteGroupBtn", "Delete the group")
+      .OnClick(memberList, &M::HandleDeleteGroupBtn);
+  auto member = ActionsPopup(panels, "MemberAdminActionsPanel", "Member");
+  memberList.MemberAdminActionsPanel = Ref<Node>(*member.root);
+  theme::PrimaryButton(*member.content, "HandleMemberMakeAdminBtn", "Make admin")
+      .OnClick(memberList, &M::HandleMemberMakeAdminBtn);
+  theme::SecondaryButton(*member.content, "HandleMemberBlockBtn", "Block")
+      .OnClick(memberList, &M::HandleMemberBlockBtn);
+  theme::DangerButton(*member.content, "HandleMemberRemoveBtn", "Remove")
+      .OnClick(memberList, &M::HandleMemberRemoveBtn);
+  auto invites = ActionsPopup(panels, "InvitesAdminActionsPanel", "Join request");
+  memberList.InvitesAdminActionsPanel = Ref<Node>(*invites.root);
+  theme::PrimaryButton(*invites.content, "HandleMemberAcceptBtn", "Accept")
+      .OnClick(memberList, &M::HandleMemberAcceptBtn);
+  theme::DangerButton(*invites.content, "HandleMemberRejectBtn", "Reject")
+      .OnClick(memberList, &M::HandleMemberRejectBtn);
+  auto blocked = ActionsPopup(panels, "BlockedAdminActionsPanel", "Blocked player");
+  memberList.BlockedAdminActionsPanel = Ref<Node>(*blocked.root);
+  theme::PrimaryButton(*blocked.content, "HandleMemberUnblockBtn", "Unblock")
+      .OnClick(memberList, &M::HandleMemberUnblockBtn);
+  theme::SecondaryButton(*blocked.content, "HandleMemberAddBtn", "Add back")
+      .OnClick(memberList, &M::HandleMemberAddBtn);
+  info.root->SetActive(false);
+
+  page.SetActive(false);
+  return screen;
+}
+
+}  // namespace hub

@@ -1,0 +1,268 @@
+#include "hub/store/economy_manager_script.h"
+
+#include "foundation/events/game_events.h"
+#include "foundation/preferences/preferences.h"
+#include "foundation/theme/theme.h"
+#include "foundation/utils/utils.h"
+#include "hub/deck/deck_collection_script.h"
+#include "hub/market/tz_ui_manager.h"
+#include "hub/popups/unlock_theme.h"
+#include "hub/sign_in/start_scene_ui_manager_script.h"
+#include "hub/store/catalog_scroll_list.h"
+#include "hub/store/shared_panels.h"
+#include "hub/store/user_lists.h"
+#include "platform/rest/orvane_api_manager.h"
+#include "platform/rest/orvane_ingame_api_manager.h"
+
+namespace hub {
+
+using namespace engine;
+using Orvane::Realtime::OrvaneApiManager;
+using Orvane::Realtime::OrvaneIngameApiManager;
+
+Ref<EconomyManagerScript> EconomyManagerScript::Instance;
+
+namespace {
+void Select(const Ref<ui::Button>& tab, bool selected) {
+  if (tab) theme::SetTabSelected(*tab, selected);
+}
+void Show(const Ref<Node>& node, bool shown) {
+  if (node) node->SetActive(shown);
+}
+}  // namespace
+
+void EconomyManagerScript::OnCreate() { Instance = Ref<EconomyManagerScript>(*this); }
+
+void EconomyManagerScript::OnStart() {
+  if (auto* facade = OrvaneApiManager::Instance.Get(); facade && !subscribed_) {
+    subscribed_ = true;
+    Ref<EconomyManagerScript> self(*this);
+    // The facade lives with the scene, as this screen does.
+    facade->OnShowUserInventoriesList.Add([self](const Orvane::Realtime::UserInventoriesItemList& l) {
+      if (self) self->OnShowUserInventoriesList(l);
+    });
+    facade->OnShowUserTransactionsList.Add([self](const Orvane::Realtime::UserTransactionsItemList& l) {
+      if (self) self->OnShowUserTransactionsList(l);
+    });
+    facade->OnInternalPurchaseFailed.Add([self] {
+      if (self) self->OnPurchaseFailed();
+    });
+  }
+  if (auto* cache = OrvaneIngameApiManager::Instance.Get()) {
+    Ref<EconomyManagerScript> self(*this);
+    cache->DataAvailable.push_back([self] {
+      if (self) self->DataAvailable();
+    });
+    if (cache->available) DataAvailable();
+  }
+  Show(AdLoadingPanel, false);
+}
+
+void EconomyManagerScript::OnDestroy() {
+  if (Instance.Get() == this) Instance = nullptr;
+}
+
+void EconomyManagerScript::Open(const std::string& tab) {
+  // The panels are set while the page is still hidden, so what opens starts once; the rows they make
+  // read this screen already.
+  Instance = Ref<EconomyManagerScript>(*this);
+  OpenStorePanel();
+  GoToInGameStore();
+  ShopCoinsandGemsBtnClick(tab.empty() ? "ingame" : tab);
+  if (tab == "nft") GoToNftStore();
+  Show(panel, true);
+}
+
+void EconomyManagerScript::Close() { Show(panel, false); }
+
+void EconomyManagerScript::OpenAccount() {
+  Show(panel, true);
+  ShowTopPanel(AccountPanel.Get());
+  OpenTransactionPanel();
+  UserTransactions_List();
+}
+
+void EconomyManagerScript::DataAvailable() {
+  auto* cache = OrvaneIngameApiManager::Instance.Get();
+  foundation::Preferences::SetRemoveAds(cache && cache->InventoryItem(RemoveADcode) != nullptr);
+  if (deck) deck->LoadDeckData();
+}
+
+void EconomyManagerScript::ShopCoinsandGemsBtnClick(const std::string& tab) {
+  for (auto& button : StoreSaparationBtns) Select(button, false);
+  ClickedCurrencyTabName = tab;
+  if (tab == "ingame") {
+    CatlogString = "internalc";
+    Select(StoreSaparationBtns[2], true);
+    catlog("InternalBtn");
+  } else if (tab == "nft") {
+    Select(StoreSaparationBtns[4], true);
+    Show(StorePanel, false);
+  }
+  if (tzUiManager) tzUiManager->onButtonClicked(tab);
+}
+
+void EconomyManagerScript::catlog(const std::string& code) {
+  if (code == "InternalBtn") {
+    CatlogString = internalId;
+    Show(EquipmentPanel, false);
+  } else if (code == "EquipBtn") {
+    CatlogString = EquipId;
+    Show(StorePanel, false);
+    Show(EquipmentPanel, true);
+  } else {
+    return;
+  }
+  if (auto* cache = OrvaneIngameApiManager::Instance.Get()) OnShowCatalog(cache->catalogData);
+}
+
+void EconomyManagerScript::OnShowCatalog(const Orvane::Realtime::CatalogResponse& catalog) {
+  CatalogScrollList* list = nullptr;
+  if (CatlogString == internalId) list = CatalogItemsListStore.Get();
+  if (CatlogString == EquipId) list = CatalogItemsListEquipment.Get();
+  if (!list) return;
+  if (catalog.items.empty())
+    list->UserCatalogList.reset();
+  else
+    list->UserCatalogList = catalog.items;
+  list->RemoveItems();
+  list->AddItems();
+}
+
+void EconomyManagerScript::GoToNftStore() {
+  Show(StorePanel, true);
+  Show(nftStorePanel, true);
+  Show(EquipmentPanel, false);
+  Show(inGameStorePanel, false);
+  Select(nftTab, true);
+  Select(storeTab, false);
+  if (tzUiManager) {
+    tzUiManager->onButtonClicked("nft");
+    tzUiManager->CheckIfLoggedIn();
+  }
+  foundation::Utils::EventAsync(foundation::SendFireBaseEventsEvent("NFT_Store_Opened"));
+}
+
+void EconomyManagerScript::GoToInGameStore() {
+  Show(StorePanel, true);
+  Show(inGameStorePanel, true);
+  Show(EquipmentPanel, false);
+  Show(nftStorePanel, false);
+  Select(nftTab, false);
+  Select(storeTab, true);
+  if (tzUiManager) tzUiManager->onButtonClicked("ingame");
+}
+
+void EconomyManagerScript::ShowTopPanel(Node* shown) {
+  Show(StorePanel, shown == StorePanel.Get());
+  Show(RedeemPanel, shown == RedeemPanel.Get());
+  Show(AccountPanel, shown == AccountPanel.Get());
+  if (shown != StorePanel.Get()) Show(EquipmentPanel, false);
+  Select(StorePanelBtn, shown == StorePanel.Get() || shown == EquipmentPanel.Get());
+  Select(RedeemPanelBtn, shown == RedeemPanel.Get());
+  Select(AccountPanelBtn, shown == AccountPanel.Get());
+}
+
+void EconomyManagerScript::OpenStorePanel() { ShowTopPanel(StorePanel.Get()); }
+
+void EconomyManagerScript::OpenRedeemPanel() { ShowTopPanel(RedeemPanel.Get()); }
+
+void EconomyManagerScript::OpenTransactionPanel() {
+  Show(TransactionPanel, true);
+  Show(InventoryPanel, false);
+  Select(TransactionPanelBtn, true);
+  Select(InventoryPanelBtn, false);
+}
+
+void EconomyManagerScript::OpenInventoryPanel() {
+  Show(InventoryPanel, true);
+  Show(TransactionPanel, false);
+  Select(InventoryPanelBtn, true);
+  Select(TransactionPanelBtn, false);
+}
+
+void EconomyManagerScript::ClosePanel(Node& shown) { shown.SetActive(false); }
+
+void EconomyManagerScript::Redeem() {
+  if (!RedeemText || RedeemText->Value().empty() || !OrvaneApiManager::Instance) return;
+  Ref<EconomyManagerScript> self(*this);
+  OrvaneApiManager::Instance->Redeem(RedeemText->Value(), [self](const Orvane::Realtime::RedeemResponse& r) {
+    if (self) self->OnRedeem(r);
+  });
+}
+
+void EconomyManagerScript::ShowCongratulations(const std::string& status, const std::string& name,
+                                               const std::string& sprite, const std::string& rewardCode) {
+  auto* panelScript = SharedCongratulations(congratulationsPanel);
+  if (!panelScript) return;
+  auto& congratulations = *panelScript;
+  // Shown first: showing it puts back its default picture.
+  congratulations.Show();
+  if (congratulations.itemStatusText) congratulations.itemStatusText->text = status;
+  if (congratulations.itemNameText) congratulations.itemNameText->text = name;
+  if (!sprite.empty() && congratulations.ItemImage)
+    theme::SetSprite(*congratulations.ItemImage, sprite);
+  else
+    congratulations.SetRewardSprite(rewardCode);
+}
+
+void EconomyManagerScript::OnRedeem(const Orvane::Realtime::RedeemResponse& r) {
+  if (RedeemText) RedeemText->SetValue("");
+  if (r.status == Orvane::Realtime::kErrorStatus) {
+    if (RedeemStatusTxt) RedeemStatusTxt->text = r.code;
+    return;
+  }
+  ShowCongratulations("YOU HAVE SUCCESSFULLY EARNED ", r.quantity + " " + r.code, "", r.code);
+  RefreshUserInventoryList();
+  if (RedeemStatusTxt) RedeemStatusTxt->text = "Redeem Successful";
+}
+
+void EconomyManagerScript::RemoveAds() {
+  if (!OrvaneApiManager::Instance) return;
+  Ref<EconomyManagerScript> self(*this);
+  OrvaneApiManager::Instance->Redeem(RemoveADcode, [self](const Orvane::Realtime::RedeemResponse& r) {
+    if (self) self->RemoveADresponse(r);
+  });
+}
+
+void EconomyManagerScript::RemoveADresponse(const Orvane::Realtime::RedeemResponse& r) {
+  if (RedeemText) RedeemText->SetValue("");
+  if (r.status == Orvane::Realtime::kErrorStatus) {
+    if (RedeemStatusTxt) RedeemStatusTxt->text = r.code;
+    return;
+  }
+  ShowCongratulations("YOU HAVE SUCCESSFULLY REMOVED ADS ", r.code, "Catalogs/NoAds", r.code);
+  foundation::Preferences::SetRemoveAds(true);
+  RefreshUserInventoryList();
+  if (RedeemStatusTxt) RedeemStatusTxt->text = "Redeem Successful";
+}
+
+void EconomyManagerScript::RefreshUserInventoryList() {
+  if (OrvaneApiManager::Instance) OrvaneApiManager::Instance->UserInventoryList();
+}
+
+void EconomyManagerScript::UserTransactions_List() {
+  if (OrvaneApiManager::Instance) OrvaneApiManager::Instance->UserTransactionsList();
+}
+
+void EconomyManagerScript::OnShowUserInventoriesList(const Orvane::Realtime::UserInventoriesItemList& list) {
+  InventoryList = list.List;
+  if (!userInventoryScrollList) return;
+  if (list.List.empty())
+    userInventoryScrollList->Setup(std::nullopt);
+  else
+    userInventoryScrollList->Setup(list.List);
+}
+
+void EconomyManagerScript::OnShowUserTransactionsList(
+    const Orvane::Realtime::UserTransactionsItemList& list) {
+  if (!userTransactionsScrollList) return;
+  if (list.List.empty())
+    userTransactionsScrollList->Setup(std::nullopt);
+  else
+    userTransactionsScrollList->Setup(list.List);
+}
+
+void EconomyManagerScript::OnPurchaseFailed() { Show(InsufficientChipsPanel, true); }
+
+}  // namespace hub

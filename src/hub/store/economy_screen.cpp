@@ -1,0 +1,288 @@
+#include "hub/store/economy_screen.h"
+
+#include "foundation/theme/theme.h"
+#include "hub/market/market_screen.h"
+#include "hub/market/tz_ui_manager.h"
+#include "hub/store/catalog_scroll_list.h"
+#include "hub/store/economy_manager_script.h"
+#include "hub/store/user_lists.h"
+
+namespace hub {
+
+using namespace engine;
+
+namespace {
+
+Node& Area(Node& parent, std::string name, float top, float bottom = 48) {
+  Node& area = parent.AddChild(std::move(name));
+  area.Stretch();
+  area.sizeDelta = {-96, -(top + bottom)};
+  area.anchoredPosition = {0, (bottom - top) / 2};
+  return area;
+}
+
+Node& TopRow(Node& page, std::string name, float y) {
+  Node& tabs = theme::Row(page, std::move(name));
+  tabs.SetAnchors({0, 1}, {1, 1});
+  tabs.pivot = {0.5f, 1};
+  tabs.sizeDelta = {-96, 120};
+  tabs.anchoredPosition = {0, -y};
+  return tabs;
+}
+
+ui::Text& RowText(Node& row, std::string name, float width, Color color = theme::color::Text,
+                  ui::TextAnchor align = ui::TextAnchor::MiddleLeft) {
+  auto& t = theme::Label(row, std::move(name), "", theme::size::Body, color);
+  t.alignment = align;
+  t.overflow = ui::TextOverflow::Shrink;
+  t.wrap = false;
+  auto& e = t.node().Add<ui::LayoutElement>();
+  e.preferredWidth = width;
+  return t;
+}
+
+Node& RowFrame(Node& parent, std::string name, float height) {
+  Node& row = parent.AddChild(std::move(name));
+  row.SetSize({984, height});
+  auto& e = row.Add<ui::LayoutElement>();
+  e.preferredHeight = height;
+  auto& bg = row.Add<ui::Image>();
+  theme::SetSprite(bg, "UI/PanelDark");
+  bg.type = ui::Image::Type::Sliced;
+  return row;
+}
+
+// A store row: picture, name and discount, and the buy button with the price; the equipment list's rows
+// also have a lock over items not owned, with the way to unlock them.
+Node& CatalogRow(Node& parent, bool withLock) {
+  Node& row = RowFrame(parent, "CatalogItem", 216);
+  auto& script = row.Add<CatalogItemScript>();
+  auto& layout = row.Add<ui::HorizontalLayout>();
+  layout.padding = {24, 24, 24, 24};
+  layout.spacing = theme::size::Gap;
+  layout.childAlignment = ui::TextAnchor::MiddleLeft;
+  layout.childForceExpandWidth = false;
+  auto& pack = theme::Picture(row, "CurrencyLogo", "UI/Icons/Store", {168, 168});
+  script.CurrencyLogo = Ref<ui::Image>(pack);
+  script.Logo = Ref<ui::Image>(pack);
+  Node& words = theme::Column(row, "Words", 4);
+  words.Add<ui::LayoutElement>().preferredWidth = 420;
+  script.Name = Ref<ui::Text>(RowText(words, "Name", 420));
+  script.Discount = Ref<ui::Text>(RowText(words, "Discount", 420, theme::color::Gold));
+  script.Currency = Ref<ui::Text>(RowText(words, "Currency", 420, theme::color::Muted));
+  script.Message = Ref<ui::Text>(RowText(row, "Message", 600, theme::color::Muted));
+  script.Message->node().SetActive(false);
+  auto& buy = theme::GoldButton(row, "OnPurchaseClickedVoid", "Buy");
+  buy.node().Get<ui::LayoutElement>()->preferredWidth = 300;
+  buy.OnClick(script, &CatalogItemScript::OnPurchaseClickedVoid);
+  script.BuyBtn = Ref<ui::Button>(buy);
+  script.Price = Ref<ui::Text>(*theme::ButtonLabel(buy));
+  if (!withLock) return row;
+  Node& lock = row.AddChild("LockPanel");
+  lock.Add<ui::LayoutElement>().ignoreLayout = true;
+  lock.SetAnchors({1, 0.5f}, {1, 0.5f});
+  lock.pivot = {1, 0.5f};
+  lock.SetSize({300, 132});
+  lock.anchoredPosition = {-24, 0};
+  auto& unlock = theme::PrimaryButton(lock, "UnlockTheme", "Unlock");
+  unlock.node().Stretch();
+  unlock.OnClick(script, &CatalogItemScript::UnlockTheme);
+  script.LockPanel = Ref<Node>(lock);
+  return row;
+}
+
+Node& InventoryRow(Node& parent) {
+  Node& row = RowFrame(parent, "UserInventory", 120);
+  auto& script = row.Add<UserInventoriesItemScript>();
+  auto& layout = row.Add<ui::HorizontalLayout>();
+  layout.padding = {32, 32, 0, 0};
+  layout.spacing = theme::size::Gap;
+  layout.childForceExpandWidth = false;
+  script.Code = Ref<ui::Text>(RowText(row, "Code", 480));
+  script.Type = Ref<ui::Text>(RowText(row, "Type", 160, theme::color::Muted, ui::TextAnchor::MiddleCenter));
+  script.Value = Ref<ui::Text>(RowText(row, "Value", 240, theme::color::Gold, ui::TextAnchor::MiddleRight));
+  script.Message =
+      Ref<ui::Text>(RowText(row, "Message", 900, theme::color::Muted, ui::TextAnchor::MiddleCenter));
+  script.Message->node().SetActive(false);
+  return row;
+}
+
+Node& TransactionRow(Node& parent) {
+  Node& row = RowFrame(parent, "UserTransaction", 120);
+  auto& script = row.Add<UserTransactionsItemScript>();
+  auto& layout = row.Add<ui::HorizontalLayout>();
+  layout.padding = {32, 32, 0, 0};
+  layout.spacing = theme::size::Gap;
+  layout.childForceExpandWidth = false;
+  script.Item = Ref<ui::Text>(RowText(row, "Item", 260));
+  script.Desc = Ref<ui::Text>(RowText(row, "Desc", 420, theme::color::Muted));
+  script.Quantity =
+      Ref<ui::Text>(RowText(row, "Quantity", 200, theme::color::Gold, ui::TextAnchor::MiddleRight));
+  script.Message =
+      Ref<ui::Text>(RowText(row, "Message", 900, theme::color::Muted, ui::TextAnchor::MiddleCenter));
+  script.Message->node().SetActive(false);
+  return row;
+}
+
+template <class Pool>
+Pool& MakePool(Node& parent, std::string name, std::function<Node&(Node&)> rowTemplate) {
+  Node& node = parent.AddChild(std::move(name));
+  node.SetActive(true);
+  auto& pool = node.Add<Pool>();
+  pool.rowTemplate = std::move(rowTemplate);
+  return pool;
+}
+
+}  // namespace
+
+EconomyManagerScript& BuildEconomyScreen(Node& parent) {
+  // The controller and the wallet link sit on a holder that is always active: they subscribe when the
+  // scene starts, not when the page is first shown.
+  Node& holder = parent.AddChild("Economy");
+  holder.Stretch();
+  Node& page = theme::Page(holder, "EconomyScreen");
+  auto& economy = holder.Add<EconomyManagerScript>();
+  economy.panel = Ref<Node>(page);
+  ui::Button* back = nullptr;
+  theme::Header(page, "STORE", &back, "CloseStore");
+  back->OnClick(economy, &EconomyManagerScript::Close);
+  // Pools keep their idle rows out of sight.
+  Node& pools = page.AddChild("Pools");
+  pools.SetActive(false);
+
+  Node& top = TopRow(page, "PanelTabs", 216);
+  auto& storeBtn = theme::TabButton(top, "OpenStorePanel", "SHOP");
+  storeBtn.OnClick(economy, &EconomyManagerScript::OpenStorePanel);
+  auto& redeemBtn = theme::TabButton(top, "OpenRedeemPanel", "REDEEM");
+  redeemBtn.OnClick(economy, &EconomyManagerScript::OpenRedeemPanel);
+  auto& accountBtn = theme::TabButton(top, "OpenAccount", "MY ITEMS");
+  accountBtn.OnClick(economy, &EconomyManagerScript::OpenAccount);
+  economy.StorePanelBtn = Ref<ui::Button>(storeBtn);
+  economy.RedeemPanelBtn = Ref<ui::Button>(redeemBtn);
+  economy.AccountPanelBtn = Ref<ui::Button>(accountBtn);
+
+  // The store: in-game items and coin packs, the equipment list and the card market.
+  Node& store = Area(page, "StorePanel", 360);
+  economy.StorePanel = Ref<Node>(store);
+  Node& kinds = TopRow(store, "StoreTabs", 0);
+  kinds.sizeDelta = {0, 120};
+  auto& inGame = theme::TabButton(kinds, "GoToInGameStore", "IN-GAME");
+  inGame.OnClick(economy, [ref = Ref<EconomyManagerScript>(economy)] {
+    if (!ref) return;
+    ref->GoToInGameStore();
+    ref->ShopCoinsandGemsBtnClick("ingame");
+  });
+  auto& equip = theme::TabButton(kinds, "OpenEquipment", "ITEMS");
+  equip.OnClick(economy, [ref = Ref<EconomyManagerScript>(economy)] {
+    if (ref) ref->catlog("EquipBtn");
+  });
+  auto& market = theme::TabButton(kinds, "GoToNftStore", "CARD MARKET");
+  market.OnClick(economy, [ref = Ref<EconomyManagerScript>(economy)] {
+    if (!ref) return;
+    ref->ShopCoinsandGemsBtnClick("nft");
+    ref->GoToNftStore();
+  });
+  economy.storeTab = Ref<ui::Button>(inGame);
+  economy.nftTab = Ref<ui::Button>(market);
+  economy.StoreSaparationBtns[2] = Ref<ui::Button>(inGame);
+  economy.StoreSaparationBtns[4] = Ref<ui::Button>(market);
+
+  Node& inGamePanel = Area(store, "inGameStorePanel", 144, 0);
+  economy.inGameStorePanel = Ref<Node>(inGamePanel);
+  auto& storeList = inGamePanel.Add<CatalogScrollList>();
+  storeList.contentPanel = Ref<Node>(theme::ScrollList(inGamePanel, "CatalogItemsListStore"));
+  storeList.UserCatalogPool = Ref<CatalogPool>(
+      MakePool<CatalogPool>(pools, "CatalogPool", [](Node& p) -> Node& { return CatalogRow(p, false); }));
+  economy.CatalogItemsListStore = Ref<CatalogScrollList>(storeList);
+
+  Node& nftPanel = Area(store, "nftStorePanel", 144, 0);
+  economy.nftStorePanel = Ref<Node>(nftPanel);
+  auto& tz = holder.Add<TZUIManager>();
+  economy.tzUiManager = Ref<TZUIManager>(tz);
+  BuildMarketPanel(nftPanel, tz);
+  nftPanel.SetActive(false);
+
+  Node& equipment = Area(page, "EquipmentPanel", 360);
+  economy.EquipmentPanel = Ref<Node>(equipment);
+  auto& equipList = equipment.Add<CatalogScrollList>();
+  equipList.contentPanel = Ref<Node>(theme::ScrollList(equipment, "CatalogItemsListEquipment"));
+  equipList.UserCatalogPool2 = Ref<CatalogPool2>(
+      MakePool<CatalogPool2>(pools, "CatalogPool2", [](Node& p) -> Node& { return CatalogRow(p, true); }));
+  economy.CatalogItemsListEquipment = Ref<CatalogScrollList>(equipList);
+  equipment.SetActive(false);
+
+  // The 4-second message of the store lists.
+  Node& toast = page.AddChild("StoreMessage");
+  toast.SetAnchors({0.5f, 0}, {0.5f, 0});
+  toast.SetSize({900, 120});
+  toast.anchoredPosition = {0, 220};
+  auto& toastBg = toast.Add<ui::Image>();
+  theme::SetSprite(toastBg, "UI/Pill");
+  toastBg.type = ui::Image::Type::Sliced;
+  toastBg.raycastTarget = false;
+  auto& message = theme::Label(toast, "m_responseTxt", "", theme::size::Body);
+  message.node().Stretch();
+  message.overflow = ui::TextOverflow::Shrink;
+  storeList.m_responseTxt = Ref<ui::Text>(message);
+  equipList.m_responseTxt = Ref<ui::Text>(message);
+  toast.SetActive(false);
+
+  // Redeem a code.
+  Node& redeem = Area(page, "RedeemPanel", 360);
+  economy.RedeemPanel = Ref<Node>(redeem);
+  Node& form = theme::Form(redeem, "Redeem a code", "RedeemForm");
+  form.SetAnchors({0.5f, 1}, {0.5f, 1});
+  form.pivot = {0.5f, 1};
+  economy.RedeemText = Ref<ui::InputField>(theme::Input(form, "RedeemText", "Code"));
+  economy.RedeemStatusTxt =
+      Ref<ui::Text>(theme::Label(form, "RedeemStatusTxt", "", theme::size::Body, theme::color::Gold));
+  theme::PrimaryButton(form, "Redeem", "Redeem").OnClick(economy, &EconomyManagerScript::Redeem);
+  theme::SecondaryButton(form, "RemoveAds", "Remove ads").OnClick(economy, &EconomyManagerScript::RemoveAds);
+  redeem.SetActive(false);
+
+  // The player's inventory and ledger.
+  Node& account = Area(page, "AccountPanel", 360);
+  economy.AccountPanel = Ref<Node>(account);
+  Node& lists = TopRow(account, "ListTabs", 0);
+  lists.sizeDelta = {0, 120};
+  auto& txBtn = theme::TabButton(lists, "OpenTransactionPanel", "TRANSACTIONS");
+  txBtn.OnClick(economy, &EconomyManagerScript::OpenTransactionPanel);
+  auto& invBtn = theme::TabButton(lists, "OpenInventoryPanel", "INVENTORY");
+  invBtn.OnClick(economy, [ref = Ref<EconomyManagerScript>(economy)] {
+    if (!ref) return;
+    ref->OpenInventoryPanel();
+    ref->RefreshUserInventoryList();
+  });
+  economy.TransactionPanelBtn = Ref<ui::Button>(txBtn);
+  economy.InventoryPanelBtn = Ref<ui::Button>(invBtn);
+
+  Node& txPanel = Area(account, "TransactionPanel", 144, 168);
+  economy.TransactionPanel = Ref<Node>(txPanel);
+  auto& txList = txPanel.Add<UserTransactionsScrollList>();
+  txList.list.contentPanel = Ref<Node>(theme::ScrollList(txPanel, "UserTransactionsList"));
+  txList.list.pool = Ref<UserTransactionsPool>(
+      MakePool<UserTransactionsPool>(pools, "UserTransactionsPool", TransactionRow));
+  economy.userTransactionsScrollList = Ref<UserTransactionsScrollList>(txList);
+  Node& invPanel = Area(account, "InventoryPanel", 144, 168);
+  economy.InventoryPanel = Ref<Node>(invPanel);
+  auto& invList = invPanel.Add<UserInventoriesScrollList>();
+  invList.list.contentPanel = Ref<Node>(theme::ScrollList(invPanel, "UserInventoriesList"));
+  invList.list.pool =
+      Ref<UserInventoriesPool>(MakePool<UserInventoriesPool>(pools, "UserInventoriesPool", InventoryRow));
+  economy.userInventoryScrollList = Ref<UserInventoriesScrollList>(invList);
+  invPanel.SetActive(false);
+  Node& refresh = theme::Row(account, "Refresh");
+  refresh.SetAnchors({0, 0}, {1, 0});
+  refresh.pivot = {0.5f, 0};
+  refresh.sizeDelta = {0, 132};
+  theme::SecondaryButton(refresh, "UserTransactions_List", "Refresh ledger")
+      .OnClick(economy, &EconomyManagerScript::UserTransactions_List);
+  theme::SecondaryButton(refresh, "RefreshUserInventoryList", "Refresh items")
+      .OnClick(economy, &EconomyManagerScript::RefreshUserInventoryList);
+  account.SetActive(false);
+
+  page.SetActive(false);
+  return economy;
+}
+
+}  // namespace hub

@@ -1,0 +1,97 @@
+// Puts the deck, store, rewards, social and market screens into the hub scene and plugs them into the
+// home menu's buttons.
+#include "foundation/theme/theme.h"
+#include "hub/deck/deck_collection_script.h"
+#include "hub/deck/deck_screen.h"
+#include "hub/home/menu_manager_script.h"
+#include "hub/popups/unlock_theme.h"
+#include "hub/rewards/daily_rewards_manager.h"
+#include "hub/rewards/rewards_screen.h"
+#include "hub/screens.h"
+#include "hub/sign_in/start_scene_ui_manager_script.h"
+#include "hub/social/friend_groups_manager_script.h"
+#include "hub/social/friends_manager_script.h"
+#include "hub/social/groups_manager_script.h"
+#include "hub/social/social_screens.h"
+#include "hub/store/economy_manager_script.h"
+#include "hub/store/economy_screen.h"
+
+namespace hub {
+
+using namespace engine;
+
+void BuildEconomyScreens(Node& ui, MenuManagerScript& menu) {
+  Node& screens = ui.AddChild("EconomyScreens");
+  screens.Stretch();
+  // Under the shared popups (congratulations, unlock), which show over these screens.
+  if (Node* popups = ui.Find("Popups")) screens.SetSiblingIndex(popups->SiblingIndex());
+  DeckCollectionScript& deck = BuildDeckScreen(screens);
+  EconomyManagerScript& economy = BuildEconomyScreen(screens);
+  DailyRewardsManager& rewards = BuildDailyRewardsScreen(screens);
+  FriendsManagerScript& friends = BuildFriendsScreen(screens);
+  FriendGroupsManagerScript& friendGroups = BuildFriendGroupsScreen(screens);
+  GroupsManagerScript& groups = BuildGroupsScreen(screens);
+  economy.deck = Ref<DeckCollectionScript>(deck);
+  for (auto* unlock : ui.GetAllInChildren<UnlockTheme>(true))
+    economy.UnlockThemePanel = Ref<UnlockTheme>(*unlock);
+  if (auto* start = ui.Get<StartSceneUiManagerScript>()) {
+    start->EconomyPanel = economy.panel;
+    start->FriendsPanel = friends.panel;
+    start->FriendGroupsPanel = friendGroups.panel;
+    start->GroupsPanel = groups.panel;
+  }
+
+  Ref<DeckCollectionScript> deckRef(deck);
+  Ref<EconomyManagerScript> store(economy);
+  auto& hooks = menu.hooks;
+  hooks.OpenShop = [store](const std::string& tab) {
+    if (store) store->Open(tab);
+  };
+  hooks.GoToInGameStore = [store] {
+    if (store) store->Open("ingame");
+  };
+  hooks.OpenMarket = [store] {
+    if (store) store->Open("nft");
+  };
+  hooks.OpenTransactions = [store] {
+    if (store) store->OpenAccount();
+  };
+  hooks.RefreshUserInventoryList = [store] {
+    if (store) store->RefreshUserInventoryList();
+  };
+  hooks.OnRedeem = [store](const Orvane::Realtime::RedeemResponse& r) {
+    if (store) store->OnRedeem(r);
+  };
+  hooks.OpenEquipment = [deckRef] {
+    if (deckRef) deckRef->Open();
+  };
+  hooks.LoadDeckData = [deckRef] {
+    if (deckRef) deckRef->LoadDeckData();
+  };
+  Ref<DailyRewardsManager> rewardsRef(rewards);
+  hooks.OpenDailyBonus = [rewardsRef] {
+    if (rewardsRef) rewardsRef->Open();
+  };
+  Ref<FriendsManagerScript> friendsRef(friends);
+  Ref<FriendGroupsManagerScript> friendGroupsRef(friendGroups);
+  Ref<GroupsManagerScript> groupsRef(groups);
+  hooks.OpenFriends = [friendsRef] {
+    if (friendsRef) friendsRef->Open();
+  };
+  hooks.OpenFriendGroups = [friendGroupsRef] {
+    if (friendGroupsRef) friendGroupsRef->Open();
+  };
+  hooks.OpenGroups = [groupsRef] {
+    if (groupsRef) groupsRef->Open();
+  };
+  Ref<MenuManagerScript> menuRef(menu);
+  if (Node* b = friends.panel->FindDeep("OnFriendsGroupsBtnClick"))
+    b->Get<ui::Button>()->OnClick(menu, &MenuManagerScript::OnFriendsGroupsBtnClick);
+  if (Node* b = friends.panel->FindDeep("OnGroupsBtnClick"))
+    b->Get<ui::Button>()->OnClick(menu, &MenuManagerScript::OnGroupsBtnClick);
+  for (Node* panel : {deck.panel.Get(), economy.panel.Get(), rewards.panel.Get(), friends.panel.Get(),
+                      friendGroups.panel.Get(), groups.panel.Get()})
+    menu.PanelsOverMenu.emplace_back(*panel);
+}
+
+}  // namespace hub

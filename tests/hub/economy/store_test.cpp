@@ -1,0 +1,191 @@
+// The economy screen: the in-game store and equipment lists from their pools, purchases and what they
+// tell the home menu, redeem, and the inventory and ledger lists.
+#include "engine/json/codec.h"
+#include "hub/economy/economy_fixture.h"
+#include "hub/home/menu_manager_script.h"
+#include "hub/popups/unlock_theme.h"
+#include "hub/screens.h"
+#include "hub/store/catalog_scroll_list.h"
+#include "hub/store/economy_manager_script.h"
+#include "hub/store/economy_screen.h"
+#include "hub/store/user_lists.h"
+
+namespace hub {
+namespace {
+
+using engine::net::HttpRequest;
+using engine::net::HttpResponse;
+using Orvane::Realtime::CatalogItem;
+
+CatalogItem Item(std::string code, std::string name, int price, std::string currency,
+                 std::string itemId = "") {
+  CatalogItem i;
+  i.code = std::move(code);
+  i.name = std::move(name);
+  i.price = price;
+  i.currency = std::move(currency);
+  i.item_id = itemId.empty() ? "listing-" + i.code : std::move(itemId);
+  return i;
+}
+
+struct StoreTest : pf::test::EconomyFixture {
+  EconomyManagerScript* economy = nullptr;
+  MenuManagerScript* menu = nullptr;
+  CongratulationsPanelScript* congratulations = nullptr;
+
+  void Open(std::vector<CatalogItem> items) {
+    Build([this](engine::Node& root) {
+      engine::Node& home = root.AddChild("Menu");
+      menu = &home.Add<MenuManagerScript>();
+      menu->CoinsText = engine::Ref<engine::ui::Text>(home.AddChild("Coins").Add<engine::ui::Text>("0"));
+      menu->PitchfallText = engine::Ref<engine::ui::Text>(home.AddChild("Stars").Add<engine::ui::Text>("0"));
+      economy = &BuildEconomyScreen(root);
+      congratulations = &BuildCongratulationsPopup(root);
+      economy->congratulationsPanel = engine::Ref<CongratulationsPanelScript>(*congratulations);
+    });
+    cache->catalogData.items = std::move(items);
+    economy->Open();
+    Frames(2);
+  }
+  engine::Node& Inventory() { return *economy->userInventoryScrollList->list.contentPanel; }
+  std::vector<std::string> Rows(const engine::Ref<CatalogScrollList>& list) {
+    std::vector<std::string> out;
+    for (engine::Node* row : list->contentPanel->Children())
+      if (row->ActiveSelf())
+        if (auto* script = row->Get<CatalogItemScript>())
+          out.push_back(script->empty ? script->Message->text
+                                      : script->Name->text + " | " + script->Price->text);
+    return out;
+  }
+};
+
+TEST_F(StoreTest, InGameTabListsTheCatalogueButTheHiddenItemFromItsPool) {
+  Open({Item("coins_1000", "1000 Pitchfall Coins", 10, "GEMS"), Item("free", "Free hat", 0, "CHIP"),
+        Item("secret", "Secret", 500, "CHIP", CatalogItemScript::kHiddenItemId),
+        Item("bat", "Bat", 500, "CHIP")});
+  EXPECT_EQ(Rows(economy->CatalogItemsListStore),
+            (std::vector<std::string>{"1000 Pitchfall Coins | 10 GEMS", "Free hat | Buy", "Bat | 500 CHIP"}));
+  auto* pool = economy->CatalogItemsListStore->UserCatalogPool.Get();
+  // Clicking the tab again rebuilds from the pool's idle rows.
+  economy->ShopCoinsandGemsBtnClick("ingame");
+  EXPECT_EQ(Rows(economy->CatalogItemsListStore).size(), 3u);
+  EXPECT_EQ(pool->Inactive(), 0);
+  EXPECT_EQ(economy->CatalogItemsListStore->contentPanel->ChildCount(), 3);
+
+  // The store's opening tab shows the catalogue's list empty; the equipment list lists the hidden item too.
+  economy->ShopCoinsandGemsBtnClick("Chips");
+  economy->CatlogString = economy->internalId;
+  economy->OnShowCatalog(cache->catalogData);
+  EXPECT_TRUE(Rows(economy->CatalogItemsListStore).empty());
+  ASSERT_TRUE(Tap("OpenEquipment"));
+  EXPECT_EQ(Rows(economy->CatalogItemsListEquipment).size(), 4u);
+}
+
+TEST_F(StoreTest, AnEmptyCatalogueShowsOneNoCatalogRowAndAReusedRowLocksAgain) {
+  Open({});
+  EXPECT_EQ(Rows(economy->CatalogItemsListStore), std::vector<std::string>{"No Catalog"});
+  cache->catalogData.items = {Item("hat", "Hat", 300, "CHIP")};
+  cache->userInventoryList.List = {Orvane::Realtime::UserInventoryItem(1, 1, "hat")};
+  ASSERT_TRUE(Tap("OpenEquipment"));
+  auto* row = economy->CatalogItemsListEquipment->contentPanel->Child(0).Get<CatalogItemScript>();
+  EXPECT_FALSE(row->LockPanel->ActiveSelf());
+  cache->catalogData.items = {Item("cap", "Cap", 300, "CHIP")};
+  economy->catlog("EquipBtn");
+  EXPECT_EQ(economy->CatalogItemsListEquipment->contentPanel->Child(0).Get<CatalogItemScript>(), row);
+  EXPECT_TRUE(row->LockPanel->ActiveSelf());
+}
+
+TEST_F(StoreTest, PurchaseRepliesSetTheMenuTotalsOrShowTheRefusal) {
+  struct Case {
+    std::string reply, message, coins, stars;
+  };
+  std::vector<Case> cases{
+      {R"({"status":"ok","changes":[{"code":"star","total":40},{"code":"coin","total":1200}]})",
+       "1000 Pitchfall Coins purchase successful", "1200", "40"},
+      {R"({"status":"ok","changes":[{"code":"coin","total":1300},{"code":"star","total":30}]})",
+       "1000 Pitchfall Coins purchase successful", "1300", "30"},
+      {R"({"status":"error","code":"insufficient_balance"})", "insufficient_balance", "1300", "30"},
+      {R"({"status":"error"})", "purchase failed", "1300", "30"},
+      {R"("ok")", "1000 Pitchfall Coins purchase successful", "1300", "30"},
+  };
+  std::string reply;
+  platform.On("POST /stores/internal/purchases", [&](const HttpRequest&) {
+    return HttpResponse{200, reply, {}};
+  });
+  Open({Item("coins_1000", "1000 Pitchfall Coins", 10, "GEMS")});
+  for (const auto& c : cases) {
+    reply = c.reply;
+    ASSERT_TRUE(TapIn("coins_1000", "OnPurchaseClickedVoid"));
+    EXPECT_EQ(TextOf("m_responseTxt"), c.message) << c.reply;
+    EXPECT_TRUE(Shown("StoreMessage"));
+    EXPECT_EQ(menu->CoinsText->text, c.coins);
+    EXPECT_EQ(menu->PitchfallText->text, c.stars);
+  }
+  EXPECT_EQ(platform.Sent("POST /stores/internal/purchases")[0],
+            R"(POST /stores/internal/purchases {"store_listing_id":"listing-coins_1000"})");
+  Advance(4.5);
+  EXPECT_FALSE(Shown("StoreMessage"));
+}
+
+TEST_F(StoreTest, RedeemShowsTheGrantOrTheRefusalAndSendsNothingEmpty) {
+  std::string reply = R"({"code":"star","status":"ok","quantity":"100"})";
+  platform.On("POST /stores/internal/redeem", [&](const HttpRequest&) {
+    return HttpResponse{200, reply, {}};
+  });
+  platform.On("GET /users/me/inventories", R"([{"code":"star","value":140,"type":1}])");
+  platform.On("GET /users/me/inventory_items", "[]");
+  Open({});
+  ASSERT_TRUE(Tap("OpenRedeemPanel"));
+  ASSERT_TRUE(Tap("Redeem"));
+  EXPECT_TRUE(platform.Sent("POST /stores/internal/redeem").empty());
+  ASSERT_TRUE(TypeInto("RedeemText", "STARS100"));
+  ASSERT_TRUE(Tap("Redeem"));
+  EXPECT_TRUE(congratulations->node().ActiveSelf());
+  EXPECT_EQ(congratulations->itemNameText->text, "100 star");
+  EXPECT_EQ(congratulations->itemStatusText->text, "YOU HAVE SUCCESSFULLY EARNED ");
+  EXPECT_EQ(TextOf("RedeemStatusTxt"), "Redeem Successful");
+  EXPECT_EQ(economy->RedeemText->Value(), "");
+  EXPECT_EQ(platform.Sent("GET /users/me/inventories").size(), 2u) << "the facade's and the inventory list's";
+
+  reply = R"({"code":"already_redeemed","status":"error","quantity":""})";
+  congratulations->Hide();
+  ASSERT_TRUE(TypeInto("RedeemText", "STARS100"));
+  ASSERT_TRUE(Tap("Redeem"));
+  EXPECT_EQ(TextOf("RedeemStatusTxt"), "already_redeemed");
+  EXPECT_EQ(economy->RedeemText->Value(), "");
+}
+
+TEST_F(StoreTest, InventoryRowsStoreTheCurrencyTotalsAndEmptyListsShowOnePlaceholder) {
+  platform.On("GET /users/me/transactions", R"([{"item":"coin","quantity":0,"desc":"Daily bonus"}])");
+  platform.On("GET /users/me/inventories", "[]");
+  platform.On("GET /users/me/inventory_items", "[]");
+  Open({});
+  Orvane::SessionPreferences::SetGems(7);
+  Orvane::Realtime::UserInventoriesItemList list;
+  list.List = {{1200, 1, "coin"}, {1, 2, "flick"}};
+  economy->OnShowUserInventoriesList(list);
+  EXPECT_EQ(Orvane::SessionPreferences::Chips(), 1200);
+  EXPECT_EQ(Orvane::SessionPreferences::Gems(), 7);
+  list.List.emplace_back(40, 1, "star");
+  economy->OnShowUserInventoriesList(list);
+  EXPECT_EQ(Orvane::SessionPreferences::Gems(), 40);
+  ASSERT_TRUE(Tap("OpenAccount"));
+  ASSERT_TRUE(Tap("OpenInventoryPanel"));
+  EXPECT_EQ(Inventory().ChildCount(), 1) << "the refresh found no entries";
+  economy->OnShowUserInventoriesList(list);
+  EXPECT_EQ(Inventory().ChildCount(), 3);
+  EXPECT_EQ(Inventory().FindDeep("star")->Get<UserInventoriesItemScript>()->Value->text, "40");
+  economy->OnShowUserInventoriesList({});
+  ASSERT_EQ(Inventory().ChildCount(), 1);
+  EXPECT_EQ(Inventory().Child(0).Get<UserInventoriesItemScript>()->Message->text, "No User Inventories");
+
+  ASSERT_TRUE(Tap("OpenTransactionPanel"));
+  ASSERT_TRUE(Tap("UserTransactions_List"));
+  auto* tx =
+      (*economy->userTransactionsScrollList->list.contentPanel).Child(0).Get<UserTransactionsItemScript>();
+  EXPECT_EQ(tx->Quantity->text, "0");
+  EXPECT_EQ(tx->Desc->text, "Daily bonus");
+}
+
+}  // namespace
+}  // namespace hub

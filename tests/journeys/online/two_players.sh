@@ -1,0 +1,217 @@
+#!/usr/bin/env bash
+# Two players on one fresh server: they become friends and members of one group, and a card goes from its
+# mint through a listing to the other player's purchase and into both trade histories. Each player is a
+# drive run with a data folder of their own; the balances the game shows are checked against the server's.
+#   two_players.sh DRIVE SERVER
+set -euo pipefail
+drive=$1
+server=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'kill $server_pid 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+cp -r "$(dirname "$server")/pitchfall-server-data" "$work/content"
+cp "$here/two_players.content"/* "$work/content/"
+"$server" --port "$port" --data-dir "$work/server" --speed 4 --seed 7 --content-dir "$work/content" \
+  >"$work/server.log" 2>&1 &
+server_pid=$!
+for _ in $(seq 1 100); do
+  "$server" --probe --port "$port" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+printf '{"apiServerHost":"127.0.0.1","apiServerPort":"%s","realtimeServerHost":"127.0.0.1","realtimeServerPort":"%s","useSecureProtocol":false,"autoRecordCassette":false,"GameWebApiUrl":"http://127.0.0.1:%s"}\n' \
+  "$port" "$port" "$port" >"$work/settings.json"
+
+# play PLAYER STEP: the journey lines on standard input, as that player.
+play() {
+  if ! (cd "$work" && "$drive" --data-dir "$work/$1" --settings "$work/settings.json"); then
+    echo "two_players: $1's $2 failed" >&2
+    tail -30 "$work/server.log" >&2
+    exit 1
+  fi
+}
+
+# The server's own balance of a currency for a player, read over its REST API.
+balance() {
+  python3 - "$port" "$1" "$2" "$3" <<'PY'
+import json, sys, urllib.request
+port, email, password, code = sys.argv[1:]
+base = f"http://127.0.0.1:{port}/api/v1"
+def call(path, body=None, token=None):
+    req = urllib.request.Request(base + path, data=None if body is None else json.dumps(body).encode(),
+                                 headers={"content-type": "application/json", "user-agent": "orvane-client-sdk/journey",
+                                          **({"authorization": "Bearer " + token} if token else {})})
+    return json.load(urllib.request.urlopen(req, timeout=10))
+token = call("/auth/email/login", {"email": email, "password": password})["token"]
+print(next((i["value"] for i in call("/users/me/inventories", token=token) if i["code"] == code), 0))
+PY
+}
+
+expect_balance() {
+  local got
+  got=$(balance "$1" "$2" "$3")
+  if [ "$got" != "$4" ]; then
+    echo "two_players: the server holds $got $3 for $1, the game showed $4" >&2
+    exit 1
+  fi
+}
+
+signup() {
+  cat <<JOURNEY
+wait "Sign in"
+tap OpenSignUp
+type Name "$1"
+type Email $2
+type SignUpPassword $3
+type PasswordConfirmation $3
+tap Register
+wait "Choose your avatar" 15
+gone "Loading your kit" 15
+tap Done
+wait "Welcome to Pitchfall"
+tap tutNextButton
+tap handObject
+wait 1000
+JOURNEY
+}
+
+# A custodial wallet: the market asks the game web service for one and waits for its address.
+wallet() {
+  cat <<'JOURNEY'
+tap OnShopClick
+tap GoToNftStore
+wait "Link a wallet"
+tap CreateCustodialWallet
+wait "Creating your wallet"
+gone "Creating your wallet" 100
+gone "Link a wallet"
+tap CloseStore
+JOURNEY
+}
+
+# Ben signs up and gets a wallet.
+{ signup "Ben Okafor" ben@example.com square-cut; wallet; } | play ben "sign-up"
+
+# Asha asks Ben to be friends, makes a group, gets a wallet, takes the Flick to Rare, claims it as a token
+# and lists it for 20 stars.
+{
+  signup "Asha Rao" asha@example.com cover-drive
+  cat <<'JOURNEY'
+tap OpenSocial
+tap OnFriendsBtnClick
+wait FRIENDS
+tap OpenAddFriendsPanel
+type HandleId ben_okafor
+tap SendFriendRequestM
+wait ok
+tap OnGroupsBtnClick
+wait GROUPS
+tap OpenCreateGroupsPanel
+type NewGroupName "Nets Club"
+type Description "Sunday nets"
+tap CreateGroup
+wait "Created Group Successfully"
+tap OpenGroupsPanel
+wait "Nets Club"
+tap CloseGroupsPanel
+tap CloseFriendsPanel
+JOURNEY
+  wallet
+  cat <<'JOURNEY'
+tap OnEquipmentClick
+tap ShowUpgradable
+tap flick/ShowConfirmation
+tap UnlockOrUpgradeCard
+wait "successfully Upgraded"
+tap ConfirmPurchasePanel/Panel/Close
+tap ShowAllCards
+tap ShowUpgradable
+tap flick/ShowConfirmation
+wait Rare
+tap UnlockOrUpgradeCard
+wait "is upgraded!"
+tap ClaimNft
+wait "on its way"
+tap ClaimedNftPanel/Panel/Close
+tap ConfirmPurchasePanel/Panel/Close
+tap CloseDeck
+wait 300
+tap OnShopClick
+tap GoToNftStore
+tap my_nft
+tap Content/flick
+wait "List for sale"
+tap termsCondition
+type cardSellAmount 20
+tap ListCard
+tap YesButton
+tap listed_cards
+wait 20
+tap CloseStore
+JOURNEY
+} | play asha "friend request, group, token and listing"
+
+# Ben accepts, joins the group through the search, buys the Flick and finds it in his history.
+play ben "acceptance, joining and purchase" <<'JOURNEY'
+wait "Ben Okafor" 15
+gone "Loading your kit" 15
+tap OpenSocial
+tap OnFriendsBtnClick
+wait FRIENDS
+tap InvitesToggle
+wait "Asha Rao"
+tap asha_rao/FriendItemintoActionNow
+tap AcceptBtn
+gone "Asha Rao"
+tap FriendsToggle
+wait "Asha Rao"
+tap OnGroupsBtnClick
+tap OpenSearchGroupsPanel
+type Search Nets
+tap SearchGroupBtn
+wait "Nets Club"
+tap "Nets Club/HandleInfoBtn"
+tap HandleJoinBtn
+wait "Ben Okafor (You)"
+tap GroupInfoPanel/Panel/Close
+tap OpenGroupsPanel
+wait "Nets Club"
+tap CloseGroupsPanel
+tap CloseFriendsPanel
+tap OnShopClick
+tap GoToNftStore
+tap Content/flick
+tap BuyCard
+wait "20 Stars"
+tap YesButton
+tap history
+wait "You bought Flick from Asha Rao" 15
+tap CloseStore
+wait 30
+JOURNEY
+expect_balance ben@example.com square-cut star 30
+
+# Asha finds Ben among her friends, both in the group, and the sale in her history.
+play asha "friends, group and history" <<'JOURNEY'
+wait "Asha Rao" 15
+gone "Loading your kit" 15
+wait 70
+tap OpenSocial
+tap OnFriendsBtnClick
+wait "Ben Okafor"
+tap OnGroupsBtnClick
+tap "Nets Club/HandleInfoBtn"
+wait "Asha Rao (You)"
+wait "Ben Okafor"
+tap GroupInfoPanel/Panel/Close
+tap CloseGroupsPanel
+tap CloseFriendsPanel
+tap OnShopClick
+tap GoToNftStore
+tap history
+wait "You Sold Flick to Ben Okafor" 15
+wait +20
+JOURNEY
+expect_balance asha@example.com cover-drive star 70
+expect_balance asha@example.com cover-drive coin 300
+echo "two_players: friends, group and the Flick's trade done"

@@ -1,0 +1,300 @@
+// The match screens' own rules, each on a small scene of the real screen parts with no server: the chase
+// outcome, the hand and its played cards, the call panel's auto-play, the card views, the timers and HUD, the
+// lobby kit's panels, the tutorial, the innings break and the friend request of the result screen.
+#include <gtest/gtest.h>
+
+#include "engine/net/fake_http_client.h"
+#include "foundation/events/game_events.h"
+#include "match/deck/card_item_script.h"
+#include "match/gameplay/call_panel_script.h"
+#include "match/gameplay/innings_panel_script.h"
+#include "match/gameplay/player_action_panel_script.h"
+#include "match/innings_break/innings_break_script.h"
+#include "match/lobby_ui/hud_script.h"
+#include "match/lobby_ui/radial_timer_script.h"
+#include "match/lobby_ui/selection_panels.h"
+#include "match/lobby_ui/ui_panel_manager.h"
+#include "match/result/game_over_result_panel_script.h"
+#include "match/screen_parts.h"
+#include "match/tutorial/tutorial_ui_script.h"
+#include "platform/rest/orvane_api_manager.h"
+#include "platform/support/device_fixture.h"
+#include "support/ui_fixture.h"
+
+namespace Tessaro::Pitchfall {
+namespace {
+
+using foundation::EventManager;
+
+struct Screens : pf::test::UiFixture {
+  pf::test::DeviceStorageScope storage{pf::test::TestName()};
+  engine::Node* root = nullptr;
+  void SetUp() override {
+    BuildScene([this](engine::Scene& s) { root = &s.Root(); });
+  }
+  template <class T>
+  T& Add(const char* name) {
+    auto& c = root->AddChild(name).Add<T>();
+    Frames(1);
+    return c;
+  }
+};
+
+// Counts one kind of game event.
+template <class E>
+struct Heard : engine::Object {
+  int count = 0;
+  std::string last;
+  Heard() { EventManager::Instance().AddListener(*this, &Heard::On); }
+  ~Heard() override { EventManager::Instance().RemoveListener(*this, &Heard::On); }
+  void On(const E& e) {
+    ++count;
+    if constexpr (requires { e.CardName; }) last = e.CardName;
+    if constexpr (requires { e.Outcome; }) last = e.Outcome;
+  }
+};
+
+TEST_F(Screens, TheChaseOutcomeNamesTheWinnerAndTheMargin) {
+  auto& innings = Add<InningsPanelScript>("Innings");
+  innings.playerName = "Ann";
+  innings.opponentName = "Bob";
+  struct Case {
+    const char* side;
+    int target, runs, left;
+    bool wicket;
+    int inningsNumber;
+    const char* outcome;
+  };
+  // The first innings made 9, so the target is 10.
+  const Case cases[] = {
+      {"bat", 10, 10, 2, false, 2, "Ann wins by 1 Wicket!"},
+      {"bowl", 10, 11, 0, false, 2, "Bob wins by 1 Wicket!"},
+      {"bat", 10, 7, 0, false, 2, "Bob wins by 2 runs!"},  // the totals differ by 2, not 3
+      {"bowl", 10, 4, 3, true, 2, "Ann wins by 5 runs!"},
+      {"bat", 10, 9, 0, false, 2, ""},  // level totals: no winner to name
+      {"bat", 10, 5, 3, false, 2, ""},  // still chasing
+      {"bat", 0, 5, 0, true, 1, ""},    // the first innings decides nothing
+  };
+  for (const auto& c : cases) {
+    innings.targetScore = c.target;
+    InningsData data;
+    data.innings = static_cast<std::int16_t>(c.inningsNumber);
+    data.runs = static_cast<std::int16_t>(c.runs);
+    data.remaining_balls = static_cast<std::int16_t>(c.left);
+    EXPECT_EQ(innings.Outcome(c.side, data, c.wicket), c.outcome) << c.side << " " << c.runs;
+  }
+  EXPECT_EQ(innings.ChaseText("bat", 3, 2), "Ann need 3 runs off 2 balls");
+  EXPECT_EQ(innings.ChaseText("bowl", 3, 2), "Bob needs 3 runs off 2 balls");
+}
+
+TEST_F(Screens, OverStringsAndTheTargetComeFromTheInningsBalls) {
+  auto& innings = Add<InningsPanelScript>("Innings");
+  innings.Overs1 = root->AddChild("Overs1").Add<engine::ui::Text>();
+  std::vector<ShowdownResult> balls(3);
+  int runs[] = {1, 4, 0}, wickets[] = {0, 1, 1};
+  for (int i = 0; i < 3; ++i) {
+    balls[i].Data.innings.innings = 1;
+    balls[i].Data.innings.runs = static_cast<std::int16_t>(5 + i);
+    balls[i].Data.result.runs = runs[i];
+    balls[i].Data.result.wickets = wickets[i];
+  }
+  innings.Refresh(balls);
+  EXPECT_EQ(innings.Overs1->text, "Over 1:  1  4W W");
+  EXPECT_EQ(innings.targetScore, 8);  // the last wicket at 7 runs
+  EXPECT_EQ(innings.resultOutput, "W");
+}
+
+struct Hand : Screens {
+  PlayerCardActionPanelScript* hand = nullptr;
+  void Deal(const std::vector<CardItem>& cards) {
+    hand = &Add<PlayerCardActionPanelScript>("Hand");
+    engine::Node& row = hand->node().AddChild("ItemsRoot");
+    hand->ItemsRoot = row;
+    for (std::size_t i = 0; i < cards.size(); ++i)
+      hand->CardButtons.emplace_back(screen::HandCard(row, "Card" + std::to_string(i), 156));
+    Frames(1);
+    hand->Setup(cards);
+  }
+};
+
+TEST_F(Hand, APlayedSlowerBallLeavesTheHandLikeAnyCard) {
+  Deal({{"Slow", "i1", "", "slow", 0, 1},
+        {"Yorker", "i2", "", "yorker", 0, 1},
+        {"Flick", "i3", "", "flick", 1, 1}});
+  EXPECT_EQ(hand->CardButtons[0]->ShownText(), "Slower Ball");
+  foundation::CardPlayedEvent played;
+  played.CardName = "slow";
+  EventManager::Instance().TriggerEvent(played);
+  hand->Refresh(true);
+  EXPECT_TRUE(hand->CardButtons[0]->hasPlayed);
+  EXPECT_FALSE(hand->CardButtons[0]->node().ActiveSelf());
+  EXPECT_TRUE(hand->CardButtons[1]->node().ActiveSelf());
+  EXPECT_FALSE(hand->CardButtons[2]->node().ActiveSelf());  // a batting card on a bowling turn
+}
+
+TEST_F(Hand, SlotNumbersRunOneToSixPerType) {
+  std::vector<CardItem> cards;
+  for (int i = 0; i < 7; ++i)
+    cards.push_back({"Bowl" + std::to_string(i), "b" + std::to_string(i), "", "", 0, 1});
+  cards.push_back({"Bat", "a", "", "", 1, 1});
+  Deal(cards);
+  hand->Refresh(true);
+  std::vector<int> slots;
+  for (auto& b : hand->CardButtons) slots.push_back(b->slotcount);
+  EXPECT_EQ(slots, (std::vector<int>{1, 2, 3, 4, 5, 6, 1, 1}));
+}
+
+TEST_F(Screens, AnOwnCallWithoutATapWasPlayedByTheServer) {
+  auto& calls = Add<CallPanelScript>("Calls");
+  Heard<foundation::CardPlayedEvent> played;
+  Heard<foundation::AutoPlayedCardEvent> auto_;
+  CallData own{"c1", "flick", 1, "Flick", "bat"};
+  calls.Refresh(own);  // no tap since the last own call
+  EXPECT_EQ(auto_.count, 1);
+  EXPECT_EQ(played.last, "Flick");
+  EventManager::Instance().TriggerEvent(foundation::PlayedCardEvent{});
+  calls.Refresh(own);
+  EXPECT_EQ(auto_.count, 1);
+  // An opponent's call between the tap and the own call clears the tap.
+  EventManager::Instance().TriggerEvent(foundation::PlayedCardEvent{});
+  calls.Refresh(CallData{"c2", "yorker", 1, "Yorker", "bowl"});
+  calls.Refresh(own);
+  EXPECT_EQ(auto_.count, 2);
+  calls.Refresh(CallData{"", "flick", 1, "Flick", "bat"});  // no id: ignored
+  EXPECT_EQ(auto_.count, 2);
+}
+
+TEST_F(Screens, CardViewsKeepAGivenTypeWithoutACode) {
+  auto& hint = screen::CardView(*root, "Hint", 200);
+  auto& slow = screen::CardView(*root, "Slow", 200);
+  Frames(1);
+  hint.Setup(CardItem{"Pull Shot", "", "", "", 1, 1});
+  EXPECT_EQ(hint.Type->text, "Batting");
+  EXPECT_EQ(hint.type, CardType::BATTING);
+  slow.Setup(CallData{"x", "slow", 2, "slow", "bowl"});
+  EXPECT_EQ(slow.ShownTitle(), "Slower Ball");
+  EXPECT_EQ(slow.LevelName, "UnCommon");
+  EXPECT_EQ(slow.Type->text, "Bowling");
+}
+
+TEST_F(Screens, TimersAndTheHud) {
+  auto& timer = Add<Orvane::UI::RadialTimerScript>("Timer");
+  timer.FillImage = timer.node().Add<engine::ui::Image>();
+  timer.Refresh(4, true);  // never set up: an empty ring
+  EXPECT_EQ(timer.FillImage->fillAmount, 0);
+  timer.Setup(10, 30, false);
+  EXPECT_FLOAT_EQ(timer.FillImage->fillAmount, 1.f / 3);
+
+  EXPECT_EQ(Orvane::UI::PlayerScript::FormatTime(75), "15");
+  EXPECT_EQ(Orvane::UI::PlayerScript::FormatTime(60), "0");
+  auto& hud = Add<Orvane::UI::HUDScript>("HUD");
+  for (int i = 0; i < 2; ++i) {
+    auto& card = hud.node().AddChild(i ? "Two" : "One").Add<Orvane::UI::PlayerScript>();
+    card.TimerImage = card.node().Add<engine::ui::Image>();
+    card.TurnIndicator = card.node().AddChild("Turn");
+    (i ? hud.PlayerTwo : hud.PlayerOne) = card;
+  }
+  Frames(1);
+  hud.JoinLoggedInPlayer({"me", "", "me", "Me", ""});
+  hud.OnTurnTimerSet("parallel", 10);
+  EXPECT_TRUE(hud.PlayerOne->TurnIndicator->ActiveSelf());
+  EXPECT_FALSE(hud.PlayerTwo->TurnIndicator->ActiveSelf());
+  hud.OnTurnTimerDecr("parallel", 6);
+  EXPECT_TRUE(audio.effects.empty());
+  hud.OnTurnTimerDecr("parallel", 5);
+  EXPECT_EQ(audio.effects, std::vector<std::string>{"Tick_02"});
+  EXPECT_EQ(hud.PlayerOne->TimerImage->color, hud.PlayerOne->TimerTextColorDanger);
+  hud.OnTurnTimerDecr("someone", 9);  // a card without that player is left alone
+  EXPECT_EQ(hud.PlayerOne->TimerImage->color, hud.PlayerOne->TimerTextColorDanger);
+}
+
+TEST_F(Screens, TheKitShowsOnePanelAndKeepsListedItems) {
+  auto& kit = Add<Orvane::UI::UIPanelManager>("Kit");
+  for (auto* panel : {&kit.GamePanel, &kit.GameOverPanel, &kit.LandingPanel}) *panel = root->AddChild("P");
+  kit.CurrentPanel = Orvane::UI::UIPanels::GameOverPanel;
+  kit.Refresh();
+  EXPECT_TRUE(kit.GamePanel->ActiveSelf());
+  EXPECT_FALSE(kit.GameOverPanel->ActiveSelf());
+  kit.CurrentPanel = Orvane::UI::UIPanels::CustomPanel;
+  kit.Refresh();
+  EXPECT_FALSE(kit.GamePanel->ActiveSelf());
+  EXPECT_FALSE(kit.DisconnectPanel);
+  kit.SetConnectionState(false);  // no marks and no panel: nothing to show, nothing fails
+
+  auto& configs = Add<Orvane::UI::GameConfigSelectionPanelScript>("Configs");
+  configs.ItemsRoot = root->AddChild("Items");
+  int made = 0;
+  configs.ItemTemplate = [&made](engine::Node& parent) -> Orvane::UI::GameConfigItemScript& {
+    ++made;
+    return parent.AddChild("Item").Add<Orvane::UI::GameConfigItemScript>();
+  };
+  std::vector<Orvane::Realtime::GameConfig> list(3);
+  for (int i = 0; i < 3; ++i) list[i].id = "c" + std::to_string(i);
+  configs.Refresh(list);
+  configs.Refresh(list);
+  EXPECT_EQ(made, 3);
+  list.push_back({});
+  list.back().id = "c9";
+  configs.Refresh(list);
+  EXPECT_EQ(made, 4);
+  EXPECT_EQ(configs.GameConfig.id, "c9");
+}
+
+TEST_F(Screens, TheTutorialWordsTheSecondInnings) {
+  auto& tutorial = Add<TutorialUIScript>("Tutorial");
+  tutorial.tutorialDescription = root->AddChild("Text").Add<engine::ui::Text>("before");
+  tutorial.FirstTutorial("toss");
+  EXPECT_EQ(tutorial.tutorialDescription->text, "before");
+  tutorial.SecondInningsTutorial("bowl", 42);
+  EXPECT_EQ(tutorial.tutorialDescription->text, "Need to defend 42 runs for win the match");
+  tutorial.SecondInningsTutorial("toss", 42);
+  EXPECT_EQ(tutorial.tutorialDescription->text, "");
+  EventManager::Instance().TriggerEvent(foundation::TimerTutorialEvent{});
+  EXPECT_TRUE(Orvane::SessionPreferences::TutorialSecondScreen());
+}
+
+TEST_F(Screens, TheInningsBreakShowsWhatABallHas) {
+  auto& scorecard = Add<InningsBreakScript>("Break");
+  scorecard.firstBatInningsContainer = root->AddChild("First");
+  int rows = 0;
+  scorecard.EachBallScore = [&rows](engine::Node& parent) -> ScoreCardItem& {
+    ++rows;
+    return parent.AddChild("Row").Add<ScoreCardItem>();
+  };
+  scorecard.Setup({});
+  EXPECT_EQ(rows, 0);
+  ShowdownResult oneCard;
+  oneCard.Data.innings.innings = 1;
+  oneCard.Data.result.wickets = 1;
+  oneCard.Data.cards.push_back({"p", {"b", "yorker", 1, "yorker", "bowl"}});
+  scorecard.Setup({oneCard});
+  EXPECT_EQ(rows, 1);
+}
+
+TEST_F(Screens, AFriendRequestIsConfirmedOnlyWhenSent) {
+  auto fake = std::make_shared<engine::net::FakeHttpClient>();
+  Orvane::Realtime::OrvaneApiClient::SetHttpClientFactory([fake] { return fake; });
+  auto& api = root->AddChild("Api").Add<Orvane::Realtime::OrvaneApiManager>();
+  api.settings = Orvane::CurrentServerSettings();
+  Frames(2);
+  auto& result = root->AddChild("Result").Add<GameOverResultPanelScript>();
+  auto& hud = result.node().AddChild("HUD").Add<Orvane::UI::HUDScript>();
+  auto& two = hud.node().AddChild("Two").Add<Orvane::UI::PlayerScript>();
+  hud.PlayerTwo = two;
+  result.hudScript = hud;
+  result.FriendRequestSentMessage = root->AddChild("Sent");
+  Frames(1);
+  two.Player = Orvane::Realtime::Player{"p2", "", "bob", "Bob", ""};
+  fake->Respond(200, R"({"status":"error","msg":"already friends"})");
+  result.SendFriendRequest();
+  EXPECT_FALSE(result.FriendRequestSentMessage->ActiveSelf());
+  fake->Respond(200, R"({"status":"ok","msg":"sent"})");
+  result.SendFriendRequest();
+  EXPECT_TRUE(result.FriendRequestSentMessage->ActiveSelf());
+  Advance(3.5);
+  EXPECT_FALSE(result.FriendRequestSentMessage->ActiveSelf());
+  Orvane::Realtime::OrvaneApiClient::SetHttpClientFactory({});
+}
+
+}  // namespace
+}  // namespace Tessaro::Pitchfall
