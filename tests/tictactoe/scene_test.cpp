@@ -231,6 +231,11 @@ TEST_F(SceneTest, AFriendJoinedByCodeSeesTheRoomsBoardNotThePickedOne) {
   ASSERT_NO_FATAL_FAILURE(Choose("classic", "Board", "SelectInviteMatchMaking"));
   ASSERT_TRUE(TapWhenShown("GameConfig_ttt-classic-invite"));
   ASSERT_TRUE(Until([&] { return CanTap("GameCodeInput"); }, 10));
+  // A mistyped code says so, and the right one still joins.
+  ASSERT_TRUE(TypeInto("GameCodeInput", "tic-NOPE99"));
+  ASSERT_TRUE(Tap("SelectJoinGame"));
+  ASSERT_TRUE(Until([&] { return Lobby().JoinErrorText->text == "No room with that code"; }, 10));
+  Get<engine::ui::InputField>("GameCodeInput").SetValue("");
   ASSERT_TRUE(TypeInto("GameCodeInput", room));
   ASSERT_TRUE(Tap("SelectJoinGame"));
   // The matchmaking screen with both cards, and the room's name.

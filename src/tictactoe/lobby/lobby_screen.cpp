@@ -157,8 +157,12 @@ void MatchMakingScreen(Node& root, UIPanelManagerScript& lobby) {
       .OnClick(panel, &kit::MatchMakingPanelScript::CopyText);
   Button& shareButton = theme::SecondaryButton(share, "ShareRoomCode", "Share code");
   shareButton.clickSound.clear();
-  shareButton.node().AddChild("Copied").SetActive(false);
-  shareButton.node().Add<Copy>();
+  auto& copy = shareButton.node().Add<Copy>();
+  Node& copied = Place(shareButton.node(), "Copied", {0.5f, 1}, {0, 72}, {300, 64});
+  copied.Add<Image>(theme::Sprite(copied, "UI/Pill")).type = Image::Type::Sliced;
+  Line(copied, "Text", "Copied", {0, 0}, {280, 56}, theme::size::Small, color::Text, FontFace::BodyBold);
+  copied.SetActive(false);
+  copy.myChildImage = copied;
   panel.SharePanel = share;
   Node& leave = Place(page, "LeaveArea", {0.5f, 0}, {0, 120}, {600, 132});
   theme::DangerButton(leave, "CloseMM", "Leave").OnClick(panel, &kit::MatchMakingPanelScript::CloseMM);
@@ -261,6 +265,7 @@ void BuildLobbyScreen(Node& root, UIPanelManagerScript& lobby) {
   missing.text = "Type the room code first";
   missing.node().SetActive(false);
   invitePanel.warningText = missing.node();
+  lobby.JoinErrorText = theme::ErrorLine(*form, "JoinErrorText");
   theme::PrimaryButton(*form, "SelectJoinGame", "Join room").OnClick(invitePanel, [&invitePanel] {
     invitePanel.SelectJoinGame();
   });

@@ -52,6 +52,7 @@ engine::Routine UIPanelManagerScript::Start() {
         manager->OnTurnTimerClear.Add(bind(&UIPanelManagerScript::OnTurnTimerClear)),
         manager->OnTurnTimerSet.Add(bind(&UIPanelManagerScript::OnTurnTimerSet)),
         manager->OnTurnTimerDecr.Add(bind(&UIPanelManagerScript::OnTurnTimerDecr)),
+        manager->OnGameJoinFail.Add(bind(&UIPanelManagerScript::OnGameJoinFail)),
     };
     connectionHandler_ = manager->OnConnectionState.Add([self](bool connected) {
       if (self) self->SetConnectionState(connected);
@@ -81,6 +82,7 @@ void UIPanelManagerScript::OnDestroy() {
   manager->OnTurnTimerClear.Remove(handlers_[13]);
   manager->OnTurnTimerSet.Remove(handlers_[14]);
   manager->OnTurnTimerDecr.Remove(handlers_[15]);
+  manager->OnGameJoinFail.Remove(handlers_[16]);
   manager->OnConnectionState.Remove(connectionHandler_);
 }
 
@@ -134,6 +136,7 @@ void UIPanelManagerScript::OnSelectRandomMatchMaking() {
 }
 
 void UIPanelManagerScript::OnSelectInviteJoinGame(const std::string& id) {
+  if (JoinErrorText) JoinErrorText->text.clear();
   GameId = id;
   ConnectGame();
 }
@@ -302,6 +305,18 @@ void UIPanelManagerScript::OnTurnTimerDecr(const rt::TimerDecrEventBody& body) {
 
 void UIPanelManagerScript::OnTurnTimerClear(const std::string& id) {
   if (HUDScript) HUDScript->OnTurnTimerClear(id);
+}
+
+void UIPanelManagerScript::OnGameJoinFail(const rt::OnGameJoinFailedMessage& message) {
+  auto manager = GameManager::Instance;
+  if (manager && manager->Client)
+    for (auto* channel : {&manager->Client->GameChannel, &manager->Client->GamePlayerChannel})
+      if (*channel) {
+        (*channel)->Leave();
+        channel->reset();
+      }
+  if (JoinErrorText)
+    JoinErrorText->text = message.code == "room_full" ? "That room is full" : "No room with that code";
 }
 
 engine::Routine UIPanelManagerScript::GameOverConfitte() {

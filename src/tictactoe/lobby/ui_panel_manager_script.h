@@ -45,6 +45,8 @@ class UIPanelManagerScript final : public Orvane::UI::UIPanelManager {
   Ref<Orvane::UI::HUDScript> HUDScript;
   // Shown on the board while the rematch counts down.
   Ref<Node> BetweenGamesOverlay;
+  // The invite panel's line for a room that can't be joined.
+  Ref<engine::ui::Text> JoinErrorText;
 
   void OnSelectVariant(const Orvane::Realtime::VariantData& variant) override;
   void OnSelectTheme(const std::string& theme) override;
@@ -78,6 +80,9 @@ class UIPanelManagerScript final : public Orvane::UI::UIPanelManager {
   void OnTurnTimerSet(const Orvane::Realtime::TimerSetEventBody& body);
   void OnTurnTimerDecr(const Orvane::Realtime::TimerDecrEventBody& body);
   void OnTurnTimerClear(const std::string& id);
+  // A room that refused the join: its channels go (they would keep retrying and hold up the next code) and
+  // the invite panel says why.
+  void OnGameJoinFail(const Orvane::Realtime::OnGameJoinFailedMessage& message);
 
   void Go(Orvane::UI::UIPanels panel);
 
@@ -89,7 +94,7 @@ class UIPanelManagerScript final : public Orvane::UI::UIPanelManager {
   engine::Routine Start();
   engine::Routine GameOverConfitte();
   void HideBanner();
-  std::array<int, 16> handlers_{};
+  std::array<int, 17> handlers_{};
   int connectionHandler_ = 0;
   bool subscribed_ = false;
 };

@@ -318,7 +318,7 @@ void GameLandingPanelScript::CopyRoomCode() {
 // --- Copy
 // ---------------------------------------------------------------------------------------------------
 
-void Copy::OnStart() {
+void Copy::OnCreate() {
   if (!myButton) myButton = node().Get<engine::ui::Button>();
   if (!myImage) myImage = node().Get<engine::ui::Image>();
   if (myButton) myButton->interactable = false;

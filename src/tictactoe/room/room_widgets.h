@@ -116,7 +116,8 @@ class Copy final : public engine::Component {
   int Shares() const { return shares_; }
 
  protected:
-  void OnStart() override;
+  // Set up as soon as it exists: the match that enables it may come while its panel is still hidden.
+  void OnCreate() override;
   void OnDestroy() override;
 
  private:

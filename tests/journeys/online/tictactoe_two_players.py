@@ -5,6 +5,7 @@ Ann's game restarts in the middle and comes back to the same board.
     tictactoe_two_players.py DRIVE SERVER"""
 import os
 import re
+import shutil
 import socket
 import subprocess
 import sys
@@ -79,6 +80,7 @@ def fail(why):
             print("--- " + name, file=sys.stderr)
             print("".join(l for l in open(path).readlines()[-15:] if not l.startswith("[20")), file=sys.stderr)
     server.kill()
+    shutil.rmtree(work, ignore_errors=True)
     sys.exit(1)
 
 
@@ -177,4 +179,5 @@ finally:
         except Exception:
             p.proc.kill()
     server.kill()
+    shutil.rmtree(work, ignore_errors=True)
 print("two players: ok")
