@@ -139,7 +139,7 @@ wait 300
 tap OnShopClick
 tap GoToNftStore
 tap my_nft
-tap Content/flick
+tapwhen Content/flick 15
 wait "List for sale"
 tap termsCondition
 type cardSellAmount 20
@@ -182,7 +182,7 @@ tap OnShopClick
 tap GoToNftStore
 # The market comes from the game web service in the background; the house's listings come with Asha's.
 wait "Lofted Drive" 15
-tap Content/flick
+tapwhen Content/flick 15
 tap BuyCard
 wait "20 Stars"
 tap YesButton
