@@ -55,6 +55,8 @@ pf_configure_build() {
   shift
   # One compiler cache for every checkout of this machine, so a fresh clone builds warm after the first.
   export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/pitchfall-ccache}
+  # Paths below the checkout hash as relative ones, so two clones in different folders share their entries.
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$pf_root}
   (cd "$pf_root" && cmake --preset "$preset" >/dev/null) || { echo "configure failed ($preset)" >&2; exit 1; }
   (cd "$pf_root" && cmake --build --preset "$preset" -j "$(pf_jobs)" "$@") || { echo "build failed ($preset)" >&2; exit 1; }
 }
