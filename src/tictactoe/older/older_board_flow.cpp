@@ -304,7 +304,7 @@ CellScript* OlderBoardFlow::CellAt(int cell) const {
                                                                : nullptr;
 }
 
-void OlderBoardFlow::Place(ElementData& element, CellScript& cell, bool cross, bool resizeOwn) {
+void OlderBoardFlow::Place(ElementData& element, CellScript& cell, bool resizeOwn) {
   element.node().SetParent(cell.node());
   element.node().anchoredPosition = {};
   element.node().localScale = engine::Vec3::One();
@@ -312,69 +312,54 @@ void OlderBoardFlow::Place(ElementData& element, CellScript& cell, bool cross, b
   if (resizeOwn) Square(element.node(), CellSize - 20);
   for (auto& image : element.Images)
     if (image) Square(image->node(), CellSize - 40);
-  (void)cross;
 }
 
 void OlderBoardFlow::OnSetPlayerOneEntity(const PlayerOneEntity& entity) {
-  CellScript* cell = CellAt(entity.Data.cell);
-  if (!cell) return;
-  CurrentCell = entity.Data.cell;
-  CurrentRole = entity.Data.role;
-  CurrentID = entity.Id;
-  cell->IsOccupied = true;
-  auto controller = GamePlayManager::Instance;
-  for (auto& x : X_Elements) {
-    if (!x || x->ID != CurrentID) continue;
-    PlayEffect(*this, "Draw");
-    bool marked = controller && controller->Is_Marked_X;
-    if (marked) Invoke(0.7f, [this] { UnChild_X(); });
-    Place(*x, *cell, true, true);
-    if (marked)
-      Invoke(0.68f, [ref = engine::Ref<ElementData>(x)] {
-        if (ref) ref->FilltoOne();
-      });
-    else
-      x->PlayAnimation();
-    if (controller) controller->Is_Marked_X = false;
-  }
+  SetEntity(entity.Id, entity.Data.role, entity.Data.cell, true);
 }
 
 void OlderBoardFlow::OnSetPlayerTwoEntity(const PlayerTwoEntity& entity) {
-  CellScript* cell = CellAt(entity.Data.cell);
+  SetEntity(entity.Id, entity.Data.role, entity.Data.cell, false);
+}
+
+void OlderBoardFlow::SetEntity(const std::string& id, const std::string& role, int cellNumber, bool cross) {
+  CellScript* cell = CellAt(cellNumber);
   if (!cell) return;
-  CurrentCell = entity.Data.cell;
-  CurrentRole = entity.Data.role;
-  CurrentID = entity.Id;
+  CurrentCell = cellNumber;
+  CurrentRole = role;
+  CurrentID = id;
   cell->IsOccupied = true;
   auto controller = GamePlayManager::Instance;
-  for (auto& o : O_Elements) {
-    if (!o || o->ID != CurrentID) continue;
+  // The local marker that stood for this piece goes back after its strokes: 0.7 s for an X, 0.5 s for an O;
+  // the piece is drawn in just before.
+  const float unchild = cross ? 0.7f : 0.5f;
+  for (auto& element : cross ? X_Elements : O_Elements) {
+    if (!element || element->ID != CurrentID) continue;
     PlayEffect(*this, "Draw");
-    bool marked = controller && controller->Is_Marked_O;
-    if (marked) Invoke(0.5f, [this] { UnChild_O(); });
-    Place(*o, *cell, false, false);
+    bool marked = controller && (cross ? controller->Is_Marked_X : controller->Is_Marked_O);
+    if (marked) Invoke(unchild, [this, cross] { UnChild(cross); });
+    Place(*element, *cell, cross);
     if (marked)
-      Invoke(0.48f, [ref = engine::Ref<ElementData>(o)] {
+      Invoke(unchild - 0.02f, [ref = engine::Ref<ElementData>(element)] {
         if (ref) ref->FilltoOne();
       });
     else
-      o->PlayAnimation();
-    if (controller) controller->Is_Marked_O = false;
+      element->PlayAnimation();
+    if (controller) (cross ? controller->Is_Marked_X : controller->Is_Marked_O) = false;
   }
 }
 
-void OlderBoardFlow::UnChild_X() {
-  auto controller = GamePlayManager::Instance;
-  if (!controller || !controller->Temp_X) return;
-  if (controller->Gamepanel) controller->Temp_X->node().SetParent(*controller->Gamepanel);
-  controller->Temp_X->FilltoZero();
-}
+void OlderBoardFlow::UnChild_X() { UnChild(true); }
 
-void OlderBoardFlow::UnChild_O() {
+void OlderBoardFlow::UnChild_O() { UnChild(false); }
+
+void OlderBoardFlow::UnChild(bool cross) {
   auto controller = GamePlayManager::Instance;
-  if (!controller || !controller->Temp_O) return;
-  if (controller->Gamepanel) controller->Temp_O->node().SetParent(*controller->Gamepanel);
-  controller->Temp_O->FilltoZero();
+  if (!controller) return;
+  auto& marker = cross ? controller->Temp_X : controller->Temp_O;
+  if (!marker) return;
+  if (controller->Gamepanel) marker->node().SetParent(*controller->Gamepanel);
+  marker->FilltoZero();
 }
 
 void OlderBoardFlow::OnRestoreP1Data(const PlayerOneEntity& entity) {
@@ -397,7 +382,7 @@ engine::Routine OlderBoardFlow::RestoreData(std::string id, std::string role, in
   (cross ? X_val : O_val) += 1;
   for (auto& element : cross ? X_Elements : O_Elements)
     if (element && element->ID == id && !element->Animating()) {
-      Place(*element, *target, cross, cross);
+      Place(*element, *target, cross);
       element->PlayAnimation();
     }
 }
