@@ -4,6 +4,9 @@
 namespace engine {
 class Node;
 }
+namespace engine::ui {
+class Text;
+}
 
 namespace TicTacToe {
 
@@ -17,6 +20,8 @@ struct GameScreen {
   engine::Node* panel = nullptr;
   GridScript* grid = nullptr;
   engine::Node* betweenGames = nullptr;
+  // The last game's result on the between-games card.
+  engine::ui::Text* outcome = nullptr;
   PlayAreaBackManager* pause = nullptr;
 };
 

@@ -102,6 +102,7 @@ void BuildTicTacToeScene(engine::Scene& scene) {
   manager.Grid = game.grid;
   lobby.GamePanel = *game.panel;
   lobby.BetweenGamesOverlay = *game.betweenGames;
+  lobby.BetweenGamesOutcome = game.outcome;
   lobby.GameOverPanel = root.AddChild("GameOverPanel");
   lobby.BetweenGamesPanel = root.AddChild("BetweenGamesPanel");
   lobby.GameOverPanel->SetActive(false);

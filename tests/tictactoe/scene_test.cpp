@@ -155,6 +155,13 @@ TEST_F(SceneTest, ARematchStartsOnAnEmptyBoardAndTheScoresFollow) {
   // Between games: the countdown on the board, the last board still up.
   ASSERT_TRUE(Until([&] { return Lobby().CurrentPanel == Orvane::UI::UIPanels::BetweenGamesPanel; }, 10));
   EXPECT_TRUE(Lobby().BetweenGamesOverlay->ActiveInHierarchy());
+  // The countdown's card keeps the result in view; the emptied scores show no label.
+  const auto& ended = results.front();
+  EXPECT_EQ(Lobby().BetweenGamesOutcome->text, ended.Status == "tie"                    ? "Draw"
+                                               : ended.Winner.id == manager->Player->Id ? "You won"
+                                                                                        : "You lost");
+  Frames(1);
+  EXPECT_FALSE(HUDScript::Instance->Players[0]->node().Find("ScoreLabel")->ActiveSelf());
   ASSERT_TRUE(Until([&] { return Lobby().CurrentPanel == Orvane::UI::UIPanels::GamePanel; }, 15))
       << "no rematch";
   EXPECT_FALSE(Lobby().BetweenGamesOverlay->ActiveInHierarchy());
@@ -166,6 +173,13 @@ TEST_F(SceneTest, ARematchStartsOnAnEmptyBoardAndTheScoresFollow) {
   if (first.Status != "tie") {
     int card = first.Winner.id == manager->Player->Id ? 0 : 1;
     EXPECT_EQ(hud.Players[static_cast<size_t>(card)]->PlayerScore->text, "1");
+  }
+  // The game menu's close and the pause button take turns: the next press opens it again.
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(TapWhenShown("BackButtonClick", 5));
+    EXPECT_TRUE(Get("Backpanel").ActiveSelf()) << round;
+    ASSERT_TRUE(TapWhenShown("ClosePausePanel", 5));
+    EXPECT_FALSE(Get("Backpanel").ActiveSelf()) << round;
   }
   ASSERT_NO_FATAL_FAILURE(PlayToResult(1));
   ExpectBoardMatchesModel();

@@ -276,6 +276,7 @@ void UIPanelManagerScript::OnPhaseTimerDecr(const rt::TimerDecrEventBody& body) 
 
 void UIPanelManagerScript::OnGamePhase() {
   HideBanner();
+  if (BetweenGamesOutcome) BetweenGamesOutcome->text.clear();
   if (BetweenGamesOverlay) BetweenGamesOverlay->SetActive(false);
   Go(UIPanels::GamePanel);
   if (auto manager = GameManager::Instance) manager->BuildBoardForGame(GridSize, ThemePos);
@@ -283,8 +284,15 @@ void UIPanelManagerScript::OnGamePhase() {
 
 void UIPanelManagerScript::OnResult(const rt::PVPResult& result) {
   StartRoutine(GameOverConfitte());
-  if (GameOverStatusPanel)
-    GameOverStatusPanel->SetStatus(static_cast<Orvane::UI::GameOverStatus>(ResultStatus(result)));
+  int status = ResultStatus(result);
+  if (GameOverStatusPanel) GameOverStatusPanel->SetStatus(static_cast<Orvane::UI::GameOverStatus>(status));
+  // The banner goes when the rematch counts down; its card keeps the result in view.
+  if (BetweenGamesOutcome) BetweenGamesOutcome->text = OutcomeText(status);
+}
+
+const char* UIPanelManagerScript::OutcomeText(int status) {
+  static constexpr const char* kOutcomes[] = {"You won", "You lost", "You won", "Draw"};
+  return status >= 0 && status < 4 ? kOutcomes[status] : "";
 }
 
 void UIPanelManagerScript::OnGameOver() { Go(UIPanels::GameOverPanel); }

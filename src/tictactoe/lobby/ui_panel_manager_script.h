@@ -45,6 +45,8 @@ class UIPanelManagerScript final : public Orvane::UI::UIPanelManager {
   Ref<Orvane::UI::HUDScript> HUDScript;
   // Shown on the board while the rematch counts down.
   Ref<Node> BetweenGamesOverlay;
+  // The overlay's line with the last game's result.
+  Ref<engine::ui::Text> BetweenGamesOutcome;
   // The invite panel's line for a room that can't be joined.
   Ref<engine::ui::Text> JoinErrorText;
 
@@ -64,6 +66,8 @@ class UIPanelManagerScript final : public Orvane::UI::UIPanelManager {
   bool FilterGameConfigByMatchMakingVariant(const Orvane::Realtime::GameConfig& config) const;
   // The banner's value for a result: win 0, loss 1, quit 2, draw 3.
   int ResultStatus(const Orvane::Realtime::PVPResult& result) const;
+  // The result in words, as the banner shows it.
+  static const char* OutcomeText(int status);
 
   void OnJoinLobby();
   void OnReceiveGameCompleteConfig(const Orvane::Realtime::GameCompleteConfig& config);
