@@ -353,7 +353,8 @@ TEST_F(LegacyMatchFixture, TheWinnerCardShowsItsLevelAndItsKind) {
   BuildScene([&](engine::Scene& s) {
     engine::Node& node = s.Root().AddChild("WinnerCard");
     view = &node.Add<v2::WinnerAndLosserView>();
-    for (auto* image : {&view->backgroundImage, &view->playercardImage, &view->topImage, &view->shotTypeImage})
+    for (auto* image :
+         {&view->backgroundImage, &view->playercardImage, &view->topImage, &view->shotTypeImage})
       *image = &node.AddChild("Image").Add<engine::ui::Image>();
     view->displayName = &node.AddChild("Name").Add<engine::ui::Text>();
     view->levelnameText = &node.AddChild("Level").Add<engine::ui::Text>();

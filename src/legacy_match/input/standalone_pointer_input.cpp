@@ -22,7 +22,8 @@ void StandalonePointerInput::OnInitializeDrag(engine::ui::PointerEventData&) {
 }
 
 void StandalonePointerInput::OnPointerClick(engine::ui::PointerEventData&) {
-  m_doubleClicked = clicks.Count(static_cast<float>(GetRuntime().time)) == CardMotion::ClickCounter::Kind::Double;
+  m_doubleClicked =
+      clicks.Count(static_cast<float>(GetRuntime().time)) == CardMotion::ClickCounter::Kind::Double;
   if (m_doubleClicked) {
     if (Listener) Listener->OnMouseDoubleClick();
     onDoubleClickEvent.Dispatch(*this, Rect());
