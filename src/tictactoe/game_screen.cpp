@@ -39,6 +39,18 @@ class LabelOfValue final : public Component {
   }
 };
 
+// One node stands in for another while it is shown.
+class HiddenWhileShown final : public Component {
+ public:
+  Ref<Node> shown, hidden;
+
+ protected:
+  void OnLateUpdate() override {
+    bool hide = shown && shown->ActiveSelf();
+    if (hidden && hidden->ActiveSelf() == hide) hidden->SetActive(!hide);
+  }
+};
+
 // One seat card: avatar in a turn ring, name, countdown and score. Card 0 (the local player) sits under
 // the board, card 1 over it.
 PlayerScript& SeatCard(Node& parent, std::string name, float y) {
@@ -189,15 +201,17 @@ PlayAreaBackManager& BuildPause(Node& panel, UIManagerScript& exit) {
   return pause;
 }
 
-Node& BuildBetweenGames(Node& panel, GameScreen& screen) {
+Node& BuildBetweenGames(Node& panel, GameScreen& screen, UIManagerScript& exit) {
   // The widget listens from the start; the lobby shows its card between games, with the last result.
   auto& between = panel.AddChild("BetweenGamesWidget").Add<BetweenGames>();
+  screen.betweenWidget = &between;
   Node& overlay = Card(panel, "BetweenGames", {0.5f, 0.5f}, {0, 0}, {720, 460}, false);
   screen.outcome = &Line(overlay, "Outcome", "", {0, 168}, {640, 72}, theme::size::Heading, color::Gold,
                          FontFace::Display);
-  Line(overlay, "Title", "Rematch in", {0, 100}, {640, 56}, theme::size::Body, color::Muted,
+  Node& countdown = Place(overlay, "Countdown", {0.5f, 0.5f}, {0, 20}, {640, 240});
+  Line(countdown, "Title", "Rematch in", {0, 80}, {640, 56}, theme::size::Body, color::Muted,
        FontFace::BodyBold);
-  Node& ringNode = Place(overlay, "Ring", {0.5f, 0.5f}, {0, -10}, {150, 150});
+  Node& ringNode = Place(countdown, "Ring", {0.5f, 0.5f}, {0, -30}, {150, 150});
   auto& ring = ringNode.Add<Image>(theme::Sprite(ringNode, "UI/Dot"));
   ring.type = Image::Type::Filled;
   ring.fillMethod = Image::FillMethod::Radial360;
@@ -211,12 +225,19 @@ Node& BuildBetweenGames(Node& panel, GameScreen& screen) {
   hole.color = color::Panel;
   hole.raycastTarget = false;
   between.timerText = Line(ringNode, "timerText", "", {0, 0}, {120, 90}, 64, color::Text, FontFace::Display);
-  Node& left = Card(overlay, "OpponentLeftPanel", {0.5f, 0}, {0, 24}, {660, 112}, true);
-  left.SetActive(false);
-  Line(left, "Notice", "Your opponent left", {0, 22}, {620, 48}, theme::size::Body, color::Danger,
+  // Without the opponent no rematch comes: the notice takes the countdown's place, with the way home.
+  Node& left = Card(overlay, "OpponentLeftPanel", {0.5f, 0}, {0, 24}, {660, 300}, true);
+  Line(left, "Notice", "Your opponent left", {0, 100}, {620, 48}, theme::size::Body, color::Danger,
        FontFace::BodyBold);
-  between.RoomCodeText =
-      Line(left, "RoomCodeText", "", {0, -26}, {620, 40}, theme::size::Small, color::Muted);
+  between.RoomCodeText = Line(left, "RoomCodeText", "", {0, 50}, {620, 40}, theme::size::Small, color::Muted);
+  Node& home = Place(left, "HomeArea", {0.5f, 0}, {0, 36}, {520, theme::size::Touch});
+  theme::PrimaryButton(home, "LeaveRoom", "Back to the hub").OnClick(exit, &UIManagerScript::Home);
+  home.Child(0).Stretch();
+  left.SetActive(false);
+  between.OpponentLeftPanel = left;
+  auto& swap = overlay.Add<HiddenWhileShown>();
+  swap.shown = left;
+  swap.hidden = countdown;
   overlay.SetActive(false);
   return overlay;
 }
@@ -248,7 +269,7 @@ GameScreen BuildGameScreen(Node& root, GamePlayManager& controller, HUDScript& h
   screen.grid = board.grid;
   auto& holder = panel.AddChild("GamePanelScript").Add<GamePanelScript>();
   holder.GridScript = board.grid;
-  screen.betweenGames = &BuildBetweenGames(panel, screen);
+  screen.betweenGames = &BuildBetweenGames(panel, screen, exit);
   BuildChat(panel);
   screen.pause = &BuildPause(panel, exit);
   panel.SetActive(false);

@@ -10,6 +10,7 @@ class Text;
 
 namespace TicTacToe {
 
+class BetweenGames;
 class GamePlayManager;
 class GridScript;
 class HUDScript;
@@ -20,6 +21,7 @@ struct GameScreen {
   engine::Node* panel = nullptr;
   GridScript* grid = nullptr;
   engine::Node* betweenGames = nullptr;
+  BetweenGames* betweenWidget = nullptr;
   // The last game's result on the between-games card.
   engine::ui::Text* outcome = nullptr;
   PlayAreaBackManager* pause = nullptr;

@@ -103,6 +103,7 @@ void BuildTicTacToeScene(engine::Scene& scene) {
   lobby.GamePanel = *game.panel;
   lobby.BetweenGamesOverlay = *game.betweenGames;
   lobby.BetweenGamesOutcome = game.outcome;
+  lobby.BetweenGamesWidget = game.betweenWidget;
   lobby.GameOverPanel = root.AddChild("GameOverPanel");
   lobby.BetweenGamesPanel = root.AddChild("BetweenGamesPanel");
   lobby.GameOverPanel->SetActive(false);

@@ -53,6 +53,7 @@ engine::Routine UIPanelManagerScript::Start() {
         manager->OnTurnTimerSet.Add(bind(&UIPanelManagerScript::OnTurnTimerSet)),
         manager->OnTurnTimerDecr.Add(bind(&UIPanelManagerScript::OnTurnTimerDecr)),
         manager->OnGameJoinFail.Add(bind(&UIPanelManagerScript::OnGameJoinFail)),
+        manager->OnPlayerLeave.Add(bind(&UIPanelManagerScript::OnOpponentLeft)),
     };
     connectionHandler_ = manager->OnConnectionState.Add([self](bool connected) {
       if (self) self->SetConnectionState(connected);
@@ -83,6 +84,7 @@ void UIPanelManagerScript::OnDestroy() {
   manager->OnTurnTimerSet.Remove(handlers_[14]);
   manager->OnTurnTimerDecr.Remove(handlers_[15]);
   manager->OnGameJoinFail.Remove(handlers_[16]);
+  manager->OnPlayerLeave.Remove(handlers_[17]);
   manager->OnConnectionState.Remove(connectionHandler_);
 }
 
@@ -325,6 +327,23 @@ void UIPanelManagerScript::OnGameJoinFail(const rt::OnGameJoinFailedMessage& mes
       }
   if (JoinErrorText)
     JoinErrorText->text = message.code == "room_full" ? "That room is full" : "No room with that code";
+}
+
+void UIPanelManagerScript::OnOpponentLeft(const std::string& id, std::int16_t) {
+  auto manager = GameManager::Instance;
+  if (!manager || (manager->Player && id == manager->Player->Id)) return;
+  if (CurrentPanel != UIPanels::GamePanel && CurrentPanel != UIPanels::GameOverPanel &&
+      CurrentPanel != UIPanels::BetweenGamesPanel)
+    return;
+  Invoke(kSeriesOverDelay, [this] { ShowSeriesOver(); });
+}
+
+void UIPanelManagerScript::ShowSeriesOver() {
+  auto manager = GameManager::Instance;
+  if (!manager || !manager->Game() || manager->Game()->IsGamePhase()) return;
+  HideBanner();
+  if (BetweenGamesOverlay) BetweenGamesOverlay->SetActive(true);
+  if (BetweenGamesWidget) BetweenGamesWidget->CheckOpponentLeft();
 }
 
 engine::Routine UIPanelManagerScript::GameOverConfitte() {
