@@ -185,10 +185,12 @@ PlayAreaBackManager& BuildPause(Node& panel, UIManagerScript& exit) {
     b.clickSound.clear();
     b.OnClick(pause, method);
     Line(row, std::string(label) + "Label", label, {x, -86}, {240, 44}, theme::size::Small, color::Muted);
-    Image* icon = nullptr;
+    // The icon is the button's inner picture.
+    Image* icon = b.node().Get<Image>();
     for (auto* image : b.node().GetAllInChildren<Image>(true))
       if (&image->node() != &b.node()) icon = image;
-    return icon ? *icon : *b.node().Get<Image>();
+    if (!icon) icon = &b.node().Add<Image>();
+    return *icon;
   };
   pause.MusicImageDisplay = toggle("Music", "Music", -150, &PlayAreaBackManager::Music);
   pause.SoundsImageDisplay = toggle("Sounds", "Sounds", 150, &PlayAreaBackManager::Sounds);

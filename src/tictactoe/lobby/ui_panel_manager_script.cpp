@@ -99,20 +99,22 @@ void UIPanelManagerScript::OnSelectVariant(const rt::VariantData& variant) {
 
 void UIPanelManagerScript::OnSelectTheme(const std::string& theme) {
   RefreshThemePos(theme);
-  if (!InviteMatchMakingEnabled)
+  if (!InviteMatchMakingEnabled) {
     OnSelectMatchMakingType(MatchMakingType::Random);
-  else if (!RandomMatchMakingEnabled)
+  } else if (!RandomMatchMakingEnabled) {
     OnSelectMatchMakingType(MatchMakingType::Invite);
-  else
+  } else {
     Go(UIPanels::MatchMakingSelectionPanel);
+  }
 }
 
 void UIPanelManagerScript::OnSelectGameConfig(const rt::GameConfig& config) {
   GameConfigChoice = config;
-  if (MatchMakingChoice == MatchMakingType::Random)
+  if (MatchMakingChoice == MatchMakingType::Random) {
     OnSelectRandomMatchMaking();
-  else
+  } else {
     Go(UIPanels::InviteMatchMakingPanel);
+  }
 }
 
 void UIPanelManagerScript::OnSelectMatchMakingType(MatchMakingType type) {
@@ -122,7 +124,7 @@ void UIPanelManagerScript::OnSelectMatchMakingType(MatchMakingType type) {
     if (FilterGameConfigByMatchMakingVariant(config)) configs.push_back(config);
   RefreshGameConfigs(configs);
   // A room reads as how it is played and on which board, not as its entry fee.
-  if (GameConfigSelectionPanelScript)
+  if (GameConfigSelectionPanelScript) {
     for (auto& item : GameConfigSelectionPanelScript->Items) {
       if (!item || !item->Title) continue;
       bool random = item->GameConfig.match_making_type == "random";
@@ -130,6 +132,7 @@ void UIPanelManagerScript::OnSelectMatchMakingType(MatchMakingType type) {
       item->Title->text = std::string(random ? "Play now" : "Friends' room") + " - " +
                           (VariantChoice.name.empty() ? VariantChoice.code : VariantChoice.name);
     }
+  }
   Go(UIPanels::GameConfigPanel);
 }
 
@@ -152,11 +155,13 @@ void UIPanelManagerScript::OnReceiveMatchMakingTicket(const rt::MatchMakingReply
   auto manager = GameManager::Instance;
   Go(UIPanels::MatchMakingPanel);
   if (MatchMakingPanelScript) {
-    if (manager && manager->Player) MatchMakingPanelScript->SetLeftPlayer(*manager->Player);
+    if (const auto* player = manager ? manager->LocalPlayer() : nullptr)
+      MatchMakingPanelScript->SetLeftPlayer(*player);
     MatchMakingPanelScript->ResetRightPlayer();
     MatchMakingPanelScript->SetTitle(MatchMakingStatus);
   }
-  if (HUDScript && manager && manager->Player) HUDScript->JoinLoggedInPlayer(*manager->Player);
+  if (const auto* player = manager ? manager->LocalPlayer() : nullptr; player && HUDScript)
+    HUDScript->JoinLoggedInPlayer(*player);
 }
 
 // --- Own steps
@@ -192,7 +197,7 @@ int UIPanelManagerScript::ResultStatus(const rt::PVPResult& result) const {
   if (result.Reason == "quit") return 2;
   if (result.Status == "tie") return 3;
   auto manager = GameManager::Instance;
-  bool won = manager && manager->Player && result.Winner.id == manager->Player->Id;
+  bool won = manager && manager->IsLocalPlayer(result.Winner.id);
   return won ? 0 : 1;
 }
 
@@ -213,14 +218,16 @@ void UIPanelManagerScript::OnReceiveGameCompleteConfig(const rt::GameCompleteCon
   }
   RefreshGameVariants(config.variants);
   // Each row is named after what it shows.
-  if (VariantSelectionPanelScript)
-    for (auto& item : VariantSelectionPanelScript->VariantItems)
+  if (VariantSelectionPanelScript) {
+    for (auto& item : VariantSelectionPanelScript->VariantItems) {
       if (item) {
         item->node().name = "Variant_" + item->Code;
         if (item->Image) theme::SetSprite(*item->Image, "TicTacToe/Variants/" + item->Code);
         if (auto* desc = item->node().Find("Desc"))
           if (auto* text = desc->Get<engine::ui::Text>()) text->text = item->Variant.desc;
       }
+    }
+  }
   Go(UIPanels::VariantsPanel);
 }
 
@@ -242,18 +249,19 @@ void UIPanelManagerScript::OnConnectGame(const rt::ConnectGameReply&) {
   manager->JoinGame(std::string());
   if (MatchMakingPanelScript) MatchMakingPanelScript->SetTitle(WaitingForOpponentStatus);
   // A player who joins by code never had a ticket: the matchmaking screen shows them too, with the room.
-  if (CurrentPanel == UIPanels::InviteMatchMakingPanel && MatchMakingPanelScript && manager->Player) {
+  const Orvane::Realtime::Player* player = manager->LocalPlayer();
+  if (CurrentPanel == UIPanels::InviteMatchMakingPanel && MatchMakingPanelScript && player) {
     Go(UIPanels::MatchMakingPanel);
-    MatchMakingPanelScript->SetLeftPlayer(*manager->Player);
+    MatchMakingPanelScript->SetLeftPlayer(*player);
     MatchMakingPanelScript->ResetRightPlayer();
     MatchMakingPanelScript->SetRoomName(GameId);
-    if (HUDScript) HUDScript->JoinLoggedInPlayer(*manager->Player);
+    if (HUDScript) HUDScript->JoinLoggedInPlayer(*player);
   }
 }
 
 void UIPanelManagerScript::OnPlayerJoin(const rt::Player& player, std::int16_t) {
   auto manager = GameManager::Instance;
-  if (!manager || !manager->Player || player.Id == manager->Player->Id || player.Id.empty()) return;
+  if (!manager || !manager->LocalPlayer() || manager->IsLocalPlayer(player.Id) || player.Id.empty()) return;
   if (MatchMakingPanelScript) MatchMakingPanelScript->SetRightPlayer(player);
   if (HUDScript) HUDScript->JoinOtherPlayer(player);
 }
@@ -319,19 +327,21 @@ void UIPanelManagerScript::OnTurnTimerClear(const std::string& id) {
 
 void UIPanelManagerScript::OnGameJoinFail(const rt::OnGameJoinFailedMessage& message) {
   auto manager = GameManager::Instance;
-  if (manager && manager->Client)
-    for (auto* channel : {&manager->Client->GameChannel, &manager->Client->GamePlayerChannel})
+  if (manager && manager->Client) {
+    for (auto* channel : {&manager->Client->GameChannel, &manager->Client->GamePlayerChannel}) {
       if (*channel) {
         (*channel)->Leave();
         channel->reset();
       }
+    }
+  }
   if (JoinErrorText)
     JoinErrorText->text = message.code == "room_full" ? "That room is full" : "No room with that code";
 }
 
 void UIPanelManagerScript::OnOpponentLeft(const std::string& id, std::int16_t) {
   auto manager = GameManager::Instance;
-  if (!manager || (manager->Player && id == manager->Player->Id)) return;
+  if (!manager || manager->IsLocalPlayer(id)) return;
   if (CurrentPanel != UIPanels::GamePanel && CurrentPanel != UIPanels::GameOverPanel &&
       CurrentPanel != UIPanels::BetweenGamesPanel)
     return;

@@ -138,7 +138,7 @@ void GameJoiningStatus::OnSetPhaseTimer(const Orvane::Realtime::TimerSetEventBod
 void GameJoiningStatus::OnDecrPhaseTimer(const Orvane::Realtime::TimerDecrEventBody& body) {
   if (!Model()) return;
   SetText(TimerText, std::to_string(body.Timer));
-  if (TimerImage) TimerImage->fillAmount = body.Timer / kPhaseRingSeconds;
+  if (TimerImage) TimerImage->fillAmount = static_cast<float>(body.Timer) / kPhaseRingSeconds;
 }
 
 // --- GameLandingPanelScript
@@ -276,7 +276,7 @@ void GameLandingPanelScript::DecrPhaseTimer(const std::string&, std::int16_t tim
   Show(TimerImageParent, true);
   PlayEffect(*this, "Tick_02");
   SetText(TimerText, std::to_string(timer));
-  if (TimerImage) TimerImage->fillAmount = timer / kPhaseRingSeconds;
+  if (TimerImage) TimerImage->fillAmount = static_cast<float>(timer) / kPhaseRingSeconds;
 }
 
 void GameLandingPanelScript::CoinsAnim() {
@@ -337,11 +337,12 @@ void Copy::OnCreate() {
   if (myImage) myImage->raycastTarget = false;
   if (!myChildImage && node().ChildCount() > 0) myChildImage = &node().Child(0);
   Show(myChildImage, false);
-  if (auto manager = GameManager::Instance)
+  if (auto manager = GameManager::Instance) {
     matchHandler_ = manager->OnMatchMakingReceive.Add(
         [self = engine::Ref<Copy>(this)](const Orvane::Realtime::MatchMakingReply& reply) {
           if (self) self->OnMatchMaking(reply);
         });
+  }
 }
 
 void Copy::OnDestroy() {
