@@ -12,6 +12,7 @@
 #include "hub/profile/my_profile_manager.h"
 #include "hub/screens.h"
 #include "hub/sign_in/auth_manager_script.h"
+#include "hub/sign_in/google_login_manager.h"
 #include "hub/sign_in/signup_manager_script.h"
 #include "hub/sign_in/start_scene_ui_manager_script.h"
 #include "match/loading/loading_panel_ui_manager.h"
@@ -60,6 +61,10 @@ void BuildStartScene(Scene& scene) {
   AvatarManagerScript& avatars = BuildAvatarScreen(ui);
   AuthManagerScript& auth = BuildLoginScreen(ui);
   SignupManagerScript& signUp = BuildSignUpScreen(ui);
+  GoogleLoginManager& googleOptions = BuildGoogleLoginScreen(ui);
+  Ref<Node> googleRoot(googleOptions.node());
+  if (Node* open = auth.panel->FindDeep("OpenGoogleOptions"))
+    open->Get<ui::Button>()->OnClick([googleRoot] { SetShown(googleRoot, true); });
   Node& popups = ui.AddChild("Popups");
   popups.Stretch();
   MyProfileManager& profile = BuildProfilePopup(popups, menu);
@@ -87,8 +92,9 @@ void BuildStartScene(Scene& scene) {
     if (congratsRef) congratsRef->Show();
   };
   // The back key closes these before it asks to quit.
-  for (Node* panel : {&profile.node(), &settings.node(), &congratulations.node(), &unlock.node(),
-                      signUp.panel.Get(), &avatars.node(), start.PreloadFailedPanel.Get()})
+  for (Node* panel :
+       {&profile.node(), &settings.node(), &congratulations.node(), &unlock.node(), signUp.panel.Get(),
+        &googleOptions.node(), &avatars.node(), start.PreloadFailedPanel.Get()})
     menu.PanelsOverMenu.emplace_back(*panel);
   if (Node* error = popups.Find("UnlockErrorPanel")) menu.PanelsOverMenu.emplace_back(*error);
   if (Node* low = popups.Find("InsufficientPanel")) menu.PanelsOverMenu.emplace_back(*low);

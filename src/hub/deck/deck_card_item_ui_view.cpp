@@ -127,7 +127,7 @@ void DeckCardItemUIView::Status(const InternalPurchaseResponse& reply,
   foundation::Utils::EventAsync(foundation::SendFireBaseEventsEvent("card_unlocked_" + card.code));
   if (confirmPurchaseText)
     confirmPurchaseText->text =
-        "successfully purchased <color=#CE490E>" + ui::Literal(card.name) + "</color> card";
+        "successfully purchased <color=#ce490e>" + ui::Literal(card.name) + "</color> card";
   if (confirmPurchase) confirmPurchase->node().SetActive(false);
   Redraw(card);
   LogBoth("Unlocked", card.name, "0", "0");
@@ -139,7 +139,7 @@ void DeckCardItemUIView::Status2(const InternalPurchaseResponse& reply,
   CatalogItem card = item ? *item : thisCard;
   if (confirmPurchaseText)
     confirmPurchaseText->text =
-        "successfully Upgraded <color=#CE490E>" + ui::Literal(card.name) + "</color> card";
+        "successfully Upgraded <color=#ce490e>" + ui::Literal(card.name) + "</color> card";
   if (confirmPurchase) confirmPurchase->node().SetActive(false);
   Tessaro::Pitchfall::CardItem shown = ResourceProvide::GetCardFromDeck(card);
   if (displayCard) displayCard->Setup(shown);

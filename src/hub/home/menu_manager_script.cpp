@@ -397,6 +397,11 @@ void MenuManagerScript::MoreGames() {
   if (auto* system = GetRuntime().Service<engine::SystemServices>()) system->OpenUrl(MoreGamesUrl);
 }
 
+void MenuManagerScript::OnUserEarnedRewardEvent() {
+  EarnedReward = true;
+  engine::log::Error("Video Reward SuccessFUL");
+}
+
 void MenuManagerScript::QuitGame() {
   if (auto* system = GetRuntime().Service<engine::SystemServices>()) system->Quit();
 }

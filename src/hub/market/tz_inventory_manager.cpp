@@ -27,10 +27,6 @@ using Orvane::Realtime::UserInventoryItem;
 
 namespace {
 
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
 OrvaneApiClient* ClientOf() {
   auto* facade = OrvaneApiManager::Instance.Get();
   return facade ? facade->Client.get() : nullptr;
@@ -130,7 +126,7 @@ void TZInventoryManager::OnEnable() {
 void TZInventoryManager::OnDisable() {
   // Hiding the screen ends its routines: the next opening may fetch again.
   taskAlreadyRunning = false;
-  Show(FetchingMarketPopup, false);
+  SetShown(FetchingMarketPopup, false);
   // A screen that is going away has nothing to refresh.
   if (node().Destroying()) return;
   if (auto* client = ClientOf()) {
@@ -160,7 +156,7 @@ Routine TZInventoryManager::MarketRoutine() {
   auto* facade = OrvaneApiManager::Instance.Get();
   if (!facade || !facade->Client) co_return;
   taskAlreadyRunning = true;
-  Show(FetchingMarketPopup, true);
+  SetShown(FetchingMarketPopup, true);
   std::shared_ptr<OrvaneApiClient> client = facade->Client;
   std::optional<Orvane::Realtime::MarketList> list;
   bool failed = false;
@@ -171,7 +167,7 @@ Routine TZInventoryManager::MarketRoutine() {
     failed = true;
   }
   cardMarketList.clear();
-  Show(FetchingMarketPopup, false);
+  SetShown(FetchingMarketPopup, false);
   if (marketContent) ClearInventoryList(*marketContent);
   if (listedContent) ClearInventoryList(*listedContent);
   std::string wallet = MyWallet();
@@ -212,8 +208,8 @@ void TZInventoryManager::ShowMyListedCards() {
 }
 
 void TZInventoryManager::SetupPopups() {
-  Show(NoMarketPopup, LiveRows(marketContent) == 0);
-  Show(NoListedPopup, LiveRows(listedContent) == 0);
+  SetShown(NoMarketPopup, LiveRows(marketContent) == 0);
+  SetShown(NoListedPopup, LiveRows(listedContent) == 0);
 }
 
 void TZInventoryManager::ShowMyCardsInNFTStore() {
@@ -236,7 +232,7 @@ void TZInventoryManager::ShowMyCardsInNFTStore() {
         row.Initialize(card, *this, true, entry);
       }
   }
-  Show(NoNftPopup, LiveRows(myCardsContent) == 0);
+  SetShown(NoNftPopup, LiveRows(myCardsContent) == 0);
 }
 
 void TZInventoryManager::SetupMyNftInfoPanel(const std::optional<CatalogItem>& cardItem,
@@ -327,14 +323,14 @@ void TZInventoryManager::CreateCustodialWallet() {
 Routine TZInventoryManager::WalletPoll() {
   while (true) {
     ++timesWaited;
-    Show(walletCreationProcessingPopup, true);
+    SetShown(walletCreationProcessingPopup, true);
     co_await Seconds{static_cast<float>(waitSecondsForTimer)};
     std::string wallet;
     if (auto* client = ClientOf())
       Ask("user properties", [&] { wallet = client->GetUserProperties().tz_wallet; });
     if (!wallet.empty()) {
       // The address is there: the wallet is linked and the market can open.
-      Show(walletCreationProcessingPopup, false);
+      SetShown(walletCreationProcessingPopup, false);
       if (_tzuiManager) {
         _tzuiManager->InventorySyncUserEvent(ClientOf()->UserProp);
         _tzuiManager->CheckIfLoggedIn();
@@ -343,7 +339,7 @@ Routine TZInventoryManager::WalletPoll() {
       co_return;
     }
     if (timesWaited >= 4) {
-      Show(walletCreationProcessingPopup, false);
+      SetShown(walletCreationProcessingPopup, false);
       log::Error("Wallet Creation did not responded wait time :{}  Seconds",
                  waitSecondsForTimer * timesWaited);
       co_return;
