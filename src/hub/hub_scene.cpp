@@ -81,12 +81,14 @@ void BuildStartScene(Scene& scene) {
   start.AvatarunlockPanel = unlock;
 
   Ref<Node> profileRoot(profile.node()), settingsRoot(settings.node());
-  if (Node* open = menu.panel->FindDeep("OpenProfile"))
+  if (Node* open = menu.panel->FindDeep("OpenProfile")) {
     if (auto* button = open->Get<ui::Button>())
       button->OnClick([profileRoot] { SetShown(profileRoot, true); });
-  if (Node* open = menu.panel->FindDeep("OpenSettings"))
+  }
+  if (Node* open = menu.panel->FindDeep("OpenSettings")) {
     if (auto* button = open->Get<ui::Button>())
       button->OnClick([settingsRoot] { SetShown(settingsRoot, true); });
+  }
   Ref<CongratulationsPanelScript> congratsRef(congratulations);
   menu.hooks.ShowCongratulations = [congratsRef] {
     if (congratsRef) congratsRef->Show();
@@ -137,11 +139,12 @@ void BuildStartScene(Scene& scene) {
                                             {20, 12, 25, 5, 15, 2, 25, 10});
   Ref<Node> wheelRef(wheelPage);
   Ref<MenuManagerScript> menuRef(menu);
-  if (Node* back = wheel.node().Find("Header/Back"))
+  if (Node* back = wheel.node().Find("Header/Back")) {
     back->Get<ui::Button>()->OnClick([wheelRef, menuRef] {
       SetShown(wheelRef, false);
       if (menuRef) menuRef->UpdateCurrency();
     });
+  }
   wheelPage.SetActive(false);
   menu.SpinWheelPanel = wheelPage;
   menu.PanelsOverMenu.emplace_back(wheelPage);

@@ -66,10 +66,11 @@ void DeckCardItem::SetupProgress(const Tessaro::Pitchfall::CardData& data) {
   if (ProgressTypeText) ProgressTypeText->text = "Card XP";
   if (ProgressRequired)
     ProgressRequired->text = std::to_string(data.xp_total) + "/" + std::to_string(required);
-  if (Progress)
+  if (Progress) {
     Progress->fillAmount =
         required > 0 ? std::clamp(static_cast<float>(data.xp_total) / static_cast<float>(required), 0.f, 1.f)
                      : 1.f;
+  }
   if (!isLocked) {
     SetShown(lockedCard, false);
     if (data.xp_total < required) {

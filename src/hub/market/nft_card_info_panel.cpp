@@ -51,19 +51,21 @@ void NFTCardInfoPanel::SetupDisplayCard(const CatalogItem& item) {
                          ui::Literal(item.name);
   }
   if (cardDescText) cardDescText->text = item.desc;
-  if (displayCard)
+  if (displayCard) {
     displayCard->Setup({item.name, item.id, item.item_id, item.code,
                         ResourceProvide::GetCardItemType(item.item_type),
                         static_cast<std::int16_t>(item.level)});
+  }
 }
 
 void NFTCardInfoPanel::SetupPopup(const std::string& popupType) {
   void (NFTCardInfoPanel::*action)() = nullptr;
   if (popupType == "List") {
-    if (popupText)
+    if (popupText) {
       popupText->text =
           "You cannot use your card in matches, until you have delisted it. \n are you sure you want to "
           "continue?";
+    }
     if (!termsCondition || !termsCondition->IsOn()) return;
     action = &NFTCardInfoPanel::ListCardOnMarket;
   } else if (popupType == "DeList") {
@@ -136,11 +138,12 @@ std::string NFTCardInfoPanel::GetCardUniqueID() {
   if (!facade || !facade->Client) return {};
   std::string id;
   Orvane::Realtime::OrvaneApiManager::Guard("the card's inventory id", [&] {
-    for (const auto& entry : facade->Client->UserInventoriesItemList().List)
+    for (const auto& entry : facade->Client->UserInventoriesItemList().List) {
       if (entry.code == thisItem.code) {
         id = entry.id;
         return;
       }
+    }
   });
   return id;
 }

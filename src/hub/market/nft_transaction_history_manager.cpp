@@ -48,9 +48,10 @@ void DateObject::Initialize(const HistoryRows& row, const MarketCardData& cardDa
   if (Sellerheader) Sellerheader->text = isBought ? "Sold By" : "Bought By";
   if (SellerName) SellerName->text = isBought ? row.seller_name : row.buyer_name;
   if (priceText) priceText->text = (isBought ? "-" : "+") + std::to_string(row.price);
-  if (DescriptionText)
+  if (DescriptionText) {
     DescriptionText->text = isBought ? "You bought " + cardData.name + " from " + row.seller_name
                                      : "You Sold " + cardData.name + " to " + row.buyer_name;
+  }
   if (TransactionID) TransactionID->text = row.id;
   if (!cardData.attributes.empty() && displayCard) {
     Tessaro::Pitchfall::CardItem card;

@@ -50,9 +50,10 @@ bool Ask(std::string_view what, const std::function<void()>& request) {
 
 int LiveRows(const Ref<Node>& container) {
   int n = 0;
-  if (container)
+  if (container) {
     for (Node* child : container->Children())
       if (!child->Destroying()) ++n;
+  }
   return n;
 }
 
@@ -86,10 +87,11 @@ void NFTCardItemPanel::Initialize(const Tessaro::Pitchfall::CardItem& deckCard, 
 
 void NFTCardItemPanel::SetupDisplayCard(const CatalogItem& deckCard) {
   thisItem = deckCard;
-  if (DisplayCardItem)
+  if (DisplayCardItem) {
     DisplayCardItem->Setup({deckCard.name, deckCard.id, deckCard.item_id, deckCard.code,
                             ResourceProvide::GetCardItemType(deckCard.item_type),
                             static_cast<std::int16_t>(deckCard.level)});
+  }
 }
 
 std::optional<CatalogItem> NFTCardItemPanel::GetCatalogItem(const Tessaro::Pitchfall::CardItem& item) {
@@ -219,7 +221,7 @@ void TZInventoryManager::ShowMyCardsInNFTStore() {
     Orvane::Realtime::UserInventoriesItemList items;
     bool fetched = Ask("token cards", [&] { items = client->UserInventoriesItemList(); });
     auto catalog = StoredCatalog();
-    if (fetched && catalog)
+    if (fetched && catalog) {
       for (const auto& entry : items.GetNFTCards()) {
         if (CheckIfCardIsListed(entry)) continue;
         const CatalogItem* known = catalog->GetItem(entry.code);
@@ -231,6 +233,7 @@ void TZInventoryManager::ShowMyCardsInNFTStore() {
         row.node().name = entry.code;
         row.Initialize(card, *this, true, entry);
       }
+    }
   }
   SetShown(NoNftPopup, LiveRows(myCardsContent) == 0);
 }
@@ -248,24 +251,27 @@ void TZInventoryManager::SetupMyNftInfoPanel(const std::optional<CatalogItem>& c
 }
 
 void TZInventoryManager::BuyNFTCardUserEvent(const MarketItem& item) {
-  if (auto* client = ClientOf())
+  if (auto* client = ClientOf()) {
     Ask("buy a card", [&] {
       client->SendUserEvent("buy_card", Orvane::Realtime::BuyCardParams{item.id, item.seller});
     });
+  }
 }
 
 void TZInventoryManager::ListNFTCardUserEvent(const std::string& cardID, int price) {
   log::Info("Card ID {}  PRice : {}", cardID, price);
-  if (auto* client = ClientOf())
+  if (auto* client = ClientOf()) {
     Ask("list a card", [&] {
       client->SendUserEvent("list_on_market", Orvane::Realtime::ListMyCardParams{cardID, price});
     });
+  }
 }
 
 void TZInventoryManager::DeListNFTCardUserEvent(const std::string& cardID) {
-  if (auto* client = ClientOf())
+  if (auto* client = ClientOf()) {
     Ask("delist a card",
         [&] { client->SendUserEvent("delist_from_market", Orvane::Realtime::DeListMyCardParams{cardID}); });
+  }
 }
 
 void TZInventoryManager::OpenedPanel(const std::string& name) {

@@ -80,10 +80,11 @@ void TZUIManager::onButtonClicked(const std::string& purpose) {
   if (purpose == "nft") {
     SetShown(tezosUI, true);
   } else if (purpose == "deeplink") {
-    if (tzManager)
+    if (tzManager) {
       tzManager->ConnectByDeepLink();
-    else
+    } else {
       theme::Toast(node(), kNoPairing);
+    }
   } else {
     SetShown(tezosUI, false);
   }
@@ -109,10 +110,11 @@ void TZUIManager::OnAccountConnected(const std::string& account) {
   SetShown(tzInventoryPanel, true);
   std::string address = tzManager ? tzManager->ActiveAddress() : std::string();
   log::Info("Wallet:{}", address);
-  if (auto* facade = OrvaneApiManager::Instance.Get(); facade && facade->Client)
+  if (auto* facade = OrvaneApiManager::Instance.Get(); facade && facade->Client) {
     OrvaneApiManager::Guard("wallet link", [&] {
       facade->Client->SendUserEvent("tezos_wallet", Orvane::Realtime::TezosWalletEventParams{address});
     });
+  }
   foundation::Utils::EventAsync(foundation::SendFireBaseEventsEvent("wallet_connected"));
   SetShown(tzLoginPanel, false);
   SetShown(tzLoginWithQrCode, false);

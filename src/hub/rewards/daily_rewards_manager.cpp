@@ -84,12 +84,13 @@ void DailyRewardsManager::SetupDailyRewards(const ClaimDailyRewardResponse& r, b
   for (auto& cell : DailyRewardItems) {
     if (!cell) continue;
     int n = cell->serialNo;
-    if (collected)
+    if (collected) {
       cell->SetupUI(n <= r.current, false);
-    else if (rewardAvailable)
+    } else if (rewardAvailable) {
       cell->SetupUI(n < r.current, n == r.current);
-    else
+    } else {
       cell->SetupUI(n <= r.last, false);
+    }
   }
 }
 
@@ -124,9 +125,10 @@ void DailyRewardsManager::ClaimDailyReward() {
 std::string DailyRewardsManager::ClaimKey() const {
   std::string handle = HandleId;
   // The login event may have come before the panel was enabled: the signed-in user names the player then.
-  if (handle.empty())
+  if (handle.empty()) {
     if (auto* facade = OrvaneApiManager::Instance.Get(); facade && facade->Client && facade->Client->UserData)
       handle = facade->Client->UserData->handle;
+  }
   return handle + " DailyReward";
 }
 

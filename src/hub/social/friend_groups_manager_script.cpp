@@ -155,9 +155,10 @@ void FriendGroupsManagerScript::FriendGroup_ShowInfo(const FriendGroupItem& grou
   GroupItem = group;
   SetShown(FriendsGroupInfoPanel, true);
   SetText(FriendsGroupInfoTitleText, group.name);
-  if (OrvaneApiManager::Instance)
+  if (OrvaneApiManager::Instance) {
     TolerateUnreadableReply("friend group",
                             [&] { OrvaneApiManager::Instance->GetFriendGroupInfo(group.id); });
+  }
 }
 
 void FriendGroupsManagerScript::AddFriendsToFriendsGroup() {

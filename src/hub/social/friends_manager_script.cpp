@@ -139,10 +139,11 @@ void FriendScrollList::ActionItem(const FriendItem& entry, const std::string& ac
   } else if (action == "accept_challenge") {
     if (auto* attribution = services::Attribution::Current())
       attribution->TrackEvent("Pitchfall", {{"0", "Selected"}});
-    if (foundation::FirebaseController::Instance)
+    if (foundation::FirebaseController::Instance) {
       foundation::FirebaseController::Instance->LogFirebaseEvent(
           foundation::FirebaseController::Games::Pitchfall,
           foundation::FirebaseController::ParameterType::GameSelection, "Selected");
+    }
     GetRuntime().Scenes().LoadAsync("Pitchfall", LoadMode::Additive);
     return;
   } else {
@@ -189,12 +190,13 @@ void FriendsManagerScript::SendFriendRequestM() {
 
 void FriendsManagerScript::ShowFriendList() {
   std::string name;
-  if (FriendToggle && FriendToggle->IsOn())
+  if (FriendToggle && FriendToggle->IsOn()) {
     name = "FriendsToggle";
-  else if (InvitesToggle && InvitesToggle->IsOn())
+  } else if (InvitesToggle && InvitesToggle->IsOn()) {
     name = "InvitesToggle";
-  else if (BlockedToggle && BlockedToggle->IsOn())
+  } else if (BlockedToggle && BlockedToggle->IsOn()) {
     name = "BlockedToggle";
+  }
   ShowFriendList(name);
 }
 
@@ -229,19 +231,21 @@ void FriendsManagerScript::OnSendFriendRequest(const Orvane::Realtime::FriendRes
 void FriendsManagerScript::OnGetFriendsList(const Orvane::Realtime::FriendsItemList& list,
                                             const std::string& toggleName) {
   FriendStatus mode;
-  if (toggleName == "FriendsToggle")
+  if (toggleName == "FriendsToggle") {
     mode = FriendStatus::Friend;
-  else if (toggleName == "InvitesToggle")
+  } else if (toggleName == "InvitesToggle") {
     mode = FriendStatus::Invited;
-  else if (toggleName == "BlockedToggle")
+  } else if (toggleName == "BlockedToggle") {
     mode = FriendStatus::Blocked;
-  else
+  } else {
     return;
+  }
   if (!FriendListt) return;
-  if (list.List.empty())
+  if (list.List.empty()) {
     FriendListt->Setup(std::nullopt, mode);
-  else
+  } else {
     FriendListt->Setup(list.List, mode);
+  }
 }
 
 }  // namespace hub

@@ -291,10 +291,11 @@ void GroupsManagerScript::Group_ShowGroupUsersList() {
 void GroupsManagerScript::Group_ShowGroupUsersList(int view) {
   static const char* const kFilters[] = {"members", "requests", "blocked"};
   if (view < 0 || view > 2) return;
-  if (OrvaneApiManager::Instance)
+  if (OrvaneApiManager::Instance) {
     TolerateUnreadableReply("group members", [&] {
       OrvaneApiManager::Instance->FilterGroupMemberList(Currentgroupid, kFilters[view], view);
     });
+  }
 }
 
 void GroupsManagerScript::AddMember() {

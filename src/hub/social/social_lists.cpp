@@ -6,7 +6,7 @@ void HeldRename::Send(std::string& held, const std::function<void()>& request) {
   before_ = held;
   request();
   // No reply came (the request failed): the group keeps its name.
-  if (before_) held = *std::exchange(before_, std::nullopt);
+  if (std::optional<std::string> before = std::exchange(before_, std::nullopt)) held = *before;
 }
 
 void HeldRename::ShowReply(bool refused, const std::string& msg, const std::string& newName,

@@ -127,15 +127,17 @@ void CatalogItemScript::Setup(const CatalogItem* entry, CatalogScrollList& list,
   if (entry && LockPanel) {
     auto* cache = OrvaneIngameApiManager::Instance.Get();
     bool owned = false;
-    if (cache)
+    if (cache) {
       for (const auto& owns : cache->userInventoryList.List)
         if (owns.code == entry->code) owned = true;
+    }
     LockPanel->SetActive(!owned);
   }
-  if (entry)
+  if (entry) {
     item = *entry;
-  else
+  } else {
     item.reset();
+  }
   scrollList = Ref<CatalogScrollList>(list);
   if (entry && BuyBtn) BuyBtn->interactable = true;
   if (!entry) {

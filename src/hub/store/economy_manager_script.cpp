@@ -121,10 +121,11 @@ void EconomyManagerScript::OnShowCatalog(const Orvane::Realtime::CatalogResponse
   if (CatlogString == internalId) list = CatalogItemsListStore.Get();
   if (CatlogString == EquipId) list = CatalogItemsListEquipment.Get();
   if (!list) return;
-  if (catalog.items.empty())
+  if (catalog.items.empty()) {
     list->UserCatalogList.reset();
-  else
+  } else {
     list->UserCatalogList = catalog.items;
+  }
   list->RemoveItems();
   list->AddItems();
 }
@@ -200,10 +201,11 @@ void EconomyManagerScript::ShowCongratulations(const std::string& status, const 
   congratulations.Show();
   if (congratulations.itemStatusText) congratulations.itemStatusText->text = status;
   if (congratulations.itemNameText) congratulations.itemNameText->text = name;
-  if (!sprite.empty() && congratulations.ItemImage)
+  if (!sprite.empty() && congratulations.ItemImage) {
     theme::SetSprite(*congratulations.ItemImage, sprite);
-  else
+  } else {
     congratulations.SetRewardSprite(rewardCode);
+  }
 }
 
 void EconomyManagerScript::OnRedeem(const Orvane::Realtime::RedeemResponse& r) {
@@ -248,19 +250,21 @@ void EconomyManagerScript::UserTransactions_List() {
 void EconomyManagerScript::OnShowUserInventoriesList(const Orvane::Realtime::UserInventoriesItemList& list) {
   InventoryList = list.List;
   if (!userInventoryScrollList) return;
-  if (list.List.empty())
+  if (list.List.empty()) {
     userInventoryScrollList->Setup(std::nullopt);
-  else
+  } else {
     userInventoryScrollList->Setup(list.List);
+  }
 }
 
 void EconomyManagerScript::OnShowUserTransactionsList(
     const Orvane::Realtime::UserTransactionsItemList& list) {
   if (!userTransactionsScrollList) return;
-  if (list.List.empty())
+  if (list.List.empty()) {
     userTransactionsScrollList->Setup(std::nullopt);
-  else
+  } else {
     userTransactionsScrollList->Setup(list.List);
+  }
 }
 
 void EconomyManagerScript::OnPurchaseFailed() { SetShown(InsufficientChipsPanel, true); }

@@ -7,9 +7,6 @@
 
 namespace hub {
 
-using engine::Ref;
-using engine::ui::Text;
-
 void UserInventoriesItemScript::SetHandle() {
   SetShown(Value, !empty);
   SetShown(Type, !empty);
