@@ -1,6 +1,7 @@
 #include "hub/deck/deck_screen.h"
 
 #include "foundation/theme/theme.h"
+#include "hub/common/screen_parts.h"
 #include "hub/deck/card_face.h"
 #include "hub/deck/deck_card_info_panel.h"
 #include "hub/deck/deck_card_item.h"
@@ -192,35 +193,18 @@ DeckCollectionScript& BuildDeckScreen(Node& parent) {
   theme::Header(page, "DECK", &back, "CloseDeck");
   back->OnClick(deck, &DeckCollectionScript::Close);
 
-  Node& tabs = theme::Row(page, "TypeTabs");
-  tabs.SetAnchors({0, 1}, {1, 1});
-  tabs.pivot = {0.5f, 1};
-  tabs.sizeDelta = {-96, 120};
-  tabs.anchoredPosition = {0, -216};
-  auto& batting = theme::TabButton(tabs, "LoadBattingCards", "BATTING");
-  batting.OnClick(deck, &DeckCollectionScript::LoadBattingCards);
-  auto& bowling = theme::TabButton(tabs, "LoadBowlingCards", "BOWLING");
-  bowling.OnClick(deck, &DeckCollectionScript::LoadBowlingCards);
-  auto& tokens = theme::TabButton(tabs, "LoadNftCards", "TOKENS");
-  tokens.OnClick(deck, &DeckCollectionScript::LoadNftCards);
-  deck.BattingButton = Ref<ui::Button>(batting);
-  deck.BowlingButton = Ref<ui::Button>(bowling);
-  deck.MyNftButton = Ref<ui::Button>(tokens);
+  using D = DeckCollectionScript;
+  Node& tabs = TabBar(page, "TypeTabs", 216);
+  auto& batting = Tab(tabs, "LoadBattingCards", "BATTING", deck, &D::LoadBattingCards, deck.BattingButton);
+  auto& bowling = Tab(tabs, "LoadBowlingCards", "BOWLING", deck, &D::LoadBowlingCards, deck.BowlingButton);
+  auto& tokens = Tab(tabs, "LoadNftCards", "TOKENS", deck, &D::LoadNftCards, deck.MyNftButton);
 
-  Node& filters = theme::Row(page, "Filters");
-  filters.SetAnchors({0, 1}, {1, 1});
-  filters.pivot = {0.5f, 1};
-  filters.sizeDelta = {-96, 120};
-  filters.anchoredPosition = {0, -360};
-  auto& all = theme::TabButton(filters, "ShowAllCards", "ALL");
-  all.OnClick(deck, &DeckCollectionScript::ShowAllCards);
-  auto& upgradable = theme::TabButton(filters, "ShowUpgradable", "UPGRADABLE");
-  upgradable.OnClick(deck, &DeckCollectionScript::ShowUpgradable);
-  auto& unlockable = theme::TabButton(filters, "ShowUnlockable", "UNLOCKABLE");
-  unlockable.OnClick(deck, &DeckCollectionScript::ShowUnlockable);
-  deck.AllCards = Ref<ui::Button>(all);
-  deck.UpgradeableCards = Ref<ui::Button>(upgradable);
-  deck.UnlockableCards = Ref<ui::Button>(unlockable);
+  Node& filters = TabBar(page, "Filters", 360);
+  auto& all = Tab(filters, "ShowAllCards", "ALL", deck, &D::ShowAllCards, deck.AllCards);
+  auto& upgradable =
+      Tab(filters, "ShowUpgradable", "UPGRADABLE", deck, &D::ShowUpgradable, deck.UpgradeableCards);
+  auto& unlockable =
+      Tab(filters, "ShowUnlockable", "UNLOCKABLE", deck, &D::ShowUnlockable, deck.UnlockableCards);
   theme::SetTabSelected(batting, true);
   theme::SetTabSelected(bowling, false);
   theme::SetTabSelected(tokens, false);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "foundation/theme/theme.h"
+#include "hub/common/screen_parts.h"
 #include "hub/social/friend_groups_manager_script.h"
 #include "hub/social/friends_manager_script.h"
 #include "hub/social/groups_manager_script.h"
@@ -12,30 +13,6 @@ namespace hub {
 using namespace engine;
 
 namespace {
-
-Node& Area(Node& parent, std::string name, float top, float bottom = 48) {
-  Node& area = parent.AddChild(std::move(name));
-  area.Stretch();
-  area.sizeDelta = {-96, -(top + bottom)};
-  area.anchoredPosition = {0, (bottom - top) / 2};
-  return area;
-}
-
-Node& TopRow(Node& parent, std::string name, float y) {
-  Node& tabs = theme::Row(parent, std::move(name));
-  tabs.SetAnchors({0, 1}, {1, 1});
-  tabs.pivot = {0.5f, 1};
-  tabs.sizeDelta = {0, 120};
-  tabs.anchoredPosition = {0, -y};
-  return tabs;
-}
-
-template <class Pool>
-Pool& MakePool(Node& pools, std::string name, std::function<Node&(Node&)> rowTemplate) {
-  auto& pool = pools.AddChild(std::move(name)).Add<Pool>();
-  pool.rowTemplate = std::move(rowTemplate);
-  return pool;
-}
 
 ui::Text& RowText(Node& row, std::string name, float width, Color color = theme::color::Text) {
   auto& t = theme::Label(row, std::move(name), "", theme::size::Body, color);
@@ -143,8 +120,7 @@ SocialPage SocialScreen(Node& parent, std::string name, std::string_view title, 
   parts.page = &page;
   parts.pools = &page.AddChild("Pools");
   parts.pools->SetActive(false);
-  parts.tabs = &TopRow(page, "Tabs", 216);
-  parts.tabs->sizeDelta = {-96, 120};
+  parts.tabs = &TabBar(page, "Tabs", 216);
   return parts;
 }
 
@@ -158,16 +134,14 @@ FriendsManagerScript& BuildFriendsScreen(Node& parent) {
                                    &FriendsManagerScript::CloseFriendsPanel);
   Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
   auto& friends = *page.Get<FriendsManagerScript>();
-  auto& listTab = theme::TabButton(tabs, "OpenFriendsListPanel", "MY FRIENDS");
-  listTab.OnClick(friends, &FriendsManagerScript::OpenFriendsListPanel);
-  auto& addTab = theme::TabButton(tabs, "OpenAddFriendsPanel", "ADD A FRIEND");
-  addTab.OnClick(friends, &FriendsManagerScript::OpenAddFriendsPanel);
-  friends.FriendsPanelBtn = Ref<ui::Button>(listTab);
-  friends.AddFriendsPanelBtn = Ref<ui::Button>(addTab);
+  Tab(tabs, "OpenFriendsListPanel", "MY FRIENDS", friends, &FriendsManagerScript::OpenFriendsListPanel,
+      friends.FriendsPanelBtn);
+  Tab(tabs, "OpenAddFriendsPanel", "ADD A FRIEND", friends, &FriendsManagerScript::OpenAddFriendsPanel,
+      friends.AddFriendsPanelBtn);
 
   Node& listPanel = Area(page, "FriendsPanel", 360, 192);
   friends.FriendsPanel = Ref<Node>(listPanel);
-  Node& toggles = TopRow(listPanel, "Toggles", 0);
+  Node& toggles = TabBar(listPanel, "Toggles", 0, 0);
   auto& group = toggles.Add<ui::ToggleGroup>();
   auto& friendToggle = theme::TabToggle(toggles, "FriendsToggle", "FRIENDS", &group);
   auto& invitesToggle = theme::TabToggle(toggles, "InvitesToggle", "INVITES", &group);
@@ -268,12 +242,10 @@ FriendGroupsManagerScript& BuildFriendGroupsScreen(Node& parent) {
                                    &FriendGroupsManagerScript::CloseFriendsGroupPanel);
   Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
   auto& screen = *page.Get<FriendGroupsManagerScript>();
-  auto& listTab = theme::TabButton(tabs, "OpenFriendsGroupsList", "MY GROUPS");
-  listTab.OnClick(screen, &FriendGroupsManagerScript::OpenFriendsListPanel);
-  auto& createTab = theme::TabButton(tabs, "OpenCreateFriendsGroup", "CREATE");
-  createTab.OnClick(screen, &FriendGroupsManagerScript::OpenAddFriendsPanel);
-  screen.FriendsGroupPanelBtn = Ref<ui::Button>(listTab);
-  screen.AddFriendsGroupPanelBtn = Ref<ui::Button>(createTab);
+  Tab(tabs, "OpenFriendsGroupsList", "MY GROUPS", screen, &FriendGroupsManagerScript::OpenFriendsListPanel,
+      screen.FriendsGroupPanelBtn);
+  Tab(tabs, "OpenCreateFriendsGroup", "CREATE", screen, &FriendGroupsManagerScript::OpenAddFriendsPanel,
+      screen.AddFriendsGroupPanelBtn);
 
   Node& listPanel = Area(page, "FriendsGroupPanel", 360);
   screen.FriendsGroupPanel = Ref<Node>(listPanel);
@@ -342,15 +314,12 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
                                    &GroupsManagerScript::CloseGroupsPanel);
   Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
   auto& screen = *page.Get<GroupsManagerScript>();
-  auto& mine = theme::TabButton(tabs, "OpenGroupsPanel", "MY GROUPS");
-  mine.OnClick(screen, &GroupsManagerScript::OpenGroupsPanel);
-  auto& search = theme::TabButton(tabs, "OpenSearchGroupsPanel", "FIND");
-  search.OnClick(screen, &GroupsManagerScript::OpenSearchGroupsPanel);
-  auto& create = theme::TabButton(tabs, "OpenCreateGroupsPanel", "CREATE");
-  create.OnClick(screen, &GroupsManagerScript::OpenCreateGroupsPanel);
-  screen.GroupsPanelBtn = Ref<ui::Button>(mine);
-  screen.SearchGroupsPanelBtn = Ref<ui::Button>(search);
-  screen.CreateGroupsPanelBtn = Ref<ui::Button>(create);
+  Tab(tabs, "OpenGroupsPanel", "MY GROUPS", screen, &GroupsManagerScript::OpenGroupsPanel,
+      screen.GroupsPanelBtn);
+  Tab(tabs, "OpenSearchGroupsPanel", "FIND", screen, &GroupsManagerScript::OpenSearchGroupsPanel,
+      screen.SearchGroupsPanelBtn);
+  Tab(tabs, "OpenCreateGroupsPanel", "CREATE", screen, &GroupsManagerScript::OpenCreateGroupsPanel,
+      screen.CreateGroupsPanelBtn);
 
   auto groupRow = GroupRow<GroupItemScript>("GroupItem");
   Node& minePanel = Area(page, "GroupsPanel", 360);
@@ -362,7 +331,7 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
 
   Node& searchPanel = Area(page, "SearchGroupsPanel", 360);
   screen.SearchGroupsPanel = Ref<Node>(searchPanel);
-  Node& searchRow = TopRow(searchPanel, "SearchRow", 0);
+  Node& searchRow = TabBar(searchPanel, "SearchRow", 0, 0);
   auto& found = searchPanel.Add<GroupScrollList>();
   found.mineOnly = false;
   screen.SearchGroupList = Ref<GroupScrollList>(found);

@@ -1,6 +1,7 @@
 #include "hub/store/economy_screen.h"
 
 #include "foundation/theme/theme.h"
+#include "hub/common/screen_parts.h"
 #include "hub/market/market_screen.h"
 #include "hub/market/tz_ui_manager.h"
 #include "hub/store/catalog_scroll_list.h"
@@ -14,23 +15,6 @@ using namespace engine;
 namespace {
 
 // A band of the page between `top` and `bottom`; `margins` is false for an area inside another one.
-Node& Area(Node& parent, std::string name, float top, float bottom = 48, bool margins = true) {
-  Node& area = parent.AddChild(std::move(name));
-  area.Stretch();
-  area.sizeDelta = {margins ? -96.f : 0.f, -(top + bottom)};
-  area.anchoredPosition = {0, (bottom - top) / 2};
-  return area;
-}
-
-Node& TopRow(Node& page, std::string name, float y) {
-  Node& tabs = theme::Row(page, std::move(name));
-  tabs.SetAnchors({0, 1}, {1, 1});
-  tabs.pivot = {0.5f, 1};
-  tabs.sizeDelta = {-96, 120};
-  tabs.anchoredPosition = {0, -y};
-  return tabs;
-}
-
 ui::Text& RowText(Node& row, std::string name, float width, Color color = theme::color::Text,
                   ui::TextAnchor align = ui::TextAnchor::MiddleLeft) {
   auto& t = theme::Label(row, std::move(name), "", theme::size::Body, color);
@@ -127,15 +111,6 @@ Node& TransactionRow(Node& parent) {
   return row;
 }
 
-template <class Pool>
-Pool& MakePool(Node& parent, std::string name, std::function<Node&(Node&)> rowTemplate) {
-  Node& node = parent.AddChild(std::move(name));
-  node.SetActive(true);
-  auto& pool = node.Add<Pool>();
-  pool.rowTemplate = std::move(rowTemplate);
-  return pool;
-}
-
 }  // namespace
 
 EconomyManagerScript& BuildEconomyScreen(Node& parent) {
@@ -153,21 +128,16 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   Node& pools = page.AddChild("Pools");
   pools.SetActive(false);
 
-  Node& top = TopRow(page, "PanelTabs", 216);
-  auto& storeBtn = theme::TabButton(top, "OpenStorePanel", "SHOP");
-  storeBtn.OnClick(economy, &EconomyManagerScript::OpenStorePanel);
-  auto& redeemBtn = theme::TabButton(top, "OpenRedeemPanel", "REDEEM");
-  redeemBtn.OnClick(economy, &EconomyManagerScript::OpenRedeemPanel);
-  auto& accountBtn = theme::TabButton(top, "OpenAccount", "MY ITEMS");
-  accountBtn.OnClick(economy, &EconomyManagerScript::OpenAccount);
-  economy.StorePanelBtn = Ref<ui::Button>(storeBtn);
-  economy.RedeemPanelBtn = Ref<ui::Button>(redeemBtn);
-  economy.AccountPanelBtn = Ref<ui::Button>(accountBtn);
+  Node& top = TabBar(page, "PanelTabs", 216);
+  Tab(top, "OpenStorePanel", "SHOP", economy, &EconomyManagerScript::OpenStorePanel, economy.StorePanelBtn);
+  Tab(top, "OpenRedeemPanel", "REDEEM", economy, &EconomyManagerScript::OpenRedeemPanel,
+      economy.RedeemPanelBtn);
+  Tab(top, "OpenAccount", "MY ITEMS", economy, &EconomyManagerScript::OpenAccount, economy.AccountPanelBtn);
 
   // The store: in-game items and coin packs, the equipment list and the card market.
   Node& store = Area(page, "StorePanel", 360);
   economy.StorePanel = Ref<Node>(store);
-  Node& kinds = TopRow(store, "StoreTabs", 0);
+  Node& kinds = TabBar(store, "StoreTabs", 0);
   kinds.sizeDelta = {0, 120};
   auto& inGame = theme::TabButton(kinds, "GoToInGameStore", "IN-GAME");
   inGame.OnClick(economy, [ref = Ref<EconomyManagerScript>(economy)] {
@@ -246,7 +216,7 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   // The player's inventory and ledger.
   Node& account = Area(page, "AccountPanel", 360);
   economy.AccountPanel = Ref<Node>(account);
-  Node& lists = TopRow(account, "ListTabs", 0);
+  Node& lists = TabBar(account, "ListTabs", 0);
   lists.sizeDelta = {0, 120};
   auto& txBtn = theme::TabButton(lists, "OpenTransactionPanel", "TRANSACTIONS");
   txBtn.OnClick(economy, &EconomyManagerScript::OpenTransactionPanel);
