@@ -16,6 +16,16 @@ namespace hub {
 // unless `margins` is false.
 engine::Node& Area(engine::Node& parent, std::string name, float top, float bottom = 48, bool margins = true);
 
+// The page's top bar with its title and a back button, named `backName`, that calls `close` on `screen`.
+template <class Screen>
+engine::ui::Button& PageHeader(engine::Node& page, std::string_view title, std::string backName,
+                               Screen& screen, void (Screen::*close)()) {
+  engine::ui::Button* back = nullptr;
+  theme::Header(page, title, &back, std::move(backName));
+  back->OnClick(screen, close);
+  return *back;
+}
+
 // A row of tabs `y` units below the top of `parent`, inset by `margin` at each side.
 engine::Node& TabBar(engine::Node& parent, std::string name, float y, float margin = 48);
 

@@ -189,9 +189,7 @@ DeckCollectionScript& BuildDeckScreen(Node& parent) {
   auto& deck = page.Add<DeckCollectionScript>();
   deck.panel = Ref<Node>(page);
   deck.DeckCardItemTemplate = [](Node& p) -> DeckCardItem& { return BuildDeckTile(p); };
-  ui::Button* back = nullptr;
-  theme::Header(page, "DECK", &back, "CloseDeck");
-  back->OnClick(deck, &DeckCollectionScript::Close);
+  PageHeader(page, "DECK", "CloseDeck", deck, &DeckCollectionScript::Close);
 
   using D = DeckCollectionScript;
   Node& tabs = TabBar(page, "TypeTabs", 216);

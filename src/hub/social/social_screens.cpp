@@ -114,9 +114,7 @@ SocialPage SocialScreen(Node& parent, std::string name, std::string_view title, 
   Node& page = theme::Page(parent, std::move(name));
   auto& screen = page.Add<Screen>();
   screen.panel = Ref<Node>(page);
-  ui::Button* back = nullptr;
-  theme::Header(page, title, &back, std::move(backName));
-  back->OnClick(screen, close);
+  PageHeader(page, title, std::move(backName), screen, close);
   parts.page = &page;
   parts.pools = &page.AddChild("Pools");
   parts.pools->SetActive(false);

@@ -1,5 +1,7 @@
 #include "hub/store/economy_screen.h"
 
+#include <array>
+
 #include "foundation/theme/theme.h"
 #include "hub/common/screen_parts.h"
 #include "hub/market/market_screen.h"
@@ -76,38 +78,44 @@ Node& CatalogRow(Node& parent, bool withLock) {
   return row;
 }
 
-Node& InventoryRow(Node& parent) {
-  Node& row = RowFrame(parent, "UserInventory", 120);
-  auto& script = row.Add<UserInventoriesItemScript>();
+// A ledger or inventory row: three columns in a row, and the placeholder message in place of them.
+struct LedgerColumns {
+  ui::Text *first = nullptr, *second = nullptr, *third = nullptr, *message = nullptr;
+};
+LedgerColumns LedgerRow(Node& row, std::array<const char*, 3> names, std::array<float, 3> widths) {
   auto& layout = row.Add<ui::HorizontalLayout>();
   layout.childAlignment = ui::TextAnchor::MiddleLeft;
   layout.padding = {32, 32, 0, 0};
   layout.spacing = theme::size::Gap;
   layout.childForceExpandWidth = false;
-  script.Code = Ref<ui::Text>(RowText(row, "Code", 480));
-  script.Type = Ref<ui::Text>(RowText(row, "Type", 160, theme::color::Muted, ui::TextAnchor::MiddleCenter));
-  script.Value = Ref<ui::Text>(RowText(row, "Value", 240, theme::color::Gold, ui::TextAnchor::MiddleRight));
-  script.Message =
-      Ref<ui::Text>(RowText(row, "Message", 900, theme::color::Muted, ui::TextAnchor::MiddleCenter));
-  script.Message->node().SetActive(false);
+  LedgerColumns c;
+  c.first = &RowText(row, names[0], widths[0]);
+  c.second = &RowText(row, names[1], widths[1], theme::color::Muted, ui::TextAnchor::MiddleCenter);
+  c.third = &RowText(row, names[2], widths[2], theme::color::Gold, ui::TextAnchor::MiddleRight);
+  c.message = &RowText(row, "Message", 900, theme::color::Muted, ui::TextAnchor::MiddleCenter);
+  c.message->node().SetActive(false);
+  return c;
+}
+
+Node& InventoryRow(Node& parent) {
+  Node& row = RowFrame(parent, "UserInventory", 120);
+  auto& script = row.Add<UserInventoriesItemScript>();
+  LedgerColumns c = LedgerRow(row, {"Code", "Type", "Value"}, {480, 160, 240});
+  script.Code = Ref<ui::Text>(*c.first);
+  script.Type = Ref<ui::Text>(*c.second);
+  script.Value = Ref<ui::Text>(*c.third);
+  script.Message = Ref<ui::Text>(*c.message);
   return row;
 }
 
 Node& TransactionRow(Node& parent) {
   Node& row = RowFrame(parent, "UserTransaction", 120);
   auto& script = row.Add<UserTransactionsItemScript>();
-  auto& layout = row.Add<ui::HorizontalLayout>();
-  layout.childAlignment = ui::TextAnchor::MiddleLeft;
-  layout.padding = {32, 32, 0, 0};
-  layout.spacing = theme::size::Gap;
-  layout.childForceExpandWidth = false;
-  script.Item = Ref<ui::Text>(RowText(row, "Item", 260));
-  script.Desc = Ref<ui::Text>(RowText(row, "Desc", 420, theme::color::Muted));
-  script.Quantity =
-      Ref<ui::Text>(RowText(row, "Quantity", 200, theme::color::Gold, ui::TextAnchor::MiddleRight));
-  script.Message =
-      Ref<ui::Text>(RowText(row, "Message", 900, theme::color::Muted, ui::TextAnchor::MiddleCenter));
-  script.Message->node().SetActive(false);
+  LedgerColumns c = LedgerRow(row, {"Item", "Desc", "Quantity"}, {260, 420, 200});
+  script.Item = Ref<ui::Text>(*c.first);
+  script.Desc = Ref<ui::Text>(*c.second);
+  script.Quantity = Ref<ui::Text>(*c.third);
+  script.Message = Ref<ui::Text>(*c.message);
   return row;
 }
 
@@ -121,9 +129,7 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   Node& page = theme::Page(holder, "EconomyScreen");
   auto& economy = holder.Add<EconomyManagerScript>();
   economy.panel = Ref<Node>(page);
-  ui::Button* back = nullptr;
-  theme::Header(page, "STORE", &back, "CloseStore");
-  back->OnClick(economy, &EconomyManagerScript::Close);
+  PageHeader(page, "STORE", "CloseStore", economy, &EconomyManagerScript::Close);
   // Pools keep their idle rows out of sight.
   Node& pools = page.AddChild("Pools");
   pools.SetActive(false);
