@@ -120,15 +120,18 @@ DeckCardItem& BuildDeckTile(Node& parent) {
   item.upgradeAvailable = Ref<Node>(Badge(card, "upgradeAvailable", "UPGRADE!", theme::color::Turf, {0, -8}));
   item.maxLevelReached = Ref<Node>(Badge(card, "maxLevelReached", "MAX LEVEL", theme::color::Gold, {0, -8}));
 
+  // The name on the card's own name plate.
   item.Name = Ref<ui::Text>(
-      TextIn(tile, "Name", {0, -390}, {280, 48}, theme::size::Body, theme::color::Text, FontFace::BodyBold));
+      TextIn(card, "Name", {0, -238}, {200, 56}, theme::size::Small, theme::color::Text, FontFace::BodyBold));
+  // Like the card faces of the match, the plate's name shrinks to fit.
+  item.Name->minFontSize = 24;
   item.CardLevel =
-      Ref<ui::Text>(TextIn(tile, "CardLevel", {0, -432}, {280, 40}, theme::size::Small, theme::color::Gold));
+      Ref<ui::Text>(TextIn(tile, "CardLevel", {0, -394}, {280, 40}, theme::size::Small, theme::color::Gold));
   Node& bar = tile.AddChild("ProgressBar");
   bar.SetAnchors({0.5f, 1}, {0.5f, 1});
   bar.pivot = {0.5f, 1};
   bar.SetSize({264, 40});
-  bar.anchoredPosition = {0, -476};
+  bar.anchoredPosition = {0, -442};
   auto& track = bar.Add<ui::Image>();
   theme::SetSprite(track, "UI/Pill");
   track.type = ui::Image::Type::Sliced;
@@ -157,7 +160,7 @@ DeckCardItem& BuildDeckTile(Node& parent) {
   button.node().SetAnchors({0.5f, 0}, {0.5f, 0});
   button.node().pivot = {0.5f, 0};
   button.node().SetSize({264, 120});
-  button.node().anchoredPosition = {0, 0};
+  button.node().anchoredPosition = {0, 8};
   button.OnClick(item, &DeckCardItem::ShowConfirmation);
   item.Upgrade_UnlockBtn = Ref<ui::Button>(button);
   ui::Text* label = theme::ButtonLabel(button);
@@ -166,6 +169,9 @@ DeckCardItem& BuildDeckTile(Node& parent) {
   label->node().anchoredPosition = {14, 4};
   label->fontSize = theme::size::Small;
   label->alignment = ui::TextAnchor::MiddleLeft;
+  // "UNLOCK" and "UPGRADE" shrink beside a four-digit price rather than lose letters.
+  label->overflow = ui::TextOverflow::Shrink;
+  label->minFontSize = 24;
   item.Upgrade_UnlockText = Ref<ui::Text>(*label);
   Node& cost = button.node().AddChild("Cost");
   cost.SetAnchors({0.6f, 0}, {1, 1});

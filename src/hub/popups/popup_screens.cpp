@@ -64,6 +64,7 @@ MyProfileManager& BuildProfilePopup(Node& parent, MenuManagerScript& menu) {
     profile.matchesHistory.emplace_back(
         theme::Picture(form, "Result" + std::to_string(i + 1), "MatchMakingUI/Form_W", {72, 72}));
   }
+  profile.noMatchesText = theme::MutedLabel(form, "noMatchesText", "Your last games show here.");
   Node& stats = theme::Column(*parts.content, "Stats", 0);
   profile.totalMatchesValueText = StatRow(stats, "totalMatchesValueText", "Matches");
   profile.totalGamesWonValueText = StatRow(stats, "totalGamesWonValueText", "Won");
