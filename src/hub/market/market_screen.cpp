@@ -209,8 +209,8 @@ TZInventoryManager& BuildMarketPanel(Node& area, TZUIManager& tz) {
 
   // The link panel over the market while no wallet is linked.
   Node& login = Fill(tezos, "tzLoginPanel");
-  // Over the market, which it keeps out of reach until a wallet is linked.
-  login.Add<ui::HitArea>();
+  // Over the market, which it dims and keeps out of reach until a wallet is linked.
+  login.Add<ui::Image>(theme::color::Scrim);
   tz.tzLoginPanel = Ref<Node>(login);
   Node& form = theme::Form(login, "Link a wallet", "LinkForm");
   form.SetAnchors({0.5f, 1}, {0.5f, 1});
