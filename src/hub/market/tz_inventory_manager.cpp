@@ -309,6 +309,15 @@ void TZInventoryManager::ClearInventoryList(Node& container) {
   for (Node* child : container.Children()) child->Destroy();
 }
 
+void TZInventoryManager::OnInventoryFetched(const std::vector<WalletItem>& items) {
+  if (!myCardsContent || !cardTemplate) return;
+  for (const WalletItem& item : items) {
+    NFTCardItemPanel& row = cardTemplate(*myCardsContent);
+    row.node().name = item.owner;
+    if (row.DisplayCardItem) row.DisplayCardItem->Setup({item.name, "", "", "", 0, 1});
+  }
+}
+
 void TZInventoryManager::CreateCustodialWallet() {
   log::Info("Creating custodial wallet initiated");
   auto* client = ClientOf();

@@ -5,6 +5,7 @@
 #include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
 #include "hub/common/hub_common.h"
+#include "hub/market/tz_inventory_manager.h"
 #include "platform/rest/orvane_api_manager.h"
 
 namespace hub {
@@ -74,6 +75,12 @@ void TZUIManager::InventorySyncUserEvent(const Tessaro::Pitchfall::UserPropertie
 void TZUIManager::CheckIfLoggedIn() {
   SetShown(tzLoginWithQrCode, false);
   SetShown(tzLoginPanel, !loggedIn_);
+}
+
+void TZUIManager::OnInventoryFetched(const std::vector<WalletItem>& items) {
+  SetShown(tzLoginPanel, false);
+  if (auto* market = tzInventoryPanel ? tzInventoryPanel->Get<TZInventoryManager>() : nullptr)
+    market->OnInventoryFetched(items);
 }
 
 void TZUIManager::onButtonClicked(const std::string& purpose) {

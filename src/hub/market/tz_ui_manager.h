@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
@@ -22,6 +23,12 @@ struct OnUserLoggedInEvent;
 }
 
 namespace hub {
+
+// A token as the wallet package lists it.
+struct WalletItem {
+  std::string owner;
+  std::string name;
+};
 
 // What the market needs of the wallet-pairing client. Its events arrive on the main thread.
 class WalletPairingClient {
@@ -71,6 +78,8 @@ class TZUIManager final : public engine::Component {
   void OnAccountDisconnected(const std::string& reason);
   void OnHandshake(const std::string& pairingData);
   void HandleUserLoggedIn(const Orvane::Realtime::OnUserLoggedInEvent& e);
+  // The wallet's own token list, shown in place of the link panel; nothing calls it yet.
+  void OnInventoryFetched(const std::vector<WalletItem>& items);
 
  protected:
   void OnStart() override;

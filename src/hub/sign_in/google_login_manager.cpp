@@ -79,6 +79,29 @@ void GoogleLoginManager::OnAuthenticationFinishedWithFirebase(const services::Go
   if (start && start->AuthPanel && !start->AuthPanel->Shown()) SetShown(LandinPanel, false);
 }
 
+void GoogleLoginManager::CheckFirebaseDependencies() {
+  // The local identity platform has nothing to download: its check always completes, and the platform is
+  // either installed or missing.
+  if (!services::GoogleSignIn::Current())
+    AddToInformation("Could not resolve all identity service dependencies: Unavailable");
+}
+
+void GoogleLoginManager::OnAuthenticationFinished(const services::GoogleSignInResult& result) {
+  if (result.canceled) {
+    AddToInformation("Canceled");
+    return;
+  }
+  if (!result.success) {
+    AddToInformation(result.error.empty() ? "Got Unexpected Exception?!?"
+                                          : "Got Error: Failed " + result.error);
+    return;
+  }
+  auto facade = OrvaneApiManager::Instance;
+  if (facade && facade->Client)
+    OrvaneApiManager::Guard("Google login", [&] { facade->Client->GoogleLogin(result.idToken); });
+  AddToInformation("Welcome: " + result.account.displayName + "!");
+}
+
 engine::Routine GoogleLoginManager::LoginSuccess() {
   co_await engine::Seconds{0.1f};
   SetShown(LandinPanel, false);

@@ -142,6 +142,12 @@ TEST_F(MarketTest, AnEmptyMarketShowsBothNotesAndNoWalletSendsNoSync) {
   EXPECT_TRUE(market->NoNftPopup->ActiveSelf());
   EXPECT_TRUE(platform.Sent("POST /events/inventory_sync").empty());
   EXPECT_TRUE(Shown("tzLoginPanel"));
+
+  // The wallet's own token list takes the link panel's place: a row for each token, named after its owner.
+  market->_tzuiManager->OnInventoryFetched({{"tz1owner", "Cover Drive"}, {"tz1other", "Yorker"}});
+  Frames(2);
+  EXPECT_FALSE(Shown("tzLoginPanel"));
+  EXPECT_EQ(Codes(market->myCardsContent), (std::vector<std::string>{"tz1owner", "tz1other"}));
 }
 
 TEST_F(MarketTest, AFailedMarketRequestHidesTheFetchingNoteAndTheNextOpeningTriesAgain) {
