@@ -87,7 +87,7 @@ PlayerScript& SeatCard(Node& parent, std::string name, float y) {
 // and the board, the local player's (card 0) under their card, beside the chat button.
 constexpr float kReceivedY[] = {-846, 513};
 
-void BuildChat(Node& panel) {
+ChatAndEmojiPanelScript& BuildChat(Node& panel) {
   Node& holder = Fill(panel, "ChatAndEmoji");
   auto& chat = holder.Add<ChatAndEmojiPanelScript>();
   // The bubbles and gift images at each seat card, indexed like the HUD's cards.
@@ -156,6 +156,7 @@ void BuildChat(Node& panel) {
     return node.Add<Button>();
   };
   popup.root->SetActive(false);
+  return chat;
 }
 
 PlayAreaBackManager& BuildPause(Node& panel, UIManagerScript& exit) {
@@ -272,7 +273,7 @@ GameScreen BuildGameScreen(Node& root, GamePlayManager& controller, HUDScript& h
   auto& holder = panel.AddChild("GamePanelScript").Add<GamePanelScript>();
   holder.GridScript = board.grid;
   screen.betweenGames = &BuildBetweenGames(panel, screen, exit);
-  BuildChat(panel);
+  screen.chat = &BuildChat(panel);
   screen.pause = &BuildPause(panel, exit);
   panel.SetActive(false);
   return screen;

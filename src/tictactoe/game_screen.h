@@ -11,6 +11,7 @@ class Text;
 namespace TicTacToe {
 
 class BetweenGames;
+class ChatAndEmojiPanelScript;
 class GamePlayManager;
 class GridScript;
 class HUDScript;
@@ -25,6 +26,7 @@ struct GameScreen {
   // The last game's result on the between-games card.
   engine::ui::Text* outcome = nullptr;
   PlayAreaBackManager* pause = nullptr;
+  ChatAndEmojiPanelScript* chat = nullptr;
 };
 
 GameScreen BuildGameScreen(engine::Node& root, GamePlayManager& controller, HUDScript& hud,

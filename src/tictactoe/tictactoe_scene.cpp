@@ -11,6 +11,7 @@
 #include "platform/realtime/server_settings.h"
 #include "tictactoe/board/game_play_manager.h"
 #include "tictactoe/board/grid_script.h"
+#include "tictactoe/chat/chat_and_emoji_panel_script.h"
 #include "tictactoe/game_manager.h"
 #include "tictactoe/game_screen.h"
 #include "tictactoe/hud/hud_script.h"
@@ -26,21 +27,49 @@ using engine::Node;
 
 namespace {
 
-// The back key asks to leave, like the pause panel's leave.
+// The back key, from what is on top: the leave confirmation keeps the player in the game, the game menu and
+// the chat close, the game asks to leave like the menu's leave, and a lobby page goes back to the hub like
+// its link. The matchmaking screen takes the key itself.
 class BackKey final : public engine::Component {
  public:
   engine::Ref<UIManagerScript> exit;
+  engine::Ref<UIPanelManagerScript> lobby;
+  engine::Ref<PlayAreaBackManager> pause;
+  engine::Ref<ChatAndEmojiPanelScript> chat;
   engine::Ref<Node> gamePanel;
+
+  bool HandleBack() {
+    auto shown = [](const engine::Ref<Node>& node) { return node && node->ActiveInHierarchy(); };
+    if (exit && exit->exitPanel && exit->exitPanel->node().ActiveInHierarchy()) {
+      exit->exitPanel->NoButtonClick();
+      return true;
+    }
+    if (shown(gamePanel)) {
+      if (pause && shown(pause->Backpanel)) {
+        pause->BackButtonClick();
+      } else if (chat && chat->IsActive && shown(chat->ChatObj)) {
+        chat->OnChatObjStatus();
+      } else if (exit) {
+        exit->Home();
+      }
+      return true;
+    }
+    if (!lobby) return false;
+    for (const auto* page : {&lobby->LandingPanel, &lobby->VariantSelectionPanel, &lobby->ThemeSelectionPanel,
+                             &lobby->MatchMakingSelectionPanel, &lobby->GameConfigSelectionPanel,
+                             &lobby->InviteMatchMakingPanel}) {
+      if (shown(*page) && lobby->MatchMakingPanelScript) {
+        lobby->MatchMakingPanelScript->CloseMM();
+        return true;
+      }
+    }
+    return false;
+  }
 
  protected:
   void OnCreate() override {
-    if (auto* events = engine::ui::EventSystem::Of(GetRuntime())) {
-      handler_ = events->AddBackHandler(*this, [this] {
-        if (!exit || !gamePanel || !gamePanel->ActiveInHierarchy()) return false;
-        exit->Home();
-        return true;
-      });
-    }
+    if (auto* events = engine::ui::EventSystem::Of(GetRuntime()))
+      handler_ = events->AddBackHandler(*this, [this] { return HandleBack(); });
   }
   void OnDestroy() override {
     if (auto* events = engine::ui::EventSystem::Of(GetRuntime()); events && handler_)
@@ -125,6 +154,9 @@ void BuildTicTacToeScene(engine::Scene& scene) {
   };
   auto& back = root.AddChild("BackKey").Add<BackKey>();
   back.exit = older;
+  back.lobby = lobby;
+  back.pause = game.pause;
+  back.chat = game.chat;
   back.gamePanel = *game.panel;
 }
 

@@ -43,10 +43,10 @@ TEST_F(DeckScreen, ShowsATileForEachCardOfTheChosenDeckReusingTiles) {
   EXPECT_EQ(View().ShownTiles(), 2);  // Flick and Pull Shot
   ASSERT_TRUE(Tap("BowlingDeck"));
   EXPECT_EQ(View().ShownTiles(), 3);
-  EXPECT_EQ(View().m_pool->Count(), 3);
+  EXPECT_EQ(View().m_pool.value().Count(), 3);
   ASSERT_TRUE(Tap("BattingDeck"));
   EXPECT_EQ(View().ShownTiles(), 2);
-  EXPECT_EQ(View().m_pool->Count(), 3);
+  EXPECT_EQ(View().m_pool.value().Count(), 3);
 
   View().player->Init(*std::make_unique<data::PlayerObject>());
   View().onBattingDeckClick();
@@ -58,7 +58,7 @@ TEST_F(DeckScreen, ShowsATileForEachCardOfTheChosenDeckReusingTiles) {
 TEST_F(DeckScreen, TilesGrowUnderADraggedCardAndKnowWhenDropped) {
   Build();
   View().EnableView(true);
-  auto tiles = View().m_pool->GetAllActive();
+  auto tiles = View().m_pool.value().GetAllActive();
   auto& first = dynamic_cast<deck::DeckCardView&>(*tiles[0]);
   Node& dragged = Get("Tiles").AddChild("Dragged");
   dragged.sizeDelta = {40, 40};
@@ -118,7 +118,8 @@ TEST_F(DeckScreen, TheStripGlidesToTheNearestCardOnceTheSwipeIsSlow) {
     content.sizeDelta = {3000, 400};
     view.AddChild("Cards");
     Node& cards = *view.Find("Cards");
-    for (int i = 0; i < 4; ++i) cards.AddChild("Card" + std::to_string(i)).anchoredPosition = {300.f * i, 0};
+    for (int i = 0; i < 4; ++i)
+      cards.AddChild("Card" + std::to_string(i)).anchoredPosition = {300.f * static_cast<float>(i), 0};
     auto& scroll = view.Add<engine::ui::ScrollRect>();
     scroll.content = &content;
     scroll.horizontal = true;

@@ -109,6 +109,25 @@ TEST_F(LegacyParts, TheTurnFlowAppliesRecordsAndDropsIncompleteOnes) {
   Feed(Turn("Bouncer", "p2", 3, true, 2, 1, "Square Drive"));
   EXPECT_EQ(match->GetInning(2)->overs.at(0).Balls().size(), 1u);
 
+  // The server's summary under its keys, with each side's score from the innings it batted.
+  match->GetInning(1)->SetInningsDone();
+  match->GetInning(2)->SetInningsDone();
+  v2::MatchSummaryData summary = TurnFlow().getMatchSummaryData(
+      R"({"gold":40,"xp":12,"keyMoment":[{"outcome":"SIX","winnerCardName":"Flick"}],"rewardData":{"COINS":"40"},
+          "matchInterrupted":false,"HUD":{"honor":3}})");
+  EXPECT_EQ(summary.gold, 40);
+  EXPECT_EQ(summary.keyMoments.at(0).winnerCardName, "Flick");
+  EXPECT_EQ(summary.reward.coins, "40");
+  EXPECT_EQ(summary.hud.honor, 3);
+  EXPECT_EQ(summary.playerSummary.name, "Pat");
+  EXPECT_EQ(summary.playerSummary.score, 6);
+  EXPECT_EQ(summary.opponentSummary.name, "Olly");
+  EXPECT_EQ(summary.opponentSummary.score, 2);
+  // In innings 2 the player bowls: the turn is theirs.
+  match->isThisMyTurn = false;
+  TurnFlow().setTurn();
+  EXPECT_TRUE(match->isThisMyTurn);
+
   TurnFlow().onReplayClick();
   EXPECT_TRUE(match->Innings().empty());
   EXPECT_EQ(challenge->playerName, "");

@@ -36,7 +36,11 @@ Scoped(S&, F) -> Scoped<S>;
 
 struct RecordingAttribution : services::Attribution {
   void TrackEvent(std::string_view name, const std::map<std::string, std::string>& values) override {
-    for (auto& [key, value] : values) events.push_back(std::string(name) + ":" + key + "=" + value);
+    for (auto& [key, value] : values) {
+      std::string event(name);
+      event.append(":").append(key).append("=").append(value);
+      events.push_back(std::move(event));
+    }
   }
   std::vector<std::string> events;
 };

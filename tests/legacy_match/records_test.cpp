@@ -31,6 +31,7 @@ data::PlayerObject ReadPlayer() { return engine::json::FromJson<data::PlayerObje
 
 std::vector<std::string> Names(const std::vector<data::CardPtr>& cards) {
   std::vector<std::string> out;
+  out.reserve(cards.size());
   for (auto& c : cards) out.push_back(c ? c->Name() : "-");
   return out;
 }
@@ -59,7 +60,7 @@ TEST(LegacyPlayer, LooksCardsUpByNameAndDeckKind) {
   EXPECT_EQ(player.GetCard("Pace")->Level(), 1);
   EXPECT_EQ(player.GetActiveCard("Pace"), nullptr);
   EXPECT_EQ(Names(player.GetCardsFromNames({"Pace", "Yorker"})), (std::vector<std::string>{"Pace", "-"}));
-  EXPECT_EQ(Names(*player.GetActiveDeckCards()),
+  EXPECT_EQ(Names(player.GetActiveDeckCards().value()),
             (std::vector<std::string>{"Flick", "Yorker", "Allround", "-"}));
   // All-rounders belong to both kinds; a missing name is left out of either list.
   EXPECT_EQ(Names(player.GetActiveDeckBatCards()), (std::vector<std::string>{"Flick", "Allround"}));
@@ -174,15 +175,15 @@ TEST(LegacyModels, ChallengeRecordsAndMatchData) {
   EXPECT_FALSE(match.TurnChecks().has_value());
   gm::Card a{.name = "A"}, b{.name = "B"};
   match.InitializeMatchData({a}, {a, b}, "bat", "bowl", 6, 1, "won");
-  EXPECT_EQ(match.TurnChecks()->size(), 12u);
+  EXPECT_EQ(match.TurnChecks().value().size(), 12u);
   EXPECT_EQ(match.CardsInNext().size(), 1u);
   match.UpdateTurnCheck(12);
   match.UpdateTurnCheck(13);
   match.UpdateTurnCheck(0);
-  EXPECT_TRUE(match.TurnChecks()->back());
+  EXPECT_TRUE(match.TurnChecks().value().back());
   match.UpdateMatchData({b}, {}, "A", false, true, false);
   EXPECT_EQ(match.IsTurnCompleted(), true);
-  EXPECT_FALSE(match.TurnChecks()->back());
+  EXPECT_FALSE(match.TurnChecks().value().back());
 
   match.UpdateMatchData({b}, {}, "A", false, false, false);
   match.UpdateScoreBoardPerTurn("A", "B", 2, 1, 4, 4, {});

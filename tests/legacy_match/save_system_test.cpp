@@ -56,9 +56,9 @@ TEST_F(SaveSystemTest, SavesAndLoadsWithThePasswordProtected) {
 
   auto loaded = SaveSystem::LoadPlayer();
   ASSERT_TRUE(loaded.has_value());
-  EXPECT_EQ(loaded->password, "hunter2-secret");
-  EXPECT_EQ(loaded->email, "ann@example.com");
-  EXPECT_TRUE(loaded->sfxEnable);
+  EXPECT_EQ(loaded.value().password, "hunter2-secret");
+  EXPECT_EQ(loaded.value().email, "ann@example.com");
+  EXPECT_TRUE(loaded.value().sfxEnable);
   EXPECT_FALSE(fs::exists(folder.path / "credentials.ucc.tmp"));
 
   SaveSystem::Clear();
@@ -69,7 +69,7 @@ TEST_F(SaveSystemTest, AClearPasswordIsReadAndProtectedOnTheNextSave) {
   engine::WriteFileAtomically(SaveSystem::FullPath(), R"({"userName":"old","password":"plain-pass"})");
   auto loaded = SaveSystem::LoadPlayer();
   ASSERT_TRUE(loaded.has_value());
-  EXPECT_EQ(loaded->password, "plain-pass");
+  EXPECT_EQ(loaded.value().password, "plain-pass");
   SaveSystem::SavePlayer(*loaded);
   EXPECT_EQ(FileText().find("plain-pass"), std::string::npos);
   EXPECT_EQ(SaveSystem::LoadPlayer()->password, "plain-pass");

@@ -6,8 +6,6 @@
 namespace TicTacToe {
 namespace {
 
-using pf::test::Pawn;
-
 class BoardTest : public pf::test::TicTacToeFixture {};
 
 int ActiveChildren(engine::Node& node) {

@@ -174,6 +174,15 @@ TEST_F(SceneTest, ARematchStartsOnAnEmptyBoardAndTheScoresFollow) {
     int card = first.Winner.id == manager->Player->Id ? 0 : 1;
     EXPECT_EQ(hud.Players[static_cast<size_t>(card)]->PlayerScore->text, "1");
   }
+  // The back key closes what is on top, then asks to leave; once more and the player stays.
+  ASSERT_TRUE(TapWhenShown("BackButtonClick", 5));
+  Key(engine::Key::Back);
+  EXPECT_FALSE(Get("Backpanel").ActiveSelf());
+  Key(engine::Key::Back);
+  EXPECT_TRUE(Get("ExitPanel").ActiveSelf());
+  Key(engine::Key::Back);
+  EXPECT_FALSE(Get("ExitPanel").ActiveSelf());
+  EXPECT_TRUE(Get("GamePanel").ActiveSelf());
   // The game menu's close and the pause button take turns: the next press opens it again.
   for (int round = 0; round < 2; ++round) {
     ASSERT_TRUE(TapWhenShown("BackButtonClick", 5));

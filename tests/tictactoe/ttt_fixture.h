@@ -158,11 +158,11 @@ class TicTacToeFixture : public UiFixture {
   }
   std::string RefOf(const std::string& needle) {
     auto sent = server->Sent();
-    for (auto it = sent.rbegin(); it != sent.rend(); ++it)
-      if (it->find(needle) != std::string::npos) {
-        auto frame = Orvane::Phoenix::Response::Parse(*it);
-        return frame && frame->RequestId ? *frame->RequestId : "";
-      }
+    for (auto it = sent.rbegin(); it != sent.rend(); ++it) {
+      if (it->find(needle) == std::string::npos) continue;
+      auto frame = Orvane::Phoenix::Response::Parse(*it);
+      return frame && frame->RequestId ? *frame->RequestId : "";
+    }
     return "";
   }
   // The game channel's pushes of that event, their payloads.
