@@ -190,7 +190,9 @@ void CutsceneControllerView::Refresh(const Tessaro::Pitchfall::InningsData& data
   const Player* other = roster ? roster->Opponent() : nullptr;
   player = local ? std::optional<Player>(*local) : std::nullopt;
   opponent = other ? std::optional<Player>(*other) : std::nullopt;
-  scoreText = "0";
+  // The innings total: an update that lands while a ball plays keeps the caption's score instead of
+  // zeroing it, and a new innings still starts at 0.
+  scoreText = std::to_string(data.runs);
   const bool localBats = player && player->Id == data.batsman_id;
   ShowAvatar(localBats ? (player ? &*player : nullptr) : (opponent ? &*opponent : nullptr));
   firstbat = localBats;
