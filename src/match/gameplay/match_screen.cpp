@@ -1,5 +1,7 @@
 // The match screen: the two-player HUD, the scoreboard strip, the toss panels, the calls with their card
 // slots, the showdown, the action groups with the hand, the tutorial overlay and the quit panel.
+#include <cmath>
+
 #include "engine/animation/tweens.h"
 #include "foundation/theme/theme.h"
 #include "foundation/widgets/game_start_tween_handler.h"
@@ -195,10 +197,12 @@ void TossScreens(Node& panel, GamePlayManager& director) {
     mark.SetActive(false);
     return mark;
   };
-  choiceScript.BattingSelected = role("BattingSelected", "Bat", "bats first", 40);
-  choiceScript.BowlingSelected = role("BowlingSelected", "Ball", "bowls first", 40);
-  choiceScript.BattingSelected_Bottom = role("BattingSelectedBottom", "Bat", "bat second", -80);
-  choiceScript.BowlingSelected_Bottom = role("BowlingSelectedBottom", "Ball", "bowl second", -80);
+  // The top row names the toss winner ("You" or a name), the bottom row reads "... Will" and the other role;
+  // both roles are those of the first innings.
+  choiceScript.BattingSelected = role("BattingSelected", "Bat", "batting first", 40);
+  choiceScript.BowlingSelected = role("BowlingSelected", "Ball", "bowling first", 40);
+  choiceScript.BattingSelected_Bottom = role("BattingSelectedBottom", "Bat", "bat first", -80);
+  choiceScript.BowlingSelected_Bottom = role("BowlingSelectedBottom", "Ball", "bowl first", -80);
 
   director.TossPanel = toss;
   director.TossPanelScript = tossScript;
@@ -212,6 +216,8 @@ SlotCards& Calls(Node& panel, GamePlayManager& director) {
   Node& calls = Fill(panel, "CallPanel");
   calls.SetActive(false);
   auto& script = calls.Add<CallPanelScript>();
+  // The names and the cards played read off a plate, clear of the boards behind.
+  Card(calls, "CallsPlate", {0.5f, 0.5f}, {0, 285}, {1032, 176}, true).Get<Image>()->raycastTarget = false;
   script.Bowler =
       Line(calls, "Bowler", "", {-260, 330}, {480, 52}, theme::size::Body, color::Text, FontFace::BodyBold);
   script.Batsman =
@@ -251,14 +257,19 @@ void Showdown(Node& panel, GamePlayManager& director, SlotCards& slots) {
   badgeImage.raycastTarget = false;
   script.m_ballResultRect = badge;
   script.m_ballResultImage = badgeImage;
+  Node& runsPlate = Card(show, "RunsPlate", {0.5f, 0.5f}, {0, 330}, {360, 112}, true);
+  runsPlate.SetSiblingIndex(0);
   script.Runs =
-      Line(show, "Runs", "", {0, 330}, {600, 100}, theme::size::Title, color::Gold, FontFace::Display);
+      Line(runsPlate, "Runs", "", {0, 0}, {340, 100}, theme::size::Title, color::Gold, FontFace::Display);
+  // Each side's card and player on a plate of its own, so they read over the cut-scene behind.
+  Node& batPlate = Card(show, "BatPlate", {0.5f, 0.5f}, {-260, -255}, {468, 120}, true);
+  Node& bowlPlate = Card(show, "BowlPlate", {0.5f, 0.5f}, {260, -255}, {468, 120}, true);
   script.BatCard =
-      Line(show, "BatCard", "", {-260, -230}, {440, 48}, theme::size::Body, color::Text, FontFace::BodyBold);
-  script.BowlerCard = Line(show, "BowlerCard", "", {260, -230}, {440, 48}, theme::size::Body, color::Text,
+      Line(batPlate, "BatCard", "", {0, 24}, {440, 48}, theme::size::Body, color::Text, FontFace::BodyBold);
+  script.BowlerCard = Line(bowlPlate, "BowlerCard", "", {0, 24}, {440, 48}, theme::size::Body, color::Text,
                            FontFace::BodyBold);
-  script.Batsman = Line(show, "Batsman", "", {-260, -280}, {440, 44}, theme::size::Small, color::Muted);
-  script.Bowler = Line(show, "Bowler", "", {260, -280}, {440, 44}, theme::size::Small, color::Muted);
+  script.Batsman = Line(batPlate, "Batsman", "", {0, -26}, {440, 44}, theme::size::Small, color::Muted);
+  script.Bowler = Line(bowlPlate, "Bowler", "", {0, -26}, {440, 44}, theme::size::Small, color::Muted);
   script.slotCards = slots;
   script.PlayerDestroyPos = Place(panel, "PlayerDestroyPos", {0.5f, 0.5f}, {-760, -500}, {10, 10});
   script.OpponentDestroyPos = Place(panel, "OpponentDestroyPos", {0.5f, 0.5f}, {760, 500}, {10, 10});
@@ -353,12 +364,15 @@ TutorialUIScript& Tutorial(Node& panel) {
     image.color = color::Gold;
     image.raycastTarget = false;
     arrow.localEuler = {0, 0, angle};
-    tween::PunchPosition(arrow, Vec3{0, -16, 0}, 1.2f, 2).SetLoops(-1);
+    // It nods along the way it points.
+    float radians = angle * 3.14159265f / 180;
+    tween::PunchPosition(arrow, Vec3{16 * std::sin(radians), -16 * std::cos(radians), 0}, 1.2f, 2)
+        .SetLoops(-1);
     return arrow;
   };
   script.PlayCardHandObject = pointer("PlayCardHandObject", {0, -520}, 0);
-  // Under the local player's clock, and under the scoreboard, pointing up.
-  script.TimerPointer = pointer("TimerPointer", {-440, 690}, 180);
+  // Beside the local player's clock, pointing left at it; under the scoreboard, pointing up.
+  script.TimerPointer = pointer("TimerPointer", {-250, 784}, -90);
   script.ScoreCardPointer = pointer("ScoreCardPointer", {-330, 330}, 180);
   script.tutorialBGPanel = bg;
   script.tutorialPopup = popup;
