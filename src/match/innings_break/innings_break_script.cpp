@@ -1,6 +1,7 @@
 #include "match/innings_break/innings_break_script.h"
 
 #include "foundation/utils/utils.h"
+#include "match/cards/avatars.h"
 #include "match/cards/resource_provide.h"
 #include "match/diagnostics.h"
 #include "match/gameplay/innings_panel_script.h"
@@ -16,9 +17,7 @@ namespace {
 
 void SetAvatar(const engine::Ref<engine::ui::Image>& image, const std::string& avatar) {
   if (!image) return;
-  auto sprite = ResourceProvide::LoadSprite("Avatars/" + avatar);
-  if (!sprite) sprite = ResourceProvide::LoadSprite("ProfileIcons/" + avatar);
-  if (sprite) image->sprite = sprite;
+  if (auto sprite = LoadAvatar(avatar)) image->sprite = sprite;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "foundation/events/session_events.h"
 #include "foundation/settings/settings_assets.h"
 #include "foundation/widgets/game_start_tween_handler.h"
+#include "match/cards/avatars.h"
 #include "match/cards/resource_provide.h"
 #include "match/deck/card_item_script.h"
 #include "match/diagnostics.h"
@@ -48,9 +49,7 @@ int RewardOf(const PVPResult& r, const std::string& id) {
 
 void SetAvatar(const engine::Ref<engine::ui::Image>& image, const std::string& avatar) {
   if (!image) return;
-  auto sprite = ResourceProvide::LoadSprite("Avatars/" + avatar);
-  if (!sprite) sprite = ResourceProvide::LoadSprite("ProfileIcons/" + avatar);
-  if (sprite) image->sprite = sprite;
+  if (auto sprite = LoadAvatar(avatar)) image->sprite = sprite;
 }
 
 }  // namespace
