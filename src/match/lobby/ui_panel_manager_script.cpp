@@ -324,7 +324,12 @@ void UIPanelManagerScript::OnPlayerJoin(const Orvane::Realtime::Player& player, 
   opponentPlayer = player;
 }
 
-void UIPanelManagerScript::OnRecieveBestCardsEvent(const std::vector<PlayerData>& players) {
+void UIPanelManagerScript::OnRecieveBestCardsEvent(const std::optional<std::vector<PlayerData>>& list) {
+  if (!list) {
+    Diagnose("ui_panel_manager_script", "on_recieve_best_cards_event", "on_recieve_best_cards_event");
+    return;
+  }
+  const std::vector<PlayerData>& players = *list;
   if (isDataSetUp) {
     engine::log::Error("-------------Data already Set up -----------");
     return;

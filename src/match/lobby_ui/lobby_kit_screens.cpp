@@ -32,9 +32,6 @@ constexpr float kReelStep = 320;  // the reel's spacing, as the reel component m
 
 void FaceReel(Node& parent, Vec2 position, float size) {
   Node& window = Place(parent, "FaceReel", {0.5f, 0.5f}, position, {size, size});
-  auto& ring = window.Add<Image>(theme::Sprite(window, "UI/Dot"));
-  ring.color = color::Ground;
-  ring.raycastTarget = false;
   window.Add<RectMask>();
   Node& strip = Fill(window, "Strip");
   auto& reel = strip.Add<foundation::ProfilePicAnims>();
