@@ -180,9 +180,10 @@ struct SdlRenderer::Impl {
       // On screen (y down) an unmirrored quad turns from its bottom edge to its left edge clockwise, which
       // gives a negative cross product; a positive one is a reflection, drawn as a vertical flip.
       if (Cross(ex, ey) > 0) flip ^= SDL_FLIP_VERTICAL;
-      SDL_Rect src{static_cast<int>(std::lround(u0 * texW)), static_cast<int>(std::lround(v0 * texH)),
-                   static_cast<int>(std::lround((u1 - u0) * texW)),
-                   static_cast<int>(std::lround((v1 - v0) * texH))};
+      const auto tw = static_cast<float>(texW), th = static_cast<float>(texH);
+      SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                   static_cast<int>(std::lround((u1 - u0) * tw)),
+                   static_cast<int>(std::lround((v1 - v0) * th))};
       if (src.w <= 0 || src.h <= 0) return;
       SDL_FPoint c{(bl.x + tr.x) / 2, (bl.y + tr.y) / 2};
       SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
@@ -430,22 +431,23 @@ void SdlRenderer::UpdateOutputSize() {
   SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
   impl_->outW = std::max(w, 1);
   impl_->outH = std::max(h, 1);
-  impl_->scale = std::min(impl_->outW / kCanvasW, impl_->outH / kCanvasH);
-  impl_->offX = (impl_->outW - kCanvasW * impl_->scale) / 2;
-  impl_->offY = (impl_->outH - kCanvasH * impl_->scale) / 2;
+  const auto ow = static_cast<float>(impl_->outW), oh = static_cast<float>(impl_->outH);
+  impl_->scale = std::min(ow / kCanvasW, oh / kCanvasH);
+  impl_->offX = (ow - kCanvasW * impl_->scale) / 2;
+  impl_->offY = (oh - kCanvasH * impl_->scale) / 2;
 }
 
 Vec2 SdlRenderer::WindowToCanvas(Vec2 p) const {
   int ww = 0, wh = 0;
   SDL_GetWindowSize(impl_->window, &ww, &wh);
-  float rx = ww > 0 ? impl_->outW / static_cast<float>(ww) : 1;
-  float ry = wh > 0 ? impl_->outH / static_cast<float>(wh) : 1;
+  float rx = ww > 0 ? static_cast<float>(impl_->outW) / static_cast<float>(ww) : 1;
+  float ry = wh > 0 ? static_cast<float>(impl_->outH) / static_cast<float>(wh) : 1;
   return {(p.x * rx - impl_->offX) / impl_->scale, kCanvasH - (p.y * ry - impl_->offY) / impl_->scale};
 }
 
 Vec2 SdlRenderer::NormalizedToCanvas(Vec2 n) const {
-  return {(n.x * impl_->outW - impl_->offX) / impl_->scale,
-          kCanvasH - (n.y * impl_->outH - impl_->offY) / impl_->scale};
+  return {(n.x * static_cast<float>(impl_->outW) - impl_->offX) / impl_->scale,
+          kCanvasH - (n.y * static_cast<float>(impl_->outH) - impl_->offY) / impl_->scale};
 }
 
 Rect SdlRenderer::CanvasViewport() const {
