@@ -352,7 +352,7 @@ TutorialUIScript& Tutorial(Node& panel) {
   auto& scrim = bg.Add<Image>();
   scrim.color = Color{0.02f, 0.04f, 0.1f, 0.45f};
   scrim.raycastTarget = false;
-  Node& popup = Card(overlay, "TutorialPopup", {0.5f, 0.5f}, {0, 180}, {860, 220});
+  Node& popup = Card(overlay, "TutorialPopup", {0.5f, 0.5f}, {0, 60}, {860, 220});
   auto& popupImage = *popup.Get<Image>();
   popupImage.raycastTarget = false;
   script.tutorialDescription =
