@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/animation/tweens.h"
+#include "foundation/effects/ui_effects.h"
 #include "foundation/theme/theme.h"
 #include "foundation/widgets/game_start_tween_handler.h"
 #include "match/cutscene/cutscene_controller_view.h"
@@ -123,7 +124,8 @@ InningsPanelScript& Scoreboard(Node& panel, foundation::GameStartTweenHandler& s
   innings.Bowler = Line(card, "Bowler", "", {300, 8}, {300, 52}, theme::size::Body, color::Text,
                         FontFace::BodyBold, TextAnchor::MiddleLeft);
   for (int i = 0; i < 6; ++i) {
-    Node& dot = Place(card, "Ball" + std::to_string(i + 1), {0.5f, 0.5f}, {-420.f + i * 84.f, -60}, {68, 68});
+    Node& dot = Place(card, "Ball" + std::to_string(i + 1), {0.5f, 0.5f},
+                      {-420.f + static_cast<float>(i) * 84.f, -60}, {68, 68});
     auto& image = dot.Add<Image>(theme::Sprite(dot, "UI/Dot"));
     image.color = color::Panel;
     image.raycastTarget = false;
@@ -158,7 +160,9 @@ void TossScreens(Node& panel, GamePlayManager& director) {
   toss.anchoredPosition = {0, 60};
   auto& tossScript = toss.Add<TossPanelScript>();
   Line(toss, "Heading", "The toss", {0, 150}, {800, 80}, theme::size::Title, color::Gold, FontFace::Display);
-  Art(toss, "Coin", "Cricket/Toss/Coin", {0, 40}, {120, 120});
+  // The coin turns slowly while the call is awaited.
+  Art(toss, "Coin", "Cricket/Toss/Coin", {0, 40}, {120, 120}).node().Add<foundation::ScaleObject>().AnimType =
+      foundation::ScaleObject::AnimationType::OnlyRotate;
   tossScript.PlayerOne = Line(toss, "PlayerOne", "You", {-220, -60}, {400, 56}, theme::size::Body,
                               color::Text, FontFace::BodyBold);
   tossScript.TossCallOne = Line(toss, "TossCallOne", "", {-220, -120}, {400, 56}, theme::size::Heading,
@@ -229,8 +233,8 @@ SlotCards& Calls(Node& panel, GamePlayManager& director) {
   Node& slots = Fill(panel, "SlotCards");
   auto& slotCards = slots.Add<SlotCards>();
   for (int i = 0; i < 3; ++i) {
-    Node& slot =
-        Place(slots, "CardSlot" + std::to_string(i + 1), {0.5f, 0.5f}, {-330.f + i * 330.f, -560}, {10, 10});
+    Node& slot = Place(slots, "CardSlot" + std::to_string(i + 1), {0.5f, 0.5f},
+                       {-330.f + static_cast<float>(i) * 330.f, -560}, {10, 10});
     (i == 0 ? slotCards.cardSlot1 : i == 1 ? slotCards.cardSlot2 : slotCards.cardSlot3) = slot;
   }
   slotCards.opponentCardSlot = Place(slots, "OpponentCardSlot", {0.5f, 0.5f}, {330, 480}, {10, 10});
@@ -381,7 +385,7 @@ TutorialUIScript& Tutorial(Node& panel) {
 }
 
 Node& QuitPanel(Node& panel, GamePlayManager& director) {
-  auto popup = theme::Popup(panel, "QuitGamePanel", "Leave the match?", 888, false);
+  auto popup = PoppingPopup(panel, "QuitGamePanel", "Leave the match?");
   theme::MutedLabel(*popup.content, "Warning", "Leaving now hands your opponent the win");
   theme::DangerButton(*popup.content, "OnQuit", "Leave").OnClick(director, &GamePlayManager::OnQuit);
   Ref<Node> root(*popup.root);

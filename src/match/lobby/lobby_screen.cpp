@@ -48,7 +48,7 @@ MatchMakingPlayerScript& PlayerCard(Node& parent, std::string name, bool opponen
         Line(card, "FormLabel", "Last matches", {0, -150}, {420, 40}, theme::size::Small, color::Muted);
         for (int i = 0; i < 3; ++i) {
           Image& dot = Art(card, "Form" + std::to_string(i + 1), "Cricket/MatchMakingUI/Form_W",
-                           {-72.f + i * 72.f, -205}, {56, 56});
+                           {-72.f + static_cast<float>(i) * 72.f, -205}, {56, 56});
           dot.node().SetActive(false);
           script.Last3matches.emplace_back(dot);
         }
@@ -202,7 +202,7 @@ void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
 
 // The room-code popup and the disconnect banner go over everything else.
 void BuildLobbyOverlays(Node& root, UIPanelManagerScript& lobby) {
-  auto popup = theme::Popup(root, "RoomCreatedPopup", "Your room is ready", 888, false);
+  auto popup = PoppingPopup(root, "RoomCreatedPopup", "Your room is ready");
   theme::MutedLabel(*popup.content, "Hint", "Share the code, then walk in and wait for your friend");
   Text& code = theme::Title(*popup.content, "", "RoomCode");
   code.color = color::Gold;

@@ -236,6 +236,12 @@ Orvane::UI::GameOverStatusPanel& BuildBanner(Node& root) {
   banner.MatchResultTitle =
       Line(bannerNode, "Title", "", {0, 14}, {760, 150}, 128, color::Ground, FontFace::Display);
   Node& icon = Place(panel, "Icon", {0.5f, 0.5f}, {0, 150}, {300, 300});
+  // The cup or the draw mark grows in as the banner arrives.
+  auto& grow = icon.Add<foundation::GameOverAnimations>();
+  grow.main = icon;
+  grow.startScale = {0.3f, 0.3f, 1};
+  grow.endScale = {1, 1, 1};
+  grow.animationTime = 0.6f;
   auto& iconImage = icon.Add<Image>();
   iconImage.preserveAspect = true;
   iconImage.raycastTarget = false;
