@@ -12,9 +12,10 @@ void SpriteSheetHandler::OnCreate() {
   for (const auto& entry : textureData.data) {
     if (data.find(entry.name) != data.end()) continue;
     SpriteMap sheet;
-    if (assets)
+    if (assets) {
       for (auto& sprite : assets->LoadAllSprites(entry.resourcePath + entry.name))
         sheet.emplace(sprite->name, sprite);
+    }
     data.emplace(entry.name, std::move(sheet));
   }
   // What the sheets replaced is no longer held by anyone.

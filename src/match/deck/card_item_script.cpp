@@ -19,9 +19,10 @@ void CardItemScript::ApplyLook(bool bowling) {
     plain = Utils::ToTitleCaseNoSpace("Slower Ball");
   }
   ResourceProvide::AddSpriteSheet("UI_Gameplay", ResourceProvide::defaultPath);
-  if (m_shotTypeImage)
+  if (m_shotTypeImage) {
     ExtensionMethods::SetSprite(*m_shotTypeImage, "UI_Gameplay",
                                 bowling ? "Scoreboard-SPR_BallIcon" : "Scoreboard-SPR_BatIcon");
+  }
   if (m_icon)
     ExtensionMethods::SetSpriteWithLevel(*m_icon, LevelName, plain == "Flight" ? "Pace" : plain, "TP_Atlas/");
   if (m_cardBGImage)

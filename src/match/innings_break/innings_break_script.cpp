@@ -53,13 +53,13 @@ bool InningsBreakScript::Showing() const { return canvasGroup && canvasGroup->al
 
 void InningsBreakScript::InitInfo() {
   if (!hudScript) return;
-  if (hudScript->PlayerOne && hudScript->PlayerOne->Player) {
-    SetAvatar(playerIcon, hudScript->PlayerOne->Player->Avatar);
-    SetText(playerName, hudScript->PlayerOne->Player->Name);
+  if (const Orvane::Realtime::Player* local = Orvane::UI::PlayerOf(hudScript->PlayerOne)) {
+    SetAvatar(playerIcon, local->Avatar);
+    SetText(playerName, local->Name);
   }
-  if (hudScript->PlayerTwo && hudScript->PlayerTwo->Player) {
-    SetText(opponentName, hudScript->PlayerTwo->Player->Name);
-    SetAvatar(opponentIcon, hudScript->PlayerTwo->Player->Avatar);
+  if (const Orvane::Realtime::Player* opponent = Orvane::UI::PlayerOf(hudScript->PlayerTwo)) {
+    SetText(opponentName, opponent->Name);
+    SetAvatar(opponentIcon, opponent->Avatar);
   }
 }
 

@@ -37,7 +37,8 @@ void FaceReel(Node& parent, Vec2 position, float size) {
   auto& reel = strip.Add<foundation::ProfilePicAnims>();
   reel.speed = 2.5f * kReelStep;
   for (int i = 1; i <= kReelFaces; ++i) {
-    Node& face = Place(strip, "Face" + std::to_string(i), {0.5f, 0.5f}, {0, kReelStep * i}, {size, size});
+    Node& face = Place(strip, "Face" + std::to_string(i), {0.5f, 0.5f},
+                       {0, kReelStep * static_cast<float>(i)}, {size, size});
     auto& image = face.Add<Image>(theme::Sprite(face, "Avatars/Avatar_0" + std::to_string(i)));
     image.preserveAspect = true;
     image.raycastTarget = false;

@@ -95,9 +95,10 @@ std::optional<std::string> Socket::PendingHeartbeatRef() const {
 
 std::string Socket::ConnectionAddress() const {
   std::string address = Endpoint;
-  if (Options.Params)
+  if (Options.Params) {
     for (const auto& [key, value] : *Options.Params)
       address += "&" + EscapeQueryValue(key) + "=" + EscapeQueryValue(value);
+  }
   return address;
 }
 
