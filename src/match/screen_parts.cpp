@@ -1,6 +1,5 @@
 #include "match/screen_parts.h"
 
-#include "foundation/effects/ui_effects.h"
 #include "match/deck/card_item_script.h"
 #include "match/gameplay/player_action_panel_script.h"
 
@@ -198,12 +197,6 @@ PlayerCardButtonScript& HandCard(Node& parent, std::string name, float width) {
   card.Type = parts.type;
   button.OnClick(card, &PlayerCardButtonScript::SendActionMessage);
   return card;
-}
-
-theme::PopupParts PoppingPopup(Node& parent, std::string name, std::string_view title) {
-  theme::PopupParts popup = theme::Popup(parent, std::move(name), title, 888, false);
-  popup.root->Add<foundation::PopUpAnimation>().Panel = *popup.panel;
-  return popup;
 }
 
 }  // namespace Tessaro::Pitchfall::screen

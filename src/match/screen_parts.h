@@ -39,8 +39,6 @@ engine::ui::Image& Art(engine::Node& parent, std::string name, std::string_view 
 CardItemScript& CardView(engine::Node& parent, std::string name, float width, bool deckTile = false);
 // A card of the hand: the card view's look on a button that plays it.
 PlayerCardButtonScript& HandCard(engine::Node& parent, std::string name, float width);
-// A popup whose panel pops in each time it is shown.
-theme::PopupParts PoppingPopup(engine::Node& parent, std::string name, std::string_view title);
 
 }  // namespace screen
 }  // namespace Tessaro::Pitchfall

@@ -95,7 +95,7 @@ CardSelectionPanelScript& BuildDeck(Node& root, UIPanelManagerScript& lobby) {
     return tile;
   };
 
-  auto tutorial = PoppingPopup(page, "TutorialPanel", "Your deck");
+  auto tutorial = theme::Popup(page, "TutorialPanel", "Your deck", 888, false);
   theme::Label(
       *tutorial.content, "Explain",
       "Six batting cards for your innings, six bowling cards for theirs. One card a ball: pick wisely.")

@@ -359,6 +359,8 @@ TutorialUIScript& Tutorial(Node& panel) {
   Node& popup = Card(overlay, "TutorialPopup", {0.5f, 0.5f}, {0, 60}, {860, 220});
   auto& popupImage = *popup.Get<Image>();
   popupImage.raycastTarget = false;
+  // Each step's sentence pops in; the overlay takes no taps, so nothing waits on it.
+  popup.Add<foundation::PopUpAnimation>().Panel = popup;
   script.tutorialDescription =
       Line(popup, "Description", "", {0, 0}, {800, 180}, theme::size::Body, color::Text, FontFace::BodyBold);
   script.tutorialDescription->wrap = true;
@@ -385,7 +387,7 @@ TutorialUIScript& Tutorial(Node& panel) {
 }
 
 Node& QuitPanel(Node& panel, GamePlayManager& director) {
-  auto popup = PoppingPopup(panel, "QuitGamePanel", "Leave the match?");
+  auto popup = theme::Popup(panel, "QuitGamePanel", "Leave the match?", 888, false);
   theme::MutedLabel(*popup.content, "Warning", "Leaving now hands your opponent the win");
   theme::DangerButton(*popup.content, "OnQuit", "Leave").OnClick(director, &GamePlayManager::OnQuit);
   Ref<Node> root(*popup.root);

@@ -202,7 +202,7 @@ void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
 
 // The room-code popup and the disconnect banner go over everything else.
 void BuildLobbyOverlays(Node& root, UIPanelManagerScript& lobby) {
-  auto popup = PoppingPopup(root, "RoomCreatedPopup", "Your room is ready");
+  auto popup = theme::Popup(root, "RoomCreatedPopup", "Your room is ready", 888, false);
   theme::MutedLabel(*popup.content, "Hint", "Share the code, then walk in and wait for your friend");
   Text& code = theme::Title(*popup.content, "", "RoomCode");
   code.color = color::Gold;
