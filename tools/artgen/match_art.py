@@ -54,12 +54,15 @@ def shot_icons():
     s.path("M62,18 L74,30 L40,70 Q34,76 28,70 L26,68 Q20,62 26,56 Z", "#E9CB8E", stroke="#8A5A24", sw=2)
     s.rect(60, 16, 10, 16, "#1E3A78", rx=4)
     s.save("TP_Atlas/UI_Gameplay/Scoreboard-SPR_BatIcon")
+    # The legacy card view reads the icons by resource path, beside the sheet.
+    s.save("Cricket/Sprites/Scoreboard/SPR_BatIcon")
     s = Svg(96, 96)
     s.circle(48, 48, 46, "#0B1630", stroke=P["gold"], sw=4)
     s.circle(48, 48, 26, "#D2262E", stroke="#FFFFFF", sw=2)
     s.path("M30,40 Q48,52 66,40", stroke="#FFFFFF", sw=3, opacity=0.8)
     s.path("M30,56 Q48,68 66,56", stroke="#FFFFFF", sw=3, opacity=0.8)
     s.save("TP_Atlas/UI_Gameplay/Scoreboard-SPR_BallIcon")
+    s.save("Cricket/Sprites/Scoreboard/SPR_BallIcon")
 
 
 def ribbon(name, top, bottom, edge):
