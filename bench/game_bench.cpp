@@ -1,12 +1,14 @@
 // The game against an empty window, in one run of the release build, with the local server and its computer
-// opponents:
-//   start_vs_empty_window            launch to the drawn login panel, over an empty OpenGL window's first
-//   frame hub_memory_over_empty_window_mb  resident memory on the home menu, less the empty window's
+// opponents. Each line is "name value limit":
+//   start_vs_empty_window            launch to the drawn login panel, over the empty window's first frame
+//   hub_memory_over_empty_window_mb  resident memory on the home menu, less the empty window's
 //   frame_logic_ms                   update, layout and draw list of the busiest screen, 99th percentile
-//   idle_cpu_percent                 CPU time of one core on the still home menu, in the host's own loop
+//   idle_cpu_percent                 CPU time, of one core, on the still login panel in the host's own loop
 //   growth_100_matches_mb            resident memory after match 100 from the hub, less that after match 10
-// The program starts itself again as the game (`--child MODE`), so each launch is a fresh process. The
-// window is SDL's with OpenGL; under ./check it is the offscreen driver over Mesa's EGL.
+// The program starts itself again as the game (`--child MODE`), so each launch is a fresh process. Windows
+// are SDL's with OpenGL in an X server of the bench's own (Xvfb), as on a desktop; without Xvfb they fall
+// back to the offscreen driver over Mesa's EGL, whose surfaces are never swapped and which holds far more
+// memory.
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -303,7 +305,6 @@ int MeasureHub(Game& g, int matches) {
   Report("frame_cutscene_p99", Percentile(cutscene.ms, 0.99));
   Report("frame_match_p50", Percentile(match.ms, 0.5));
   Report("match_frames", static_cast<double>(match.ms.size()));
-  if (std::getenv("PF_BENCH_ONE_MATCH")) return 0;
   for (int played = 1; played < matches; ++played) {
     PlayFromHub(g, name, nullptr, nullptr);
     if (played + 1 == 10 || played + 1 == matches) {
@@ -415,11 +416,29 @@ struct Line {
   double value, limit;
 };
 
+// An X server for the windows: Xvfb picks a free display and names it; nothing when it can't start.
+std::unique_ptr<Child> StartX(const std::string& log) {
+  if (Run("command -v Xvfb >/dev/null 2>&1") != 0) return nullptr;
+  auto x = std::make_unique<Child>(
+      std::vector<std::string>{"/bin/sh", "-c",
+                               "exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset"},
+      log);
+  std::string display = x->Line(20);
+  if (display.empty()) return nullptr;
+  setenv("DISPLAY", (":" + display).c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  return x;
+}
+
 int Bench(const fs::path& self, int matches) {
   const fs::path bin = self.parent_path();
   const fs::path work = fs::temp_directory_path() / ("pf-bench-game-" + std::to_string(getpid()));
   fs::create_directories(work);
   const std::string log = (work / "game.log").string();
+  auto x = StartX((work / "xvfb.log").string());
+  std::fprintf(stderr, "windows: %s\n",
+               x ? ("Xvfb on display " + std::string(std::getenv("DISPLAY"))).c_str()
+                 : "the offscreen driver (no Xvfb)");
   const int port = FreePort();
   // The local server, with the computer opponent joining a quick match and its timers twenty times faster
   // (the game's own clock runs at its normal pace).
@@ -515,11 +534,14 @@ int Bench(const fs::path& self, int matches) {
       std::max({at("frame_home_p99"), at("frame_deck_p99"), at("frame_store_p99"), at("frame_match_p99")});
   lines.push_back({"frame_logic_ms", busiest, 1});
   lines.push_back({"idle_cpu_percent", at("idle_cpu_percent"), 3});
+  std::fprintf(stderr, "home menu (its title clip plays): %.1f%% of a core, %.0f frames drawn in 5 s\n",
+               at("home_cpu_percent"), at("home_frames_drawn"));
   lines.push_back({"growth_" + std::to_string(matches) + "_matches_mb",
                    at("rss_after_match_" + std::to_string(matches)) - at("rss_after_match_10"), 2});
   std::fprintf(stderr, "empty window %.1f MiB resident\n", emptyWindowMb);
 
   server.reset();
+  x.reset();
   std::error_code ec;
   fs::remove_all(work, ec);
   int status = 0;
