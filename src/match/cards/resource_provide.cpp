@@ -173,6 +173,22 @@ CardData ResourceProvide::GetCardData(std::string_view code) {
   return Unknown();
 }
 
+ResourceProvide::CardLookup ResourceProvide::ReadCardLookup() {
+  CardLookup lookup;
+  for (const auto& owned : Inventory()) lookup.owned.emplace(owned.code, owned);
+  for (const auto& item : Catalogue()) lookup.catalogue.insert(item.code);
+  return lookup;
+}
+
+bool ResourceProvide::CardLookup::Locked(std::string_view code) const {
+  return owned.find(code) == owned.end() || catalogue.find(code) == catalogue.end();
+}
+
+CardData ResourceProvide::CardLookup::Data(std::string_view code) const {
+  auto it = owned.find(code);
+  return it == owned.end() ? Unknown() : Fetch(it->second);
+}
+
 CardData ResourceProvide::GetCardDataById(std::string_view inventoryId) {
   for (const auto& owned : Inventory())
     if (owned.id == inventoryId) return Fetch(owned);
