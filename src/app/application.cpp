@@ -69,6 +69,7 @@ Application::Application(const Options& options, bool offscreen) {
   host.height = options.height;
   host.offscreen = offscreen;
   host.assetsRoot = FindAssets();
+  host.rasterCache = dataDir_ / "ArtCache";
   try {
     host_ = std::make_unique<engine::SdlHost>(*runtime_, host);
   } catch (const engine::HostError& e) {

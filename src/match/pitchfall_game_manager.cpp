@@ -189,10 +189,11 @@ void PitchfallGameManager::BowlActionMessage(const std::string& card, const std:
 }
 
 void PitchfallGameManager::SendCallActionMessage(const CardItem& item) {
-  if (item.type == 1)
+  if (item.type == 1) {
     BatActionMessage(item.id, item.name);
-  else if (item.type == 0)
+  } else if (item.type == 0) {
     BowlActionMessage(item.id, item.name);
+  }
 }
 
 std::vector<CardItem> PitchfallGameManager::GetCardItems() {
@@ -200,9 +201,10 @@ std::vector<CardItem> PitchfallGameManager::GetCardItems() {
   if (SelectedCards.empty() && UIPanelManager && UIPanelManager->CardSelectionPanelScript)
     SelectedCards = UIPanelManager->CardSelectionPanelScript->SelectedCardsbyID;
   std::vector<CardItem> chosen;
-  for (const auto& card : CardItems)
+  for (const auto& card : CardItems) {
     if (std::find(SelectedCards.begin(), SelectedCards.end(), card.id) != SelectedCards.end())
       chosen.push_back(card);
+  }
   return chosen;
 }
 

@@ -101,6 +101,19 @@ TEST_F(CarouselTest, SwipesMoveOneCardAndStopAtTheEnds) {
   EXPECT_NEAR(carousel->ScreenPosition(), -3 * carousel->Pitch(), 0.5f);
 }
 
+TEST_F(CarouselTest, SettledCardsStayPutWhateverTheFrameTime) {
+  // A still menu draws nothing; side cards that moved with each frame's length kept it drawing for ever.
+  Build(1, 30);
+  Advance(10);
+  std::vector<engine::Vec2> settled;
+  for (auto& card : carousel->images) settled.push_back(card->anchoredPosition);
+  for (double step : {1.0 / 30, 1.0 / 60, 1.0 / 20, 1.0 / 60}) {
+    runtime.Advance(step, step);
+    for (std::size_t i = 0; i < settled.size(); ++i)
+      EXPECT_EQ(carousel->images[i]->anchoredPosition, settled[i]) << "card " << i << " after " << step;
+  }
+}
+
 struct RowView : engine::Component {
   std::string shown;
   void Setup(const std::string* entry) { shown = entry ? *entry : "placeholder"; }

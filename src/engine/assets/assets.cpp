@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -79,6 +81,61 @@ Image SurfaceToImage(SDL_Surface* surface) {
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return img;
+}
+
+// Vector art at least this many pixels is kept in the raster cache.
+constexpr int kCachedRasterPixels = 256 * 256;
+constexpr std::string_view kRasterMagic = "PFRGBA1\n";
+
+fs::path RasterCacheFile(const fs::path& folder, std::string_view svg, int w, int h) {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a over the art's text
+  for (unsigned char c : svg) hash = (hash ^ c) * 1099511628211ull;
+  char name[64];
+  std::snprintf(name, sizeof name, "%016llx-%dx%d.rgba", static_cast<unsigned long long>(hash), w, h);
+  return folder / name;
+}
+
+// Pixels kept by an earlier run; nothing when the file is missing or not exactly what was asked for.
+std::optional<Image> ReadRaster(const fs::path& file, int w, int h) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string magic(kRasterMagic.size(), '\0');
+  std::int32_t size[2] = {0, 0};
+  if (!in.read(magic.data(), static_cast<std::streamsize>(magic.size())) || magic != kRasterMagic ||
+      !in.read(reinterpret_cast<char*>(size), sizeof size) || size[0] != w || size[1] != h)
+    return std::nullopt;
+  Image image;
+  image.width = w;
+  image.height = h;
+  image.rgba.resize(static_cast<std::size_t>(w) * h * 4);
+  if (!in.read(reinterpret_cast<char*>(image.rgba.data()), static_cast<std::streamsize>(image.rgba.size())) ||
+      in.peek() != std::char_traits<char>::eof())
+    return std::nullopt;
+  return image;
+}
+
+// Written beside and renamed into place, so a reader never sees half a file; a cache that can't be written
+// only costs the next run the rasterising.
+void WriteRaster(const fs::path& file, const Image& image) {
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  fs::path part = file;
+  part += ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    const std::int32_t size[2] = {image.width, image.height};
+    out.write(kRasterMagic.data(), static_cast<std::streamsize>(kRasterMagic.size()));
+    out.write(reinterpret_cast<const char*>(size), sizeof size);
+    out.write(reinterpret_cast<const char*>(image.rgba.data()),
+              static_cast<std::streamsize>(image.rgba.size()));
+    if (!out) {
+      out.close();
+      fs::remove(part, ec);
+      return;
+    }
+  }
+  fs::rename(part, file, ec);
+  if (ec) fs::remove(part, ec);
 }
 
 int Pixels(float units, float ppu) {
@@ -191,9 +248,30 @@ bool Assets::Rasterize(Sprite& sprite, Source& source) {
       sprite.texture = std::make_shared<SizedTexture>(w, h);
       return true;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
-    surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    // Rasterised when a screen first draws it: the file is read again then, so nothing waits in memory.
+    sprite.texture = std::make_shared<DeferredTexture>(
+        w, h, [renderer = renderer_, file = source.file, cache = rasterCache_, w, h]() -> TexturePtr {
+          auto svg = ReadFile(file);
+          if (!svg) return nullptr;
+          // Large art takes long to rasterise (a full-screen backdrop, tens of milliseconds): its pixels are
+          // kept by content and size.
+          const bool cached = !cache.empty() && w * h >= kCachedRasterPixels;
+          const fs::path kept = cached ? RasterCacheFile(cache, *svg, w, h) : fs::path();
+          if (cached)
+            if (auto image = ReadRaster(kept, w, h)) return renderer->CreateTexture(*image);
+          SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+          SDL_Surface* raster = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+          if (rw) SDL_RWclose(rw);
+          if (!raster) {
+            log::Warn("cannot load {}: {}", file.string(), IMG_GetError());
+            return nullptr;
+          }
+          Image image = SurfaceToImage(raster);
+          SDL_FreeSurface(raster);
+          if (cached) WriteRaster(kept, image);
+          return renderer->CreateTexture(image);
+        });
+    return true;
   } else {
     source.rasterPpu = ppu_;
     if (!renderer_) {

@@ -51,6 +51,9 @@ class Assets {
   void SetPixelsPerUnit(float ppu);
   // Drops cached sprites nobody holds any more.
   int ReleaseUnused();
+  // Keeps the pixels of large vector art in this folder once rasterised, by the art's content and size, so a
+  // later launch reads them instead of rasterising again. Empty (the default) keeps nothing.
+  void SetRasterCache(std::filesystem::path folder) { rasterCache_ = std::move(folder); }
   const std::filesystem::path& Root() const { return root_; }
 
  private:
@@ -63,6 +66,7 @@ class Assets {
   std::filesystem::path root_;
   Renderer* renderer_;
   float ppu_ = 1;
+  std::filesystem::path rasterCache_;
   std::map<std::string, SpritePtr, std::less<>> cache_;
   std::map<std::string, Source, std::less<>> sources_;
 };

@@ -95,6 +95,7 @@ SdlHost::SdlHost(Runtime& runtime, HostOptions options) : runtime_(&runtime) {
       throw HostError(e.what());
     }
     assets_ = std::make_unique<engine::Assets>(options.assetsRoot, renderer_.get());
+    assets_->SetRasterCache(options.rasterCache);
     audio_ = std::make_unique<SdlAudio>(*assets_);
     system_ = std::make_unique<SdlSystemServices>();
   } catch (...) {

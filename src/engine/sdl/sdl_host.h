@@ -31,6 +31,8 @@ struct HostOptions {
   std::string title = "Pitchfall";
   int width = 540, height = 960;
   std::filesystem::path assetsRoot;
+  // Where large vector art is kept once rasterised (see Assets::SetRasterCache); empty keeps nothing.
+  std::filesystem::path rasterCache;
   // Renders without a display (SDL's offscreen video driver over Mesa's EGL), for screenshots and tests.
   bool offscreen = false;
   FontPaths fonts = FontPaths::FromEnvironment();

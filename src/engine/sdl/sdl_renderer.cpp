@@ -176,7 +176,7 @@ struct SdlRenderer::Impl {
     SDL_Texture* tex = nullptr;
     int texW = 0, texH = 0;
     if (cmd.texture) {
-      auto* st = dynamic_cast<SdlTexture*>(cmd.texture.get());
+      auto* st = dynamic_cast<SdlTexture*>(cmd.texture->Ready());
       if (!st) return;  // a stand-in from before the device existed: nothing to show
       tex = st->Get();
       texW = st->Width();
@@ -239,7 +239,7 @@ struct SdlRenderer::Impl {
     if (cmd.vertices.size() < 3) return;
     SDL_Texture* tex = nullptr;
     if (cmd.texture) {
-      auto* st = dynamic_cast<SdlTexture*>(cmd.texture.get());
+      auto* st = dynamic_cast<SdlTexture*>(cmd.texture->Ready());
       if (!st) return;
       tex = st->Get();
       SetMods(tex, Color::White());

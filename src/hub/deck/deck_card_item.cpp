@@ -27,6 +27,10 @@ void DeckCardItem::SetButton(bool shown, const std::string& label, int cost, con
 }
 
 void DeckCardItem::Initialize(const Orvane::Realtime::CatalogItem& card) {
+  Initialize(card, CheckCardIsLocked(card.code));
+}
+
+void DeckCardItem::Initialize(const Orvane::Realtime::CatalogItem& card, bool locked) {
   thisCard = card;
   thisUpgrade = ResourceProvide::GetUpgrade(card.level, card.item_type);
   std::string levelName = ResourceProvide::GetCardFromLevel(card.level);
@@ -37,7 +41,7 @@ void DeckCardItem::Initialize(const Orvane::Realtime::CatalogItem& card) {
     if (auto s = ResourceProvide::GetCardTypeBG(levelName)) cardBackground->sprite = s;
   if (CardTop)
     if (auto s = ResourceProvide::GetCardTypeTop(levelName)) CardTop->sprite = s;
-  isLocked = CheckCardIsLocked(card.code);
+  isLocked = locked;
   SetShown(lockedCard, isLocked);
   if (isLocked) {
     isUpgradeable = false;

@@ -44,6 +44,8 @@ class DeckCardItem final : public engine::Component {
 
   // `card.level` is the owned level (1 for a card the player doesn't own).
   void Initialize(const Orvane::Realtime::CatalogItem& card);
+  // The same, with the lock already known (a deck build reads the owned cards once for all its tiles).
+  void Initialize(const Orvane::Realtime::CatalogItem& card, bool locked);
   void SetupProgress(const Tessaro::Pitchfall::CardData& data);
   void ShowConfirmation();
   void OpenCardInfoPanel();

@@ -56,13 +56,15 @@ void DeckCollectionScript::Response(const CatalogResponse& catalog) {
   if (!CatalogItems || !DeckCardItemTemplate) return;
   for (Node* child : CatalogItems->Children()) child->Destroy();
   CardItems.clear();
+  // The owned cards are read once for the whole build, not once per tile.
+  const auto cards = ResourceProvide::ReadCardLookup();
   for (const auto& item : catalog.items) {
     auto entry = item;
-    auto data = ResourceProvide::GetCardData(entry.code);
+    auto data = cards.Data(entry.code);
     entry.level = data.level;
     DeckCardItem& tile = DeckCardItemTemplate(*CatalogItems);
     tile.node().name = entry.code;
-    tile.Initialize(entry);
+    tile.Initialize(entry, cards.Locked(entry.code));
     tile.SetupProgress(data);
     CardItems.emplace_back(tile);
   }

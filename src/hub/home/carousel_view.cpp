@@ -107,7 +107,9 @@ void CarouselView::OnUpdate() {
 
   // Nearer cards are bigger and drawn above the farther ones; only the centred card takes taps.
   float scaleStep = std::clamp(5 * dt, 0.0f, 1.0f);
-  float pullStep = std::clamp(dt, 0.0f, 1.0f);
+  // Off-centre cards sit a fixed share of their pull aside; a share of the frame time made them shake
+  // whenever frame times varied, so the menu never stood still.
+  constexpr float pullStep = 1.0f / 60;
   std::vector<std::pair<int, engine::Node*>> byDistance;
   for (int i = 0; i < CardCount(); ++i) {
     engine::Node* card = images[i].Get();

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,15 @@ class ResourceProvide {
   // Blocking fetches of an owned card's statistics, carrying the inventory level; an unknown card gives
   // level 1 and no request.
   static Tessaro::Pitchfall::CardData GetCardData(std::string_view code);
+  // The two stored lists read once, for code that asks about many cards in a row (a deck build): the same
+  // answers as GetCardData and GetCardLockStatus without reading and scanning the lists for every card.
+  struct CardLookup {
+    std::map<std::string, Orvane::Realtime::UserInventoryItem, std::less<>> owned;  // the first of each code
+    std::set<std::string, std::less<>> catalogue;
+    bool Locked(std::string_view code) const;
+    Tessaro::Pitchfall::CardData Data(std::string_view code) const;
+  };
+  static CardLookup ReadCardLookup();
   static Tessaro::Pitchfall::CardData GetCardDataById(std::string_view inventoryId);
   static std::optional<Orvane::Realtime::CatalogItem> GetUpgrade(int level, std::string_view itemType);
 

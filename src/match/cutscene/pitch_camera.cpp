@@ -222,7 +222,9 @@ void PitchGraphic::Populate(engine::DrawList& out, const engine::ui::DrawContext
   if (!cam || !cam->node().ActiveInHierarchy()) return;
   Lens lens = cam->Snapshot();
   PitchPainter painter(lens, context.alpha * color.a);
+  painter.Reserve(lastSize_ + lastSize_ / 8);
   Paint(painter);
+  lastSize_ = painter.Size();
   painter.Flush(out);
 }
 

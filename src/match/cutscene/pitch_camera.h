@@ -4,6 +4,7 @@
 // and its depth gives z. The camera projects that space onto the stage's rectangle, and pitch graphics draw
 // through it. Graphics inside a PitchLayer are drawn far to near, so figures, stumps and the ball overlap
 // the way they stand.
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -86,6 +87,9 @@ class PitchPainter {
   void Stroke(Vec2 a, Vec2 b, float width, Color color) { Stroke(a, b, width, width, color); }
 
   bool Empty() const { return vertices_.empty(); }
+  std::size_t Size() const { return vertices_.size(); }
+  // Room for `count` vertices up front, so a frame's triangles are not copied as they grow.
+  void Reserve(std::size_t count) { vertices_.reserve(count); }
   void Flush(engine::DrawList& out);
 
  private:
@@ -120,6 +124,7 @@ class PitchGraphic : public engine::ui::Graphic {
  private:
   friend class PitchLayer;
   bool InLayer() const;
+  std::size_t lastSize_ = 0;  // vertices painted last frame
 };
 
 // Draws every pitch graphic below it, far ones first.

@@ -8,6 +8,7 @@
 #include "engine/core/failure.h"
 #include "engine/core/log.h"
 #include "engine/core/threads.h"
+#include "platform/percent_encoding.h"
 
 namespace Orvane::Phoenix {
 namespace {
@@ -17,22 +18,7 @@ constexpr std::array<int, 9> reconnectBackOffTimes{10, 50, 100, 150, 200, 250, 5
 // Both limits are fixed and do not follow PongInterval.
 constexpr double kSilenceBeforeHeartbeat = 2.0;
 
-std::string EscapeQueryValue(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                      c == '-' || c == '.' || c == '_' || c == '~';
-    if (unreserved) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
+std::string EscapeQueryValue(std::string_view text) { return PercentEncode(text); }
 
 }  // namespace
 
@@ -109,9 +95,10 @@ std::optional<std::string> Socket::PendingHeartbeatRef() const {
 
 std::string Socket::ConnectionAddress() const {
   std::string address = Endpoint;
-  if (Options.Params)
+  if (Options.Params) {
     for (const auto& [key, value] : *Options.Params)
       address += "&" + EscapeQueryValue(key) + "=" + EscapeQueryValue(value);
+  }
   return address;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/json/codec.h"
 #include "engine/net/curl_http_client.h"
 #include "foundation/preferences/session_preferences.h"
+#include "platform/percent_encoding.h"
 
 namespace Orvane::Realtime {
 namespace {
@@ -96,19 +97,7 @@ std::string OrvaneApiClient::WebApiUrl() const {
 }
 
 std::string OrvaneApiClient::Segment(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                      c == '-' || c == '.' || c == '_' || c == '~';
-    if (unreserved) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
+  std::string out = PercentEncode(text);
   // "." and ".." are not path segments of their own.
   if (out == ".") return "%2E";
   if (out == "..") return "%2E%2E";

@@ -136,9 +136,18 @@ TEST_F(AssetsTest, RasterisesSvgAtDisplayScaleAndRescalesInPlace) {
   SpritePtr q = assets.LoadSprite("Sprites/Quadrants");
   ASSERT_TRUE(q);
   EXPECT_EQ(q->size, (Vec2{120, 60}));
-  // The real rasteriser ran: the texture holds the pixels it made.
   EXPECT_EQ(q->texture->Width(), 60);
   EXPECT_EQ(q->texture->Height(), 30);
+  // Vector art is rasterised when first drawn, by the real rasteriser, at the size it was planned.
+  auto* deferred = dynamic_cast<DeferredTexture*>(q->texture.get());
+  ASSERT_TRUE(deferred);
+  EXPECT_FALSE(deferred->Made());
+  Texture* made = q->texture->Ready();
+  ASSERT_TRUE(made);
+  EXPECT_NE(made, q->texture.get());
+  EXPECT_EQ(made->Width(), 60);
+  EXPECT_EQ(made->Height(), 30);
+  EXPECT_EQ(q->texture->Ready(), made);
   SpritePtr png = assets.LoadSprite("Sprites/Tiles");
   ASSERT_TRUE(png);
   TexturePtr pngTexture = png->texture;
@@ -157,6 +166,63 @@ TEST_F(AssetsTest, RasterisesSvgAtDisplayScaleAndRescalesInPlace) {
   Assets later(DataRoot(), &renderer);
   later.SetPixelsPerUnit(2);
   EXPECT_EQ(later.LoadSprite("Sprites/Quadrants")->texture->Width(), 240);
+}
+
+// Keeps the pixels it is handed, for looking at what the assets rasterised or read back.
+class PixelRenderer final : public Renderer {
+ public:
+  TexturePtr CreateTexture(const Image& image) override {
+    images.push_back(image);
+    return std::make_shared<SizedTexture>(image.width, image.height);
+  }
+  void Draw(const DrawList&, Color) override {}
+  Image ReadPixels() override { return {}; }
+  float PixelsPerUnit() const override { return 1; }
+  Vec2 OutputSizePixels() const override { return {1080, 1920}; }
+  float MeasureText(std::string_view, FontFace, float) override { return 0; }
+  FontMetrics Metrics(FontFace) override { return {}; }
+  std::vector<Image> images;
+};
+
+TEST_F(AssetsTest, KeepsLargeVectorArtRasterisedForLaterRuns) {
+  Write("Art/Big.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256">)"
+                       R"(<rect width="256" height="256" fill="#FF0000"/></svg>)");
+  Write("Art/Small.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+                         R"(<rect width="64" height="64" fill="#FF0000"/></svg>)");
+  const fs::path cache = root / "cache";
+  PixelRenderer renderer;
+  auto run = [&] {
+    Assets assets(root, &renderer);
+    assets.SetRasterCache(cache);
+    EXPECT_TRUE(assets.LoadSprite("Art/Small")->texture->Ready());
+    EXPECT_TRUE(assets.LoadSprite("Art/Big")->texture->Ready());
+    return renderer.images.back();
+  };
+  auto kept = [&] {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(cache)) files.push_back(e.path());
+    return files;
+  };
+  EXPECT_EQ(run().rgba[0], 255);  // rasterised: red
+  ASSERT_EQ(kept().size(), 1u);   // the small art is quick to rasterise again
+  const fs::path file = kept()[0];
+  const std::size_t header = 16, bytes = header + 256 * 256 * 4;
+  ASSERT_EQ(fs::file_size(file), bytes);
+
+  // The next run reads the kept pixels: painted blue in the file, blue arrives.
+  {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(header);
+    f.write("\0\0\xFF\xFF", 4);
+  }
+  Image read = run();
+  EXPECT_EQ(read.rgba[0], 0);
+  EXPECT_EQ(read.rgba[2], 255);
+
+  // A damaged file is rasterised again and replaced.
+  fs::resize_file(file, 100);
+  EXPECT_EQ(run().rgba[0], 255);
+  EXPECT_EQ(fs::file_size(file), bytes);
 }
 
 }  // namespace
