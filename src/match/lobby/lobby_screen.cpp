@@ -34,9 +34,9 @@ Node& FormPage(Node& root, std::string name, std::string_view title, Node** form
 }
 
 // A way out on every lobby page: it leaves the match through the matchmaking screen.
-void LeaveLink(Node& form, UIPanelManagerScript& lobby) {
+void LeaveLink(Node& form, UIPanelManagerScript& lobby, std::string_view label = "Back to the hub") {
   Ref<UIPanelManagerScript> ref(lobby);
-  theme::LinkButton(form, "LeaveMatch", "Back to the hub").OnClick(lobby, [ref] {
+  theme::LinkButton(form, "LeaveMatch", label).OnClick(lobby, [ref] {
     if (ref && ref->MatchMakingPanelScript) ref->MatchMakingPanelScript->CloseMM();
   });
 }
@@ -266,7 +266,7 @@ void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
   landing.SetActive(true);
 }
 
-// The room-code popup and the disconnect banner go over everything else.
+// The room-code popup and the disconnect panel go over everything else.
 void BuildLobbyOverlays(Node& root, UIPanelManagerScript& lobby) {
   auto popup = theme::Popup(root, "RoomCreatedPopup", "Your room is ready", 888, false);
   theme::MutedLabel(*popup.content, "Hint", "Share the code, then walk in and wait for your friend");
@@ -280,19 +280,17 @@ void BuildLobbyOverlays(Node& root, UIPanelManagerScript& lobby) {
   popup.root->SetActive(false);
   lobby.roomCreatedPopup = *popup.root;
 
-  Node& banner = Place(root, "DisconnectPanel", {0.5f, 1}, {0, -24}, {720, 96});
-  auto& pill = banner.Add<Image>(theme::Sprite(banner, "UI/Pill"));
-  pill.type = Image::Type::Sliced;
-  pill.color = color::Danger;
-  pill.raycastTarget = false;
-  auto& status = banner.Add<Orvane::UI::ConnectionStatusScript>();
-  Image& icon = Art(banner, "NotConnectedImage", "UI/Icons/Close", {-290, 0}, {56, 56});
-  status.NotConnectedImage = icon.node();
-  Text& text = Line(banner, "NotText", "Reconnecting to the stadium...", {30, 0}, {580, 60},
-                    theme::size::Small, color::Text, FontFace::BodyBold);
+  // While the connection is down the game reconnects by itself; the match waits under a modal that keeps the
+  // way out in reach.
+  auto lost = theme::Popup(root, "DisconnectPanel", "Connection lost", 888, false);
+  auto& status = lost.root->Add<Orvane::UI::ConnectionStatusScript>();
+  Text& text = theme::MutedLabel(*lost.content, "NotText", "Reconnecting to the stadium...");
   status.NotText = text.node();
-  banner.SetActive(false);
-  lobby.DisconnectPanel = banner;
+  Node& wait = theme::Spacer(*lost.content, 160);
+  status.NotConnectedImage = Spinner(wait, {0, 0});
+  LeaveLink(*lost.content, lobby, "Leave the match");
+  lost.root->SetActive(false);
+  lobby.DisconnectPanel = *lost.root;
   lobby.ConnectionStatus = status;
 }
 
