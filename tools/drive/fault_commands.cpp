@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "app/application.h"
@@ -55,7 +56,8 @@ struct Cut {
 // The cuts of this application, checked at the end of every frame.
 struct Watch {
   app::Application* app = nullptr;
-  int hook = 0;
+  // Held by the frame hook: gone with the runtime that ran it.
+  std::weak_ptr<int> hook;
   std::vector<Cut> cuts;
 };
 
@@ -176,12 +178,14 @@ void OnFrame() {
 
 Watch& WatchFor(app::Application& app) {
   Watch& watch = TheWatch();
-  if (watch.app != &app) {
-    // A relaunched game: the old runtime and its hook are gone.
+  if (watch.app != &app || watch.hook.expired()) {
+    // The first cut, or a relaunched game: the cuts of the old one went with it.
     watch = Watch{};
     watch.app = &app;
+    auto token = std::make_shared<int>(0);
+    watch.hook = token;
+    app.Runtime().AddFrameHook([token] { OnFrame(); });
   }
-  if (!watch.hook) watch.hook = app.Runtime().AddFrameHook(OnFrame);
   return watch;
 }
 
