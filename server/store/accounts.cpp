@@ -63,7 +63,10 @@ bool LooksLikeEmail(const std::string& e) {
 }  // namespace
 
 bool IsPlainText(const std::string& s, size_t maxLength) {
-  return s.size() <= maxLength &&
+  // Characters, not bytes: a name of forty Greek or Chinese letters is forty long.
+  auto characters = static_cast<size_t>(
+      std::count_if(s.begin(), s.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; }));
+  return characters <= maxLength &&
          std::none_of(s.begin(), s.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
 }
 

@@ -47,6 +47,7 @@ class Accounts {
   StoreContext& ctx_;
 };
 
+// At most `maxLength` characters (UTF-8) and no control characters.
 bool IsPlainText(const std::string& s, size_t maxLength);
 
 }  // namespace pfserver

@@ -23,9 +23,10 @@ ParseResult ParseOptions(int argc, char** argv, bool driveTool) {
   cli.add_flag("--version", version, "print the version and exit");
   cli.add_option("--width", options.width, "window width in pixels")->check(CLI::Range(240, 8192));
   cli.add_option("--height", options.height, "window height in pixels")->check(CLI::Range(240, 8192));
-  if (driveTool)
+  if (driveTool) {
     cli.add_option("--speed", options.speed, "game time runs this many times faster")
         ->check(CLI::Range(0.1, 100.0));
+  }
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -12,6 +12,7 @@
 #include "hub/profile/my_profile_manager.h"
 #include "hub/screens.h"
 #include "hub/sign_in/auth_manager_script.h"
+#include "hub/sign_in/google_login_manager.h"
 #include "hub/sign_in/signup_manager_script.h"
 #include "hub/sign_in/start_scene_ui_manager_script.h"
 #include "match/loading/loading_panel_ui_manager.h"
@@ -60,6 +61,10 @@ void BuildStartScene(Scene& scene) {
   AvatarManagerScript& avatars = BuildAvatarScreen(ui);
   AuthManagerScript& auth = BuildLoginScreen(ui);
   SignupManagerScript& signUp = BuildSignUpScreen(ui);
+  GoogleLoginManager& googleOptions = BuildGoogleLoginScreen(ui);
+  Ref<Node> googleRoot(googleOptions.node());
+  if (Node* open = auth.panel->FindDeep("OpenGoogleOptions"))
+    open->Get<ui::Button>()->OnClick([googleRoot] { SetShown(googleRoot, true); });
   Node& popups = ui.AddChild("Popups");
   popups.Stretch();
   MyProfileManager& profile = BuildProfilePopup(popups, menu);
@@ -76,19 +81,22 @@ void BuildStartScene(Scene& scene) {
   start.AvatarunlockPanel = unlock;
 
   Ref<Node> profileRoot(profile.node()), settingsRoot(settings.node());
-  if (Node* open = menu.panel->FindDeep("OpenProfile"))
+  if (Node* open = menu.panel->FindDeep("OpenProfile")) {
     if (auto* button = open->Get<ui::Button>())
       button->OnClick([profileRoot] { SetShown(profileRoot, true); });
-  if (Node* open = menu.panel->FindDeep("OpenSettings"))
+  }
+  if (Node* open = menu.panel->FindDeep("OpenSettings")) {
     if (auto* button = open->Get<ui::Button>())
       button->OnClick([settingsRoot] { SetShown(settingsRoot, true); });
+  }
   Ref<CongratulationsPanelScript> congratsRef(congratulations);
   menu.hooks.ShowCongratulations = [congratsRef] {
     if (congratsRef) congratsRef->Show();
   };
   // The back key closes these before it asks to quit.
-  for (Node* panel : {&profile.node(), &settings.node(), &congratulations.node(), &unlock.node(),
-                      signUp.panel.Get(), &avatars.node(), start.PreloadFailedPanel.Get()})
+  for (Node* panel :
+       {&profile.node(), &settings.node(), &congratulations.node(), &unlock.node(), signUp.panel.Get(),
+        &googleOptions.node(), &avatars.node(), start.PreloadFailedPanel.Get()})
     menu.PanelsOverMenu.emplace_back(*panel);
   if (Node* error = popups.Find("UnlockErrorPanel")) menu.PanelsOverMenu.emplace_back(*error);
   if (Node* low = popups.Find("InsufficientPanel")) menu.PanelsOverMenu.emplace_back(*low);
@@ -131,11 +139,12 @@ void BuildStartScene(Scene& scene) {
                                             {20, 12, 25, 5, 15, 2, 25, 10});
   Ref<Node> wheelRef(wheelPage);
   Ref<MenuManagerScript> menuRef(menu);
-  if (Node* back = wheel.node().Find("Header/Back"))
+  if (Node* back = wheel.node().Find("Header/Back")) {
     back->Get<ui::Button>()->OnClick([wheelRef, menuRef] {
       SetShown(wheelRef, false);
       if (menuRef) menuRef->UpdateCurrency();
     });
+  }
   wheelPage.SetActive(false);
   menu.SpinWheelPanel = wheelPage;
   menu.PanelsOverMenu.emplace_back(wheelPage);

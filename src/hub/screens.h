@@ -15,9 +15,12 @@ class SettingsManagerScript;
 class UnlockTheme;
 class CongratulationsPanelScript;
 class StartSceneUiManagerScript;
+class GoogleLoginManager;
 
 AuthManagerScript& BuildLoginScreen(engine::Node& parent);
 SignupManagerScript& BuildSignUpScreen(engine::Node& parent);
+// The secondary Google sign-in screen, opened from the login panel.
+GoogleLoginManager& BuildGoogleLoginScreen(engine::Node& parent);
 AvatarManagerScript& BuildAvatarScreen(engine::Node& parent);
 MenuManagerScript& BuildHomeScreen(engine::Node& parent);
 MyProfileManager& BuildProfilePopup(engine::Node& parent, MenuManagerScript& menu);

@@ -38,7 +38,7 @@ class Attribution {
 // game.
 class JsonLinesFile {
  public:
-  static constexpr std::uintmax_t kDefaultMaxBytes = 1024 * 1024;
+  static constexpr std::uintmax_t kDefaultMaxBytes = std::uintmax_t{1024} * 1024;
   explicit JsonLinesFile(std::filesystem::path file, std::uintmax_t maxBytes = kDefaultMaxBytes);
   void Append(std::string_view line);
   const std::filesystem::path& File() const { return file_; }

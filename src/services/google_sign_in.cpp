@@ -141,10 +141,11 @@ void LocalGoogleSignIn::SignInGames(GoogleSignInCallback done) { Choose(true, st
 
 void LocalGoogleSignIn::SignInSilently(GoogleSignInCallback done) {
   GoogleSignInResult result;
-  if (last_)
+  if (last_) {
     result = Success(*last_, false);
-  else
+  } else {
     result.error = "no account signed in before";
+  }
   if (done) done(result);
 }
 

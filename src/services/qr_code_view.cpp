@@ -12,9 +12,11 @@ std::vector<bool> QrModules(const std::string& text, int& size) {
   try {
     auto qr = qrcodegen::QrCode::encodeText(text.c_str(), qrcodegen::QrCode::Ecc::MEDIUM);
     size = qr.getSize();
-    std::vector<bool> out(static_cast<std::size_t>(size * size));
+    std::vector<bool> out(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
     for (int y = 0; y < size; ++y)
-      for (int x = 0; x < size; ++x) out[static_cast<std::size_t>(y * size + x)] = qr.getModule(x, y);
+      for (int x = 0; x < size; ++x)
+        out[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)] =
+            qr.getModule(x, y);
     return out;
   } catch (const std::exception& e) {
     engine::log::Warn("no QR code for a text of {} bytes: {}", text.size(), e.what());
@@ -48,12 +50,12 @@ void QrCodeView::Populate(engine::DrawList& out, const engine::ui::DrawContext& 
   for (int y = 0; y < size_; ++y) {
     int x = 0;
     while (x < size_) {
-      if (!modules_[static_cast<std::size_t>(y * size_ + x)]) {
+      if (!modules_[Index(x, y)]) {
         ++x;
         continue;
       }
       int start = x;
-      while (x < size_ && modules_[static_cast<std::size_t>(y * size_ + x)]) ++x;
+      while (x < size_ && modules_[Index(x, y)]) ++x;
       float left = square.x + unit * static_cast<float>(border + start);
       float top = square.Top() - unit * static_cast<float>(border + y);
       engine::ui::AddQuad(out, context, {left, top - unit, unit * static_cast<float>(x - start), unit}, ink);

@@ -1,6 +1,7 @@
 #pragma once
 // A QR code drawn as a graphic: dark modules on a light square with a quiet border, filling the node's
 // rectangle. The code is made again only when the text changes.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ class QrCodeView : public engine::ui::Graphic {
 
  private:
   void Encode() const;
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(size_) + static_cast<std::size_t>(x);
+  }
   mutable std::string encoded_;
   mutable bool valid_ = false;
   mutable std::vector<bool> modules_;

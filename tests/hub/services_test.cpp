@@ -121,6 +121,20 @@ TEST_F(ServicesTest, SecondGoogleScreenKeepsFiveLinesAndSignsInOnce) {
   EXPECT_EQ(screen.messages.back(), "Welcome: Player hal@example.com!");
   EXPECT_EQ(platform.Count("POST", "/auth/google/login"), 1);
   EXPECT_TRUE(Shows("MenuPanel"));
+
+  // The other continuation writes each outcome into the status area and calls the client directly.
+  screen.statusText = Get("MenuManager").AddChild("Status").Add<engine::ui::Text>();
+  services::GoogleSignInResult cancelled, failed, done;
+  cancelled.canceled = true;
+  failed.error = "no account";
+  done.success = true;
+  done.idToken = "google:hal@example.com";
+  done.account.displayName = "Hal";
+  for (const auto* result : {&cancelled, &failed, &done}) screen.OnAuthenticationFinished(*result);
+  EXPECT_EQ(screen.statusText->text, "\nCanceled\nGot Error: Failed no account\nWelcome: Hal!");
+  EXPECT_EQ(platform.Count("POST", "/auth/google/login"), 2);
+  screen.CheckFirebaseDependencies();  // the local identity platform is installed: nothing to report
+  EXPECT_EQ(screen.statusText->text, "\nCanceled\nGot Error: Failed no account\nWelcome: Hal!");
 }
 
 TEST_F(ServicesTest, LeaderboardBridgePostsWhileEnabledAndShowsTheBoard) {

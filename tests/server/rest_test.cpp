@@ -1,6 +1,9 @@
 // The REST routes over real sockets: accounts and tokens, who may touch what, transactions and bad input.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "server/auth/base64url.h"
 #include "server/support/test_server.h"
 
@@ -65,6 +68,16 @@ TEST_F(Rest, SignUpRefusesWithTheCodesTheClientKnows) {
       {"email", a.email}, {"name", "Alice"}, {"password", "secret12"}, {"password_confirmation", "secret12"}};
   auto r = server.Post("/api/v1/auth/email/signup", json::serialize(again), "");
   EXPECT_EQ(S(r.Json(), "code"), "email_taken");
+  // Names count characters: forty non-Latin letters are allowed, forty-one are not.
+  std::string forty;
+  for (int i = 0; i < 20; ++i) forty += "山Ω";
+  for (const auto& [name, email, ok] : {std::tuple{forty, "forty@example.test", true},
+                                        std::tuple{forty + "x", "fortyone@example.test", false}}) {
+    json::object body{
+        {"email", email}, {"name", name}, {"password", "secret12"}, {"password_confirmation", "secret12"}};
+    auto reply = server.Post("/api/v1/auth/email/signup", json::serialize(body), "");
+    EXPECT_EQ(S(reply.Json(), "status") != "error", ok) << S(reply.Json(), "code");
+  }
 }
 
 TEST_F(Rest, TokensCarryTheHandleExpireAndCannotBeForged) {

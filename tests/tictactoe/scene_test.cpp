@@ -199,8 +199,12 @@ TEST_F(SceneTest, AConnectionLostInMidGameComesBackWithTheBoard) {
   ASSERT_TRUE(Until([&] { return !manager->Client->Socket->IsConnected(); }, 5));
   ASSERT_TRUE(Until([&] { return manager->Client->Socket->IsConnected(); }, 20)) << "no reconnection";
   // The rejoin makes a new model from the server's state: the same pawns, on the same cells, shown.
-  ASSERT_TRUE(
-      Until([&] { return manager->Game() && manager->Game()->PlayerPawns.size() >= before.size(); }, 10));
+  // The socket reads as connected before the rejoin reaches the screens; wait for both.
+  ASSERT_TRUE(Until(
+      [&] {
+        return states.size() >= 2 && manager->Game() && manager->Game()->PlayerPawns.size() >= before.size();
+      },
+      10));
   EXPECT_EQ(states, (std::vector<bool>{false, true}));
   EXPECT_FALSE(Lobby().DisconnectPanel->ActiveSelf());
   for (const auto& [id, pawn] : before)

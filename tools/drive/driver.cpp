@@ -51,7 +51,8 @@ ui::Selectable* ControlOf(Node& node) {
 
 }  // namespace
 
-Driver::Driver(app::Application& app, std::ostream& out) : app_(app), out_(out) {}
+Driver::Driver(app::Application& app, std::ostream& out)
+    : app_(app), firstSize_(app.Host().Renderer().OutputSizePixels()), out_(out) {}
 
 void Driver::Step() { app_.Host().Step(app_.Runtime()); }
 
@@ -406,6 +407,10 @@ bool Driver::Run(const Command& c, std::string& error) {
   if (c.name == "resize") {
     double w = 0, h = 0;
     if (!need(2) || !number(c.args[0], w) || !number(c.args[1], h)) return false;
+    if (w > firstSize_.x || h > firstSize_.y) {
+      error = "the window can't grow past its first size without a display: start with --width and --height";
+      return false;
+    }
     app_.Host().ResizeWindow(static_cast<int>(w), static_cast<int>(h));
     Step();
     return true;

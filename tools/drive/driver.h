@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "engine/core/math.h"
 
 namespace app {
 class Application;
@@ -43,6 +44,8 @@ class Driver {
   void Step();
 
   app::Application& app_;
+  // The drive has no display, and such a window keeps the surface it was made with: it can shrink, not grow.
+  engine::Vec2 firstSize_;
   std::ostream& out_;
 };
 

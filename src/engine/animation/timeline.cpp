@@ -157,11 +157,12 @@ void TimelinePlayer::Bind() {
       b.component = Ref<Component>(target->Get<ui::Graphic>());
       if (!b.component) continue;
     } else if (track.property == TrackProperty::Blend) {
-      for (auto& c : target->Components())
+      for (auto& c : target->Components()) {
         if (dynamic_cast<Blendable*>(c.get())) {
           b.component = Ref<Component>(c.get());
           break;
         }
+      }
       if (!b.component) continue;
     }
     bound_.push_back(std::move(b));

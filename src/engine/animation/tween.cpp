@@ -105,7 +105,7 @@ bool Tween::Step(float dt) {
   }
   elapsed_ += dt;
   for (;;) {
-    float inLoop = elapsed_ - completedLoops_ * duration_;
+    float inLoop = elapsed_ - static_cast<float>(completedLoops_) * duration_;
     bool back = loopType_ == LoopType::Yoyo && completedLoops_ % 2 == 1;
     if (inLoop < duration_) {
       Goto(inLoop, back);
@@ -221,12 +221,13 @@ void TweenManager::Update(float dt, float unscaledDt) {
 
 int TweenManager::KillTweensOf(const Object& target, bool complete) {
   int killed = 0;
-  auto token = target.LifeToken();
-  for (auto& t : std::vector(tweens_))
+  const auto& token = target.LifeToken();
+  for (auto& t : std::vector(tweens_)) {
     if (!t->killed_ && t->target_.lock() == token) {
       t->Kill(complete);
       ++killed;
     }
+  }
   return killed;
 }
 

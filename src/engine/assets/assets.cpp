@@ -73,7 +73,8 @@ Image SurfaceToImage(SDL_Surface* surface) {
   for (int y = 0; y < img.height; ++y) {
     const auto* row =
         static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-    std::copy(row, row + img.width * 4, img.rgba.begin() + static_cast<std::ptrdiff_t>(y) * img.width * 4);
+    std::copy(row, row + static_cast<std::ptrdiff_t>(img.width) * 4,
+              img.rgba.begin() + static_cast<std::ptrdiff_t>(y) * img.width * 4);
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);

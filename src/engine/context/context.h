@@ -124,7 +124,7 @@ class Context : public Object {
       : Context(contextView,
                 autoMapping ? ContextStartupFlags::Automatic : ContextStartupFlags::ManualMapping) {}
   Context(Node& contextView, ContextStartupFlags flags);
-  virtual ~Context();
+  ~Context() override;
   ContextStartupFlags StartupFlags() const { return flags_; }
   bool Started() const { return started_; }
   // Builds the context: core components, then MapBindings.

@@ -183,16 +183,18 @@ void Read(std::string_view value, T& out) {
     out = static_cast<T>(number);
   } else if constexpr (std::is_integral_v<T>) {
     if (KindOf(value) != Kind::Number) ThrowMismatch(value, "a number");
-    if constexpr (std::is_signed_v<T>)
+    if constexpr (std::is_signed_v<T>) {
       out = static_cast<T>(DecodeSigned(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
-    else
+    } else {
       out = static_cast<T>(DecodeUnsigned(value, std::numeric_limits<T>::max()));
+    }
   } else if constexpr (std::is_floating_point_v<T>) {
     if (KindOf(value) != Kind::Number) ThrowMismatch(value, "a number");
-    if constexpr (std::is_same_v<T, float>)
+    if constexpr (std::is_same_v<T, float>) {
       out = DecodeFloat(value);
-    else
+    } else {
       out = static_cast<T>(DecodeDouble(value));
+    }
   } else if constexpr (IsVector<T>::value) {
     if (KindOf(value) != Kind::Array) ThrowMismatch(value, "an array");
     out.clear();
@@ -230,10 +232,11 @@ void Write(std::string& out, const T& value) {
   if constexpr (std::is_same_v<T, RawJson>) {
     out += value.text.empty() ? std::string_view("null") : std::string_view(value.text);
   } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
-    if (value)
+    if (value) {
       Write(out, *value);
-    else
+    } else {
       out += "null";
+    }
   } else if constexpr (std::is_same_v<T, bool>) {
     out += value ? "true" : "false";
   } else if constexpr (std::is_same_v<T, std::string>) {
@@ -241,10 +244,11 @@ void Write(std::string& out, const T& value) {
   } else if constexpr (std::is_enum_v<T>) {
     Write(out, static_cast<std::underlying_type_t<T>>(value));
   } else if constexpr (std::is_integral_v<T>) {
-    if constexpr (std::is_signed_v<T>)
+    if constexpr (std::is_signed_v<T>) {
       AppendSigned(out, value);
-    else
+    } else {
       AppendUnsigned(out, value);
+    }
   } else if constexpr (std::is_same_v<T, float>) {
     AppendFloat(out, value);
   } else if constexpr (std::is_floating_point_v<T>) {
@@ -291,10 +295,11 @@ template <class T>
 T FromJson(std::string_view text) {
   std::string_view document = detail::CheckDocument(text);
   if constexpr (!detail::IsOptional<T>::value && !detail::IsShared<T>::value && !std::is_same_v<T, RawJson>) {
-    if (detail::KindOf(document) == detail::Kind::Null)
+    if (detail::KindOf(document) == detail::Kind::Null) {
       detail::ThrowMismatch(document, detail::kIsRecord<T>         ? "an object"
                                       : detail::IsVector<T>::value ? "an array"
                                                                    : "a value");
+    }
   }
   T out{};
   detail::Read(document, out);

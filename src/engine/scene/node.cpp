@@ -35,11 +35,12 @@ std::vector<Node*> Node::Children() const {
 
 void Node::SetParent(Node& newParent, bool keepWorldPosition) {
   if (&newParent == parent_) return;
-  for (const Node* n = &newParent; n; n = n->parent_)
+  for (const Node* n = &newParent; n; n = n->parent_) {
     if (n == this) {
       log::Error("SetParent: {} can't become a child of its own subtree", name);
       return;
     }
+  }
   if (!parent_) {
     log::Error("SetParent: {} is a scene root", name);
     return;
@@ -94,11 +95,12 @@ Node* Node::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view part = path.substr(0, slash);
     const Node* next = nullptr;
-    for (auto& c : current->children_)
+    for (auto& c : current->children_) {
       if (c->name == part) {
         next = c.get();
         break;
       }
+    }
     current = next;
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   }
@@ -124,10 +126,11 @@ void Node::SetActive(bool active) {
   active_ = active;
   runtime_.TreeChanged();
   if (!parentActive) return;
-  if (active)
+  if (active) {
     runtime_.NodeActivated(*this);
-  else
+  } else {
     runtime_.NodeDeactivated(*this);
+  }
 }
 
 bool Node::ActiveInHierarchy() const {

@@ -139,9 +139,10 @@ template <class T>
 T* Node::GetInChildren(bool includeInactive) const {
   if (!includeInactive && !ActiveInHierarchy()) return nullptr;
   if (auto* t = Get<T>()) return t;
-  for (auto& child : children_)
+  for (auto& child : children_) {
     if (includeInactive || child->active_)
       if (auto* t = child->GetInChildren<T>(includeInactive)) return t;
+  }
   return nullptr;
 }
 

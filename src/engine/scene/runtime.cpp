@@ -286,10 +286,11 @@ void Runtime::RunUpdates(bool late) {
   for (auto& ref : snapshot) {
     Component* c = ref.Get();
     if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
-    if (late)
+    if (late) {
       RunGuarded("OnLateUpdate", [&] { c->OnLateUpdate(); });
-    else
+    } else {
       RunGuarded("OnUpdate", [&] { c->OnUpdate(); });
+    }
   }
 }
 
@@ -421,10 +422,11 @@ void Runtime::RunInvokes() {
     auto life = d.owner.lock();
     if (!life || !life->target || !d.action) continue;
     double now = d.unscaled ? unscaledTime : time;
-    if (now >= d.due - 1e-9)
+    if (now >= d.due - 1e-9) {
       due.push_back(std::move(d.action));
-    else
+    } else {
       keep.push_back(std::move(d));
+    }
   }
   invokes_ = std::move(keep);
   for (auto& action : due) RunGuarded("delayed call", action);

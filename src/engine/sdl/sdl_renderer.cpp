@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -56,6 +57,28 @@ std::filesystem::path EnvOr(const char* name, std::filesystem::path fallback) {
 
 int FaceIndex(FontFace face) { return static_cast<int>(face); }
 
+// Fonts by index: the three faces, then the fallback font.
+constexpr int kFontCount = 4;
+constexpr int kFallbackFont = 3;
+
+// The next code point of `text` from `at`, which moves past it; a malformed byte reads as itself.
+char32_t NextCodePoint(const std::string& text, std::size_t& at) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  unsigned char lead = byte(at);
+  int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  if (at + static_cast<std::size_t>(extra) >= text.size()) extra = 0;
+  char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (byte(at + static_cast<std::size_t>(k)) & 0x3F);
+  at += static_cast<std::size_t>(extra) + 1;
+  return cp;
+}
+
+// A stretch of text that one font draws.
+struct TextRun {
+  int font;
+  std::string text;
+};
+
 }  // namespace
 
 FontPaths FontPaths::FromEnvironment() {
@@ -63,6 +86,7 @@ FontPaths FontPaths::FromEnvironment() {
   p.body = EnvOr("PF_FONT_BODY", p.body);
   p.bodyBold = EnvOr("PF_FONT_BODY_BOLD", p.bodyBold);
   p.display = EnvOr("PF_FONT_DISPLAY", p.display);
+  p.fallback = EnvOr("PF_FONT_FALLBACK", p.fallback);
   return p;
 }
 
@@ -72,9 +96,9 @@ struct SdlRenderer::Impl {
   std::shared_ptr<int> alive = std::make_shared<int>(0);
   bool ttfStarted = false;
   // One font per face fixed at the reference size for measuring, one resized for rasterising.
-  std::array<TTF_Font*, 3> measure{};
-  std::array<TTF_Font*, 3> raster{};
-  std::array<int, 3> rasterSize{};
+  std::array<TTF_Font*, kFontCount> measure{};
+  std::array<TTF_Font*, kFontCount> raster{};
+  std::array<int, kFontCount> rasterSize{};
   std::array<FontMetrics, 3> metrics{};
 
   int outW = 1, outH = 1;
@@ -180,9 +204,10 @@ struct SdlRenderer::Impl {
       // On screen (y down) an unmirrored quad turns from its bottom edge to its left edge clockwise, which
       // gives a negative cross product; a positive one is a reflection, drawn as a vertical flip.
       if (Cross(ex, ey) > 0) flip ^= SDL_FLIP_VERTICAL;
-      SDL_Rect src{static_cast<int>(std::lround(u0 * texW)), static_cast<int>(std::lround(v0 * texH)),
-                   static_cast<int>(std::lround((u1 - u0) * texW)),
-                   static_cast<int>(std::lround((v1 - v0) * texH))};
+      const auto tw = static_cast<float>(texW), th = static_cast<float>(texH);
+      SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                   static_cast<int>(std::lround((u1 - u0) * tw)),
+                   static_cast<int>(std::lround((v1 - v0) * th))};
       if (src.w <= 0 || src.h <= 0) return;
       SDL_FPoint c{(bl.x + tr.x) / 2, (bl.y + tr.y) / 2};
       SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
@@ -227,13 +252,85 @@ struct SdlRenderer::Impl {
     SDL_RenderGeometry(renderer, tex, v.data(), n, nullptr, 0);
   }
 
-  TTF_Font* RasterFont(FontFace face, int px) {
-    int i = FaceIndex(face);
-    if (rasterSize[i] != px) {
-      TTF_SetFontSize(raster[i], px);
-      rasterSize[i] = px;
+  TTF_Font* RasterFont(int font, int px) {
+    if (rasterSize[font] != px) {
+      TTF_SetFontSize(raster[font], px);
+      rasterSize[font] = px;
     }
-    return raster[i];
+    return raster[font];
+  }
+
+  // Splits text into runs by the first font of the face's chain that has each character. Plain ASCII, the
+  // common case, is one run of the face itself.
+  std::vector<TextRun> Runs(const std::string& text, FontFace face) const {
+    int primary = FaceIndex(face);
+    bool ascii = true;
+    for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) return {{primary, text}};
+    std::array<int, 3> chain{primary, face == FontFace::Display ? FaceIndex(FontFace::BodyBold) : -1,
+                             measure[kFallbackFont] ? kFallbackFont : -1};
+    std::vector<TextRun> runs;
+    for (std::size_t at = 0; at < text.size();) {
+      std::size_t from = at;
+      char32_t cp = NextCodePoint(text, at);
+      int font = primary;
+      for (int candidate : chain)
+        if (candidate >= 0 && TTF_GlyphIsProvided32(measure[candidate], cp)) {
+          font = candidate;
+          break;
+        }
+      if (runs.empty() || runs.back().font != font) runs.push_back({font, ""});
+      runs.back().text.append(text, from, at - from);
+    }
+    return runs;
+  }
+
+  int MeasureWidth(const std::string& text, FontFace face) const {
+    int total = 0;
+    for (const TextRun& run : Runs(text, face)) {
+      int w = 0, h = 0;
+      if (TTF_SizeUTF8(measure[run.font], run.text.c_str(), &w, &h) == 0) total += w;
+    }
+    return total;
+  }
+
+  // One surface for the whole text, its runs side by side on one baseline; `ascent` is that baseline's
+  // distance from the top.
+  SDL_Surface* RenderRuns(const std::string& text, FontFace face, int px, int& ascent) {
+    std::vector<TextRun> runs = Runs(text, face);
+    if (runs.size() == 1) {
+      TTF_Font* font = RasterFont(runs[0].font, px);
+      ascent = TTF_FontAscent(font);
+      return TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    }
+    std::vector<std::pair<SDL_Surface*, int>> parts;  // each run's surface and ascent
+    int width = 0, below = 0;
+    ascent = 0;
+    for (const TextRun& run : runs) {
+      TTF_Font* font = RasterFont(run.font, px);
+      SDL_Surface* part = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+      if (!part) continue;
+      int a = TTF_FontAscent(font);
+      parts.emplace_back(part, a);
+      width += part->w;
+      ascent = std::max(ascent, a);
+      below = std::max(below, part->h - a);
+    }
+    SDL_Surface* out = parts.empty() ? nullptr
+                                     : SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), ascent + below,
+                                                                      32, SDL_PIXELFORMAT_ARGB8888);
+    int x = 0;
+    for (auto& [part, a] : parts) {
+      if (out) {
+        // Runs don't overlap, so each is copied as it is, alpha and all.
+        SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+        SDL_Rect to{x, ascent - a, part->w, part->h};
+        SDL_BlitSurface(part, nullptr, out, &to);
+      }
+      x += part->w;
+      SDL_FreeSurface(part);
+    }
+    return out;
   }
 
   const TextEntry* TextTexture(const std::string& text, FontFace face, int px) {
@@ -243,14 +340,14 @@ struct SdlRenderer::Impl {
       it->second->frame = frame;
       return &*it->second;
     }
-    TTF_Font* font = RasterFont(face, px);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    int ascent = 0;
+    SDL_Surface* surface = RenderRuns(text, face, px, ascent);
     if (!surface) {
       log::Warn("text \"{}\" could not be rasterised: {}", text, TTF_GetError());
       return nullptr;
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
-    TextEntry e{key, t, surface->w, surface->h, TTF_FontAscent(font), frame};
+    TextEntry e{key, t, surface->w, surface->h, ascent, frame};
     SDL_FreeSurface(surface);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -367,6 +464,21 @@ SdlRenderer::SdlRenderer(SDL_Window* window, const FontPaths& fonts) : impl_(std
                          static_cast<float>(-TTF_FontDescent(impl_->measure[i])) / ref,
                          static_cast<float>(TTF_FontLineSkip(impl_->measure[i])) / ref};
   }
+  if (std::filesystem::is_regular_file(fonts.fallback)) {
+    const std::string file = fonts.fallback.string();
+    impl_->measure[kFallbackFont] = TTF_OpenFont(file.c_str(), kReferenceSize);
+    impl_->raster[kFallbackFont] = TTF_OpenFont(file.c_str(), kReferenceSize);
+    impl_->rasterSize[kFallbackFont] = kReferenceSize;
+    if (!impl_->measure[kFallbackFont] || !impl_->raster[kFallbackFont]) {
+      log::Warn("cannot open the fallback font {}: {}", file, TTF_GetError());
+      for (auto* f : {impl_->measure[kFallbackFont], impl_->raster[kFallbackFont]})
+        if (f) TTF_CloseFont(f);
+      impl_->measure[kFallbackFont] = impl_->raster[kFallbackFont] = nullptr;
+    }
+  } else {
+    log::Warn("no fallback font at {}: Chinese, Japanese and Korean letters show as boxes",
+              fonts.fallback.string());
+  }
   UpdateOutputSize();
   log::Info("renderer: {}", DriverName());
 }
@@ -417,10 +529,7 @@ Vec2 SdlRenderer::OutputSizePixels() const {
 
 float SdlRenderer::MeasureText(std::string_view utf8, FontFace face, float size) {
   if (utf8.empty()) return 0;
-  int w = 0, h = 0;
-  std::string s(utf8);
-  if (TTF_SizeUTF8(impl_->measure[FaceIndex(face)], s.c_str(), &w, &h) != 0) return 0;
-  return static_cast<float>(w) * size / kReferenceSize;
+  return static_cast<float>(impl_->MeasureWidth(std::string(utf8), face)) * size / kReferenceSize;
 }
 
 FontMetrics SdlRenderer::Metrics(FontFace face) { return impl_->metrics[FaceIndex(face)]; }
@@ -430,22 +539,23 @@ void SdlRenderer::UpdateOutputSize() {
   SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
   impl_->outW = std::max(w, 1);
   impl_->outH = std::max(h, 1);
-  impl_->scale = std::min(impl_->outW / kCanvasW, impl_->outH / kCanvasH);
-  impl_->offX = (impl_->outW - kCanvasW * impl_->scale) / 2;
-  impl_->offY = (impl_->outH - kCanvasH * impl_->scale) / 2;
+  const auto ow = static_cast<float>(impl_->outW), oh = static_cast<float>(impl_->outH);
+  impl_->scale = std::min(ow / kCanvasW, oh / kCanvasH);
+  impl_->offX = (ow - kCanvasW * impl_->scale) / 2;
+  impl_->offY = (oh - kCanvasH * impl_->scale) / 2;
 }
 
 Vec2 SdlRenderer::WindowToCanvas(Vec2 p) const {
   int ww = 0, wh = 0;
   SDL_GetWindowSize(impl_->window, &ww, &wh);
-  float rx = ww > 0 ? impl_->outW / static_cast<float>(ww) : 1;
-  float ry = wh > 0 ? impl_->outH / static_cast<float>(wh) : 1;
+  float rx = ww > 0 ? static_cast<float>(impl_->outW) / static_cast<float>(ww) : 1;
+  float ry = wh > 0 ? static_cast<float>(impl_->outH) / static_cast<float>(wh) : 1;
   return {(p.x * rx - impl_->offX) / impl_->scale, kCanvasH - (p.y * ry - impl_->offY) / impl_->scale};
 }
 
 Vec2 SdlRenderer::NormalizedToCanvas(Vec2 n) const {
-  return {(n.x * impl_->outW - impl_->offX) / impl_->scale,
-          kCanvasH - (n.y * impl_->outH - impl_->offY) / impl_->scale};
+  return {(n.x * static_cast<float>(impl_->outW) - impl_->offX) / impl_->scale,
+          kCanvasH - (n.y * static_cast<float>(impl_->outH) - impl_->offY) / impl_->scale};
 }
 
 Rect SdlRenderer::CanvasViewport() const {

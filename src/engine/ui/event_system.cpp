@@ -122,9 +122,10 @@ void HitNode(Node& node, Walk w, Vec2 point, Node*& hit) {
 
 template <class I>
 Component* FindHandler(Node* node) {
-  for (; node; node = node->Parent())
+  for (; node; node = node->Parent()) {
     for (auto& c : node->Components())
       if (c->Enabled() && dynamic_cast<I*>(c.get())) return c.get();
+  }
   return nullptr;
 }
 
@@ -315,12 +316,14 @@ void EventSystem::OnPointer(const PointerEvent& e) {
       p.data.pressPosition = e.position;
       p.data.dragging = false;
       Selectable* focus = nullptr;
-      for (Node* n = hit; n && !focus; n = n->Parent())
-        for (auto& c : n->Components())
+      for (Node* n = hit; n && !focus; n = n->Parent()) {
+        for (auto& c : n->Components()) {
           if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->Enabled() && s->IsFocusable()) {
             focus = s;
             break;
           }
+        }
+      }
       SetFocus(focus);
       p.press = FindHandler<IPointerDown>(hit);
       if (!p.press) p.press = FindHandler<IPointerUp>(hit);

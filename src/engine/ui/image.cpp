@@ -98,12 +98,13 @@ void Image::Sliced(DrawList& out, const DrawContext& context, Color c) const {
   // v runs from the top, y from the bottom.
   float vs[4] = {uv[3], uv[3] - dv * sprite->border[1] / size.y, uv[1] + dv * sprite->border[3] / size.y,
                  uv[1]};
-  for (int j = 0; j < 3; ++j)
+  for (int j = 0; j < 3; ++j) {
     for (int i = 0; i < 3; ++i) {
       Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
       float cellUv[4] = {us[i], vs[j + 1], us[i + 1], vs[j]};
       AddQuad(out, context, cell, cellUv, sprite->texture, c);
     }
+  }
 }
 
 void Image::Filled(DrawList& out, const DrawContext& context, Rect r, Color c) const {

@@ -67,10 +67,11 @@ void InputField::SetValue(std::string_view value, bool notify) {
     return;
   }
   value_ = std::move(next);
-  if (notify)
+  if (notify) {
     Changed();
-  else
+  } else {
     UpdateDisplay();
+  }
 }
 
 void InputField::SetCaretPosition(int position) {
@@ -139,10 +140,11 @@ void InputField::OnKey(const KeyEvent& e) {
     case Key::Enter: {
       std::string submitted = value_;
       Ref<InputField> self(this);
-      if (auto* events = EventSystem::Of(GetRuntime()); events && events->Focused() == this)
+      if (auto* events = EventSystem::Of(GetRuntime()); events && events->Focused() == this) {
         events->SetFocus(nullptr);
-      else
+      } else {
         onEndEdit.Invoke(submitted);
+      }
       if (self) onSubmit.Invoke(submitted);
       return;
     }

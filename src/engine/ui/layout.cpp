@@ -32,7 +32,9 @@ std::vector<Node*> LayoutGroup::LayoutChildren() const {
 
 float LayoutGroup::AlignmentOn(int axis) const {
   int a = static_cast<int>(childAlignment);
-  return axis == 0 ? static_cast<float>(a % 3) / 2.f : static_cast<float>(a / 3) / 2.f;
+  return axis == 0
+             ? static_cast<float>(a % 3) / 2.f
+             : static_cast<float>(a / 3) / 2.f;  // NOLINT(bugprone-integer-division): the row of a 3x3 grid;
 }
 
 float LayoutGroup::StartOffset(int axis, float required) const {
@@ -122,10 +124,11 @@ void LinearLayout::Place(int axis, LayoutPass& pass) {
   float perFlexible = 0;
   float surplus = size - total.preferred;
   if (surplus > 0) {
-    if (total.flexible <= 0)
+    if (total.flexible <= 0) {
       pos = StartOffset(axis, total.preferred - PaddingOn(axis));
-    else
+    } else {
       perFlexible = surplus / total.flexible;
+    }
   }
   // Short of room, every child gives up the same share of what it has above its minimum.
   float minToPreferred =
@@ -225,10 +228,11 @@ void LayoutPass::Apply(Node& node) {
       AxisSizes s = SizesOf(node);
       float want = fit == ContentSizeFitter::Fit::MinSize ? s.min : s.preferred;
       Vec2 size = node.Size();
-      if (axis_ == 0)
+      if (axis_ == 0) {
         size.x = want;
-      else
+      } else {
         size.y = want;
+      }
       node.SetSize(size);
     }
   }

@@ -75,10 +75,11 @@ Vec2 ScrollRect::Offset(Vec2 delta) const {
       max += excess * (1 - On(content->pivot, axis));
     }
     float minOffset = Min(b.view, axis) - min, maxOffset = Max(b.view, axis) - max;
-    if (minOffset < -0.001f)
+    if (minOffset < -0.001f) {
       On(offset, axis) = minOffset;
-    else if (maxOffset > 0.001f)
+    } else if (maxOffset > 0.001f) {
       On(offset, axis) = maxOffset;
+    }
   }
   return offset;
 }

@@ -14,11 +14,12 @@ bool Selectable::IsInteractable() const {
   if (!interactable || !IsActiveAndEnabled()) return false;
   for (const Node* n = &node(); n; n = n->Parent()) {
     bool stop = false;
-    for (auto& c : n->Components())
+    for (auto& c : n->Components()) {
       if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->Enabled()) {
         if (!group->interactable) return false;
         stop |= group->ignoreParentGroups;
       }
+    }
     if (stop) break;
   }
   return true;

@@ -222,11 +222,12 @@ Text::Key Text::MakeKey(float width, float height, TextOverflow mode) const {
 }
 
 const Text::Layout& Text::Cached(const Key& key) const {
-  for (size_t i = 0; i < cache_.size(); ++i)
+  for (size_t i = 0; i < cache_.size(); ++i) {
     if (cache_[i].first == key) {
       if (i > 0) std::swap(cache_[i], cache_[0]);
       return cache_[0].second;
     }
+  }
   Layouter layouter(RendererOf(*this), key.text, key.face, key.richText);
   Layout layout;
   switch (key.overflow) {
@@ -247,10 +248,11 @@ const Text::Layout& Text::Cached(const Key& key) const {
       } else {
         while (lo + 1 < hi) {
           int mid = (lo + hi) / 2;
-          if (layouter.Fits(sizeAt(mid), key.width, key.height, key.lineSpacing, key.wrap))
+          if (layouter.Fits(sizeAt(mid), key.width, key.height, key.lineSpacing, key.wrap)) {
             hi = mid;
-          else
+          } else {
             lo = mid;
+          }
         }
       }
       layout = layouter.Run(sizeAt(hi), key.width, key.height, key.lineSpacing, key.wrap, true);

@@ -1,5 +1,6 @@
 #include "foundation/theme/theme.h"
 #include "hub/avatar/avatar_manager_script.h"
+#include "hub/common/screen_parts.h"
 #include "hub/screens.h"
 
 namespace hub {
@@ -80,9 +81,7 @@ Node& AvatarCell(Node& parent) {
 AvatarManagerScript& BuildAvatarScreen(Node& parent) {
   Node& page = theme::Page(parent, "AvatarPanel");
   auto& picker = page.Add<AvatarManagerScript>();
-  ui::Button* back = nullptr;
-  theme::Header(page, "Choose your avatar", &back, "ClosePanel");
-  back->OnClick(picker, &AvatarManagerScript::ClosePanel);
+  PageHeader(page, "Choose your avatar", "ClosePanel", picker, &AvatarManagerScript::ClosePanel);
 
   Node& current = page.AddChild("Current");
   current.SetAnchors({0.5f, 1}, {0.5f, 1});

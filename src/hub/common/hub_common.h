@@ -7,6 +7,8 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 
 namespace hub {
 
@@ -20,8 +22,18 @@ engine::SpritePtr AvatarSprite(const engine::Node& anyNode, std::string_view ava
 // Asks the home menu to log a usage event with both analytics services.
 void SendAnalytics(const std::string& eventName);
 
+// Screens fill and switch what their layout may leave unset.
 inline void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
   if (node) node->SetActive(shown);
+}
+inline void SetShown(const engine::Ref<engine::ui::Text>& text, bool shown) {
+  if (text) text->node().SetActive(shown);
+}
+inline void SetText(const engine::Ref<engine::ui::Text>& text, std::string value) {
+  if (text) text->text = std::move(value);
+}
+inline void ClearInput(const engine::Ref<engine::ui::InputField>& field) {
+  if (field) field->SetValue("");
 }
 inline bool IsShown(const engine::Ref<engine::Node>& node) { return node && node->ActiveInHierarchy(); }
 

@@ -1,18 +1,13 @@
 #include "hub/deck/deck_card_info_panel.h"
 
 #include "engine/ui/markup.h"
+#include "hub/common/hub_common.h"
 #include "hub/deck/deck_card_item.h"
 #include "match/cards/resource_provide.h"
 
 namespace hub {
 
 using namespace engine;
-
-namespace {
-void Set(const Ref<ui::Text>& text, const std::string& value) {
-  if (text) text->text = value;
-}
-}  // namespace
 
 void DeckCardInfoPanel::OnEnable() {
   foundation::EventManager::Instance().AddListener(*this, &DeckCardInfoPanel::CardUpgraded);
@@ -27,23 +22,23 @@ void DeckCardInfoPanel::Initialize(DeckCardItem& tile) {
   SetupDisplayCard(tile);
   const auto& data = tile.thisCardData;
   if (tile.thisCard.item_type == "bowl") {
-    Set(BallsPlayedHeaderText, "Balls Bowled");
-    Set(BallsPlayedValue, std::to_string(data.u_total));
-    Set(TotalFoursHeaderText, "Total Dot balls");
-    Set(TotalFoursValueText, std::to_string(data.d_total));
-    Set(TotalRunsHeaderText, "Total wickets Taken");
-    Set(TotalRunsValueText, std::to_string(data.w_total));
+    SetText(BallsPlayedHeaderText, "Balls Bowled");
+    SetText(BallsPlayedValue, std::to_string(data.u_total));
+    SetText(TotalFoursHeaderText, "Total Dot balls");
+    SetText(TotalFoursValueText, std::to_string(data.d_total));
+    SetText(TotalRunsHeaderText, "Total wickets Taken");
+    SetText(TotalRunsValueText, std::to_string(data.w_total));
     if (sixesRow) sixesRow->SetActive(false);
   } else {
-    Set(BallsPlayedHeaderText, "Balls Played");
-    Set(BallsPlayedValue, std::to_string(data.u_total));
-    Set(TotalFoursHeaderText, "Total 4's");
-    Set(TotalFoursValueText, std::to_string(data.f_total));
-    Set(TotalRunsHeaderText, "Total Runs");
-    Set(TotalRunsValueText, std::to_string(data.r_total));
+    SetText(BallsPlayedHeaderText, "Balls Played");
+    SetText(BallsPlayedValue, std::to_string(data.u_total));
+    SetText(TotalFoursHeaderText, "Total 4's");
+    SetText(TotalFoursValueText, std::to_string(data.f_total));
+    SetText(TotalRunsHeaderText, "Total Runs");
+    SetText(TotalRunsValueText, std::to_string(data.r_total));
     if (sixesRow) sixesRow->SetActive(true);
-    Set(TotalSixHeaderText, "Total 6's");
-    Set(TotalSixValueText, std::to_string(data.s_total));
+    SetText(TotalSixHeaderText, "Total 6's");
+    SetText(TotalSixValueText, std::to_string(data.s_total));
   }
   if (panel) panel->SetActive(true);
 }
@@ -55,7 +50,7 @@ void DeckCardInfoPanel::SetupDisplayCard(DeckCardItem& tile) {
     cardNameText->text = "<color=#F9DF74>" + ResourceProvide::GetCardFromLevel(tile.thisCardData.level) +
                          "</color> " + ui::Literal(tile.thisCard.name);
   }
-  Set(cardDescText, tile.thisCard.desc);
+  SetText(cardDescText, tile.thisCard.desc);
   // Copies first: the display tile may be the tile itself.
   auto card = tile.thisCard;
   auto data = tile.thisCardData;

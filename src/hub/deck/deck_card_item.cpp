@@ -4,6 +4,7 @@
 
 #include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
+#include "hub/common/hub_common.h"
 #include "hub/deck/card_face.h"
 #include "hub/deck/deck_events.h"
 #include "match/cards/resource_provide.h"
@@ -11,12 +12,6 @@
 namespace hub {
 
 using namespace engine;
-
-namespace {
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-}  // namespace
 
 bool DeckCardItem::CheckCardIsLocked(const std::string& code) {
   return ResourceProvide::GetCardLockStatus(code);
@@ -43,10 +38,10 @@ void DeckCardItem::Initialize(const Orvane::Realtime::CatalogItem& card) {
   if (CardTop)
     if (auto s = ResourceProvide::GetCardTypeTop(levelName)) CardTop->sprite = s;
   isLocked = CheckCardIsLocked(card.code);
-  Show(lockedCard, isLocked);
+  SetShown(lockedCard, isLocked);
   if (isLocked) {
     isUpgradeable = false;
-    Show(upgradeAvailable, false);
+    SetShown(upgradeAvailable, false);
     SetButton(true, "UNLOCK", card.price, Unlock_Sprite);
   }
   if (shotTypeImage)
@@ -55,14 +50,14 @@ void DeckCardItem::Initialize(const Orvane::Realtime::CatalogItem& card) {
 
 void DeckCardItem::SetupProgress(const Tessaro::Pitchfall::CardData& data) {
   thisCardData = data;
-  Show(maxLevelReached, false);
+  SetShown(maxLevelReached, false);
   if (!thisUpgrade) {
     // No upgrade catalogue for this card type: no progress and no upgrade.
     if (ProgressTypeText) ProgressTypeText->text.clear();
     if (ProgressRequired) ProgressRequired->text.clear();
     if (Progress) Progress->fillAmount = 0;
     isUpgradeable = false;
-    Show(upgradeAvailable, false);
+    SetShown(upgradeAvailable, false);
     if (!isLocked) SetButton(false, "", 0, "");
     if (data.level >= kMaxLevel) SetMaxLevel();
     return;
@@ -71,18 +66,19 @@ void DeckCardItem::SetupProgress(const Tessaro::Pitchfall::CardData& data) {
   if (ProgressTypeText) ProgressTypeText->text = "Card XP";
   if (ProgressRequired)
     ProgressRequired->text = std::to_string(data.xp_total) + "/" + std::to_string(required);
-  if (Progress)
+  if (Progress) {
     Progress->fillAmount =
         required > 0 ? std::clamp(static_cast<float>(data.xp_total) / static_cast<float>(required), 0.f, 1.f)
                      : 1.f;
+  }
   if (!isLocked) {
-    Show(lockedCard, false);
+    SetShown(lockedCard, false);
     if (data.xp_total < required) {
       SetButton(false, "", 0, "");
-      Show(upgradeAvailable, false);
+      SetShown(upgradeAvailable, false);
       isUpgradeable = false;
     } else {
-      Show(upgradeAvailable, true);
+      SetShown(upgradeAvailable, true);
       SetButton(true, "UPGRADE", thisUpgrade->price, Upgrade_Sprite);
       isUpgradeable = true;
     }
@@ -92,8 +88,8 @@ void DeckCardItem::SetupProgress(const Tessaro::Pitchfall::CardData& data) {
 
 void DeckCardItem::SetMaxLevel() {
   isUpgradeable = false;
-  Show(upgradeAvailable, false);
-  Show(maxLevelReached, true);
+  SetShown(upgradeAvailable, false);
+  SetShown(maxLevelReached, true);
   // The top level has nothing to upgrade to, so it offers no button either.
   if (!isLocked) SetButton(false, "", 0, "");
 }

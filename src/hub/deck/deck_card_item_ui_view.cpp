@@ -104,11 +104,12 @@ bool DeckCardItemUIView::Refused(const InternalPurchaseResponse& reply,
                                  const std::optional<std::string>& status) {
   if (status == "ok") return false;
   if (reply.code.empty() && reply.status != Orvane::Realtime::kErrorStatus) return false;
-  if (confirmPurchaseText)
+  if (confirmPurchaseText) {
     confirmPurchaseText->text =
         reply.code == insufficientBalance
             ? std::string("Purchase Failed due to Insufficient Balance")
             : "Purchase Failed: " + ui::Literal(reply.code.empty() ? "error" : reply.code);
+  }
   if (confirmPurchase) confirmPurchase->node().SetActive(false);
   return true;
 }
@@ -125,9 +126,10 @@ void DeckCardItemUIView::Status(const InternalPurchaseResponse& reply,
   if (Refused(reply, status)) return;
   CatalogItem card = item ? *item : thisCard;
   foundation::Utils::EventAsync(foundation::SendFireBaseEventsEvent("card_unlocked_" + card.code));
-  if (confirmPurchaseText)
+  if (confirmPurchaseText) {
     confirmPurchaseText->text =
-        "successfully purchased <color=#CE490E>" + ui::Literal(card.name) + "</color> card";
+        "successfully purchased <color=#ce490e>" + ui::Literal(card.name) + "</color> card";
+  }
   if (confirmPurchase) confirmPurchase->node().SetActive(false);
   Redraw(card);
   LogBoth("Unlocked", card.name, "0", "0");
@@ -137,9 +139,10 @@ void DeckCardItemUIView::Status2(const InternalPurchaseResponse& reply,
                                  const std::optional<std::string>& status, CatalogItem* item) {
   if (Refused(reply, status)) return;
   CatalogItem card = item ? *item : thisCard;
-  if (confirmPurchaseText)
+  if (confirmPurchaseText) {
     confirmPurchaseText->text =
-        "successfully Upgraded <color=#CE490E>" + ui::Literal(card.name) + "</color> card";
+        "successfully Upgraded <color=#ce490e>" + ui::Literal(card.name) + "</color> card";
+  }
   if (confirmPurchase) confirmPurchase->node().SetActive(false);
   Tessaro::Pitchfall::CardItem shown = ResourceProvide::GetCardFromDeck(card);
   if (displayCard) displayCard->Setup(shown);

@@ -35,13 +35,14 @@ void DeckCollectionScript::Close() {
 
 void DeckCollectionScript::LoadDeckData() {
   CardItems.clear();
-  if (OrvaneApiManager::Instance)
+  if (OrvaneApiManager::Instance) {
     OrvaneApiManager::Guard("load the deck", [this] {
       // Which cards are owned comes from the stored inventory: a device that has none yet fetches it.
       if (Orvane::SessionPreferences::CardsList().empty())
         OrvaneApiManager::Instance->Client->UserInventoriesItemList();
       OrvaneApiManager::Instance->Show_Catalog([this](const CatalogResponse& c) { Response(c); });
     });
+  }
   isloaded = true;
 }
 
@@ -115,10 +116,11 @@ void DeckCollectionScript::LoadTypeCards(const std::string& type) {
 void DeckCollectionScript::ShowAllCards() {
   HideCards();
   SelectFilter(AllCards.Get());
-  if (BattingButton && BattingButton->interactable)
+  if (BattingButton && BattingButton->interactable) {
     LoadBowlingCards();
-  else
+  } else {
     LoadBattingCards();
+  }
 }
 
 void DeckCollectionScript::ShowFiltered(bool upgradable, const std::string& emptyMessage) {
@@ -140,11 +142,12 @@ void DeckCollectionScript::ShowUpgradable() { ShowFiltered(true, "NO CARDS AVAIL
 void DeckCollectionScript::ShowUnlockable() { ShowFiltered(false, "NO CARDS AVAILABLE FOR UNLOCK"); }
 
 void DeckCollectionScript::LoadNftCards() {
-  for (ui::Button* filter : {AllCards.Get(), UpgradeableCards.Get(), UnlockableCards.Get()})
+  for (ui::Button* filter : {AllCards.Get(), UpgradeableCards.Get(), UnlockableCards.Get()}) {
     if (filter) {
       theme::SetTabSelected(*filter, false);
       filter->interactable = false;
     }
+  }
   if (MyNftButton) theme::SetTabSelected(*MyNftButton, true);
   if (BattingButton) theme::SetTabSelected(*BattingButton, false);
   if (BowlingButton) theme::SetTabSelected(*BowlingButton, false);
@@ -171,9 +174,10 @@ void DeckCollectionScript::OpenDeckCardInfoPanel(const OnDeckCardButtonEvent& e)
 std::vector<DeckCardItem*> DeckCollectionScript::ShownTiles() const {
   std::vector<DeckCardItem*> out;
   if (!CatalogItems) return out;
-  for (Node* child : CatalogItems->Children())
+  for (Node* child : CatalogItems->Children()) {
     if (child->ActiveSelf() && !child->Destroying())
       if (auto* tile = child->Get<DeckCardItem>()) out.push_back(tile);
+  }
   return out;
 }
 

@@ -1,6 +1,7 @@
 #include "hub/deck/deck_screen.h"
 
 #include "foundation/theme/theme.h"
+#include "hub/common/screen_parts.h"
 #include "hub/deck/card_face.h"
 #include "hub/deck/deck_card_info_panel.h"
 #include "hub/deck/deck_card_item.h"
@@ -119,15 +120,18 @@ DeckCardItem& BuildDeckTile(Node& parent) {
   item.upgradeAvailable = Ref<Node>(Badge(card, "upgradeAvailable", "UPGRADE!", theme::color::Turf, {0, -8}));
   item.maxLevelReached = Ref<Node>(Badge(card, "maxLevelReached", "MAX LEVEL", theme::color::Gold, {0, -8}));
 
+  // The name on the card's own name plate.
   item.Name = Ref<ui::Text>(
-      TextIn(tile, "Name", {0, -390}, {280, 48}, theme::size::Body, theme::color::Text, FontFace::BodyBold));
+      TextIn(card, "Name", {0, -238}, {200, 56}, theme::size::Small, theme::color::Text, FontFace::BodyBold));
+  // Like the card faces of the match, the plate's name shrinks to fit.
+  item.Name->minFontSize = 24;
   item.CardLevel =
-      Ref<ui::Text>(TextIn(tile, "CardLevel", {0, -432}, {280, 40}, theme::size::Small, theme::color::Gold));
+      Ref<ui::Text>(TextIn(tile, "CardLevel", {0, -394}, {280, 40}, theme::size::Small, theme::color::Gold));
   Node& bar = tile.AddChild("ProgressBar");
   bar.SetAnchors({0.5f, 1}, {0.5f, 1});
   bar.pivot = {0.5f, 1};
   bar.SetSize({264, 40});
-  bar.anchoredPosition = {0, -476};
+  bar.anchoredPosition = {0, -442};
   auto& track = bar.Add<ui::Image>();
   theme::SetSprite(track, "UI/Pill");
   track.type = ui::Image::Type::Sliced;
@@ -156,7 +160,7 @@ DeckCardItem& BuildDeckTile(Node& parent) {
   button.node().SetAnchors({0.5f, 0}, {0.5f, 0});
   button.node().pivot = {0.5f, 0};
   button.node().SetSize({264, 120});
-  button.node().anchoredPosition = {0, 0};
+  button.node().anchoredPosition = {0, 8};
   button.OnClick(item, &DeckCardItem::ShowConfirmation);
   item.Upgrade_UnlockBtn = Ref<ui::Button>(button);
   ui::Text* label = theme::ButtonLabel(button);
@@ -165,6 +169,9 @@ DeckCardItem& BuildDeckTile(Node& parent) {
   label->node().anchoredPosition = {14, 4};
   label->fontSize = theme::size::Small;
   label->alignment = ui::TextAnchor::MiddleLeft;
+  // "UNLOCK" and "UPGRADE" shrink beside a four-digit price rather than lose letters.
+  label->overflow = ui::TextOverflow::Shrink;
+  label->minFontSize = 24;
   item.Upgrade_UnlockText = Ref<ui::Text>(*label);
   Node& cost = button.node().AddChild("Cost");
   cost.SetAnchors({0.6f, 0}, {1, 1});
@@ -188,39 +195,20 @@ DeckCollectionScript& BuildDeckScreen(Node& parent) {
   auto& deck = page.Add<DeckCollectionScript>();
   deck.panel = Ref<Node>(page);
   deck.DeckCardItemTemplate = [](Node& p) -> DeckCardItem& { return BuildDeckTile(p); };
-  ui::Button* back = nullptr;
-  theme::Header(page, "DECK", &back, "CloseDeck");
-  back->OnClick(deck, &DeckCollectionScript::Close);
+  PageHeader(page, "DECK", "CloseDeck", deck, &DeckCollectionScript::Close);
 
-  Node& tabs = theme::Row(page, "TypeTabs");
-  tabs.SetAnchors({0, 1}, {1, 1});
-  tabs.pivot = {0.5f, 1};
-  tabs.sizeDelta = {-96, 120};
-  tabs.anchoredPosition = {0, -216};
-  auto& batting = theme::TabButton(tabs, "LoadBattingCards", "BATTING");
-  batting.OnClick(deck, &DeckCollectionScript::LoadBattingCards);
-  auto& bowling = theme::TabButton(tabs, "LoadBowlingCards", "BOWLING");
-  bowling.OnClick(deck, &DeckCollectionScript::LoadBowlingCards);
-  auto& tokens = theme::TabButton(tabs, "LoadNftCards", "TOKENS");
-  tokens.OnClick(deck, &DeckCollectionScript::LoadNftCards);
-  deck.BattingButton = Ref<ui::Button>(batting);
-  deck.BowlingButton = Ref<ui::Button>(bowling);
-  deck.MyNftButton = Ref<ui::Button>(tokens);
+  using D = DeckCollectionScript;
+  Node& tabs = TabBar(page, "TypeTabs", 216);
+  auto& batting = Tab(tabs, "LoadBattingCards", "BATTING", deck, &D::LoadBattingCards, deck.BattingButton);
+  auto& bowling = Tab(tabs, "LoadBowlingCards", "BOWLING", deck, &D::LoadBowlingCards, deck.BowlingButton);
+  auto& tokens = Tab(tabs, "LoadNftCards", "TOKENS", deck, &D::LoadNftCards, deck.MyNftButton);
 
-  Node& filters = theme::Row(page, "Filters");
-  filters.SetAnchors({0, 1}, {1, 1});
-  filters.pivot = {0.5f, 1};
-  filters.sizeDelta = {-96, 120};
-  filters.anchoredPosition = {0, -360};
-  auto& all = theme::TabButton(filters, "ShowAllCards", "ALL");
-  all.OnClick(deck, &DeckCollectionScript::ShowAllCards);
-  auto& upgradable = theme::TabButton(filters, "ShowUpgradable", "UPGRADABLE");
-  upgradable.OnClick(deck, &DeckCollectionScript::ShowUpgradable);
-  auto& unlockable = theme::TabButton(filters, "ShowUnlockable", "UNLOCKABLE");
-  unlockable.OnClick(deck, &DeckCollectionScript::ShowUnlockable);
-  deck.AllCards = Ref<ui::Button>(all);
-  deck.UpgradeableCards = Ref<ui::Button>(upgradable);
-  deck.UnlockableCards = Ref<ui::Button>(unlockable);
+  Node& filters = TabBar(page, "Filters", 360);
+  auto& all = Tab(filters, "ShowAllCards", "ALL", deck, &D::ShowAllCards, deck.AllCards);
+  auto& upgradable =
+      Tab(filters, "ShowUpgradable", "UPGRADABLE", deck, &D::ShowUpgradable, deck.UpgradeableCards);
+  auto& unlockable =
+      Tab(filters, "ShowUnlockable", "UNLOCKABLE", deck, &D::ShowUnlockable, deck.UnlockableCards);
   theme::SetTabSelected(batting, true);
   theme::SetTabSelected(bowling, false);
   theme::SetTabSelected(tokens, false);

@@ -47,10 +47,11 @@ void LeaderboardBridge::GetCurrentPlayerRecord() {
 }
 
 void LeaderboardBridge::GetLeaderboardRecord() {
-  if (auto* board = services::Leaderboard::Current())
+  if (auto* board = services::Leaderboard::Current()) {
     board->LoadScores(leaderboardId, services::LeaderboardTimeSpan::AllTime,
                       services::LeaderboardCollection::Public, 20,
                       [](std::vector<services::LeaderboardScore>) {});
+  }
 }
 
 }  // namespace hub

@@ -181,9 +181,10 @@ void MenuManagerScript::OnGetUser(const Orvane::Realtime::User* given) {
 }
 
 void MenuManagerScript::GetUserInfopopUp(const Orvane::Realtime::User& user) {
-  for (auto* image : {ProfileImage.Get(), ProfileImagePopup.Get()})
+  for (auto* image : {ProfileImage.Get(), ProfileImagePopup.Get()}) {
     if (image)
       if (auto sprite = AvatarSprite(image->node(), user.avatar)) image->sprite = sprite;
+  }
   if (NameText) NameText->text = user.name;
   if (UserNameTxt) UserNameTxt->text = user.name;
   if (HandleText) HandleText->text = user.handle;
@@ -194,7 +195,7 @@ void MenuManagerScript::GetUserInfopopUp(const Orvane::Realtime::User& user) {
 void MenuManagerScript::LoginSucess() {
   if (auto facade = OrvaneApiManager::Instance) {
     TolerateUnreadableReply("user info", [&] { facade->GetUserInfo(); });
-    if (facade->Session) SessionPreferences::SetAccessToken(facade->Session->Token());
+    if (const auto& session = facade->Session) SessionPreferences::SetAccessToken(session->Token());
   }
 }
 
@@ -397,6 +398,11 @@ void MenuManagerScript::MoreGames() {
   if (auto* system = GetRuntime().Service<engine::SystemServices>()) system->OpenUrl(MoreGamesUrl);
 }
 
+void MenuManagerScript::OnUserEarnedRewardEvent() {
+  EarnedReward = true;
+  engine::log::Error("Video Reward SuccessFUL");
+}
+
 void MenuManagerScript::QuitGame() {
   if (auto* system = GetRuntime().Service<engine::SystemServices>()) system->Quit();
 }
@@ -479,11 +485,12 @@ void MenuManagerScript::HintFunctionVoid() {
       };
     }
     m_goBtnInHints->node().SetActive(static_cast<bool>(go));
-    if (go)
+    if (go) {
       m_goBtnInHints->onClick.Add(*this, [self, go] {
         if (self) SetShown(self->HintPopup, false);
         go();
       });
+    }
   }
   ++hintInt;
 }
@@ -528,11 +535,12 @@ void MenuManagerScript::OnRoomFailed(const foundation::OnRoomFailedToJoin& event
 
 bool MenuManagerScript::HandleBack() {
   if (isGameSceneActive) return false;
-  for (auto& shown : PanelsOverMenu)
+  for (auto& shown : PanelsOverMenu) {
     if (shown && shown->ActiveSelf()) {
       shown->SetActive(false);
       return true;
     }
+  }
   if (QuitPopup) QuitPopup->SetActive(!QuitPopup->ActiveSelf());
   return true;
 }
@@ -543,9 +551,10 @@ void MenuManagerScript::Play_Btn(const std::string& sceneName) {
   ResetTutorial();
   if (auto* attribution = services::Attribution::Current())
     attribution->TrackEvent(sceneName, {{"0", "Selected"}});
-  if (foundation::FirebaseController::Instance)
+  if (foundation::FirebaseController::Instance) {
     foundation::FirebaseController::Instance->LogFirebaseEvent(
         sceneName, foundation::FirebaseController::ParameterType::GameSelection, "Selected");
+  }
   if (async && !async->Done()) {
     engine::log::Error("Already loading Game Scene");
     return;

@@ -143,6 +143,8 @@ class MenuManagerScript final : public engine::Component {
   void DropdownControl();
   void MoreGames();
   void QuitGame();
+  // What a rewarded video calls when the player earned its reward (no video service is part of this game).
+  void OnUserEarnedRewardEvent();
   void ResetTimer() { timeRemaining = kHintSeconds; }
   void OnNextClick();
   void WatchVideoToGetCoins();

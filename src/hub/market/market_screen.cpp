@@ -8,6 +8,8 @@
 #include "hub/market/nft_transaction_history_manager.h"
 #include "hub/market/tz_inventory_manager.h"
 #include "hub/market/tz_ui_manager.h"
+#include "hub/market/wallet_pairing_client.h"
+#include "services/qr_code_view.h"
 
 namespace hub {
 
@@ -130,6 +132,14 @@ DateObject& HistoryRow(Node& parent) {
 TZInventoryManager& BuildMarketPanel(Node& area, TZUIManager& tz) {
   Node& tezos = Fill(area, "TezosUI");
   tz.tezosUI = Ref<Node>(tezos);
+  // The installed wallet-pairing service pairs; its wallet screens open over the market.
+  Ref<Node> tezosRef(tezos);
+  Ref<TZUIManager> owner(tz);
+  tz.pairingClientFactory = [tezosRef, owner]() -> std::shared_ptr<WalletPairingClient> {
+    services::WalletPairing* service = services::WalletPairing::Current();
+    if (!service || !owner) return nullptr;
+    return std::make_shared<ServiceWalletPairingClient>(*service, owner->appMetadata, tezosRef);
+  };
 
   // The market itself.
   Node& market = Fill(tezos, "TZInventoryPanel");
@@ -199,8 +209,8 @@ TZInventoryManager& BuildMarketPanel(Node& area, TZUIManager& tz) {
 
   // The link panel over the market while no wallet is linked.
   Node& login = Fill(tezos, "tzLoginPanel");
-  // Over the market, which it keeps out of reach until a wallet is linked.
-  login.Add<ui::HitArea>();
+  // Over the market, which it dims and keeps out of reach until a wallet is linked.
+  login.Add<ui::Image>(theme::color::Scrim);
   tz.tzLoginPanel = Ref<Node>(login);
   Node& form = theme::Form(login, "Link a wallet", "LinkForm");
   form.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -213,21 +223,36 @@ TZInventoryManager& BuildMarketPanel(Node& area, TZUIManager& tz) {
       .preferredHeight = 120;
   theme::PrimaryButton(form, "CreateCustodialWallet", "Create my wallet")
       .OnClick(inventory, &TZInventoryManager::CreateCustodialWallet);
-  theme::SecondaryButton(form, "PairWallet", "Pair a wallet app").OnClick(tz, [ref = Ref<TZUIManager>(tz)] {
-    if (ref) ref->onButtonClicked("deeplink");
-  });
+  Ref<TZUIManager> tzRef(tz);
+  auto deepLink = [tzRef] {
+    if (tzRef) tzRef->onButtonClicked("deeplink");
+  };
+  theme::SecondaryButton(form, "PairWallet", "Pair a wallet app").OnClick(tz, deepLink);
+  theme::LinkButton(form, "ShowQrCode", "Show a QR code instead").OnClick(tz, &TZUIManager::ShowQrCode);
+  auto& notice = theme::MutedLabel(form, "PairingNotice", "");
+  notice.fontSize = theme::size::Small;
+  notice.node().Add<ui::LayoutElement>().preferredHeight = 96;
+  tz.pairingNotice = Ref<ui::Text>(notice);
+
   Node& qrPanel = Fill(tezos, "tzLoginWithQrCode");
   tz.tzLoginWithQrCode = Ref<Node>(qrPanel);
   auto qrPopup = theme::Popup(qrPanel, "QrPopup", "Scan with your wallet");
   auto& qr = theme::Picture(*qrPopup.content, "qrImage", "UI/White", {512, 512});
   tz.qrImage = Ref<ui::Image>(qr);
+  Node& code = qr.node().AddChild("QrCode");
+  code.Stretch();
+  auto& codeView = code.Add<services::QrCodeView>();
+  codeView.raycastTarget = false;
+  Ref<services::QrCodeView> codeRef(codeView);
+  tz.qrCodeView = [codeRef](const std::string& text) {
+    if (codeRef) codeRef->text = text;
+  };
   Ref<Node> qrRef(qrPanel);
   qrPopup.close->OnClick(tz, [qrRef] {
     if (qrRef) qrRef->SetActive(false);
   });
-  theme::LinkButton(form, "ShowQrCode", "Show a QR code instead").OnClick(tz, [qrRef] {
-    if (qrRef) qrRef->SetActive(true);
-  });
+  theme::SecondaryButton(*qrPopup.content, "OpenWalletApp", "Open my wallet app on this device")
+      .OnClick(tz, deepLink);
   qrPanel.SetActive(false);
 
   auto waiting = theme::Popup(tezos, "walletCreationProcessingPopup", "Creating your wallet", 888, false);

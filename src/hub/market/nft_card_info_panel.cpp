@@ -6,9 +6,11 @@
 #include "engine/ui/markup.h"
 #include "foundation/events/game_events.h"
 #include "foundation/utils/utils.h"
+#include "hub/common/hub_common.h"
 #include "hub/deck/card_face.h"
 #include "hub/market/tz_inventory_manager.h"
 #include "match/cards/resource_provide.h"
+#include "platform/rest/orvane_api_manager.h"
 
 namespace hub {
 
@@ -16,36 +18,30 @@ using namespace engine;
 using Orvane::Realtime::CatalogItem;
 using Orvane::Realtime::MarketItem;
 
-namespace {
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-}  // namespace
-
 void NFTCardInfoPanel::Initialize(const CatalogItem& item, const MarketItem& maritem, bool isMyCard,
                                   bool isMarketCard,
                                   const Orvane::Realtime::UserInventoryItem& inventoryItem) {
   userInventoryItem = inventoryItem;
   SetupDisplayCard(item);
   if (isMyCard && isMarketCard) {
-    Show(deListPanel, true);
-    Show(sellPanel, false);
-    Show(buyPanel, false);
+    SetShown(deListPanel, true);
+    SetShown(sellPanel, false);
+    SetShown(buyPanel, false);
   } else if (isMyCard) {
-    Show(sellPanel, true);
-    Show(deListPanel, false);
-    Show(buyPanel, false);
+    SetShown(sellPanel, true);
+    SetShown(deListPanel, false);
+    SetShown(buyPanel, false);
   } else {
-    Show(buyPanel, true);
-    Show(deListPanel, false);
-    Show(sellPanel, false);
+    SetShown(buyPanel, true);
+    SetShown(deListPanel, false);
+    SetShown(sellPanel, false);
     if (priceText) priceText->text = std::to_string(maritem.price);
   }
   thisMarketItem = maritem;
   thisItem = item;
   if (cardSellAmount) cardSellAmount->SetValue("");
-  Show(popupPanel, false);
-  Show(panel, true);
+  SetShown(popupPanel, false);
+  SetShown(panel, true);
 }
 
 void NFTCardInfoPanel::SetupDisplayCard(const CatalogItem& item) {
@@ -55,19 +51,21 @@ void NFTCardInfoPanel::SetupDisplayCard(const CatalogItem& item) {
                          ui::Literal(item.name);
   }
   if (cardDescText) cardDescText->text = item.desc;
-  if (displayCard)
+  if (displayCard) {
     displayCard->Setup({item.name, item.id, item.item_id, item.code,
                         ResourceProvide::GetCardItemType(item.item_type),
                         static_cast<std::int16_t>(item.level)});
+  }
 }
 
 void NFTCardInfoPanel::SetupPopup(const std::string& popupType) {
   void (NFTCardInfoPanel::*action)() = nullptr;
   if (popupType == "List") {
-    if (popupText)
+    if (popupText) {
       popupText->text =
           "You cannot use your card in matches, until you have delisted it. \n are you sure you want to "
           "continue?";
+    }
     if (!termsCondition || !termsCondition->IsOn()) return;
     action = &NFTCardInfoPanel::ListCardOnMarket;
   } else if (popupType == "DeList") {
@@ -89,7 +87,7 @@ void NFTCardInfoPanel::SetupPopup(const std::string& popupType) {
     YesButton->onClick.Clear();
     YesButton->OnClick(*this, action);
   }
-  Show(popupPanel, true);
+  SetShown(popupPanel, true);
 }
 
 void NFTCardInfoPanel::ListCardOnMarket() {
@@ -123,16 +121,31 @@ void NFTCardInfoPanel::BuyCardFromMarket() {
 }
 
 void NFTCardInfoPanel::Done() {
-  Show(popupPanel, false);
-  Show(panel, false);
+  SetShown(popupPanel, false);
+  SetShown(panel, false);
   if (inventoryManager) inventoryManager->Refresh();
 }
 
 void NFTCardInfoPanel::Close() {
-  Show(popupPanel, false);
-  Show(panel, false);
+  SetShown(popupPanel, false);
+  SetShown(panel, false);
 }
 
-void NFTCardInfoPanel::ClosePopup() { Show(popupPanel, false); }
+void NFTCardInfoPanel::ClosePopup() { SetShown(popupPanel, false); }
+
+std::string NFTCardInfoPanel::GetCardUniqueID() {
+  auto* facade = Orvane::Realtime::OrvaneApiManager::Instance.Get();
+  if (!facade || !facade->Client) return {};
+  std::string id;
+  Orvane::Realtime::OrvaneApiManager::Guard("the card's inventory id", [&] {
+    for (const auto& entry : facade->Client->UserInventoriesItemList().List) {
+      if (entry.code == thisItem.code) {
+        id = entry.id;
+        return;
+      }
+    }
+  });
+  return id;
+}
 
 }  // namespace hub

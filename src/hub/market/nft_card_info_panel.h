@@ -43,6 +43,8 @@ class NFTCardInfoPanel final : public engine::Component {
   void BuyCardFromMarket();
   void Close();
   void ClosePopup();
+  // The inventory id of the player's first card with the shown card's code; empty when none.
+  std::string GetCardUniqueID();
 
  private:
   void SetupDisplayCard(const Orvane::Realtime::CatalogItem& item);

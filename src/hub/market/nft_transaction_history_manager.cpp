@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/theme/theme.h"
+#include "hub/common/hub_common.h"
 #include "hub/deck/card_face.h"
 #include "platform/rest/orvane_api_manager.h"
 
@@ -18,10 +19,6 @@ using Tessaro::Pitchfall::HistoryRows;
 using Tessaro::Pitchfall::MarketCardData;
 
 namespace {
-
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
 
 // "2026-03-01T10:00:00Z" and its like as a short date; empty when it doesn't read as one.
 std::string ShortDate(const std::string& text) {
@@ -51,9 +48,10 @@ void DateObject::Initialize(const HistoryRows& row, const MarketCardData& cardDa
   if (Sellerheader) Sellerheader->text = isBought ? "Sold By" : "Bought By";
   if (SellerName) SellerName->text = isBought ? row.seller_name : row.buyer_name;
   if (priceText) priceText->text = (isBought ? "-" : "+") + std::to_string(row.price);
-  if (DescriptionText)
+  if (DescriptionText) {
     DescriptionText->text = isBought ? "You bought " + cardData.name + " from " + row.seller_name
                                      : "You Sold " + cardData.name + " to " + row.buyer_name;
+  }
   if (TransactionID) TransactionID->text = row.id;
   if (!cardData.attributes.empty() && displayCard) {
     Tessaro::Pitchfall::CardItem card;
@@ -96,7 +94,7 @@ void NFTTransactionHistoryManager::Init() {
 void NFTTransactionHistoryManager::OnDisable() {
   // Closing the screen ends the load; the next opening starts afresh.
   taskAlreadyRunning = false;
-  Show(fetchingPopup, false);
+  SetShown(fetchingPopup, false);
 }
 
 Routine NFTTransactionHistoryManager::Load() {
@@ -105,15 +103,15 @@ Routine NFTTransactionHistoryManager::Load() {
   std::shared_ptr<OrvaneApiClient> client = facade->Client;
   // The whole load counts as running, so an opening meanwhile neither clears nor doubles its rows.
   taskAlreadyRunning = true;
-  Show(fetchingPopup, true);
-  Show(NoTransactionsPopup, false);
+  SetShown(fetchingPopup, true);
+  SetShown(NoTransactionsPopup, false);
   Tessaro::Pitchfall::TransactionHistory history;
   try {
     history = co_await Background{[client] { return client->GetNFTTransactionHistory(); }};
   } catch (const std::exception& e) {
     log::Warn("trade history failed: {}", e.what());
-    Show(fetchingPopup, false);
-    Show(NoTransactionsPopup, true);
+    SetShown(fetchingPopup, false);
+    SetShown(NoTransactionsPopup, true);
     taskAlreadyRunning = false;
     co_return;
   }
@@ -133,8 +131,8 @@ Routine NFTTransactionHistoryManager::Load() {
     }
     shown.Initialize(row, card, row.seller_id != me);
   }
-  Show(fetchingPopup, false);
-  Show(NoTransactionsPopup, count == 0);
+  SetShown(fetchingPopup, false);
+  SetShown(NoTransactionsPopup, count == 0);
   taskAlreadyRunning = false;
 }
 

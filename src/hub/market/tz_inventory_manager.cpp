@@ -27,10 +27,6 @@ using Orvane::Realtime::UserInventoryItem;
 
 namespace {
 
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
 OrvaneApiClient* ClientOf() {
   auto* facade = OrvaneApiManager::Instance.Get();
   return facade ? facade->Client.get() : nullptr;
@@ -54,9 +50,10 @@ bool Ask(std::string_view what, const std::function<void()>& request) {
 
 int LiveRows(const Ref<Node>& container) {
   int n = 0;
-  if (container)
+  if (container) {
     for (Node* child : container->Children())
       if (!child->Destroying()) ++n;
+  }
   return n;
 }
 
@@ -90,10 +87,11 @@ void NFTCardItemPanel::Initialize(const Tessaro::Pitchfall::CardItem& deckCard, 
 
 void NFTCardItemPanel::SetupDisplayCard(const CatalogItem& deckCard) {
   thisItem = deckCard;
-  if (DisplayCardItem)
+  if (DisplayCardItem) {
     DisplayCardItem->Setup({deckCard.name, deckCard.id, deckCard.item_id, deckCard.code,
                             ResourceProvide::GetCardItemType(deckCard.item_type),
                             static_cast<std::int16_t>(deckCard.level)});
+  }
 }
 
 std::optional<CatalogItem> NFTCardItemPanel::GetCatalogItem(const Tessaro::Pitchfall::CardItem& item) {
@@ -130,7 +128,7 @@ void TZInventoryManager::OnEnable() {
 void TZInventoryManager::OnDisable() {
   // Hiding the screen ends its routines: the next opening may fetch again.
   taskAlreadyRunning = false;
-  Show(FetchingMarketPopup, false);
+  SetShown(FetchingMarketPopup, false);
   // A screen that is going away has nothing to refresh.
   if (node().Destroying()) return;
   if (auto* client = ClientOf()) {
@@ -160,7 +158,7 @@ Routine TZInventoryManager::MarketRoutine() {
   auto* facade = OrvaneApiManager::Instance.Get();
   if (!facade || !facade->Client) co_return;
   taskAlreadyRunning = true;
-  Show(FetchingMarketPopup, true);
+  SetShown(FetchingMarketPopup, true);
   std::shared_ptr<OrvaneApiClient> client = facade->Client;
   std::optional<Orvane::Realtime::MarketList> list;
   bool failed = false;
@@ -171,7 +169,7 @@ Routine TZInventoryManager::MarketRoutine() {
     failed = true;
   }
   cardMarketList.clear();
-  Show(FetchingMarketPopup, false);
+  SetShown(FetchingMarketPopup, false);
   if (marketContent) ClearInventoryList(*marketContent);
   if (listedContent) ClearInventoryList(*listedContent);
   std::string wallet = MyWallet();
@@ -212,8 +210,8 @@ void TZInventoryManager::ShowMyListedCards() {
 }
 
 void TZInventoryManager::SetupPopups() {
-  Show(NoMarketPopup, LiveRows(marketContent) == 0);
-  Show(NoListedPopup, LiveRows(listedContent) == 0);
+  SetShown(NoMarketPopup, LiveRows(marketContent) == 0);
+  SetShown(NoListedPopup, LiveRows(listedContent) == 0);
 }
 
 void TZInventoryManager::ShowMyCardsInNFTStore() {
@@ -223,7 +221,7 @@ void TZInventoryManager::ShowMyCardsInNFTStore() {
     Orvane::Realtime::UserInventoriesItemList items;
     bool fetched = Ask("token cards", [&] { items = client->UserInventoriesItemList(); });
     auto catalog = StoredCatalog();
-    if (fetched && catalog)
+    if (fetched && catalog) {
       for (const auto& entry : items.GetNFTCards()) {
         if (CheckIfCardIsListed(entry)) continue;
         const CatalogItem* known = catalog->GetItem(entry.code);
@@ -235,8 +233,9 @@ void TZInventoryManager::ShowMyCardsInNFTStore() {
         row.node().name = entry.code;
         row.Initialize(card, *this, true, entry);
       }
+    }
   }
-  Show(NoNftPopup, LiveRows(myCardsContent) == 0);
+  SetShown(NoNftPopup, LiveRows(myCardsContent) == 0);
 }
 
 void TZInventoryManager::SetupMyNftInfoPanel(const std::optional<CatalogItem>& cardItem,
@@ -252,24 +251,27 @@ void TZInventoryManager::SetupMyNftInfoPanel(const std::optional<CatalogItem>& c
 }
 
 void TZInventoryManager::BuyNFTCardUserEvent(const MarketItem& item) {
-  if (auto* client = ClientOf())
+  if (auto* client = ClientOf()) {
     Ask("buy a card", [&] {
       client->SendUserEvent("buy_card", Orvane::Realtime::BuyCardParams{item.id, item.seller});
     });
+  }
 }
 
 void TZInventoryManager::ListNFTCardUserEvent(const std::string& cardID, int price) {
   log::Info("Card ID {}  PRice : {}", cardID, price);
-  if (auto* client = ClientOf())
+  if (auto* client = ClientOf()) {
     Ask("list a card", [&] {
       client->SendUserEvent("list_on_market", Orvane::Realtime::ListMyCardParams{cardID, price});
     });
+  }
 }
 
 void TZInventoryManager::DeListNFTCardUserEvent(const std::string& cardID) {
-  if (auto* client = ClientOf())
+  if (auto* client = ClientOf()) {
     Ask("delist a card",
         [&] { client->SendUserEvent("delist_from_market", Orvane::Realtime::DeListMyCardParams{cardID}); });
+  }
 }
 
 void TZInventoryManager::OpenedPanel(const std::string& name) {
@@ -307,6 +309,15 @@ void TZInventoryManager::ClearInventoryList(Node& container) {
   for (Node* child : container.Children()) child->Destroy();
 }
 
+void TZInventoryManager::OnInventoryFetched(const std::vector<WalletItem>& items) {
+  if (!myCardsContent || !cardTemplate) return;
+  for (const WalletItem& item : items) {
+    NFTCardItemPanel& row = cardTemplate(*myCardsContent);
+    row.node().name = item.owner;
+    if (row.DisplayCardItem) row.DisplayCardItem->Setup({item.name, "", "", "", 0, 1});
+  }
+}
+
 void TZInventoryManager::CreateCustodialWallet() {
   log::Info("Creating custodial wallet initiated");
   auto* client = ClientOf();
@@ -327,14 +338,14 @@ void TZInventoryManager::CreateCustodialWallet() {
 Routine TZInventoryManager::WalletPoll() {
   while (true) {
     ++timesWaited;
-    Show(walletCreationProcessingPopup, true);
+    SetShown(walletCreationProcessingPopup, true);
     co_await Seconds{static_cast<float>(waitSecondsForTimer)};
     std::string wallet;
     if (auto* client = ClientOf())
       Ask("user properties", [&] { wallet = client->GetUserProperties().tz_wallet; });
     if (!wallet.empty()) {
       // The address is there: the wallet is linked and the market can open.
-      Show(walletCreationProcessingPopup, false);
+      SetShown(walletCreationProcessingPopup, false);
       if (_tzuiManager) {
         _tzuiManager->InventorySyncUserEvent(ClientOf()->UserProp);
         _tzuiManager->CheckIfLoggedIn();
@@ -343,7 +354,7 @@ Routine TZInventoryManager::WalletPoll() {
       co_return;
     }
     if (timesWaited >= 4) {
-      Show(walletCreationProcessingPopup, false);
+      SetShown(walletCreationProcessingPopup, false);
       log::Error("Wallet Creation did not responded wait time :{}  Seconds",
                  waitSecondsForTimer * timesWaited);
       co_return;

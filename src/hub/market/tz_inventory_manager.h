@@ -13,6 +13,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "hub/deck/card_face.h"
+#include "hub/market/tz_ui_manager.h"
 #include "match/cards/card_item.h"
 #include "platform/rest/records.h"
 
@@ -80,6 +81,8 @@ class TZInventoryManager final : public engine::Component {
   void CreateCustodialWallet();
   static std::string ConvertAlphaToNumeric(const std::string& text);
   static void ClearInventoryList(engine::Node& container);
+  // A row under myCardsContent for each token of the wallet's own list, named after its owner.
+  void OnInventoryFetched(const std::vector<WalletItem>& items);
   // Shows the lists again after a trade.
   void Refresh();
 

@@ -2,7 +2,10 @@
 
 #include "engine/core/log.h"
 #include "foundation/events/game_events.h"
+#include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
+#include "hub/common/hub_common.h"
+#include "hub/market/tz_inventory_manager.h"
 #include "platform/rest/orvane_api_manager.h"
 
 namespace hub {
@@ -11,9 +14,7 @@ using namespace engine;
 using Orvane::Realtime::OrvaneApiManager;
 
 namespace {
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
+constexpr std::string_view kNoPairing = "Wallet pairing isn't available here.";
 }  // namespace
 
 void TZUIManager::OnStart() { StartRoutine(StartPairing()); }
@@ -24,6 +25,7 @@ Routine TZUIManager::StartPairing() {
   _isMobile = true;
   if (releaseBuild && qrImage) qrImage->node().SetActive(false);
   if (!tzManager) co_return;
+  if (pairingNotice) pairingNotice->text = tzManager->Notice();
   Ref<TZUIManager> self(*this);
   tzManager->AccountConnected = [self](const std::string& a) {
     if (self) self->OnAccountConnected(a);
@@ -52,6 +54,7 @@ void TZUIManager::OnDestroy() {
   tzManager->AccountConnected = nullptr;
   tzManager->ConnectionFailed = nullptr;
   tzManager->AccountDisconnected = nullptr;
+  tzManager.reset();
 }
 
 void TZUIManager::HandleUserLoggedIn(const Orvane::Realtime::OnUserLoggedInEvent& e) {
@@ -70,32 +73,58 @@ void TZUIManager::InventorySyncUserEvent(const Tessaro::Pitchfall::UserPropertie
 }
 
 void TZUIManager::CheckIfLoggedIn() {
-  Show(tzLoginWithQrCode, false);
-  Show(tzLoginPanel, !loggedIn_);
+  SetShown(tzLoginWithQrCode, false);
+  SetShown(tzLoginPanel, !loggedIn_);
+}
+
+void TZUIManager::OnInventoryFetched(const std::vector<WalletItem>& items) {
+  SetShown(tzLoginPanel, false);
+  if (auto* market = tzInventoryPanel ? tzInventoryPanel->Get<TZInventoryManager>() : nullptr)
+    market->OnInventoryFetched(items);
 }
 
 void TZUIManager::onButtonClicked(const std::string& purpose) {
   if (purpose == "nft") {
-    Show(tezosUI, true);
+    SetShown(tezosUI, true);
   } else if (purpose == "deeplink") {
-    if (tzManager) tzManager->ConnectByDeepLink();
+    if (tzManager) {
+      tzManager->ConnectByDeepLink();
+    } else {
+      theme::Toast(node(), kNoPairing);
+    }
   } else {
-    Show(tezosUI, false);
+    SetShown(tezosUI, false);
   }
+}
+
+void TZUIManager::ShowQrCode() {
+  if (!tzManager) {
+    theme::Toast(node(), kNoPairing);
+    return;
+  }
+  tzManager->ConnectByQrCode();
+  SetShown(tzLoginWithQrCode, true);
+}
+
+void TZUIManager::SetButtonState(ui::Button& button, bool active, bool interactable) {
+  button.node().SetActive(active);
+  button.interactable = interactable;
 }
 
 void TZUIManager::OnAccountConnected(const std::string& account) {
   if (account.empty()) return;
   log::Info("TZUIManager_AccountConnected:{}", account);
-  Show(tzInventoryPanel, true);
+  SetShown(tzInventoryPanel, true);
   std::string address = tzManager ? tzManager->ActiveAddress() : std::string();
   log::Info("Wallet:{}", address);
-  if (auto* facade = OrvaneApiManager::Instance.Get(); facade && facade->Client)
+  if (auto* facade = OrvaneApiManager::Instance.Get(); facade && facade->Client) {
     OrvaneApiManager::Guard("wallet link", [&] {
       facade->Client->SendUserEvent("tezos_wallet", Orvane::Realtime::TezosWalletEventParams{address});
     });
+  }
   foundation::Utils::EventAsync(foundation::SendFireBaseEventsEvent("wallet_connected"));
-  Show(tzLoginPanel, false);
+  SetShown(tzLoginPanel, false);
+  SetShown(tzLoginWithQrCode, false);
   loggedIn_ = true;
 }
 
@@ -106,7 +135,7 @@ void TZUIManager::OnAccountConnectionFailed(const std::string& reason) {
 void TZUIManager::OnAccountDisconnected(const std::string& reason) {
   log::Info("TZUIManager_AccountDisconnected:{}", reason);
   loggedIn_ = false;
-  Show(tzLoginPanel, true);
+  SetShown(tzLoginPanel, true);
 }
 
 void TZUIManager::OnHandshake(const std::string& pairingData) {

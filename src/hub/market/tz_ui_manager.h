@@ -7,18 +7,28 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "platform/rest/records.h"
+#include "services/wallet_pairing.h"
 
 namespace Orvane::Realtime {
 struct OnUserLoggedInEvent;
 }
 
 namespace hub {
+
+// A token as the wallet package lists it.
+struct WalletItem {
+  std::string owner;
+  std::string name;
+};
 
 // What the market needs of the wallet-pairing client. Its events arrive on the main thread.
 class WalletPairingClient {
@@ -29,7 +39,12 @@ class WalletPairingClient {
   std::function<void(const std::string& reason)> AccountDisconnected;
   std::function<void(const std::string& pairingData)> HandshakeReceived;
   virtual std::string ActiveAddress() const = 0;
+  // Starts a pairing and hands its request to a wallet app on this device.
   virtual void ConnectByDeepLink() = 0;
+  // Starts a pairing whose request a wallet app scans from the screen (HandshakeReceived brings it).
+  virtual void ConnectByQrCode() = 0;
+  // What the player should know about this client (a local stand-in says so); empty for none.
+  virtual std::string Notice() const { return {}; }
 };
 
 class TZUIManager final : public engine::Component {
@@ -43,6 +58,11 @@ class TZUIManager final : public engine::Component {
   // Where the pairing client comes from once it has started (read one frame after start).
   std::function<std::shared_ptr<WalletPairingClient>()> pairingClientFactory;
   std::shared_ptr<WalletPairingClient> tzManager;
+  // How the game announces itself to a wallet app.
+  services::WalletAppMetadata appMetadata{"Pitchfall", "https://pitchfall.example/icon.png",
+                                          "https://pitchfall.example"};
+  // Shows a client's notice on the link panel (the local stand-in says it pairs only test wallets).
+  engine::Ref<engine::ui::Text> pairingNotice;
   bool _isMobile = false;
   bool releaseBuild = false;
 
@@ -50,11 +70,16 @@ class TZUIManager final : public engine::Component {
   void InventorySyncUserEvent(const Tessaro::Pitchfall::UserProperties& prop);
   void CheckIfLoggedIn();
   void onButtonClicked(const std::string& purpose);
+  // The link panel's QR button: starts a pairing and shows its code.
+  void ShowQrCode();
+  static void SetButtonState(engine::ui::Button& button, bool active, bool interactable);
   void OnAccountConnected(const std::string& account);
   void OnAccountConnectionFailed(const std::string& reason);
   void OnAccountDisconnected(const std::string& reason);
   void OnHandshake(const std::string& pairingData);
   void HandleUserLoggedIn(const Orvane::Realtime::OnUserLoggedInEvent& e);
+  // The wallet's own token list, shown in place of the link panel; nothing calls it yet.
+  void OnInventoryFetched(const std::vector<WalletItem>& items);
 
  protected:
   void OnStart() override;

@@ -38,8 +38,12 @@ MyProfileManager& BuildProfilePopup(Node& parent, MenuManagerScript& menu) {
   Node& who = theme::Row(*parts.content, "Who", theme::size::Gap, 176);
   who.Get<ui::HorizontalLayout>()->childForceExpandWidth = false;
   profile.profileImage = theme::Avatar(who, "profileImage", 168);
+  // A long name ends in an ellipsis rather than squeezing the avatar.
+  profile.profileImage->node().Parent()->Get<ui::LayoutElement>()->minWidth = 168;
   Node& names = theme::Column(who, "Names", 4);
-  names.Add<ui::LayoutElement>().flexibleWidth = 1;
+  auto& namesSize = names.Add<ui::LayoutElement>();
+  namesSize.flexibleWidth = 1;
+  namesSize.preferredWidth = 560;
   profile.userName = theme::Label(names, "userName", "", theme::size::Heading, theme::color::Text);
   profile.userName->overflow = ui::TextOverflow::Ellipsis;
   profile.userName->wrap = false;
@@ -56,9 +60,11 @@ MyProfileManager& BuildProfilePopup(Node& parent, MenuManagerScript& menu) {
   profile.rankText->face = FontFace::Display;
   profile.levelText = theme::Label(rank, "levelText", "Level: 0", theme::size::Body, theme::color::Text);
   Node& form = theme::Row(*parts.content, "Form", 12, 80);
-  for (int i = 0; i < 5; ++i)
+  for (int i = 0; i < 5; ++i) {
     profile.matchesHistory.emplace_back(
         theme::Picture(form, "Result" + std::to_string(i + 1), "MatchMakingUI/Form_W", {72, 72}));
+  }
+  profile.noMatchesText = theme::MutedLabel(form, "noMatchesText", "Your last games show here.");
   Node& stats = theme::Column(*parts.content, "Stats", 0);
   profile.totalMatchesValueText = StatRow(stats, "totalMatchesValueText", "Matches");
   profile.totalGamesWonValueText = StatRow(stats, "totalGamesWonValueText", "Won");
@@ -159,8 +165,10 @@ UnlockTheme& BuildUnlockPopup(Node& parent, CongratulationsPanelScript& congratu
   Node& price = theme::Row(*parts.content, "PriceRow", 12, 96);
   popup.PriceLogo = theme::Picture(price, "PriceLogo", "Catalogs/Chips01", {80, 80});
   popup.Price = theme::Label(price, "Price", "", theme::size::Heading, theme::color::Gold);
-  theme::PrimaryButton(*parts.content, "UnlockWithCoins", "Unlock")
-      .OnClick(popup, &UnlockTheme::UnlockWithCoins);
+  auto& unlockButton = theme::PrimaryButton(*parts.content, "UnlockWithCoins", "Unlock");
+  unlockButton.OnClick(popup, &UnlockTheme::UnlockWithCoins);
+  // Usable while the stored coin total isn't negative.
+  unlockButton.node().Add<CheckMinimumBet>();
   theme::SecondaryButton(*parts.content, "StoreButton", "Get more coins")
       .OnClick(popup, &UnlockTheme::StoreButton);
   popup.congratulationsPanel = congratulations;

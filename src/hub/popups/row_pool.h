@@ -88,6 +88,25 @@ using UserInventorieObjectPool = PooledRow<UserInventoriesPoolTag>;
 using UserTransactionsPool = RowPool<UserTransactionsPoolTag, StrayRow::DestroyKeepHeader>;
 using UserTransactionObjectPool = PooledRow<UserTransactionsPoolTag>;
 
+// Hands every row under `content` back to `pool` (collected first: returning a row moves it).
+template <class Pool>
+void ReturnRows(engine::Node* content, Pool* pool) {
+  if (!content || !pool) return;
+  std::vector<engine::Node*> children = content->Children();
+  for (engine::Node* child : children) pool->ReturnObject(*child);
+}
+
+// A row from `pool` under `content`, at scale 1 and, unless `keepPosition`, at the origin.
+template <class Row, class Pool>
+Row* TakeRow(engine::Node* content, Pool* pool, bool keepPosition = false) {
+  if (!content || !pool) return nullptr;
+  engine::Node& row = pool->GetObject();
+  row.SetParent(*content);
+  if (!keepPosition) row.anchoredPosition = {};
+  row.localScale = engine::Vec3::One();
+  return row.template Get<Row>();
+}
+
 // The rebuild every pooled list shares. `Row` is the row's component with Setup(const Entry*): nullptr is
 // the single placeholder row of an absent list.
 template <class Entry, class Row, class Pool>
@@ -107,12 +126,7 @@ class PooledList {
     RemoveItems();
     AddItems();
   }
-  void RemoveItems() {
-    if (!contentPanel || !pool) return;
-    // Collected first: returning a row moves it out of the content.
-    std::vector<engine::Node*> children = contentPanel->Children();
-    for (engine::Node* child : children) pool->ReturnObject(*child);
-  }
+  void RemoveItems() { ReturnRows(contentPanel.Get(), pool.Get()); }
   void AddItems() {
     if (!itemList) {
       CreateItem(nullptr);
@@ -122,12 +136,7 @@ class PooledList {
       if (!filter || filter(entry)) CreateItem(&entry);
   }
   Row* CreateItem(const Entry* entry) {
-    if (!contentPanel || !pool) return nullptr;
-    engine::Node& row = pool->GetObject();
-    row.SetParent(*contentPanel);
-    row.anchoredPosition = {};
-    row.localScale = engine::Vec3::One();
-    Row* view = row.template Get<Row>();
+    Row* view = TakeRow<Row>(contentPanel.Get(), pool.Get());
     if (view) view->Setup(entry);
     return view;
   }

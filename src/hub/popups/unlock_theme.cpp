@@ -161,9 +161,10 @@ void UnlockTheme::OnUpdate() {
   if (rewardSucess) {
     closeButton();
     Orvane::Realtime::RedeemResponse reply;
-    if (auto cache = OrvaneIngameApiManager::Instance)
+    if (auto cache = OrvaneIngameApiManager::Instance) {
       OrvaneApiManager::Guard(
           "redeem", [&] { TolerateUnreadableReply("redeem", [&] { reply = cache->Redeem(AdReedemCode); }); });
+    }
     rewardSucess = false;
     StartRoutine(AfterRewardSucess(reply));
   }

@@ -40,6 +40,7 @@ void MyProfileManager::SetupProperties() {
     image->node().SetActive(shown);
     if (shown) theme::SetSprite(*image, ResultSpritePath(properties.gh_last[i]));
   }
+  if (noMatchesText) noMatchesText->node().SetActive(properties.gh_last.empty());
   UpdateUserRank(properties);
 }
 

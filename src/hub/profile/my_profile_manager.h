@@ -20,6 +20,8 @@ class MyProfileManager final : public engine::Component {
       totalGamesLostValueText, totalGamesTieValueText, totalWicketsValueText, totalFoursValueText,
       totalSixValueText, ballsPlayedValueText, ballsBowledValueText;
   std::vector<engine::Ref<engine::ui::Image>> matchesHistory;
+  // Stands in the strip while no game has been played.
+  engine::Ref<engine::ui::Text> noMatchesText;
 
   void SetupProperties();
   void Initialize() { SetupProperties(); }

@@ -26,11 +26,12 @@ std::string Rounded(float value) { return std::to_string(static_cast<long>(std::
 std::string Plain(float value) { return std::to_string(static_cast<long>(value)); }
 
 void Fill(ComparisonBar& bar, float highest, float player, bool rounded) {
-  for (auto* slider : {bar.highest.Get(), bar.player.Get()})
+  for (auto* slider : {bar.highest.Get(), bar.player.Get()}) {
     if (slider) {
       slider->minValue = 0;
       slider->maxValue = highest + player;
     }
+  }
   if (bar.highest) bar.highest->SetValue(highest, false);
   if (bar.player) bar.player->SetValue(player, false);
   float shownHighest = bar.highest ? bar.highest->Value() : highest;
@@ -84,12 +85,13 @@ void ProfileView::UpdateView(const Profile& profile) {
     ProfileScrollContainer->SetLocalPosition({0.1f, -384.3f, node().LocalPosition().z});
 
   const ProfileInfo& info = profile.profileInfo;
-  if (m_playerIcon)
+  if (m_playerIcon) {
     if (auto* assets = GetRuntime().Service<engine::Assets>()) {
       std::string name =
           info.profilePic == "default" ? "PlayerJoin-SprPlayerProfileIcon" : "ProfilePics-" + info.profilePic;
       if (auto sprite = assets->LoadSprite("TP_Atlas/UI_Mainmenu/" + name)) m_playerIcon->sprite = sprite;
     }
+  }
   Write(m_playerNameText, info.playerName);
   Write(m_playerLevelText, info.playerLevel);
   Write(m_honorRankText, std::to_string(info.playerHonorRank));

@@ -4,6 +4,7 @@
 #include "foundation/events/game_events.h"
 #include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
+#include "hub/common/hub_common.h"
 #include "hub/popups/unlock_theme.h"
 #include "hub/rewards/daily_rewards_manager.h"
 #include "hub/store/shared_panels.h"
@@ -15,12 +16,6 @@ namespace hub {
 using namespace engine;
 using Orvane::Realtime::OrvaneApiManager;
 using Orvane::Realtime::OrvaneIngameApiManager;
-
-namespace {
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-}  // namespace
 
 void DailyRewardItemScript::OnEnable() {
   if (auto* cache = OrvaneIngameApiManager::Instance.Get()) RewardResponse(cache->DailyRewardResponses);
@@ -46,20 +41,20 @@ void DailyRewardItemScript::SetItem(const Orvane::Realtime::DailyRewardItem& ite
 void DailyRewardItemScript::SetupUI(bool collected, bool isCurrent) {
   if (collected) {
     if (backGroundImage) theme::SetSprite(*backGroundImage, ClaimedSprite);
-    Show(checkMark, true);
-    Show(blockedImage, false);
-    Show(CurrentGo, false);
+    SetShown(checkMark, true);
+    SetShown(blockedImage, false);
+    SetShown(CurrentGo, false);
   } else if (isCurrent) {
     if (backGroundImage) theme::SetSprite(*backGroundImage, UnClaimedSprite);
-    Show(checkMark, false);
-    Show(blockedImage, false);
-    Show(CurrentGo, true);
+    SetShown(checkMark, false);
+    SetShown(blockedImage, false);
+    SetShown(CurrentGo, true);
   } else {
     if (backGroundImage)
       theme::SetSprite(*backGroundImage, FutureSprite.empty() ? ClaimedSprite : FutureSprite);
-    Show(checkMark, false);
-    Show(CurrentGo, false);
-    Show(blockedImage, true);
+    SetShown(checkMark, false);
+    SetShown(CurrentGo, false);
+    SetShown(blockedImage, true);
   }
 }
 
@@ -96,7 +91,7 @@ void DailyRewardItemScript::Claimed() {
   if (ClaimButtonText) ClaimButtonText->text = "CLAIMED";
   if (chips) chips->color = disabledColor;
   if (background) background->color = disabledColor;
-  Show(glow, false);
+  SetShown(glow, false);
 }
 
 void DailyRewardItemScript::DailyRewardClaimed(const foundation::OnClaimedDailyReward& e) {
@@ -106,7 +101,7 @@ void DailyRewardItemScript::DailyRewardClaimed(const foundation::OnClaimedDailyR
 void DailyRewardItemScript::SetupClaimed(int currentDay) {
   if (currentDay < serialNo) return;
   if (backGroundImage) theme::SetSprite(*backGroundImage, ClaimedSprite);
-  Show(checkMark, true);
+  SetShown(checkMark, true);
 }
 
 }  // namespace hub

@@ -5,6 +5,7 @@
 #include "foundation/preferences/session_preferences.h"
 #include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
+#include "hub/common/hub_common.h"
 #include "hub/popups/unlock_theme.h"
 #include "hub/rewards/daily_reward_item_script.h"
 #include "hub/store/shared_panels.h"
@@ -17,12 +18,6 @@ using namespace engine;
 using Orvane::Realtime::ClaimDailyRewardResponse;
 using Orvane::Realtime::OrvaneApiManager;
 using Orvane::Realtime::OrvaneIngameApiManager;
-
-namespace {
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-}  // namespace
 
 void DailyRewardsManager::OnEnable() {
   foundation::EventManager::Instance().AddListener(*this, &DailyRewardsManager::OnUserLoggedIn);
@@ -47,12 +42,12 @@ void DailyRewardsManager::OnStart() {
 }
 
 void DailyRewardsManager::Open() {
-  Show(panel, true);
+  SetShown(panel, true);
   // The first showing starts the panel, which asks by itself once the data is there.
   if (started_) CheckDailyRewardStatus();
 }
 
-void DailyRewardsManager::Close() { Show(panel, false); }
+void DailyRewardsManager::Close() { SetShown(panel, false); }
 
 void DailyRewardsManager::OnUserLoggedIn(const Orvane::Realtime::OnUserLoggedInEvent& e) {
   HandleId = e.UserData.handle;
@@ -72,12 +67,12 @@ void DailyRewardsManager::CheckDailyRewardStatus() {
 
 void DailyRewardsManager::CheckStatusResponse(const ClaimDailyRewardResponse& r) {
   if (r.reward_status == rewardAvailableStatus || r.reward_status == rewardReset) {
-    Show(ConfettiEffect, true);
+    SetShown(ConfettiEffect, true);
     SetupDailyRewards(r, false, true);
     SetLeftPanel(r.current);
     if (ClaimBtn) ClaimBtn->node().SetActive(true);
   } else if (r.reward_status == no_rewardStatus) {
-    Show(ConfettiEffect, false);
+    SetShown(ConfettiEffect, false);
     SetLeftPanel(r.last);
     if (ClaimBtn) ClaimBtn->node().SetActive(false);
     SetupDailyRewards(r, false, false);
@@ -89,12 +84,13 @@ void DailyRewardsManager::SetupDailyRewards(const ClaimDailyRewardResponse& r, b
   for (auto& cell : DailyRewardItems) {
     if (!cell) continue;
     int n = cell->serialNo;
-    if (collected)
+    if (collected) {
       cell->SetupUI(n <= r.current, false);
-    else if (rewardAvailable)
+    } else if (rewardAvailable) {
       cell->SetupUI(n < r.current, n == r.current);
-    else
+    } else {
       cell->SetupUI(n <= r.last, false);
+    }
   }
 }
 
@@ -129,9 +125,10 @@ void DailyRewardsManager::ClaimDailyReward() {
 std::string DailyRewardsManager::ClaimKey() const {
   std::string handle = HandleId;
   // The login event may have come before the panel was enabled: the signed-in user names the player then.
-  if (handle.empty())
+  if (handle.empty()) {
     if (auto* facade = OrvaneApiManager::Instance.Get(); facade && facade->Client && facade->Client->UserData)
       handle = facade->Client->UserData->handle;
+  }
   return handle + " DailyReward";
 }
 
@@ -154,7 +151,7 @@ void DailyRewardsManager::ClaimResponse(const ClaimDailyRewardResponse& r) {
       }
     }
     if (OrvaneApiManager::Instance) OrvaneApiManager::Instance->RefreshChipsAndGems();
-    Show(ConfettiEffect, false);
+    SetShown(ConfettiEffect, false);
   } else if (r.reward_status == no_rewardStatus) {
     if (ClaimBtn) ClaimBtn->node().SetActive(false);
     SetupDailyRewards(r, false, false);

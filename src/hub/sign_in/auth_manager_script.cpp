@@ -190,11 +190,12 @@ void AuthManagerScript::HandleGoogleLoginError(const std::string& msg) { ShowErr
 void AuthManagerScript::HandleFBLoginSuccess() {
   auto facade = OrvaneApiManager::Instance;
   // The facade holds no session of its own: storing its token would sign the player out.
-  if (!facade || !facade->Session) {
+  std::optional<Orvane::Session> session = facade ? facade->Session : std::nullopt;
+  if (!session) {
     engine::log::Warn("Facebook login reported without a session; nothing stored");
     return;
   }
-  SessionPreferences::SetAccessToken(facade->Session->Token());
+  SessionPreferences::SetAccessToken(session->Token());
   ClearForm();
   CloseLoginPanel();
 }

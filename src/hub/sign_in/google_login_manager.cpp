@@ -2,11 +2,14 @@
 
 #include "foundation/preferences/session_preferences.h"
 #include "hub/common/hub_common.h"
+#include "hub/sign_in/auth_manager_script.h"
+#include "hub/sign_in/start_scene_ui_manager_script.h"
 #include "platform/rest/orvane_api_manager.h"
 #include "services/google_sign_in.h"
 
 namespace hub {
 
+using namespace engine;
 using Orvane::Realtime::OrvaneApiManager;
 
 namespace {
@@ -54,6 +57,11 @@ void GoogleLoginManager::OnDisconnect() {
 void GoogleLoginManager::AddStatusText(const std::string& text) {
   if (messages.size() >= kStatusLines) messages.pop_front();
   messages.push_back(text);
+  // The status area shows the kept lines, newest last.
+  if (!statusText) return;
+  std::string shown;
+  for (const auto& line : messages) shown += (shown.empty() ? "" : "\n") + line;
+  statusText->text = shown;
 }
 
 void GoogleLoginManager::AddToInformation(const std::string& text) {
@@ -66,6 +74,32 @@ void GoogleLoginManager::OnAuthenticationFinishedWithFirebase(const services::Go
   if (auto facade = OrvaneApiManager::Instance)
     TolerateUnreadableReply("Google login", [&] { facade->GoogleLogin(result.idToken); });
   AddStatusText("Welcome: " + result.account.displayName + "!");
+  // Signed in: the login panel has closed, and this screen goes with it.
+  auto start = StartSceneUiManagerScript::Instance;
+  if (start && start->AuthPanel && !start->AuthPanel->Shown()) SetShown(LandinPanel, false);
+}
+
+void GoogleLoginManager::CheckFirebaseDependencies() {
+  // The local identity platform has nothing to download: its check always completes, and the platform is
+  // either installed or missing.
+  if (!services::GoogleSignIn::Current())
+    AddToInformation("Could not resolve all identity service dependencies: Unavailable");
+}
+
+void GoogleLoginManager::OnAuthenticationFinished(const services::GoogleSignInResult& result) {
+  if (result.canceled) {
+    AddToInformation("Canceled");
+    return;
+  }
+  if (!result.success) {
+    AddToInformation(result.error.empty() ? "Got Unexpected Exception?!?"
+                                          : "Got Error: Failed " + result.error);
+    return;
+  }
+  auto facade = OrvaneApiManager::Instance;
+  if (facade && facade->Client)
+    OrvaneApiManager::Guard("Google login", [&] { facade->Client->GoogleLogin(result.idToken); });
+  AddToInformation("Welcome: " + result.account.displayName + "!");
 }
 
 engine::Routine GoogleLoginManager::LoginSuccess() {

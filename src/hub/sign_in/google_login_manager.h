@@ -35,6 +35,10 @@ class GoogleLoginManager final : public engine::Component {
   void AddStatusText(const std::string& text);
   void AddToInformation(const std::string& text);
   void OnAuthenticationFinishedWithFirebase(const services::GoogleSignInResult& result);
+  // Not reached from the screen's buttons: a dependency check of the identity platform, and a
+  // continuation that reports each outcome in the status area and calls the REST client directly.
+  void CheckFirebaseDependencies();
+  void OnAuthenticationFinished(const services::GoogleSignInResult& result);
 
  protected:
   void OnCreate() override { instance = this; }

@@ -44,6 +44,8 @@ AuthManagerScript& BuildLoginScreen(Node& parent) {
   auth.GoogleSignInBtn = google.node();
   theme::LinkButton(form, "OpenSignUp", "New here? Create an account")
       .OnClick(auth, &AuthManagerScript::SignUpClick);
+  // The secondary Google screen is wired by the scene, which builds it over this panel.
+  theme::LinkButton(form, "OpenGoogleOptions", "More Google sign-in options");
   page.SetActive(false);
   return auth;
 }

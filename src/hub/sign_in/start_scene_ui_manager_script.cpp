@@ -89,6 +89,8 @@ void StartSceneUiManagerScript::PreloadEnded() {
   SetShown(PreloadFailedPanel, true);
 }
 
+engine::Routine StartSceneUiManagerScript::LoadInterstitialAd() { co_await engine::Seconds{0.1f}; }
+
 void StartSceneUiManagerScript::RetryPreload() {
   SetShown(PreloadFailedPanel, false);
   auto cache = OrvaneIngameApiManager::Instance;

@@ -55,6 +55,8 @@ class StartSceneUiManagerScript final : public engine::Component {
   void UnlockAvatar(const std::string& id, engine::SpritePtr avatar, std::function<void()> unlockedStatus);
   // The retry of a failed preload.
   void RetryPreload();
+  // Kept from the ad network's start-up wait; nothing starts it.
+  engine::Routine LoadInterstitialAd();
 
   void HandleRequestFailed(const Orvane::Realtime::OnPlatformRequestFailed& event);
 

@@ -14,41 +14,21 @@ using Orvane::Realtime::OrvaneApiManager;
 
 Ref<FriendGroupsManagerScript> FriendGroupsManagerScript::Instance;
 
-namespace {
-void Show(const Ref<Node>& node, bool shown) {
-  if (node && node->ActiveSelf() != shown) node->SetActive(shown);
-}
-void ShowText(const Ref<ui::Text>& text, bool shown) {
-  if (text && text->node().ActiveSelf() != shown) text->node().SetActive(shown);
-}
-void Set(const Ref<ui::Text>& text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-void Clear(const Ref<ui::InputField>& field) {
-  if (field) field->SetValue("");
-}
-bool Refused(const std::string& status) { return status == Orvane::Realtime::kErrorStatus; }
-}  // namespace
-
 // --- Rows and lists
 // ------------------------------------------------------------------------------------------
 
 void FriendGroupItemScript::Setup(const FriendGroupItem* entry, FriendGroupScrollList& list) {
   List = Ref<FriendGroupScrollList>(list);
-  isEmpty = !entry;
-  for (const auto* t : {&Name_1, &Description_1, &Name, &Description}) ShowText(*t, !isEmpty);
-  Show(InfoBtn, !isEmpty);
-  ShowText(Message, isEmpty);
+  ShowGroupRowParts(*this, !entry, "No Groups found..");
   if (!entry) {
     Item.reset();
-    Set(Message, "No Groups found..");
     return;
   }
   Item = *entry;
   node().name = entry->name;
-  Set(Name, entry->name);
+  SetText(Name, entry->name);
   // The second line shows the group's id.
-  Set(Description, entry->id);
+  SetText(Description, entry->id);
 }
 
 void FriendGroupItemScript::HandleInfoBtn() {
@@ -57,36 +37,15 @@ void FriendGroupItemScript::HandleInfoBtn() {
 }
 
 void FriendGroupScrollList::RefreshDisplay() {
-  ReturnRows(contentPanel.Get(), pool.Get());
-  auto make = [this](const FriendGroupItem* entry) {
-    if (auto* row = TakeRow<FriendGroupItemScript>(contentPanel.Get(), pool.Get())) row->Setup(entry, *this);
-  };
-  if (!FGroupList) {
-    make(nullptr);
-    return;
-  }
-  for (const auto& group : *FGroupList) make(&group);
+  RebuildRows<FriendGroupItemScript>(*this, contentPanel.Get(), pool.Get(),
+                                     FGroupList ? &*FGroupList : nullptr);
 }
 
 void FriendGroupMemberItemScript::Setup(const FriendGroupMemberItem* entry,
                                         FriendGroupMemberScrollList& list) {
   scrollList = Ref<FriendGroupMemberScrollList>(list);
-  empty = !entry;
-  if (Image) Show(Ref<Node>(Image->node()), !empty);
-  ShowText(Handle, !empty);
-  ShowText(Name, !empty);
-  Show(ActionBtn, !empty);
-  ShowText(Message, empty);
-  if (!entry) {
-    item.reset();
-    Set(Message, "No data...");
-    return;
-  }
-  item = *entry;
-  node().name = entry->handle;
-  Set(Name, entry->name + (entry->role == MemberStatus::Admin ? " (Admin)" : ""));
-  Set(Handle, entry->handle);
-  if (entry->role == MemberStatus::Self || entry->role == MemberStatus::SelfAdmin) Show(ActionBtn, false);
+  item = entry ? std::optional(*entry) : std::nullopt;
+  FillMemberRow(*this, entry);
 }
 
 void FriendGroupMemberItemScript::HandleActionsBtn() {
@@ -96,7 +55,7 @@ void FriendGroupMemberItemScript::HandleActionsBtn() {
 void FriendGroupMemberScrollList::OnStart() {
   if (!MemberList) {
     DisplayMode = ViewMode::Member;
-    Set(ListName, "Members List");
+    SetText(ListName, "Members List");
     RefreshDisplay();
   }
 }
@@ -111,28 +70,23 @@ void FriendGroupMemberScrollList::Setup(const std::optional<std::vector<FriendGr
     MemberList.reset();
   }
   DisplayMode = mode;
-  Set(ListName, "Members List");
+  SetText(ListName, "Members List");
   RefreshDisplay();
 }
 
 void FriendGroupMemberScrollList::RefreshDisplay() {
-  // The member list keeps each row where it was placed.
-  ReturnRows(contentPanel.Get(), FgroupObjectPool.Get());
-  auto make = [this](const FriendGroupMemberItem* entry) {
-    if (auto* row = TakeRow<FriendGroupMemberItemScript>(contentPanel.Get(), FgroupObjectPool.Get(), true))
-      row->Setup(entry, *this);
-  };
-  if (!MemberList) {
-    make(nullptr);
-    return;
-  }
-  if (DisplayMode != ViewMode::Member) return;
-  for (const auto& m : *MemberList) make(&m);
+  // Rows only in the members view; the member list keeps each row where it was placed.
+  static const std::vector<FriendGroupMemberItem> kNone;
+  const std::vector<FriendGroupMemberItem>* shown = !MemberList                       ? nullptr
+                                                    : DisplayMode == ViewMode::Member ? &*MemberList
+                                                                                      : &kNone;
+  RebuildRows<FriendGroupMemberItemScript>(*this, contentPanel.Get(), FgroupObjectPool.Get(), shown, {},
+                                           true);
 }
 
-void FriendGroupMemberScrollList::ShowActions() { Show(GroupActionsPanel, true); }
+void FriendGroupMemberScrollList::ShowActions() { SetShown(GroupActionsPanel, true); }
 
-void FriendGroupMemberScrollList::HandleEditGroupBtn() { Show(GroupActionsPanel, false); }
+void FriendGroupMemberScrollList::HandleEditGroupBtn() { SetShown(GroupActionsPanel, false); }
 
 void FriendGroupMemberScrollList::ShowMembers() {
   DisplayMode = ViewMode::Member;
@@ -172,13 +126,13 @@ void FriendGroupsManagerScript::OnDestroy() {
 
 void FriendGroupsManagerScript::OnEnable() {
   FG_ShowUserFriendsGroups();
-  for (const auto* f : {&newFGName, &newFGDescription, &FriendIdToAddToGroups}) Clear(*f);
-  Clear(UpdateName);
-  for (const auto* t : {&fgCreateStatus, &fgAddFriendStatus, &fgUpdateNameStatus}) Set(*t, "");
+  for (const auto* f : {&newFGName, &newFGDescription, &FriendIdToAddToGroups}) ClearInput(*f);
+  ClearInput(UpdateName);
+  for (const auto* t : {&fgCreateStatus, &fgAddFriendStatus, &fgUpdateNameStatus}) SetText(*t, "");
 }
 
 void FriendGroupsManagerScript::Open() {
-  Show(panel, true);
+  SetShown(panel, true);
   OpenFriendsListPanel();
 }
 
@@ -189,21 +143,22 @@ void FriendGroupsManagerScript::FG_ShowUserFriendsGroups() {
 
 void FriendGroupsManagerScript::FG_CreateFriendsGroup() {
   if (!newFGName || !newFGDescription || newFGName->Value().empty() || newFGDescription->Value().empty()) {
-    Set(fgCreateStatus, "Fields cannot be empty");
+    SetText(fgCreateStatus, "Fields cannot be empty");
     return;
   }
-  Set(fgCreateStatus, "");
+  SetText(fgCreateStatus, "");
   if (OrvaneApiManager::Instance)
     OrvaneApiManager::Instance->CreateFriendsGroup(newFGName->Value(), newFGDescription->Value());
 }
 
 void FriendGroupsManagerScript::FriendGroup_ShowInfo(const FriendGroupItem& group) {
   GroupItem = group;
-  Show(FriendsGroupInfoPanel, true);
-  Set(FriendsGroupInfoTitleText, group.name);
-  if (OrvaneApiManager::Instance)
+  SetShown(FriendsGroupInfoPanel, true);
+  SetText(FriendsGroupInfoTitleText, group.name);
+  if (OrvaneApiManager::Instance) {
     TolerateUnreadableReply("friend group",
                             [&] { OrvaneApiManager::Instance->GetFriendGroupInfo(group.id); });
+  }
 }
 
 void FriendGroupsManagerScript::AddFriendsToFriendsGroup() {
@@ -215,17 +170,12 @@ void FriendGroupsManagerScript::AddFriendsToFriendsGroup() {
 
 void FriendGroupsManagerScript::UpdateFriendGroup() {
   if (!GroupItem || !UpdateName || UpdateName->Value().empty()) {
-    Set(fgUpdateNameStatus, "Field cannot be empty");
+    SetText(fgUpdateNameStatus, "Field cannot be empty");
     return;
   }
   if (!OrvaneApiManager::Instance) return;
-  nameBeforeRename_ = GroupItem->name;
-  OrvaneApiManager::Instance->UpdateFriendGroupName(*GroupItem, UpdateName->Value());
-  // No reply came (the request failed): the group keeps its name.
-  if (nameBeforeRename_) {
-    GroupItem->name = *nameBeforeRename_;
-    nameBeforeRename_.reset();
-  }
+  rename_.Send(GroupItem->name,
+               [&] { OrvaneApiManager::Instance->UpdateFriendGroupName(*GroupItem, UpdateName->Value()); });
 }
 
 void FriendGroupsManagerScript::DeleteFriendsGroup() {
@@ -235,20 +185,20 @@ void FriendGroupsManagerScript::DeleteFriendsGroup() {
                           [&] { facade->Client->DeleteFriendsGroup(GroupItem->id); });
 }
 
-void FriendGroupsManagerScript::CloseFriendsGroupPanel() { Show(panel, false); }
+void FriendGroupsManagerScript::CloseFriendsGroupPanel() { SetShown(panel, false); }
 
-void FriendGroupsManagerScript::CloseInfoPanel() { Show(FriendsGroupInfoPanel, false); }
+void FriendGroupsManagerScript::CloseInfoPanel() { SetShown(FriendsGroupInfoPanel, false); }
 
 void FriendGroupsManagerScript::OpenFriendsListPanel() {
-  Show(FriendsGroupPanel, true);
-  Show(AddFriendsGroupPanel, false);
+  SetShown(FriendsGroupPanel, true);
+  SetShown(AddFriendsGroupPanel, false);
   if (FriendsGroupPanelBtn) theme::SetTabSelected(*FriendsGroupPanelBtn, true);
   if (AddFriendsGroupPanelBtn) theme::SetTabSelected(*AddFriendsGroupPanelBtn, false);
 }
 
 void FriendGroupsManagerScript::OpenAddFriendsPanel() {
-  Show(FriendsGroupPanel, false);
-  Show(AddFriendsGroupPanel, true);
+  SetShown(FriendsGroupPanel, false);
+  SetShown(AddFriendsGroupPanel, true);
   if (FriendsGroupPanelBtn) theme::SetTabSelected(*FriendsGroupPanelBtn, false);
   if (AddFriendsGroupPanelBtn) theme::SetTabSelected(*AddFriendsGroupPanelBtn, true);
 }
@@ -256,47 +206,41 @@ void FriendGroupsManagerScript::OpenAddFriendsPanel() {
 void FriendGroupsManagerScript::OnCreateFriendGroups(const Orvane::Realtime::FriendGroups& reply) {
   // A refusal comes back without the group: it is not reported as made.
   if (reply.name.empty()) {
-    Set(fgCreateStatus, "Group not created");
+    SetText(fgCreateStatus, "Group not created");
     return;
   }
-  Clear(newFGName);
-  Clear(newFGDescription);
-  Set(fgCreateStatus, reply.name + " Group Created Successfully");
+  ClearInput(newFGName);
+  ClearInput(newFGDescription);
+  SetText(fgCreateStatus, reply.name + " Group Created Successfully");
   FG_ShowUserFriendsGroups();
 }
 
 void FriendGroupsManagerScript::OnGetListOfFriendsGroups(const Orvane::Realtime::FriendGroupItemList& list) {
   if (!FGroupList) return;
-  if (list.List.empty())
+  if (list.List.empty()) {
     FGroupList->FGroupList.reset();
-  else
+  } else {
     FGroupList->FGroupList = list.List;
+  }
   FGroupList->RefreshDisplay();
 }
 
 void FriendGroupsManagerScript::OnAddFriend(const Orvane::Realtime::AddMember& reply) {
-  Clear(FriendIdToAddToGroups);
-  Set(fgAddFriendStatus, reply.msg);
+  ClearInput(FriendIdToAddToGroups);
+  SetText(fgAddFriendStatus, reply.msg);
 }
 
 void FriendGroupsManagerScript::OnFriendGroupNameUpdate(const FriendGroupItem& reply) {
-  if (Refused(reply.status) || reply.name.empty()) {
-    // The platform kept the old name; so does the held group.
-    if (GroupItem && nameBeforeRename_) GroupItem->name = *nameBeforeRename_;
-    nameBeforeRename_.reset();
-    Set(fgUpdateNameStatus, reply.msg.empty() ? std::string("Group Name not updated") : reply.msg);
-    return;
-  }
-  nameBeforeRename_.reset();
-  Set(fgUpdateNameStatus, "Group Name updated successfully");
-  Clear(UpdateName);
-  Set(FriendsGroupInfoTitleText, reply.name);
+  rename_.ShowReply(reply.status == Orvane::Realtime::kErrorStatus || reply.name.empty(), reply.msg,
+                    reply.name, GroupItem ? &GroupItem->name : nullptr, fgUpdateNameStatus, UpdateName,
+                    FriendsGroupInfoTitleText);
 }
 
 void FriendGroupsManagerScript::OnGetFriendGroupInfo(const Orvane::Realtime::FriendGroupResponse& reply) {
-  Set(FriendsGroupInfoTitleText, reply.info.name);
+  SetText(FriendsGroupInfoTitleText, reply.info.name);
   GroupItem = reply.info;
   std::vector<FriendGroupMemberItem> members;
+  members.reserve(reply.members.size());
   for (const auto& m : reply.members) members.emplace_back(m.handle, m.name, m.id, m.role);
   if (FriendGroupMemberList)
     FriendGroupMemberList->Setup(members, FriendGroupMemberScrollList::ViewMode::Member);

@@ -120,8 +120,7 @@ class FriendGroupsManagerScript final : public engine::Component {
   void OnDestroy() override;
 
  private:
-  // The name the held group had before a rename was sent, until the reply says whether it took.
-  std::optional<std::string> nameBeforeRename_;
+  HeldRename rename_;
 };
 
 }  // namespace hub

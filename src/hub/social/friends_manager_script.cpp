@@ -14,24 +14,15 @@ using Orvane::Realtime::FriendItem;
 using Orvane::Realtime::FriendStatus;
 using Orvane::Realtime::OrvaneApiManager;
 
-namespace {
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-void ShowText(const Ref<ui::Text>& text, bool shown) {
-  if (text) text->node().SetActive(shown);
-}
-}  // namespace
-
 // --- A row -------------------------------------------------------------------------------------------------
 
 void FriendItemScript::SetHandle() {
   if (Image) Image->node().SetActive(!empty);
-  ShowText(Handle, !empty);
-  ShowText(Name, !empty);
-  Show(InviteBtn, false);
-  Show(Dpbg, !empty);
-  ShowText(Message, empty);
+  SetShown(Handle, !empty);
+  SetShown(Name, !empty);
+  SetShown(InviteBtn, false);
+  SetShown(Dpbg, !empty);
+  SetShown(Message, empty);
 }
 
 void FriendItemScript::Setup(const FriendItem* entry, FriendScrollList& list) {
@@ -43,13 +34,13 @@ void FriendItemScript::Setup(const FriendItem* entry, FriendScrollList& list) {
     list.SetMode(*entry, false);
     if (Name) Name->text = entry->name;
     if (Handle) Handle->text = entry->handle;
-    Show(ActionBtn, true);
+    SetShown(ActionBtn, true);
     node().name = entry->handle;
   } else {
     item.reset();
     empty = true;
     SetHandle();
-    Show(ActionBtn, false);
+    SetShown(ActionBtn, false);
     if (Message) Message->text = "No Friends yet... Try adding friends.";
   }
 }
@@ -127,11 +118,11 @@ void FriendScrollList::SetMode(const FriendItem& item, bool isEmpty) {
 }
 
 void FriendScrollList::ActionsOn(const std::optional<FriendItem>& entry) {
-  if (entry) Show(ActionsGroup, true);
+  if (entry) SetShown(ActionsGroup, true);
   if (CloseBtnFriendsPanel) CloseBtnFriendsPanel->node().SetActive(true);
 }
 
-void FriendScrollList::CloseActions() { Show(ActionsGroup, false); }
+void FriendScrollList::CloseActions() { SetShown(ActionsGroup, false); }
 
 void FriendScrollList::HandleActionBtn(const std::string& action) {
   if (!FriendIteminAction) return;
@@ -148,10 +139,11 @@ void FriendScrollList::ActionItem(const FriendItem& entry, const std::string& ac
   } else if (action == "accept_challenge") {
     if (auto* attribution = services::Attribution::Current())
       attribution->TrackEvent("Pitchfall", {{"0", "Selected"}});
-    if (foundation::FirebaseController::Instance)
+    if (foundation::FirebaseController::Instance) {
       foundation::FirebaseController::Instance->LogFirebaseEvent(
           foundation::FirebaseController::Games::Pitchfall,
           foundation::FirebaseController::ParameterType::GameSelection, "Selected");
+    }
     GetRuntime().Scenes().LoadAsync("Pitchfall", LoadMode::Additive);
     return;
   } else {
@@ -186,7 +178,7 @@ void FriendsManagerScript::OnEnable() {
 }
 
 void FriendsManagerScript::Open() {
-  Show(panel, true);
+  SetShown(panel, true);
   OpenFriendsListPanel();
   ShowFriendList();
 }
@@ -198,12 +190,13 @@ void FriendsManagerScript::SendFriendRequestM() {
 
 void FriendsManagerScript::ShowFriendList() {
   std::string name;
-  if (FriendToggle && FriendToggle->IsOn())
+  if (FriendToggle && FriendToggle->IsOn()) {
     name = "FriendsToggle";
-  else if (InvitesToggle && InvitesToggle->IsOn())
+  } else if (InvitesToggle && InvitesToggle->IsOn()) {
     name = "InvitesToggle";
-  else if (BlockedToggle && BlockedToggle->IsOn())
+  } else if (BlockedToggle && BlockedToggle->IsOn()) {
     name = "BlockedToggle";
+  }
   ShowFriendList(name);
 }
 
@@ -213,20 +206,20 @@ void FriendsManagerScript::ShowFriendList(const std::string& toggleName) {
 }
 
 void FriendsManagerScript::OpenFriendsListPanel() {
-  Show(FriendsPanel, true);
-  Show(AddFriendsPanel, false);
+  SetShown(FriendsPanel, true);
+  SetShown(AddFriendsPanel, false);
   if (FriendsPanelBtn) theme::SetTabSelected(*FriendsPanelBtn, true);
   if (AddFriendsPanelBtn) theme::SetTabSelected(*AddFriendsPanelBtn, false);
 }
 
 void FriendsManagerScript::OpenAddFriendsPanel() {
-  Show(FriendsPanel, false);
-  Show(AddFriendsPanel, true);
+  SetShown(FriendsPanel, false);
+  SetShown(AddFriendsPanel, true);
   if (FriendsPanelBtn) theme::SetTabSelected(*FriendsPanelBtn, false);
   if (AddFriendsPanelBtn) theme::SetTabSelected(*AddFriendsPanelBtn, true);
 }
 
-void FriendsManagerScript::CloseFriendsPanel() { Show(panel, false); }
+void FriendsManagerScript::CloseFriendsPanel() { SetShown(panel, false); }
 
 void FriendsManagerScript::OnSendFriendRequest(const Orvane::Realtime::FriendResponse& reply, bool accepted) {
   // A refused request keeps the handle so it can be corrected.
@@ -238,19 +231,21 @@ void FriendsManagerScript::OnSendFriendRequest(const Orvane::Realtime::FriendRes
 void FriendsManagerScript::OnGetFriendsList(const Orvane::Realtime::FriendsItemList& list,
                                             const std::string& toggleName) {
   FriendStatus mode;
-  if (toggleName == "FriendsToggle")
+  if (toggleName == "FriendsToggle") {
     mode = FriendStatus::Friend;
-  else if (toggleName == "InvitesToggle")
+  } else if (toggleName == "InvitesToggle") {
     mode = FriendStatus::Invited;
-  else if (toggleName == "BlockedToggle")
+  } else if (toggleName == "BlockedToggle") {
     mode = FriendStatus::Blocked;
-  else
+  } else {
     return;
+  }
   if (!FriendListt) return;
-  if (list.List.empty())
+  if (list.List.empty()) {
     FriendListt->Setup(std::nullopt, mode);
-  else
+  } else {
     FriendListt->Setup(list.List, mode);
+  }
 }
 
 }  // namespace hub

@@ -16,18 +16,6 @@ using Orvane::Realtime::OrvaneApiManager;
 Ref<GroupsManagerScript> GroupsManagerScript::Instance;
 
 namespace {
-void Show(const Ref<Node>& node, bool shown) {
-  if (node && node->ActiveSelf() != shown) node->SetActive(shown);
-}
-void ShowText(const Ref<ui::Text>& text, bool shown) {
-  if (text && text->node().ActiveSelf() != shown) text->node().SetActive(shown);
-}
-void Set(const Ref<ui::Text>& text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-void Clear(const Ref<ui::InputField>& field) {
-  if (field) field->SetValue("");
-}
 std::string ValueOf(const Ref<ui::InputField>& field) { return field ? field->Value() : std::string(); }
 Orvane::Realtime::OrvaneApiClient* ClientOf() {
   auto* facade = OrvaneApiManager::Instance.Get();
@@ -40,19 +28,15 @@ Orvane::Realtime::OrvaneApiClient* ClientOf() {
 
 void GroupItemScript::Setup(const GroupItem* entry, GroupScrollList& list) {
   List = Ref<GroupScrollList>(list);
-  isEmpty = !entry;
-  for (const auto* t : {&Name_1, &Description_1, &Name, &Description}) ShowText(*t, !isEmpty);
-  Show(InfoBtn, !isEmpty);
-  ShowText(Message, isEmpty);
+  ShowGroupRowParts(*this, !entry, "No Groups found");
   if (!entry) {
     Item.reset();
-    Set(Message, "No Groups found");
     return;
   }
   Item = *entry;
   node().name = entry->name;
-  Set(Name, ": " + entry->name);
-  Set(Description, ": " + entry->desc);
+  SetText(Name, ": " + entry->name);
+  SetText(Description, ": " + entry->desc);
 }
 
 void GroupItemScript::HandleInfoBtn() {
@@ -65,16 +49,11 @@ void GroupItemScript::HandleJoinBtn() {
 }
 
 void GroupScrollList::RefreshDisplay() {
-  ReturnRows(contentPanel.Get(), pool.Get());
-  auto make = [this](const GroupItem* entry) {
-    if (auto* row = TakeRow<GroupItemScript>(contentPanel.Get(), pool.Get())) row->Setup(entry, *this);
+  std::function<bool(const GroupItem&)> mine = [](const GroupItem& group) {
+    return group.role == GroupStatus::Admin || group.role == GroupStatus::Member;
   };
-  if (!GroupList) {
-    make(nullptr);
-    return;
-  }
-  for (const auto& group : *GroupList)
-    if (!mineOnly || group.role == GroupStatus::Admin || group.role == GroupStatus::Member) make(&group);
+  RebuildRows<GroupItemScript>(*this, contentPanel.Get(), pool.Get(), GroupList ? &*GroupList : nullptr,
+                               mineOnly ? mine : nullptr);
 }
 
 void GroupScrollList::SearchGroupBtn() {
@@ -86,22 +65,8 @@ void GroupScrollList::SearchGroupBtn() {
 
 void GroupMemberItemScript::Setup(const MemberItem* entry, GroupMemberScrollList& list) {
   scrollList = Ref<GroupMemberScrollList>(list);
-  empty = !entry;
-  if (Image) Show(Ref<Node>(Image->node()), !empty);
-  ShowText(Handle, !empty);
-  ShowText(Name, !empty);
-  Show(ActionBtn, !empty);
-  ShowText(Message, empty);
-  if (!entry) {
-    Item.reset();
-    Set(Message, "No data...");
-    return;
-  }
-  Item = *entry;
-  node().name = entry->handle;
-  Set(Name, entry->name + (entry->role == MemberStatus::Admin ? " (Admin)" : ""));
-  Set(Handle, entry->handle);
-  if (entry->role == MemberStatus::Self || entry->role == MemberStatus::SelfAdmin) Show(ActionBtn, false);
+  Item = entry ? std::optional(*entry) : std::nullopt;
+  FillMemberRow(*this, entry);
 }
 
 void GroupMemberItemScript::HandleActionsBtn() {
@@ -116,13 +81,14 @@ void GroupMemberScrollList::Setup(const std::vector<MemberItem>& list, ViewMode 
                                   const std::optional<GroupItem>& group) {
   groupInfo = group;
   std::vector<MemberItem> entries = list;
-  for (auto& m : entries)
+  for (auto& m : entries) {
     if (!SelfHandle.empty() && m.handle == SelfHandle) {
       m.name += " (You)";
       if (m.role == MemberStatus::Admin) m.role = MemberStatus::SelfAdmin;
       if (m.role == MemberStatus::Member) m.role = MemberStatus::Self;
       break;
     }
+  }
   MemberList.emplace();
   JoinList.emplace();
   BlockedList.emplace();
@@ -137,28 +103,20 @@ void GroupMemberScrollList::Setup(const std::vector<MemberItem>& list, ViewMode 
   RefreshDisplay();
   if (groupInfo && groupInfo->role == GroupStatus::Admin) {
     for (const auto* n : {&MembersToggle, &JoinRequestsToggle, &BlockedToggle, &ActionsButton})
-      Show(*n, true);
+      SetShown(*n, true);
   } else {
-    for (const auto* n : {&MembersToggle, &JoinRequestsToggle, &BlockedToggle}) Show(*n, false);
-    if (groupInfo && groupInfo->access) Show(ActionsButton, true);
+    for (const auto* n : {&MembersToggle, &JoinRequestsToggle, &BlockedToggle}) SetShown(*n, false);
+    if (groupInfo && groupInfo->access) SetShown(ActionsButton, true);
   }
 }
 
 void GroupMemberScrollList::RefreshDisplay() {
-  ReturnRows(contentPanel.Get(), groupObjectPool.Get());
-  auto make = [this](const MemberItem* entry) {
-    if (auto* row = TakeRow<GroupMemberItemScript>(contentPanel.Get(), groupObjectPool.Get()))
-      row->Setup(entry, *this);
-  };
-  if (!MemberList) {
-    make(nullptr);
-    return;
-  }
-  const std::optional<std::vector<MemberItem>>* shown = DisplayMode == ViewMode::Member ? &MemberList
-                                                        : DisplayMode == ViewMode::Join ? &JoinList
-                                                                                        : &BlockedList;
-  if (*shown)
-    for (const auto& m : **shown) make(&m);
+  static const std::vector<MemberItem> kNone;
+  const std::optional<std::vector<MemberItem>>& mode = DisplayMode == ViewMode::Member ? MemberList
+                                                       : DisplayMode == ViewMode::Join ? JoinList
+                                                                                       : BlockedList;
+  const std::vector<MemberItem>* shown = !MemberList ? nullptr : mode ? &*mode : &kNone;
+  RebuildRows<GroupMemberItemScript>(*this, contentPanel.Get(), groupObjectPool.Get(), shown);
 }
 
 void GroupMemberScrollList::ShowMemberActions(const MemberItem& entry) {
@@ -169,37 +127,37 @@ void GroupMemberScrollList::ShowMemberActions(const MemberItem& entry) {
   currentMemberItem = entry;
   switch (entry.role) {
     case MemberStatus::Member:
-      Show(MemberAdminActionsPanel, true);
+      SetShown(MemberAdminActionsPanel, true);
       break;
     case MemberStatus::Admin:
-      Show(GroupAdminActionsPanel, true);
+      SetShown(GroupAdminActionsPanel, true);
       break;
     case MemberStatus::Join:
-      Show(InvitesAdminActionsPanel, true);
+      SetShown(InvitesAdminActionsPanel, true);
       break;
     case MemberStatus::Block:
-      Show(BlockedAdminActionsPanel, true);
+      SetShown(BlockedAdminActionsPanel, true);
       break;
     default:
       break;
   }
 }
 
-void GroupMemberScrollList::ShowActions() { Show(GroupActionsPanel, true); }
+void GroupMemberScrollList::ShowActions() { SetShown(GroupActionsPanel, true); }
 
 void GroupMemberScrollList::CloseActionPanels() {
   for (const auto* p : {&GroupActionsPanel, &GroupAdminActionsPanel, &MemberAdminActionsPanel,
                         &InvitesAdminActionsPanel, &BlockedAdminActionsPanel, &GroupUpdatePanel})
-    Show(*p, false);
+    SetShown(*p, false);
 }
 
 void GroupMemberScrollList::HandleEditGroupBtn() {
-  Show(GroupActionsPanel, false);
-  Show(GroupUpdatePanel, true);
+  SetShown(GroupActionsPanel, false);
+  SetShown(GroupUpdatePanel, true);
 }
 
 void GroupMemberScrollList::HandleLeaveGroupBtn() {
-  Show(GroupActionsPanel, false);
+  SetShown(GroupActionsPanel, false);
   auto* screen = GroupsManagerScript::Instance.Get();
   auto* client = ClientOf();
   if (!screen || !client) return;
@@ -208,13 +166,13 @@ void GroupMemberScrollList::HandleLeaveGroupBtn() {
 }
 
 void GroupMemberScrollList::HandleDeleteGroupBtn() {
-  Show(GroupAdminActionsPanel, false);
+  SetShown(GroupAdminActionsPanel, false);
   auto* screen = GroupsManagerScript::Instance.Get();
   auto* client = ClientOf();
   if (!screen || !client || screen->Currentgroupid.empty()) return;
   std::string id = screen->Currentgroupid;
   OrvaneApiManager::Guard("delete a group", [&] { client->DeleteGroup(id); });
-  Show(screen->GroupInfoPanel, false);
+  SetShown(screen->GroupInfoPanel, false);
   screen->ShowUserGroups();
 }
 
@@ -272,12 +230,12 @@ void GroupsManagerScript::OnDestroy() {
 }
 
 void GroupsManagerScript::OnEnable() {
-  Clear(memberId);
+  ClearInput(memberId);
   ShowUserGroups();
 }
 
 void GroupsManagerScript::Open() {
-  Show(panel, true);
+  SetShown(panel, true);
   // The signed-in player's own entry is the one with their handle.
   if (auto* client = ClientOf(); client && client->UserData && GroupMemberList)
     GroupMemberList->SelfHandle = client->UserData->handle;
@@ -285,17 +243,17 @@ void GroupsManagerScript::Open() {
 }
 
 void GroupsManagerScript::ShowUserGroups() {
-  Clear(NewGroupName);
-  Clear(Description);
-  Set(CreateGroupStatusMessage, "");
+  ClearInput(NewGroupName);
+  ClearInput(Description);
+  SetText(CreateGroupStatusMessage, "");
   if (OrvaneApiManager::Instance)
     TolerateUnreadableReply("groups", [] { OrvaneApiManager::Instance->ListOfUserGroups(); });
 }
 
 void GroupsManagerScript::ShowAllGroups() {
-  Clear(NewGroupName);
-  Clear(Description);
-  Set(CreateGroupStatusMessage, "");
+  ClearInput(NewGroupName);
+  ClearInput(Description);
+  SetText(CreateGroupStatusMessage, "");
   if (OrvaneApiManager::Instance)
     TolerateUnreadableReply("groups", [] { OrvaneApiManager::Instance->ListOfAllGroups(); });
 }
@@ -305,7 +263,7 @@ void GroupsManagerScript::toggleBTn() { isprivate = btn_access && btn_access->Is
 void GroupsManagerScript::CreateGroup() {
   toggleBTn();
   if (ValueOf(NewGroupName).empty() || ValueOf(Description).empty()) {
-    Set(CreateGroupStatusMessage, "Fields cannot be empty");
+    SetText(CreateGroupStatusMessage, "Fields cannot be empty");
     return;
   }
   if (OrvaneApiManager::Instance)
@@ -313,29 +271,31 @@ void GroupsManagerScript::CreateGroup() {
 }
 
 void GroupsManagerScript::Group_ShowGroupInfo(const std::string& id) {
-  Show(GroupPanels, true);
-  Show(GroupInfoPanel, true);
+  SetShown(GroupPanels, true);
+  SetShown(GroupInfoPanel, true);
   if (GroupMemberList) GroupMemberList->CloseActionPanels();
   if (!id.empty() && OrvaneApiManager::Instance)
     TolerateUnreadableReply("group", [&] { OrvaneApiManager::Instance->GetGroupInfo(id); });
 }
 
 void GroupsManagerScript::Group_ShowGroupUsersList() {
-  if (MembersToggle && MembersToggle->IsOn())
+  if (MembersToggle && MembersToggle->IsOn()) {
     Group_ShowGroupUsersList(0);
-  else if (JoinToggle && JoinToggle->IsOn())
+  } else if (JoinToggle && JoinToggle->IsOn()) {
     Group_ShowGroupUsersList(1);
-  else if (BlockToggle && BlockToggle->IsOn())
+  } else if (BlockToggle && BlockToggle->IsOn()) {
     Group_ShowGroupUsersList(2);
+  }
 }
 
 void GroupsManagerScript::Group_ShowGroupUsersList(int view) {
   static const char* const kFilters[] = {"members", "requests", "blocked"};
   if (view < 0 || view > 2) return;
-  if (OrvaneApiManager::Instance)
+  if (OrvaneApiManager::Instance) {
     TolerateUnreadableReply("group members", [&] {
       OrvaneApiManager::Instance->FilterGroupMemberList(Currentgroupid, kFilters[view], view);
     });
+  }
 }
 
 void GroupsManagerScript::AddMember() {
@@ -345,17 +305,12 @@ void GroupsManagerScript::AddMember() {
 
 void GroupsManagerScript::UpdateGroupName() {
   if (!item || ValueOf(GroupNameChange).empty()) {
-    Set(GroupNameChangeStatusMessage, "Field cannot be empty");
+    SetText(GroupNameChangeStatusMessage, "Field cannot be empty");
     return;
   }
   if (!OrvaneApiManager::Instance) return;
-  nameBeforeRename_ = item->name;
-  OrvaneApiManager::Instance->UpdateGroupName(*item, ValueOf(GroupNameChange));
-  // No reply came (the request failed): the group keeps its name.
-  if (nameBeforeRename_) {
-    item->name = *nameBeforeRename_;
-    nameBeforeRename_.reset();
-  }
+  rename_.Send(item->name,
+               [&] { OrvaneApiManager::Instance->UpdateGroupName(*item, ValueOf(GroupNameChange)); });
 }
 
 void GroupsManagerScript::GroupDelete1() {
@@ -389,24 +344,25 @@ void GroupsManagerScript::SearchGroups(const std::string& text) {
   });
   // The search tab shows the group found.
   if (!SearchGroupList) return;
-  if (found)
+  if (found) {
     SearchGroupList->GroupList = std::vector<GroupItem>{*found};
-  else
+  } else {
     SearchGroupList->GroupList.reset();
+  }
   SearchGroupList->RefreshDisplay();
 }
 
-void GroupsManagerScript::CloseGroupsPanel() { Show(panel, false); }
+void GroupsManagerScript::CloseGroupsPanel() { SetShown(panel, false); }
 
 void GroupsManagerScript::CloseGroupInfo() {
   if (GroupMemberList) GroupMemberList->CloseActionPanels();
-  Show(GroupInfoPanel, false);
+  SetShown(GroupInfoPanel, false);
 }
 
 void GroupsManagerScript::ShowTab(Node* shown) {
-  Show(GroupsPanel, shown == GroupsPanel.Get());
-  Show(SearchGroupsPanel, shown == SearchGroupsPanel.Get());
-  Show(CreateGroupsPanel, shown == CreateGroupsPanel.Get());
+  SetShown(GroupsPanel, shown == GroupsPanel.Get());
+  SetShown(SearchGroupsPanel, shown == SearchGroupsPanel.Get());
+  SetShown(CreateGroupsPanel, shown == CreateGroupsPanel.Get());
   if (GroupsPanelBtn) theme::SetTabSelected(*GroupsPanelBtn, shown == GroupsPanel.Get());
   if (SearchGroupsPanelBtn) theme::SetTabSelected(*SearchGroupsPanelBtn, shown == SearchGroupsPanel.Get());
   if (CreateGroupsPanelBtn) theme::SetTabSelected(*CreateGroupsPanelBtn, shown == CreateGroupsPanel.Get());
@@ -418,40 +374,43 @@ void GroupsManagerScript::OpenCreateGroupsPanel() { ShowTab(CreateGroupsPanel.Ge
 
 void GroupsManagerScript::OnGetUserGroupsList(const Orvane::Realtime::GroupItemList& list) {
   if (!GroupList) return;
-  if (list.List.empty())
+  if (list.List.empty()) {
     GroupList->GroupList.reset();
-  else
+  } else {
     GroupList->GroupList = list.List;
+  }
   GroupList->RefreshDisplay();
 }
 
 void GroupsManagerScript::OnGetAllGroupsList(const Orvane::Realtime::GroupItemList& list) {
   if (!SearchGroupList) return;
-  if (list.List.empty())
+  if (list.List.empty()) {
     SearchGroupList->GroupList.reset();
-  else
+  } else {
     SearchGroupList->GroupList = list.List;
+  }
   SearchGroupList->RefreshDisplay();
 }
 
 void GroupsManagerScript::OnCreateGroup(const Orvane::Realtime::Groups& reply) {
   // A refusal comes back without the group: it is not reported as made.
   if (reply.id.empty() && reply.name.empty()) {
-    Set(CreateGroupStatusMessage, "Group not created");
+    SetText(CreateGroupStatusMessage, "Group not created");
     return;
   }
-  Set(CreateGroupStatusMessage, "Created Group Successfully");
-  Clear(NewGroupName);
-  Clear(Description);
+  SetText(CreateGroupStatusMessage, "Created Group Successfully");
+  ClearInput(NewGroupName);
+  ClearInput(Description);
   if (OrvaneApiManager::Instance)
     TolerateUnreadableReply("groups", [] { OrvaneApiManager::Instance->ListOfUserGroups(); });
 }
 
 void GroupsManagerScript::OnGetGroupInfo(const Orvane::Realtime::GroupResponse& reply) {
-  Set(GroupInfoTitleText, reply.info.name);
+  SetText(GroupInfoTitleText, reply.info.name);
   item = reply.info;
   Currentgroupid = reply.info.id;
   std::vector<MemberItem> members;
+  members.reserve(reply.members.size());
   for (const auto& m : reply.members) members.emplace_back(m.handle, m.name, m.id, m.role);
   if (GroupMemberList) GroupMemberList->Setup(members, GroupMemberScrollList::ViewMode::Member, item);
 }
@@ -463,21 +422,14 @@ void GroupsManagerScript::OnGetFilteredGroupMembersList(const Orvane::Realtime::
 }
 
 void GroupsManagerScript::OnAddMember(const Orvane::Realtime::AddMember& reply) {
-  Clear(memberId);
-  Set(AddMemberToGroupStatusMessage, reply.msg);
+  ClearInput(memberId);
+  SetText(AddMemberToGroupStatusMessage, reply.msg);
 }
 
 void GroupsManagerScript::OnGroupNameUpdate(const GroupItem& reply) {
-  if (reply.status == Orvane::Realtime::kErrorStatus || reply.name.empty()) {
-    if (item && nameBeforeRename_) item->name = *nameBeforeRename_;
-    nameBeforeRename_.reset();
-    Set(GroupNameChangeStatusMessage, reply.msg.empty() ? std::string("Group Name not updated") : reply.msg);
-    return;
-  }
-  nameBeforeRename_.reset();
-  Set(GroupNameChangeStatusMessage, "Group Name updated successfully");
-  Clear(GroupNameChange);
-  Set(GroupInfoTitleText, reply.name);
+  rename_.ShowReply(reply.status == Orvane::Realtime::kErrorStatus || reply.name.empty(), reply.msg,
+                    reply.name, item ? &item->name : nullptr, GroupNameChangeStatusMessage, GroupNameChange,
+                    GroupInfoTitleText);
 }
 
 }  // namespace hub

@@ -161,7 +161,7 @@ class GroupsManagerScript final : public engine::Component {
 
  private:
   void ShowTab(engine::Node* shown);
-  std::optional<std::string> nameBeforeRename_;
+  HeldRename rename_;
 };
 
 }  // namespace hub

@@ -1,10 +1,17 @@
 #pragma once
-// The pools of the social lists (friends, friend groups and their members, groups and their members) and
-// the one step every one of their rebuilds shares. A row made by one pool is never kept by another.
+// The pools of the social lists (friends, friend groups and their members, groups and their members), the
+// rebuild they share and the row and rename steps the two group screens share. A row made by one pool is
+// never kept by another.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "hub/common/hub_common.h"
 #include "hub/popups/row_pool.h"
+#include "platform/rest/records.h"
 
 namespace hub {
 
@@ -25,23 +32,72 @@ using GroupObjectPool = PooledRow<GroupPoolTag>;
 using GroupMemberSimpleObjectPool = RowPool<GroupMemberPoolTag, StrayRow::Destroy>;
 using GroupMemberObjectPool = PooledRow<GroupMemberPoolTag>;
 
-// Hands every row under `content` back to `pool` (collected first: returning a row moves it).
-template <class Pool>
-void ReturnRows(engine::Node* content, Pool* pool) {
-  if (!content || !pool) return;
-  std::vector<engine::Node*> children = content->Children();
-  for (engine::Node* child : children) pool->ReturnObject(*child);
+// A social list's rebuild: every row under `content` goes back to `pool`; then the placeholder row when
+// `entries` is null, otherwise one row for each entry that `shown` keeps (all when unset). Rows are set up
+// with Setup(entry, list).
+template <class Row, class Entry, class Pool, class List>
+void RebuildRows(List& list, engine::Node* content, Pool* pool, const std::vector<Entry>* entries,
+                 const std::function<bool(const Entry&)>& shown = {}, bool keepPosition = false) {
+  ReturnRows(content, pool);
+  auto make = [&](const Entry* entry) {
+    if (auto* row = TakeRow<Row>(content, pool, keepPosition)) row->Setup(entry, list);
+  };
+  if (!entries) {
+    make(nullptr);
+    return;
+  }
+  for (const Entry& entry : *entries)
+    if (!shown || shown(entry)) make(&entry);
 }
 
-// A row from `pool` under `content`, at scale 1 and, unless `keepPosition`, at the origin.
-template <class Row, class Pool>
-Row* TakeRow(engine::Node* content, Pool* pool, bool keepPosition = false) {
-  if (!content || !pool) return nullptr;
-  engine::Node& row = pool->GetObject();
-  row.SetParent(*content);
-  if (!keepPosition) row.anchoredPosition = {};
-  row.localScale = engine::Vec3::One();
-  return row.template Get<Row>();
+// The parts of a group row of either group screen, shown for a group and swapped for the message in the
+// placeholder.
+template <class Row>
+void ShowGroupRowParts(Row& row, bool placeholder, std::string_view message) {
+  row.isEmpty = placeholder;
+  for (const auto* t : {&row.Name_1, &row.Description_1, &row.Name, &row.Description})
+    SetShown(*t, !placeholder);
+  SetShown(row.InfoBtn, !placeholder);
+  SetShown(row.Message, placeholder);
+  if (placeholder) SetText(row.Message, std::string(message));
 }
+
+// A member row of either group screen: the name (marked when an admin's) over the handle, with no actions
+// on the player's own entry; the placeholder reads "No data...".
+template <class Row, class Entry>
+void FillMemberRow(Row& row, const Entry* entry) {
+  using Orvane::Realtime::MemberStatus;
+  row.empty = !entry;
+  if (row.Image) SetShown(engine::Ref<engine::Node>(row.Image->node()), !row.empty);
+  SetShown(row.Handle, !row.empty);
+  SetShown(row.Name, !row.empty);
+  SetShown(row.ActionBtn, !row.empty);
+  SetShown(row.Message, row.empty);
+  if (!entry) {
+    SetText(row.Message, "No data...");
+    return;
+  }
+  row.node().name = entry->handle;
+  SetText(row.Name, entry->name + (entry->role == MemberStatus::Admin ? " (Admin)" : ""));
+  SetText(row.Handle, entry->handle);
+  if (entry->role == MemberStatus::Self || entry->role == MemberStatus::SelfAdmin)
+    SetShown(row.ActionBtn, false);
+}
+
+// A group rename: the client writes the new name into the held record before it sends it, so the old name
+// is kept until the reply says whether the platform took the new one, and goes back when it didn't or
+// when no reply came.
+class HeldRename {
+ public:
+  void Send(std::string& held, const std::function<void()>& request);
+  // Shows the reply in `status`; a name that took also clears `field` and titles the details with it.
+  void ShowReply(bool refused, const std::string& msg, const std::string& newName, std::string* held,
+                 const engine::Ref<engine::ui::Text>& status,
+                 const engine::Ref<engine::ui::InputField>& field,
+                 const engine::Ref<engine::ui::Text>& title);
+
+ private:
+  std::optional<std::string> before_;
+};
 
 }  // namespace hub

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "foundation/theme/theme.h"
+#include "hub/common/screen_parts.h"
 #include "hub/social/friend_groups_manager_script.h"
 #include "hub/social/friends_manager_script.h"
 #include "hub/social/groups_manager_script.h"
@@ -12,30 +13,6 @@ namespace hub {
 using namespace engine;
 
 namespace {
-
-Node& Area(Node& parent, std::string name, float top, float bottom = 48) {
-  Node& area = parent.AddChild(std::move(name));
-  area.Stretch();
-  area.sizeDelta = {-96, -(top + bottom)};
-  area.anchoredPosition = {0, (bottom - top) / 2};
-  return area;
-}
-
-Node& TopRow(Node& parent, std::string name, float y) {
-  Node& tabs = theme::Row(parent, std::move(name));
-  tabs.SetAnchors({0, 1}, {1, 1});
-  tabs.pivot = {0.5f, 1};
-  tabs.sizeDelta = {0, 120};
-  tabs.anchoredPosition = {0, -y};
-  return tabs;
-}
-
-template <class Pool>
-Pool& MakePool(Node& pools, std::string name, std::function<Node&(Node&)> rowTemplate) {
-  auto& pool = pools.AddChild(std::move(name)).Add<Pool>();
-  pool.rowTemplate = std::move(rowTemplate);
-  return pool;
-}
 
 ui::Text& RowText(Node& row, std::string name, float width, Color color = theme::color::Text) {
   auto& t = theme::Label(row, std::move(name), "", theme::size::Body, color);
@@ -93,33 +70,76 @@ theme::PopupParts ActionsPopup(Node& parent, std::string name, std::string_view 
   return parts;
 }
 
+// The row templates of the two group screens, whose rows have alike parts.
+template <class Row>
+std::function<Node&(Node&)> GroupRow(std::string name) {
+  return [name](Node& p) -> Node& {
+    RowParts parts = PersonRow(p, name, false, "HandleInfoBtn", "Open");
+    auto& row = parts.row->Add<Row>();
+    row.Name = Ref<ui::Text>(*parts.name);
+    row.Description = Ref<ui::Text>(*parts.second);
+    row.Message = Ref<ui::Text>(*parts.message);
+    row.InfoBtn = Ref<Node>(parts.button->node());
+    parts.button->OnClick(row, &Row::HandleInfoBtn);
+    return *parts.row;
+  };
+}
+template <class Row>
+std::function<Node&(Node&)> MemberRow(std::string name) {
+  return [name](Node& p) -> Node& {
+    RowParts parts = PersonRow(p, name, false, "HandleActionsBtn", "...");
+    // Inside a popup's column.
+    parts.row->sizeDelta = {792, 168};
+    auto& row = parts.row->Add<Row>();
+    row.Name = Ref<ui::Text>(*parts.name);
+    row.Handle = Ref<ui::Text>(*parts.second);
+    row.Message = Ref<ui::Text>(*parts.message);
+    row.ActionBtn = Ref<Node>(parts.button->node());
+    parts.button->OnClick(row, &Row::HandleActionsBtn);
+    return *parts.row;
+  };
+}
+
+// A social screen's page: the controller, a header whose back button closes it, a hidden holder of the
+// row pools and the row of tabs under the header.
+struct SocialPage {
+  Node* page = nullptr;
+  Node* pools = nullptr;
+  Node* tabs = nullptr;
+};
+template <class Screen>
+SocialPage SocialScreen(Node& parent, std::string name, std::string_view title, std::string backName,
+                        void (Screen::*close)()) {
+  SocialPage parts;
+  Node& page = theme::Page(parent, std::move(name));
+  auto& screen = page.Add<Screen>();
+  screen.panel = Ref<Node>(page);
+  PageHeader(page, title, std::move(backName), screen, close);
+  parts.page = &page;
+  parts.pools = &page.AddChild("Pools");
+  parts.pools->SetActive(false);
+  parts.tabs = &TabBar(page, "Tabs", 216);
+  return parts;
+}
+
 }  // namespace
 
 // --- Friends
 // ------------------------------------------------------------------------------------------------
 
 FriendsManagerScript& BuildFriendsScreen(Node& parent) {
-  Node& page = theme::Page(parent, "FriendsScreen");
-  auto& friends = page.Add<FriendsManagerScript>();
-  friends.panel = Ref<Node>(page);
-  ui::Button* back = nullptr;
-  theme::Header(page, "FRIENDS", &back, "CloseFriendsPanel");
-  back->OnClick(friends, &FriendsManagerScript::CloseFriendsPanel);
-  Node& pools = page.AddChild("Pools");
-  pools.SetActive(false);
-
-  Node& tabs = TopRow(page, "Tabs", 216);
-  tabs.sizeDelta = {-96, 120};
-  auto& listTab = theme::TabButton(tabs, "OpenFriendsListPanel", "MY FRIENDS");
-  listTab.OnClick(friends, &FriendsManagerScript::OpenFriendsListPanel);
-  auto& addTab = theme::TabButton(tabs, "OpenAddFriendsPanel", "ADD A FRIEND");
-  addTab.OnClick(friends, &FriendsManagerScript::OpenAddFriendsPanel);
-  friends.FriendsPanelBtn = Ref<ui::Button>(listTab);
-  friends.AddFriendsPanelBtn = Ref<ui::Button>(addTab);
+  SocialPage social = SocialScreen(parent, "FriendsScreen", "FRIENDS", "CloseFriendsPanel",
+                                   &FriendsManagerScript::CloseFriendsPanel);
+  Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
+  auto& friends = *page.Get<FriendsManagerScript>();
+  Tab(tabs, "OpenFriendsListPanel", "MY FRIENDS", friends, &FriendsManagerScript::OpenFriendsListPanel,
+      friends.FriendsPanelBtn);
+  Tab(tabs, "OpenAddFriendsPanel", "ADD A FRIEND", friends, &FriendsManagerScript::OpenAddFriendsPanel,
+      friends.AddFriendsPanelBtn);
 
   Node& listPanel = Area(page, "FriendsPanel", 360, 192);
   friends.FriendsPanel = Ref<Node>(listPanel);
-  Node& toggles = TopRow(listPanel, "Toggles", 0);
+  Node& toggles = TabBar(listPanel, "Toggles", 0, 0);
   auto& group = toggles.Add<ui::ToggleGroup>();
   auto& friendToggle = theme::TabToggle(toggles, "FriendsToggle", "FRIENDS", &group);
   auto& invitesToggle = theme::TabToggle(toggles, "InvitesToggle", "INVITES", &group);
@@ -216,40 +236,22 @@ FriendsManagerScript& BuildFriendsScreen(Node& parent) {
 // --- Friend groups ---------------------------------------------------------------------------------------
 
 FriendGroupsManagerScript& BuildFriendGroupsScreen(Node& parent) {
-  Node& page = theme::Page(parent, "FriendGroupsScreen");
-  auto& screen = page.Add<FriendGroupsManagerScript>();
-  screen.panel = Ref<Node>(page);
-  ui::Button* back = nullptr;
-  theme::Header(page, "FRIEND GROUPS", &back, "CloseFriendsGroupPanel");
-  back->OnClick(screen, &FriendGroupsManagerScript::CloseFriendsGroupPanel);
-  Node& pools = page.AddChild("Pools");
-  pools.SetActive(false);
-
-  Node& tabs = TopRow(page, "Tabs", 216);
-  tabs.sizeDelta = {-96, 120};
-  auto& listTab = theme::TabButton(tabs, "OpenFriendsGroupsList", "MY GROUPS");
-  listTab.OnClick(screen, &FriendGroupsManagerScript::OpenFriendsListPanel);
-  auto& createTab = theme::TabButton(tabs, "OpenCreateFriendsGroup", "CREATE");
-  createTab.OnClick(screen, &FriendGroupsManagerScript::OpenAddFriendsPanel);
-  screen.FriendsGroupPanelBtn = Ref<ui::Button>(listTab);
-  screen.AddFriendsGroupPanelBtn = Ref<ui::Button>(createTab);
+  SocialPage social = SocialScreen(parent, "FriendGroupsScreen", "FRIEND GROUPS", "CloseFriendsGroupPanel",
+                                   &FriendGroupsManagerScript::CloseFriendsGroupPanel);
+  Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
+  auto& screen = *page.Get<FriendGroupsManagerScript>();
+  Tab(tabs, "OpenFriendsGroupsList", "MY GROUPS", screen, &FriendGroupsManagerScript::OpenFriendsListPanel,
+      screen.FriendsGroupPanelBtn);
+  Tab(tabs, "OpenCreateFriendsGroup", "CREATE", screen, &FriendGroupsManagerScript::OpenAddFriendsPanel,
+      screen.AddFriendsGroupPanelBtn);
 
   Node& listPanel = Area(page, "FriendsGroupPanel", 360);
   screen.FriendsGroupPanel = Ref<Node>(listPanel);
   auto& list = listPanel.Add<FriendGroupScrollList>();
   screen.FGroupList = Ref<FriendGroupScrollList>(list);
   list.contentPanel = Ref<Node>(theme::ScrollList(listPanel, "FGroupList", 12));
-  list.pool = Ref<FriendGroupSimpleObjectPool>(
-      MakePool<FriendGroupSimpleObjectPool>(pools, "FriendGroupPool", [](Node& p) -> Node& {
-        RowParts parts = PersonRow(p, "FriendGroupItem", false, "HandleInfoBtn", "Open");
-        auto& row = parts.row->Add<FriendGroupItemScript>();
-        row.Name = Ref<ui::Text>(*parts.name);
-        row.Description = Ref<ui::Text>(*parts.second);
-        row.Message = Ref<ui::Text>(*parts.message);
-        row.InfoBtn = Ref<Node>(parts.button->node());
-        parts.button->OnClick(row, &FriendGroupItemScript::HandleInfoBtn);
-        return *parts.row;
-      }));
+  list.pool = Ref<FriendGroupSimpleObjectPool>(MakePool<FriendGroupSimpleObjectPool>(
+      pools, "FriendGroupPool", GroupRow<FriendGroupItemScript>("FriendGroupItem")));
 
   Node& createPanel = Area(page, "AddFriendsGroupPanel", 360);
   screen.AddFriendsGroupPanel = Ref<Node>(createPanel);
@@ -269,6 +271,8 @@ FriendGroupsManagerScript& BuildFriendGroupsScreen(Node& parent) {
   screen.FriendsGroupInfoPanel = Ref<Node>(*info.root);
   info.close->OnClick(screen, &FriendGroupsManagerScript::CloseInfoPanel);
   screen.FriendsGroupInfoTitleText = Ref<ui::Text>(*info.title);
+  // A player's group name: the body face has the letters of more scripts than the display face.
+  info.title->face = FontFace::BodyBold;
   Node& members = info.content->AddChild("Members");
   members.Add<ui::LayoutElement>().preferredHeight = 520;
   auto& memberList = members.Add<FriendGroupMemberScrollList>();
@@ -276,18 +280,9 @@ FriendGroupsManagerScript& BuildFriendGroupsScreen(Node& parent) {
   memberList.ListName = Ref<ui::Text>(theme::MutedLabel(*info.content, "ListName", ""));
   memberList.ListName->node().SetSiblingIndex(members.SiblingIndex());
   memberList.contentPanel = Ref<Node>(theme::ScrollList(members, "FriendGroupMemberList", 12));
-  memberList.FgroupObjectPool = Ref<FriendGroupMemberSimpleObjectPool>(
-      MakePool<FriendGroupMemberSimpleObjectPool>(pools, "FriendGroupMemberPool", [](Node& p) -> Node& {
-        RowParts parts = PersonRow(p, "FriendGroupMember", false, "HandleActionsBtn", "...");
-        parts.row->sizeDelta = {792, 168};
-        auto& row = parts.row->Add<FriendGroupMemberItemScript>();
-        row.Name = Ref<ui::Text>(*parts.name);
-        row.Handle = Ref<ui::Text>(*parts.second);
-        row.Message = Ref<ui::Text>(*parts.message);
-        row.ActionBtn = Ref<Node>(parts.button->node());
-        parts.button->OnClick(row, &FriendGroupMemberItemScript::HandleActionsBtn);
-        return *parts.row;
-      }));
+  memberList.FgroupObjectPool =
+      Ref<FriendGroupMemberSimpleObjectPool>(MakePool<FriendGroupMemberSimpleObjectPool>(
+          pools, "FriendGroupMemberPool", MemberRow<FriendGroupMemberItemScript>("FriendGroupMember")));
   Node& addRow = theme::Row(*info.content, "AddFriend");
   screen.FriendIdToAddToGroups =
       Ref<ui::InputField>(theme::Input(addRow, "FriendIdToAddToGroups", "Friend's id"));
@@ -313,37 +308,18 @@ FriendGroupsManagerScript& BuildFriendGroupsScreen(Node& parent) {
 // --- Groups ---------------------------------------------------------------------------------------------
 
 GroupsManagerScript& BuildGroupsScreen(Node& parent) {
-  Node& page = theme::Page(parent, "GroupsScreen");
-  auto& screen = page.Add<GroupsManagerScript>();
-  screen.panel = Ref<Node>(page);
-  ui::Button* back = nullptr;
-  theme::Header(page, "GROUPS", &back, "CloseGroupsPanel");
-  back->OnClick(screen, &GroupsManagerScript::CloseGroupsPanel);
-  Node& pools = page.AddChild("Pools");
-  pools.SetActive(false);
+  SocialPage social = SocialScreen(parent, "GroupsScreen", "GROUPS", "CloseGroupsPanel",
+                                   &GroupsManagerScript::CloseGroupsPanel);
+  Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
+  auto& screen = *page.Get<GroupsManagerScript>();
+  Tab(tabs, "OpenGroupsPanel", "MY GROUPS", screen, &GroupsManagerScript::OpenGroupsPanel,
+      screen.GroupsPanelBtn);
+  Tab(tabs, "OpenSearchGroupsPanel", "FIND", screen, &GroupsManagerScript::OpenSearchGroupsPanel,
+      screen.SearchGroupsPanelBtn);
+  Tab(tabs, "OpenCreateGroupsPanel", "CREATE", screen, &GroupsManagerScript::OpenCreateGroupsPanel,
+      screen.CreateGroupsPanelBtn);
 
-  Node& tabs = TopRow(page, "Tabs", 216);
-  tabs.sizeDelta = {-96, 120};
-  auto& mine = theme::TabButton(tabs, "OpenGroupsPanel", "MY GROUPS");
-  mine.OnClick(screen, &GroupsManagerScript::OpenGroupsPanel);
-  auto& search = theme::TabButton(tabs, "OpenSearchGroupsPanel", "FIND");
-  search.OnClick(screen, &GroupsManagerScript::OpenSearchGroupsPanel);
-  auto& create = theme::TabButton(tabs, "OpenCreateGroupsPanel", "CREATE");
-  create.OnClick(screen, &GroupsManagerScript::OpenCreateGroupsPanel);
-  screen.GroupsPanelBtn = Ref<ui::Button>(mine);
-  screen.SearchGroupsPanelBtn = Ref<ui::Button>(search);
-  screen.CreateGroupsPanelBtn = Ref<ui::Button>(create);
-
-  auto groupRow = [](Node& p) -> Node& {
-    RowParts parts = PersonRow(p, "GroupItem", false, "HandleInfoBtn", "Open");
-    auto& row = parts.row->Add<GroupItemScript>();
-    row.Name = Ref<ui::Text>(*parts.name);
-    row.Description = Ref<ui::Text>(*parts.second);
-    row.Message = Ref<ui::Text>(*parts.message);
-    row.InfoBtn = Ref<Node>(parts.button->node());
-    parts.button->OnClick(row, &GroupItemScript::HandleInfoBtn);
-    return *parts.row;
-  };
+  auto groupRow = GroupRow<GroupItemScript>("GroupItem");
   Node& minePanel = Area(page, "GroupsPanel", 360);
   screen.GroupsPanel = Ref<Node>(minePanel);
   auto& myList = minePanel.Add<GroupScrollList>();
@@ -353,7 +329,7 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
 
   Node& searchPanel = Area(page, "SearchGroupsPanel", 360);
   screen.SearchGroupsPanel = Ref<Node>(searchPanel);
-  Node& searchRow = TopRow(searchPanel, "SearchRow", 0);
+  Node& searchRow = TabBar(searchPanel, "SearchRow", 0, 0);
   auto& found = searchPanel.Add<GroupScrollList>();
   found.mineOnly = false;
   screen.SearchGroupList = Ref<GroupScrollList>(found);
@@ -388,6 +364,7 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
   screen.GroupInfoPanel = Ref<Node>(*info.root);
   info.close->OnClick(screen, &GroupsManagerScript::CloseGroupInfo);
   screen.GroupInfoTitleText = Ref<ui::Text>(*info.title);
+  info.title->face = FontFace::BodyBold;
   Node& filters = theme::Row(*info.content, "Filters");
   auto& filterGroup = filters.Add<ui::ToggleGroup>();
   auto& membersToggle = theme::TabToggle(filters, "MembersToggle", "MEMBERS", &filterGroup);
@@ -413,17 +390,8 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
   memberList.JoinRequestsToggle = Ref<Node>(joinToggle.node());
   memberList.BlockedToggle = Ref<Node>(blockToggle.node());
   memberList.contentPanel = Ref<Node>(theme::ScrollList(members, "GroupMemberList", 12));
-  memberList.groupObjectPool = Ref<GroupMemberSimpleObjectPool>(
-      MakePool<GroupMemberSimpleObjectPool>(pools, "GroupMemberPool", [](Node& p) -> Node& {
-        RowParts parts = PersonRow(p, "GroupMember", false, "HandleActionsBtn", "...");
-        auto& row = parts.row->Add<GroupMemberItemScript>();
-        row.Name = Ref<ui::Text>(*parts.name);
-        row.Handle = Ref<ui::Text>(*parts.second);
-        row.Message = Ref<ui::Text>(*parts.message);
-        row.ActionBtn = Ref<Node>(parts.button->node());
-        parts.button->OnClick(row, &GroupMemberItemScript::HandleActionsBtn);
-        return *parts.row;
-      }));
+  memberList.groupObjectPool = Ref<GroupMemberSimpleObjectPool>(MakePool<GroupMemberSimpleObjectPool>(
+      pools, "GroupMemberPool", MemberRow<GroupMemberItemScript>("GroupMember")));
   Node& addRow = theme::Row(*info.content, "AddMemberRow");
   screen.memberId = Ref<ui::InputField>(theme::Input(addRow, "memberId", "Player's id"));
   theme::SecondaryButton(addRow, "AddMember", "Add").OnClick(screen, &GroupsManagerScript::AddMember);

@@ -3,6 +3,7 @@
 #include "engine/animation/tweens.h"
 #include "foundation/analytics/firebase_controller.h"
 #include "foundation/theme/theme.h"
+#include "hub/common/hub_common.h"
 #include "hub/home/menu_manager_script.h"
 #include "hub/popups/unlock_theme.h"
 #include "hub/store/economy_manager_script.h"
@@ -32,10 +33,6 @@ const char* AttemptEvent(const std::string& name) {
   if (name == "5000 Pitchfall Coins") return "coins_chest_attempted";
   if (name == "10000 Pitchfall Coins") return "coins_treasure_attempted";
   return nullptr;
-}
-
-void Show(const Ref<ui::Text>& t, bool shown) {
-  if (t) t->node().SetActive(shown);
 }
 
 }  // namespace
@@ -117,11 +114,11 @@ void CatalogScrollList::ShowMessageVoid(const std::string& message) {
 // --- A row -------------------------------------------------------------------------------------------------
 
 void CatalogItemScript::SetHandle() {
-  Show(Price, !empty);
-  Show(Name, !empty);
-  Show(Currency, !empty);
-  Show(Discount, !empty);
-  Show(Message, empty);
+  SetShown(Price, !empty);
+  SetShown(Name, !empty);
+  SetShown(Currency, !empty);
+  SetShown(Discount, !empty);
+  SetShown(Message, empty);
   if (Logo) Logo->node().SetActive(!empty);
   if (BuyBtn) BuyBtn->node().SetActive(!empty);
 }
@@ -130,15 +127,17 @@ void CatalogItemScript::Setup(const CatalogItem* entry, CatalogScrollList& list,
   if (entry && LockPanel) {
     auto* cache = OrvaneIngameApiManager::Instance.Get();
     bool owned = false;
-    if (cache)
+    if (cache) {
       for (const auto& owns : cache->userInventoryList.List)
         if (owns.code == entry->code) owned = true;
+    }
     LockPanel->SetActive(!owned);
   }
-  if (entry)
+  if (entry) {
     item = *entry;
-  else
+  } else {
     item.reset();
+  }
   scrollList = Ref<CatalogScrollList>(list);
   if (entry && BuyBtn) BuyBtn->interactable = true;
   if (!entry) {

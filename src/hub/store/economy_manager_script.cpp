@@ -4,6 +4,7 @@
 #include "foundation/preferences/preferences.h"
 #include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
+#include "hub/common/hub_common.h"
 #include "hub/deck/deck_collection_script.h"
 #include "hub/market/tz_ui_manager.h"
 #include "hub/popups/unlock_theme.h"
@@ -25,9 +26,6 @@ Ref<EconomyManagerScript> EconomyManagerScript::Instance;
 namespace {
 void Select(const Ref<ui::Button>& tab, bool selected) {
   if (tab) theme::SetTabSelected(*tab, selected);
-}
-void Show(const Ref<Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
 }
 }  // namespace
 
@@ -55,7 +53,7 @@ void EconomyManagerScript::OnStart() {
     });
     if (cache->available) DataAvailable();
   }
-  Show(AdLoadingPanel, false);
+  SetShown(AdLoadingPanel, false);
 }
 
 void EconomyManagerScript::OnDestroy() {
@@ -70,13 +68,13 @@ void EconomyManagerScript::Open(const std::string& tab) {
   GoToInGameStore();
   ShopCoinsandGemsBtnClick(tab.empty() ? "ingame" : tab);
   if (tab == "nft") GoToNftStore();
-  Show(panel, true);
+  SetShown(panel, true);
 }
 
-void EconomyManagerScript::Close() { Show(panel, false); }
+void EconomyManagerScript::Close() { SetShown(panel, false); }
 
 void EconomyManagerScript::OpenAccount() {
-  Show(panel, true);
+  SetShown(panel, true);
   ShowTopPanel(AccountPanel.Get());
   OpenTransactionPanel();
   UserTransactions_List();
@@ -97,7 +95,7 @@ void EconomyManagerScript::ShopCoinsandGemsBtnClick(const std::string& tab) {
     catlog("InternalBtn");
   } else if (tab == "nft") {
     Select(StoreSaparationBtns[4], true);
-    Show(StorePanel, false);
+    SetShown(StorePanel, false);
   }
   if (tzUiManager) tzUiManager->onButtonClicked(tab);
 }
@@ -105,11 +103,13 @@ void EconomyManagerScript::ShopCoinsandGemsBtnClick(const std::string& tab) {
 void EconomyManagerScript::catlog(const std::string& code) {
   if (code == "InternalBtn") {
     CatlogString = internalId;
-    Show(EquipmentPanel, false);
+    SetShown(EquipmentPanel, false);
   } else if (code == "EquipBtn") {
     CatlogString = EquipId;
-    Show(StorePanel, false);
-    Show(EquipmentPanel, true);
+    SetShown(StorePanel, false);
+    SetShown(EquipmentPanel, true);
+    // The store's own tabs go with its panel: the shop tab is the way back to them.
+    Select(StorePanelBtn, false);
   } else {
     return;
   }
@@ -121,19 +121,20 @@ void EconomyManagerScript::OnShowCatalog(const Orvane::Realtime::CatalogResponse
   if (CatlogString == internalId) list = CatalogItemsListStore.Get();
   if (CatlogString == EquipId) list = CatalogItemsListEquipment.Get();
   if (!list) return;
-  if (catalog.items.empty())
+  if (catalog.items.empty()) {
     list->UserCatalogList.reset();
-  else
+  } else {
     list->UserCatalogList = catalog.items;
+  }
   list->RemoveItems();
   list->AddItems();
 }
 
 void EconomyManagerScript::GoToNftStore() {
-  Show(StorePanel, true);
-  Show(nftStorePanel, true);
-  Show(EquipmentPanel, false);
-  Show(inGameStorePanel, false);
+  SetShown(StorePanel, true);
+  SetShown(nftStorePanel, true);
+  SetShown(EquipmentPanel, false);
+  SetShown(inGameStorePanel, false);
   Select(nftTab, true);
   Select(storeTab, false);
   if (tzUiManager) {
@@ -144,21 +145,21 @@ void EconomyManagerScript::GoToNftStore() {
 }
 
 void EconomyManagerScript::GoToInGameStore() {
-  Show(StorePanel, true);
-  Show(inGameStorePanel, true);
-  Show(EquipmentPanel, false);
-  Show(nftStorePanel, false);
+  SetShown(StorePanel, true);
+  SetShown(inGameStorePanel, true);
+  SetShown(EquipmentPanel, false);
+  SetShown(nftStorePanel, false);
   Select(nftTab, false);
   Select(storeTab, true);
   if (tzUiManager) tzUiManager->onButtonClicked("ingame");
 }
 
 void EconomyManagerScript::ShowTopPanel(Node* shown) {
-  Show(StorePanel, shown == StorePanel.Get());
-  Show(RedeemPanel, shown == RedeemPanel.Get());
-  Show(AccountPanel, shown == AccountPanel.Get());
-  if (shown != StorePanel.Get()) Show(EquipmentPanel, false);
-  Select(StorePanelBtn, shown == StorePanel.Get() || shown == EquipmentPanel.Get());
+  SetShown(StorePanel, shown == StorePanel.Get());
+  SetShown(RedeemPanel, shown == RedeemPanel.Get());
+  SetShown(AccountPanel, shown == AccountPanel.Get());
+  SetShown(EquipmentPanel, false);
+  Select(StorePanelBtn, shown == StorePanel.Get());
   Select(RedeemPanelBtn, shown == RedeemPanel.Get());
   Select(AccountPanelBtn, shown == AccountPanel.Get());
 }
@@ -168,15 +169,15 @@ void EconomyManagerScript::OpenStorePanel() { ShowTopPanel(StorePanel.Get()); }
 void EconomyManagerScript::OpenRedeemPanel() { ShowTopPanel(RedeemPanel.Get()); }
 
 void EconomyManagerScript::OpenTransactionPanel() {
-  Show(TransactionPanel, true);
-  Show(InventoryPanel, false);
+  SetShown(TransactionPanel, true);
+  SetShown(InventoryPanel, false);
   Select(TransactionPanelBtn, true);
   Select(InventoryPanelBtn, false);
 }
 
 void EconomyManagerScript::OpenInventoryPanel() {
-  Show(InventoryPanel, true);
-  Show(TransactionPanel, false);
+  SetShown(InventoryPanel, true);
+  SetShown(TransactionPanel, false);
   Select(InventoryPanelBtn, true);
   Select(TransactionPanelBtn, false);
 }
@@ -200,10 +201,11 @@ void EconomyManagerScript::ShowCongratulations(const std::string& status, const 
   congratulations.Show();
   if (congratulations.itemStatusText) congratulations.itemStatusText->text = status;
   if (congratulations.itemNameText) congratulations.itemNameText->text = name;
-  if (!sprite.empty() && congratulations.ItemImage)
+  if (!sprite.empty() && congratulations.ItemImage) {
     theme::SetSprite(*congratulations.ItemImage, sprite);
-  else
+  } else {
     congratulations.SetRewardSprite(rewardCode);
+  }
 }
 
 void EconomyManagerScript::OnRedeem(const Orvane::Realtime::RedeemResponse& r) {
@@ -248,21 +250,23 @@ void EconomyManagerScript::UserTransactions_List() {
 void EconomyManagerScript::OnShowUserInventoriesList(const Orvane::Realtime::UserInventoriesItemList& list) {
   InventoryList = list.List;
   if (!userInventoryScrollList) return;
-  if (list.List.empty())
+  if (list.List.empty()) {
     userInventoryScrollList->Setup(std::nullopt);
-  else
+  } else {
     userInventoryScrollList->Setup(list.List);
+  }
 }
 
 void EconomyManagerScript::OnShowUserTransactionsList(
     const Orvane::Realtime::UserTransactionsItemList& list) {
   if (!userTransactionsScrollList) return;
-  if (list.List.empty())
+  if (list.List.empty()) {
     userTransactionsScrollList->Setup(std::nullopt);
-  else
+  } else {
     userTransactionsScrollList->Setup(list.List);
+  }
 }
 
-void EconomyManagerScript::OnPurchaseFailed() { Show(InsufficientChipsPanel, true); }
+void EconomyManagerScript::OnPurchaseFailed() { SetShown(InsufficientChipsPanel, true); }
 
 }  // namespace hub

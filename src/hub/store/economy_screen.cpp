@@ -1,6 +1,9 @@
 #include "hub/store/economy_screen.h"
 
+#include <array>
+
 #include "foundation/theme/theme.h"
+#include "hub/common/screen_parts.h"
 #include "hub/market/market_screen.h"
 #include "hub/market/tz_ui_manager.h"
 #include "hub/store/catalog_scroll_list.h"
@@ -14,23 +17,6 @@ using namespace engine;
 namespace {
 
 // A band of the page between `top` and `bottom`; `margins` is false for an area inside another one.
-Node& Area(Node& parent, std::string name, float top, float bottom = 48, bool margins = true) {
-  Node& area = parent.AddChild(std::move(name));
-  area.Stretch();
-  area.sizeDelta = {margins ? -96.f : 0.f, -(top + bottom)};
-  area.anchoredPosition = {0, (bottom - top) / 2};
-  return area;
-}
-
-Node& TopRow(Node& page, std::string name, float y) {
-  Node& tabs = theme::Row(page, std::move(name));
-  tabs.SetAnchors({0, 1}, {1, 1});
-  tabs.pivot = {0.5f, 1};
-  tabs.sizeDelta = {-96, 120};
-  tabs.anchoredPosition = {0, -y};
-  return tabs;
-}
-
 ui::Text& RowText(Node& row, std::string name, float width, Color color = theme::color::Text,
                   ui::TextAnchor align = ui::TextAnchor::MiddleLeft) {
   auto& t = theme::Label(row, std::move(name), "", theme::size::Body, color);
@@ -92,48 +78,45 @@ Node& CatalogRow(Node& parent, bool withLock) {
   return row;
 }
 
-Node& InventoryRow(Node& parent) {
-  Node& row = RowFrame(parent, "UserInventory", 120);
-  auto& script = row.Add<UserInventoriesItemScript>();
+// A ledger or inventory row: three columns in a row, and the placeholder message in place of them.
+struct LedgerColumns {
+  ui::Text *first = nullptr, *second = nullptr, *third = nullptr, *message = nullptr;
+};
+LedgerColumns LedgerRow(Node& row, std::array<const char*, 3> names, std::array<float, 3> widths) {
   auto& layout = row.Add<ui::HorizontalLayout>();
   layout.childAlignment = ui::TextAnchor::MiddleLeft;
   layout.padding = {32, 32, 0, 0};
   layout.spacing = theme::size::Gap;
   layout.childForceExpandWidth = false;
-  script.Code = Ref<ui::Text>(RowText(row, "Code", 480));
-  script.Type = Ref<ui::Text>(RowText(row, "Type", 160, theme::color::Muted, ui::TextAnchor::MiddleCenter));
-  script.Value = Ref<ui::Text>(RowText(row, "Value", 240, theme::color::Gold, ui::TextAnchor::MiddleRight));
-  script.Message =
-      Ref<ui::Text>(RowText(row, "Message", 900, theme::color::Muted, ui::TextAnchor::MiddleCenter));
-  script.Message->node().SetActive(false);
+  LedgerColumns c;
+  c.first = &RowText(row, names[0], widths[0]);
+  c.second = &RowText(row, names[1], widths[1], theme::color::Muted, ui::TextAnchor::MiddleCenter);
+  c.third = &RowText(row, names[2], widths[2], theme::color::Gold, ui::TextAnchor::MiddleRight);
+  c.message = &RowText(row, "Message", 900, theme::color::Muted, ui::TextAnchor::MiddleCenter);
+  c.message->node().SetActive(false);
+  return c;
+}
+
+Node& InventoryRow(Node& parent) {
+  Node& row = RowFrame(parent, "UserInventory", 120);
+  auto& script = row.Add<UserInventoriesItemScript>();
+  LedgerColumns c = LedgerRow(row, {"Code", "Type", "Value"}, {480, 160, 240});
+  script.Code = Ref<ui::Text>(*c.first);
+  script.Type = Ref<ui::Text>(*c.second);
+  script.Value = Ref<ui::Text>(*c.third);
+  script.Message = Ref<ui::Text>(*c.message);
   return row;
 }
 
 Node& TransactionRow(Node& parent) {
   Node& row = RowFrame(parent, "UserTransaction", 120);
   auto& script = row.Add<UserTransactionsItemScript>();
-  auto& layout = row.Add<ui::HorizontalLayout>();
-  layout.childAlignment = ui::TextAnchor::MiddleLeft;
-  layout.padding = {32, 32, 0, 0};
-  layout.spacing = theme::size::Gap;
-  layout.childForceExpandWidth = false;
-  script.Item = Ref<ui::Text>(RowText(row, "Item", 260));
-  script.Desc = Ref<ui::Text>(RowText(row, "Desc", 420, theme::color::Muted));
-  script.Quantity =
-      Ref<ui::Text>(RowText(row, "Quantity", 200, theme::color::Gold, ui::TextAnchor::MiddleRight));
-  script.Message =
-      Ref<ui::Text>(RowText(row, "Message", 900, theme::color::Muted, ui::TextAnchor::MiddleCenter));
-  script.Message->node().SetActive(false);
+  LedgerColumns c = LedgerRow(row, {"Item", "Desc", "Quantity"}, {260, 420, 200});
+  script.Item = Ref<ui::Text>(*c.first);
+  script.Desc = Ref<ui::Text>(*c.second);
+  script.Quantity = Ref<ui::Text>(*c.third);
+  script.Message = Ref<ui::Text>(*c.message);
   return row;
-}
-
-template <class Pool>
-Pool& MakePool(Node& parent, std::string name, std::function<Node&(Node&)> rowTemplate) {
-  Node& node = parent.AddChild(std::move(name));
-  node.SetActive(true);
-  auto& pool = node.Add<Pool>();
-  pool.rowTemplate = std::move(rowTemplate);
-  return pool;
 }
 
 }  // namespace
@@ -146,28 +129,21 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   Node& page = theme::Page(holder, "EconomyScreen");
   auto& economy = holder.Add<EconomyManagerScript>();
   economy.panel = Ref<Node>(page);
-  ui::Button* back = nullptr;
-  theme::Header(page, "STORE", &back, "CloseStore");
-  back->OnClick(economy, &EconomyManagerScript::Close);
+  PageHeader(page, "STORE", "CloseStore", economy, &EconomyManagerScript::Close);
   // Pools keep their idle rows out of sight.
   Node& pools = page.AddChild("Pools");
   pools.SetActive(false);
 
-  Node& top = TopRow(page, "PanelTabs", 216);
-  auto& storeBtn = theme::TabButton(top, "OpenStorePanel", "SHOP");
-  storeBtn.OnClick(economy, &EconomyManagerScript::OpenStorePanel);
-  auto& redeemBtn = theme::TabButton(top, "OpenRedeemPanel", "REDEEM");
-  redeemBtn.OnClick(economy, &EconomyManagerScript::OpenRedeemPanel);
-  auto& accountBtn = theme::TabButton(top, "OpenAccount", "MY ITEMS");
-  accountBtn.OnClick(economy, &EconomyManagerScript::OpenAccount);
-  economy.StorePanelBtn = Ref<ui::Button>(storeBtn);
-  economy.RedeemPanelBtn = Ref<ui::Button>(redeemBtn);
-  economy.AccountPanelBtn = Ref<ui::Button>(accountBtn);
+  Node& top = TabBar(page, "PanelTabs", 216);
+  Tab(top, "OpenStorePanel", "SHOP", economy, &EconomyManagerScript::OpenStorePanel, economy.StorePanelBtn);
+  Tab(top, "OpenRedeemPanel", "REDEEM", economy, &EconomyManagerScript::OpenRedeemPanel,
+      economy.RedeemPanelBtn);
+  Tab(top, "OpenAccount", "MY ITEMS", economy, &EconomyManagerScript::OpenAccount, economy.AccountPanelBtn);
 
   // The store: in-game items and coin packs, the equipment list and the card market.
   Node& store = Area(page, "StorePanel", 360);
   economy.StorePanel = Ref<Node>(store);
-  Node& kinds = TopRow(store, "StoreTabs", 0);
+  Node& kinds = TabBar(store, "StoreTabs", 0);
   kinds.sizeDelta = {0, 120};
   auto& inGame = theme::TabButton(kinds, "GoToInGameStore", "IN-GAME");
   inGame.OnClick(economy, [ref = Ref<EconomyManagerScript>(economy)] {
@@ -246,7 +222,7 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   // The player's inventory and ledger.
   Node& account = Area(page, "AccountPanel", 360);
   economy.AccountPanel = Ref<Node>(account);
-  Node& lists = TopRow(account, "ListTabs", 0);
+  Node& lists = TabBar(account, "ListTabs", 0);
   lists.sizeDelta = {0, 120};
   auto& txBtn = theme::TabButton(lists, "OpenTransactionPanel", "TRANSACTIONS");
   txBtn.OnClick(economy, &EconomyManagerScript::OpenTransactionPanel);

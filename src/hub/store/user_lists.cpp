@@ -3,26 +3,15 @@
 #include <string>
 
 #include "foundation/preferences/session_preferences.h"
+#include "hub/common/hub_common.h"
 
 namespace hub {
 
-using engine::Ref;
-using engine::ui::Text;
-
-namespace {
-void Show(const Ref<Text>& t, bool shown) {
-  if (t) t->node().SetActive(shown);
-}
-void Set(const Ref<Text>& t, std::string value) {
-  if (t) t->text = std::move(value);
-}
-}  // namespace
-
 void UserInventoriesItemScript::SetHandle() {
-  Show(Value, !empty);
-  Show(Type, !empty);
-  Show(Code, !empty);
-  Show(Message, empty);
+  SetShown(Value, !empty);
+  SetShown(Type, !empty);
+  SetShown(Code, !empty);
+  SetShown(Message, empty);
 }
 
 void UserInventoriesItemScript::Setup(const Orvane::Realtime::UserInventoryItem* entry) {
@@ -32,7 +21,7 @@ void UserInventoriesItemScript::Setup(const Orvane::Realtime::UserInventoryItem*
       empty = true;
       SetHandle();
     }
-    Set(Message, "No User Inventories");
+    SetText(Message, "No User Inventories");
     return;
   }
   item = *entry;
@@ -41,19 +30,19 @@ void UserInventoriesItemScript::Setup(const Orvane::Realtime::UserInventoryItem*
     SetHandle();
   }
   node().name = entry->code;
-  Set(Value, std::to_string(entry->value));
-  Set(Type, std::to_string(entry->type));
-  Set(Code, entry->code);
-  Set(Message, "");
+  SetText(Value, std::to_string(entry->value));
+  SetText(Type, std::to_string(entry->type));
+  SetText(Code, entry->code);
+  SetText(Message, "");
   if (entry->code == "coin") Orvane::SessionPreferences::SetChips(entry->value);
   if (entry->code == "star") Orvane::SessionPreferences::SetGems(entry->value);
 }
 
 void UserTransactionsItemScript::SetHandle() {
-  Show(Item, !empty);
-  Show(Quantity, !empty);
-  Show(Desc, !empty);
-  Show(Message, empty);
+  SetShown(Item, !empty);
+  SetShown(Quantity, !empty);
+  SetShown(Desc, !empty);
+  SetShown(Message, empty);
 }
 
 void UserTransactionsItemScript::Setup(const Orvane::Realtime::UserTransactionsItem* entry) {
@@ -63,7 +52,7 @@ void UserTransactionsItemScript::Setup(const Orvane::Realtime::UserTransactionsI
       empty = true;
       SetHandle();
     }
-    Set(Message, "No User Transactions");
+    SetText(Message, "No User Transactions");
     return;
   }
   item = *entry;
@@ -71,10 +60,10 @@ void UserTransactionsItemScript::Setup(const Orvane::Realtime::UserTransactionsI
     empty = false;
     SetHandle();
   }
-  Set(Item, entry->item);
-  Set(Quantity, std::to_string(entry->quantity));
-  Set(Desc, entry->desc);
-  Set(Message, "");
+  SetText(Item, entry->item);
+  SetText(Quantity, std::to_string(entry->quantity));
+  SetText(Desc, entry->desc);
+  SetText(Message, "");
 }
 
 }  // namespace hub

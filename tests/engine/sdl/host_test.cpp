@@ -389,5 +389,51 @@ TEST_F(HostTest, ClipboardRoundTrips) {
   EXPECT_TRUE(host.System().NetworkReachable());
 }
 
+// Letters a face lacks come from the next font that has them: Greek in the display face from the bold body
+// face, Chinese from the fallback font, all on one baseline; without the fallback they are the face's boxes.
+TEST_F(HostTest, LettersAFaceLacksComeFromTheFallbackFonts) {
+  Renderer& r = host.Renderer();
+  // CJK letters are one em wide in the fallback font.
+  EXPECT_NEAR(r.MeasureText("山田", FontFace::Body, 100), 200, 4);
+  EXPECT_FLOAT_EQ(r.MeasureText("Zoë 山田", FontFace::Body, 100),
+                  r.MeasureText("Zoë ", FontFace::Body, 100) + r.MeasureText("山田", FontFace::Body, 100));
+  EXPECT_FLOAT_EQ(r.MeasureText("Ωμέγα", FontFace::Display, 100),
+                  r.MeasureText("Ωμέγα", FontFace::BodyBold, 100));
+
+  DrawCommand text;
+  text.kind = DrawCommand::Kind::Text;
+  text.text = "AB 山田";
+  text.face = FontFace::Display;
+  text.size = 200;
+  text.corners[0] = {100, 1600};
+  source.list = {text};
+  Image img = Frame();
+  const float latin = r.MeasureText("AB", FontFace::Display, 200) * 0.5f;
+  const float measured = r.MeasureText(text.text, FontFace::Display, 200) * 0.5f;
+  int left = 1000, right = -1, latinBottom = -1;
+  for (int y = 100; y < 260; ++y)
+    for (int x = 30; x < 540; ++x)
+      if (At(img, x, y).r > 200) {
+        left = std::min(left, x), right = std::max(right, x);
+        if (x < 50 + latin) latinBottom = std::max(latinBottom, y);
+      }
+  ASSERT_GE(right, 0) << "no text drawn";
+  EXPECT_NEAR(left, 50, 6);
+  EXPECT_NEAR(latinBottom, 219, 2);           // the face's letters keep their baseline
+  EXPECT_GT(right - left, measured * 0.85f);  // and the Chinese ones are drawn after them
+  EXPECT_LE(right, 50 + measured + 2);
+}
+
+TEST(HostStartTest, WithoutTheFallbackFontTextStillDraws) {
+  Runtime runtime;
+  HostOptions o;
+  o.offscreen = true;
+  o.fonts.fallback = "/nonexistent/Fallback.ttf";
+  SdlHost host(runtime, o);
+  EXPECT_GT(host.Renderer().MeasureText("山田", FontFace::Body, 100), 0);  // the face's own boxes
+  EXPECT_FLOAT_EQ(host.Renderer().MeasureText("Ωμέγα", FontFace::Display, 100),
+                  host.Renderer().MeasureText("Ωμέγα", FontFace::BodyBold, 100));
+}
+
 }  // namespace
 }  // namespace engine

@@ -164,7 +164,7 @@ TEST_F(DeckTest, UnlockBuysTheCardRefreshesAndRedrawsTheTile) {
   ASSERT_TRUE(Tap("UnlockOrUpgradeCard"));
   EXPECT_EQ(platform.Sent("POST /stores/internal/purchases"),
             std::vector<std::string>{R"(POST /stores/internal/purchases {"store_listing_id":"listing-c"})"});
-  EXPECT_EQ(TextOf("confirmPurchaseText"), "successfully purchased <color=#CE490E>c</color> card");
+  EXPECT_EQ(TextOf("confirmPurchaseText"), "successfully purchased <color=#ce490e>c</color> card");
   EXPECT_FALSE(Shown("UnlockOrUpgradeCard"));
   EXPECT_EQ(platform.Sent("GET /users/me/inventories").size(), 1u);
   EXPECT_EQ(platform.Sent("GET /stores/internal/catalogs/cardc").size(), 1u);
@@ -225,7 +225,7 @@ TEST_F(DeckTest, UpgradeRaisesTheLevelAndRareOrAboveShowsTheUpgradedPanelUnlessA
   EXPECT_NE(platform.Sent("POST /stores/internal/purchases/upgrades")[0].find(
                 R"({"store_listing_id":"upgrade-ctu-bat","item_id":"inv-e"})"),
             std::string::npos);
-  EXPECT_EQ(TextOf("confirmPurchaseText"), "successfully Upgraded <color=#CE490E>e</color> card");
+  EXPECT_EQ(TextOf("confirmPurchaseText"), "successfully Upgraded <color=#ce490e>e</color> card");
   EXPECT_FALSE(Shown("cardUpgradedPanel"));
   EXPECT_EQ(Tile("e").thisCard.level, 2);
   EXPECT_EQ(bus.analytics, std::vector<std::string>{"card_upgraded_UnCommon"});

@@ -11,6 +11,8 @@
 #include "hub/market/tz_ui_manager.h"
 #include "hub/store/economy_manager_script.h"
 #include "hub/store/economy_screen.h"
+#include "services/qr_code_view.h"
+#include "services/wallet_pairing.h"
 
 namespace hub {
 namespace {
@@ -140,6 +142,12 @@ TEST_F(MarketTest, AnEmptyMarketShowsBothNotesAndNoWalletSendsNoSync) {
   EXPECT_TRUE(market->NoNftPopup->ActiveSelf());
   EXPECT_TRUE(platform.Sent("POST /events/inventory_sync").empty());
   EXPECT_TRUE(Shown("tzLoginPanel"));
+
+  // The wallet's own token list takes the link panel's place: a row for each token, named after its owner.
+  market->_tzuiManager->OnInventoryFetched({{"tz1owner", "Cover Drive"}, {"tz1other", "Yorker"}});
+  Frames(2);
+  EXPECT_FALSE(Shown("tzLoginPanel"));
+  EXPECT_EQ(Codes(market->myCardsContent), (std::vector<std::string>{"tz1owner", "tz1other"}));
 }
 
 TEST_F(MarketTest, AFailedMarketRequestHidesTheFetchingNoteAndTheNextOpeningTriesAgain) {
@@ -312,6 +320,58 @@ TEST(MarketNames, HandlesBecomeTheirCodeUnits) {
   EXPECT_EQ(TZInventoryManager::ConvertAlphaToNumeric("abc"), "979899");
   EXPECT_EQ(TZInventoryManager::ConvertAlphaToNumeric(""), "");
   EXPECT_EQ(TZInventoryManager::ConvertAlphaToNumeric("é"), "233");
+}
+
+// The wallet link pairs through the installed wallet-pairing service: a test wallet that answers the pairing
+// is linked on the platform, and the end of the pairing asks for a wallet again.
+struct WalletLinkTest : MarketTest {
+  services::LocalWalletPairing pairing;
+  WalletLinkTest() { services::WalletPairing::Install(&pairing); }
+  ~WalletLinkTest() override { services::WalletPairing::Install(nullptr); }
+};
+
+TEST_F(WalletLinkTest, APairedTestWalletIsLinkedAndTheEndOfThePairingAsksAgain) {
+  platform.On("POST /events/tezos_wallet", R"({"status":"ok"})");
+  Open(false);
+  TZUIManager& link = *economy->tzUiManager;
+  ASSERT_TRUE(Shown("tzLoginPanel"));
+  EXPECT_EQ(TextOf("PairingNotice"), services::LocalWalletPairing::kLocalNotice);
+
+  // The QR code carries the pairing URI of the request the service made.
+  ASSERT_TRUE(Tap("ShowQrCode"));
+  ASSERT_TRUE(Shown("tzLoginWithQrCode"));
+  auto& code = Get<services::QrCodeView>("QrCode");
+  EXPECT_EQ(code.text, services::WalletPairing::PairingUri(pairing.PendingRequest()));
+  EXPECT_GT(code.ModuleCount(), 0);
+
+  // The deep link opens the stand-in's wallet app; its test wallet answers.
+  ASSERT_TRUE(Tap("OpenWalletApp"));
+  ASSERT_TRUE(Shown("WalletPairing"));
+  EXPECT_EQ(code.text, services::WalletPairing::PairingUri(pairing.PendingRequest())) << "the latest request";
+  bus.analytics.clear();
+  ASSERT_TRUE(Tap("Wallet1"));
+  Frames(1);
+  std::string address = services::LocalWalletPairing::TestWallets()[0].address;
+  EXPECT_EQ(platform.Sent("POST /events/tezos_wallet"),
+            std::vector<std::string>{"POST /events/tezos_wallet {\"wallet\":\"" + address + "\"}"});
+  EXPECT_EQ(bus.analytics, std::vector<std::string>{"wallet_connected"});
+  EXPECT_TRUE(link.isLoggedIn());
+  EXPECT_FALSE(Shown("tzLoginPanel"));
+  EXPECT_FALSE(Shown("tzLoginWithQrCode"));
+  EXPECT_FALSE(Shown("WalletPairing"));
+
+  pairing.Disconnect();
+  EXPECT_FALSE(link.isLoggedIn());
+  EXPECT_TRUE(Shown("tzLoginPanel"));
+}
+
+TEST_F(MarketTest, WithoutAPairingServiceTheLinkButtonsSaySo) {
+  Open(false);
+  ASSERT_TRUE(Tap("PairWallet"));
+  EXPECT_TRUE(Shown("Toast"));
+  ASSERT_TRUE(Tap("ShowQrCode"));
+  EXPECT_FALSE(Shown("tzLoginWithQrCode"));
+  EXPECT_TRUE(platform.Sent("POST /events/tezos_wallet").empty());
 }
 
 struct ClaimTest : pf::test::EconomyFixture {

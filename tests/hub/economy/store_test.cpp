@@ -79,6 +79,11 @@ TEST_F(StoreTest, InGameTabListsTheCatalogueButTheHiddenItemFromItsPool) {
   EXPECT_TRUE(Rows(economy->CatalogItemsListStore).empty());
   ASSERT_TRUE(Tap("OpenEquipment"));
   EXPECT_EQ(Rows(economy->CatalogItemsListEquipment).size(), 4u);
+  // The equipment list hides the store's tabs; the shop tab brings them back.
+  EXPECT_FALSE(Shown("GoToNftStore"));
+  ASSERT_TRUE(Tap("OpenStorePanel"));
+  EXPECT_TRUE(Shown("GoToNftStore"));
+  EXPECT_FALSE(economy->EquipmentPanel->ActiveSelf());
 }
 
 TEST_F(StoreTest, AnEmptyCatalogueShowsOneNoCatalogRowAndAReusedRowLocksAgain) {
