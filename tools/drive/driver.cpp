@@ -12,6 +12,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/sdl/sdl_host.h"
 #include "engine/ui/ui.h"
+#include "fault_commands.h"
 #include "match_commands.h"
 #include "platform/session/session.h"
 
@@ -433,6 +434,9 @@ bool Driver::Run(const Command& c, std::string& error) {
   }
   if (c.name == "checkresult") return CheckResultCommand(app_, c.args, error);
   if (c.name == "roomcode") return RoomCodeCommand(app_, c.args, error);
+  // The connection cuts and the recording and replay of matches.
+  auto pump = [this](double seconds) { Pump(seconds); };
+  if (auto done = FaultCommand(app_, c, pump, error)) return *done;
   error =
       "unknown command " + c.name +
       " (tap, tapwhen, tapuntil, absent, echo, type, back, key, wait, gone, sleep, texts, tree, shot, drag, "
