@@ -94,6 +94,23 @@ FakePlatform::Account* FakePlatform::Bearer(const HttpRequest& r) {
 
 HttpResponse FakePlatform::Handle(const HttpRequest& r) {
   if (down) throw TransportError(TransportError::Kind::Connect, "connection refused");
+  std::string path = Path(r);
+  std::string kind;
+  for (const auto& [route, k] : faults)
+    if (route == path || (route.ends_with('*') && path.starts_with(route.substr(0, route.size() - 1))))
+      kind = k;
+  if (kind == "timeout") throw TransportError(TransportError::Kind::Timeout, "timed out");
+  HttpResponse reply = Answer(r);
+  if (kind == "html")
+    return Json(200, "<!DOCTYPE html><html><body><h1>Sign in to the network</h1></body></html>");
+  if (kind == "gateway") return Json(502, "<html><body><h1>502 Bad Gateway</h1></body></html>");
+  if (kind == "empty") return Json(200, "");
+  if (kind == "truncated") return Json(200, reply.body.substr(0, reply.body.size() / 2));
+  if (kind == "wrongtype") return Json(200, !reply.body.empty() && reply.body.front() == '{' ? "[]" : "{}");
+  return reply;
+}
+
+HttpResponse FakePlatform::Answer(const HttpRequest& r) {
   using namespace Orvane::Realtime;
   std::string path = Path(r);
   if (path == "/auth/email/signup") {

@@ -1,0 +1,161 @@
+// The hub when the platform's replies are not its own: a captive portal's page, a proxy's error page,
+// nothing, half a reply, JSON of the other kind, or no answer in time, on each route the hub asks from the
+// sign-in to the home menu and its screens. Nothing reaches the frame loop, no overlay stays up, the player
+// is told, what the device stored stays, and once the replies are good again the hub works without anything
+// typed again.
+#include <gtest/gtest.h>
+
+#include "hub/support/hub_fixture.h"
+#include "platform/rest/orvane_api_manager.h"
+
+namespace pf::test {
+namespace {
+
+using Orvane::SessionPreferences;
+
+// How the road to the menu starts: a stored session, one that has expired, or the login form.
+enum class Start { Session, Expired, SignIn };
+
+struct Route {
+  const char* path;
+  Start start;
+};
+
+struct Told : engine::Object {
+  void Heard(const Orvane::Realtime::OnPlatformRequestFailed&) { ++count; }
+  int count = 0;
+};
+
+const std::string kCards = R"({"List":[{"code":"flick","value":1,"type":1}]})";
+const std::string kDeck = R"({"items":[{"code":"flick","item_id":"flick","name":"Flick"}]})";
+
+class BadReplyTest : public HubFixture, public ::testing::WithParamInterface<std::tuple<Route, const char*>> {
+ protected:
+  void SetUp() override { foundation::EventManager::Instance().AddListener(told, &Told::Heard); }
+  void TearDown() override { foundation::EventManager::Instance().RemoveListener(told, &Told::Heard); }
+
+  int Asked(const std::string& route) const {
+    int n = 0;
+    for (const auto& p : platform.Paths()) {
+      std::string path = p.substr(p.find(' ') + 1);
+      if (route.ends_with('*') ? path.starts_with(route.substr(0, route.size() - 1)) : path == route) ++n;
+    }
+    return n;
+  }
+  // The road to the menu and into the screens that fetch when opened.
+  void Play(Start start) {
+    Launch();
+    if (start == Start::SignIn) SignIn("kim@example.com", "secret1");
+    Frames(3);
+    Settle();
+    // A preload that failed says so in a popup the player may close to look around.
+    if (Shows("PreloadFailedPanel")) Key(engine::Key::Back);
+    for (const char* screen : {"OnShopClick", "OnEquipmentClick", "OnDailyBonusClicked"}) {
+      if (!Tap(screen)) continue;
+      Frames(5);
+      Key(engine::Key::Back);
+      Frames(2);
+    }
+  }
+
+  Told told;
+};
+
+TEST_P(BadReplyTest, NothingBreaksAndTheHubWorksOnceTheRepliesAreGood) {
+  const auto& [route, kind] = GetParam();
+  auto& account = platform.AddAccount("kim@example.com", "secret1", "Kim Ng", "Profile3_SQ");
+  if (route.start != Start::SignIn) StoreSession(account, route.start == Start::Expired ? -60 : 3600);
+  SessionPreferences::SetTutorialWelcome(true);
+  SessionPreferences::SetMusic(false);
+  SessionPreferences::SetCardsList(kCards);
+  SessionPreferences::SetDeckCardsList(kDeck);
+  const std::string access = SessionPreferences::AccessToken(), refresh = SessionPreferences::RefreshToken();
+  platform.faults[route.path] = kind;
+
+  Play(route.start);
+  ASSERT_GT(Asked(route.path), 0) << "the road never asks " << route.path;
+  EXPECT_FALSE(Shows("IntialPanel")) << "the loading overlay stays up";
+  EXPECT_GT(told.count, 0) << "the player is not told";
+  EXPECT_TRUE(Shows("MenuPanel") || Shows("AuthPanel")) << "no way on";
+  EXPECT_FALSE(SessionPreferences::Music());
+  if (route.start == Start::Session) {
+    EXPECT_EQ(SessionPreferences::AccessToken(), access) << "the stored session is lost";
+    EXPECT_EQ(SessionPreferences::RefreshToken(), refresh);
+  }
+  if (std::string(route.path) == "/users/me/inventory_items")
+    EXPECT_EQ(SessionPreferences::CardsList(), kCards);
+  if (std::string(route.path) == "/stores/internal/catalogs/cardc")
+    EXPECT_EQ(SessionPreferences::DeckCardsList(), kDeck);
+
+  // Good replies again and the game started afresh: the hub opens as it would have, and a player who was
+  // signed in types nothing.
+  platform.faults.clear();
+  runtime.Scenes().DestroyAll();
+  Frames(1);
+  runtime.Scenes().LoadNow("StartScene_Portrait");
+  Frames(3);
+  if (route.start == Start::SignIn && Shows("AuthPanel")) SignIn("kim@example.com", "secret1");
+  Frames(3);
+  Settle();
+  EXPECT_TRUE(Shows("MenuPanel"));
+  EXPECT_FALSE(Shows("AuthPanel"));
+  EXPECT_FALSE(Shows("IntialPanel"));
+  EXPECT_FALSE(Shows("PreloadFailedPanel"));
+  EXPECT_EQ(TextOf("UserNameTxt"), "Kim Ng");
+}
+
+using ServerDownTest = HubFixture;
+
+TEST_F(ServerDownTest, TryingAgainOnceTheServerIsBackSignsInWithTheStoredSession) {
+  auto& account = platform.AddAccount("kim@example.com", "secret1", "Kim Ng", "Profile3_SQ");
+  StoreSession(account);
+  platform.down = true;
+  Launch();
+  Settle();
+  ASSERT_TRUE(Shows("AuthPanel"));
+  ASSERT_TRUE(Shows("PreloadFailedPanel"));
+  // Still down: the same again, tokens kept.
+  ASSERT_TRUE(Tap("RetryPreload"));
+  Settle();
+  EXPECT_TRUE(Shows("AuthPanel"));
+  EXPECT_TRUE(Shows("PreloadFailedPanel"));
+  EXPECT_EQ(SessionPreferences::RefreshToken(), platform.RefreshTokenFor(account));
+  platform.down = false;
+  ASSERT_TRUE(Tap("RetryPreload"));
+  Settle();
+  EXPECT_FALSE(Shows("AuthPanel"));
+  EXPECT_FALSE(Shows("PreloadFailedPanel"));
+  EXPECT_FALSE(Shows("IntialPanel"));
+  EXPECT_TRUE(Shows("MenuPanel"));
+  EXPECT_EQ(TextOf("UserNameTxt"), "Kim Ng");
+}
+
+const Route kRoutes[] = {
+    {"/auth/email/login", Start::SignIn},
+    {"/auth/token/refresh", Start::SignIn},
+    {"/auth/token/access", Start::Expired},
+    {"/users/me", Start::Session},
+    {"/properties/user", Start::Session},
+    {"/users/me/inventories", Start::Session},
+    {"/users/me/inventory_items", Start::Session},
+    {"/stores/internal/catalogs/internalc", Start::Session},
+    {"/stores/internal/catalogs/avatarc", Start::Session},
+    {"/stores/internal/catalogs/cardc", Start::Session},
+    {"/stores/internal/catalogs/upgradec", Start::Session},
+    {"/stores/rewards/info/*", Start::Session},
+};
+
+INSTANTIATE_TEST_SUITE_P(Routes, BadReplyTest,
+                         ::testing::Combine(::testing::ValuesIn(kRoutes),
+                                            ::testing::Values("html", "gateway", "empty", "truncated",
+                                                              "wrongtype", "timeout")),
+                         [](const auto& info) {
+                           std::string name = std::get<0>(info.param).path;
+                           name += std::string("_") + std::get<1>(info.param);
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace pf::test
