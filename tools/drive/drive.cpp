@@ -11,6 +11,7 @@
 #include "app/application.h"
 #include "driver.h"
 #include "engine/scene/runtime.h"
+#include "hub_fault_commands.h"
 #include "previews.h"
 
 namespace {
@@ -56,6 +57,7 @@ class LineReader {
 int main(int argc, char** argv) {
   auto parsed = app::ParseOptions(argc, argv, true);
   if (!parsed.options) return parsed.exitCode;
+  drive::WatchFailures();
   try {
     auto application = std::make_unique<app::Application>(*parsed.options, true);
     drive::RegisterPreviews(application->Runtime().Scenes());
