@@ -1,12 +1,13 @@
 // The hub when the platform's replies are not its own: a captive portal's page, a proxy's error page,
 // nothing, half a reply, JSON of the other kind, or no answer in time, on each route the hub asks from the
-// sign-in to the home menu and its screens. Nothing reaches the frame loop, no overlay stays up, the player
-// is told, what the device stored stays, and once the replies are good again the hub works without anything
-// typed again.
+// sign-in to the home menu and its screens (store, deck, daily reward, card market, friends). Nothing reaches
+// the frame loop, no overlay stays up, the player is told, what the device stored stays, and once the replies
+// are good again the hub works without anything typed again.
 #include <gtest/gtest.h>
 
 #include "hub/support/hub_fixture.h"
 #include "platform/rest/orvane_api_manager.h"
+#include "support/poll.h"
 
 namespace pf::test {
 namespace {
@@ -50,12 +51,40 @@ class BadReplyTest : public HubFixture, public ::testing::WithParamInterface<std
     Settle();
     // A preload that failed says so in a popup the player may close to look around.
     if (Shows("PreloadFailedPanel")) Key(engine::Key::Back);
-    for (const char* screen : {"OnShopClick", "OnEquipmentClick", "OnDailyBonusClicked"}) {
-      if (!Tap(screen)) continue;
+    auto visit = [&](const char* screen, const std::function<void()>& inside) {
+      if (!Tap(screen)) return;
       Frames(5);
+      inside();
+      NoteToast();
       Key(engine::Key::Back);
       Frames(2);
-    }
+    };
+    visit("OnShopClick", [&] {
+      engine::Node* list = Find("CatalogItemsListStore");
+      engine::Node* row = list ? list->FindDeep("no_ads") : nullptr;
+      engine::Node* buy = row ? row->FindDeep("OnPurchaseClickedVoid") : nullptr;
+      engine::Vec2 at;
+      if (buy && events.IsTappable(*buy, &at)) TapAt(at);
+      Frames(3);
+    });
+    visit("OnEquipmentClick", [] {});
+    visit("OnDailyBonusClicked", [] {});
+    // The market comes from a pool thread.
+    visit("OnMarketClick", [&] {
+      PollUntil([&] {
+        Frames(1);
+        engine::Node* fetching = Find("FetchingMarketPopup");
+        return !fetching || !fetching->ActiveInHierarchy();
+      });
+    });
+    if (Tap("OpenSocial")) visit("OnFriendsBtnClick", [] {});
+  }
+
+  // Screens that fetch on a pool thread say so in a toast of their own.
+  void NoteToast() {
+    engine::Node* toast = runtime.Scenes().Persistent().Root().Find("Toast");
+    engine::Node* message = toast && !toast->Destroying() ? toast->Find("Message") : nullptr;
+    if (message && message->Get<engine::ui::Text>()->text == "No Internet Connection") ++told.count;
   }
 
   Told told;
@@ -130,6 +159,21 @@ TEST_F(ServerDownTest, TryingAgainOnceTheServerIsBackSignsInWithTheStoredSession
   EXPECT_EQ(TextOf("UserNameTxt"), "Kim Ng");
 }
 
+// Every time-out holds the window: after one, the rest of the frame asks that server nothing, and the
+// next frame asks again.
+TEST_F(ServerDownTest, AServerThatTimedOutIsNotAskedAgainInTheSameFrame) {
+  auto& account = platform.AddAccount("kim@example.com", "secret1", "Kim Ng", "Profile3_SQ");
+  StoreSession(account);
+  platform.faults["*"] = "timeout";
+  runtime.Scenes().LoadNow("StartScene_Portrait");
+  Frames(1);
+  EXPECT_EQ(platform.Paths(), std::vector<std::string>{"GET /users/me"});
+  Settle();
+  EXPECT_GT(platform.Paths().size(), 1u) << "the preload, frames later, asks again";
+  EXPECT_TRUE(Shows("AuthPanel"));
+  EXPECT_TRUE(Shows("PreloadFailedPanel"));
+}
+
 const Route kRoutes[] = {
     {"/auth/email/login", Start::SignIn},
     {"/auth/token/refresh", Start::SignIn},
@@ -143,6 +187,10 @@ const Route kRoutes[] = {
     {"/stores/internal/catalogs/cardc", Start::Session},
     {"/stores/internal/catalogs/upgradec", Start::Session},
     {"/stores/rewards/info/*", Start::Session},
+    {"/stores/periodic_rewards/*", Start::Session},
+    {"/stores/internal/purchases", Start::Session},
+    {"/friends", Start::Session},
+    {"/market", Start::Session},
 };
 
 INSTANTIATE_TEST_SUITE_P(Routes, BadReplyTest,

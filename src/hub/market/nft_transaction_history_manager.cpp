@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/theme/theme.h"
+#include "hub/common/hub_common.h"
 #include "hub/deck/card_face.h"
 #include "platform/rest/orvane_api_manager.h"
 
@@ -112,6 +113,7 @@ Routine NFTTransactionHistoryManager::Load() {
     history = co_await Background{[client] { return client->GetNFTTransactionHistory(); }};
   } catch (const std::exception& e) {
     log::Warn("trade history failed: {}", e.what());
+    theme::Toast(node(), kNoInternet);
     Show(fetchingPopup, false);
     Show(NoTransactionsPopup, true);
     taskAlreadyRunning = false;

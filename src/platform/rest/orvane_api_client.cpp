@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/json/codec.h"
 #include "engine/net/curl_http_client.h"
+#include "engine/scene/runtime.h"
 #include "foundation/preferences/session_preferences.h"
 
 namespace Orvane::Realtime {
@@ -63,10 +64,14 @@ void CheckReply(const HttpResponse& response, OrvaneApiClient::Reply expected, s
                     type ? *type : std::string()));
   };
   if (!engine::json::IsValidJson(response.body)) refuse("the reply is not JSON");
-  if (expected == Reply::Json) return;
   std::string_view document = engine::json::detail::CheckDocument(response.body);
   Kind kind = engine::json::detail::KindOf(document);
   if (kind == Kind::Object && engine::json::GetString(document, "status") == kErrorStatus) return;
+  // A purchase answers a JSON string ("ok") or an object.
+  if (expected == Reply::TextOrObject) {
+    if (kind != Kind::String && kind != Kind::Object) refuse("the reply is neither a text nor an object");
+    return;
+  }
   if (kind != (expected == Reply::List ? Kind::Array : Kind::Object))
     refuse(expected == Reply::List ? "the reply is not a list" : "the reply is not an object");
 }
@@ -161,14 +166,33 @@ engine::net::HttpRequest OrvaneApiClient::ToStringContent(std::string method, st
 }
 
 HttpResponse OrvaneApiClient::Send(engine::net::HttpRequest request, Reply expected) {
-  HttpResponse response = httpClient->Send(request);
-  CheckReply(response, expected, request.method, request.url);
-  return response;
+  return Exchange(*httpClient, request, expected, gate_);
 }
 
-void OrvaneApiClient::CheckPlatformReply(const HttpResponse& response, Reply expected,
-                                         const engine::net::HttpRequest& request) {
+HttpResponse OrvaneApiClient::Exchange(engine::net::HttpClient& http, const engine::net::HttpRequest& request,
+                                       Reply expected, TimeoutGate& gate) {
+  // A server that let a request of the main thread run out its time-out is not asked again in the same
+  // frame: a start asks several in a row, and each would hold the window for one more time-out. The next
+  // frame, a player's next tap among them, asks again.
+  bool main = engine::Runtime::HasCurrent() && engine::Runtime::Current().Dispatcher().IsMainThread();
+  std::string server = request.url.substr(0, request.url.find('/', request.url.find("//") + 2));
+  if (main && gate.frame == engine::Runtime::Current().frameCount && gate.server == server)
+    throw engine::net::TransportError(
+        engine::net::TransportError::Kind::Timeout,
+        fmt::format("{} {}: not sent, the server did not answer a moment ago", request.method,
+                    request.url.substr(0, request.url.find('?'))));
+  HttpResponse response;
+  try {
+    response = http.Send(request);
+  } catch (const engine::net::TransportError& error) {
+    if (main && error.GetKind() == engine::net::TransportError::Kind::Timeout) {
+      gate.frame = engine::Runtime::Current().frameCount;
+      gate.server = server;
+    }
+    throw;
+  }
   CheckReply(response, expected, request.method, request.url);
+  return response;
 }
 
 HttpResponse OrvaneApiClient::Get(const std::string& path, Reply expected) {
@@ -435,7 +459,7 @@ ClaimDailyRewardResponse OrvaneApiClient::ClaimDailyReward(const std::string& re
 
 std::string OrvaneApiClient::InternalPurchase(const std::string& storelisting_id) {
   return Post(ApiUrl("/stores/internal/purchases"),
-              "{\"store_listing_id\": " + QuoteJsonString(storelisting_id) + "}", Reply::Json)
+              "{\"store_listing_id\": " + QuoteJsonString(storelisting_id) + "}", Reply::TextOrObject)
       .body;
 }
 

@@ -119,9 +119,17 @@ class OrvaneApiClient {
   // What an endpoint reads of its reply. A reply that is not JSON, or JSON of another kind than the
   // endpoint's (an error object aside), is no answer of the platform: the request fails with
   // engine::net::TransportError as if nothing had come back.
-  enum class Reply { Object, List, Json, Nothing };
-  static void CheckPlatformReply(const engine::net::HttpResponse& response, Reply expected,
-                                 const engine::net::HttpRequest& request);
+  enum class Reply { Object, List, TextOrObject, Nothing };
+  // The server whose request timed out in a frame of the main thread, and that frame.
+  struct TimeoutGate {
+    long long frame = -1;
+    std::string server;
+  };
+  // Sends one request through `http` as every request of the platform goes: the reply checked as above,
+  // and a server that has just let a request of this frame time out not asked again until the next frame.
+  static engine::net::HttpResponse Exchange(engine::net::HttpClient& http,
+                                            const engine::net::HttpRequest& request, Reply expected,
+                                            TimeoutGate& gate);
 
   // A JSON text as a request body: UTF-8, "application/json".
   static engine::net::HttpRequest ToStringContent(std::string method, std::string url, std::string str);
@@ -143,6 +151,7 @@ class OrvaneApiClient {
   std::string ApiUrl(const std::string& path) const { return Url() + "/api/v1" + path; }
 
   std::shared_ptr<engine::net::HttpClient> httpClient;
+  TimeoutGate gate_;
 };
 
 }  // namespace Orvane::Realtime

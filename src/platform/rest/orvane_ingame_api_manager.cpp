@@ -182,9 +182,7 @@ engine::Routine OrvaneIngameApiManager::CatalogData() {
 
 engine::net::HttpResponse OrvaneIngameApiManager::Send(const engine::net::HttpRequest& request,
                                                        OrvaneApiClient::Reply expected) {
-  engine::net::HttpResponse response = httpClient->Send(request);
-  OrvaneApiClient::CheckPlatformReply(response, expected, request);
-  return response;
+  return OrvaneApiClient::Exchange(*httpClient, request, expected, gate_);
 }
 
 CatalogResponse OrvaneIngameApiManager::GetCatalog(const std::string& storeId, const std::string& catalogId) {
@@ -241,7 +239,7 @@ std::string OrvaneIngameApiManager::InternalPurchase(const std::string& storelis
   auto request =
       OrvaneApiClient::ToStringContent("POST", Url() + "/api/v1/stores/internal/purchases",
                                        "{\"store_listing_id\":" + QuoteJsonString(storelisting_id) + "}");
-  return Send(request, OrvaneApiClient::Reply::Json).body;
+  return Send(request, OrvaneApiClient::Reply::TextOrObject).body;
 }
 
 std::string OrvaneIngameApiManager::CardUpgrade(const std::string& store_listing_id,
@@ -252,7 +250,7 @@ std::string OrvaneIngameApiManager::CardUpgrade(const std::string& store_listing
       OrvaneApiClient::ToStringContent("POST", Url() + "/api/v1/stores/internal/purchases/upgrades",
                                        "{\"store_listing_id\":" + QuoteJsonString(store_listing_id) +
                                            ",\"item_id\":" + QuoteJsonString(itemID) + "}");
-  return Send(request, OrvaneApiClient::Reply::Json).body;
+  return Send(request, OrvaneApiClient::Reply::TextOrObject).body;
 }
 
 void OrvaneIngameApiManager::HandlePurchaseReply(const std::string& reply, const PurchaseCallback& response,

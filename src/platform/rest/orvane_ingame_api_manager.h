@@ -95,6 +95,7 @@ class OrvaneIngameApiManager final : public engine::Component {
   engine::net::HttpResponse Send(const engine::net::HttpRequest& request, OrvaneApiClient::Reply expected);
 
   std::shared_ptr<engine::net::HttpClient> httpClient;
+  OrvaneApiClient::TimeoutGate gate_;
   engine::RoutineHandle dataRoutine;
   engine::Ref<OrvaneApiManager> subscribedFacade_;
   int facadeSubscription_ = 0;

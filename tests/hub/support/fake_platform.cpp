@@ -143,6 +143,8 @@ HttpResponse FakePlatform::Answer(const HttpRequest& r) {
         return Json(200, fmt::format(R"({{"token":"{}"}})", TokenFor(*a, tokenSeconds)));
     return Json(200, R"({"status":"error","code":"invalid_token"})");
   }
+  // The card market of the game web service, open to all.
+  if (path == "/market") return Json(200, "[]");
   Account* a = refuseTokens ? nullptr : Bearer(r);
   if (!a) return Error(401, "unauthorized");
   if (path == "/auth/token/refresh")
@@ -162,6 +164,7 @@ HttpResponse FakePlatform::Answer(const HttpRequest& r) {
     return Json(200, list + "]");
   }
   if (path == "/users/me/inventory_items") return Json(200, "[]");
+  if (path == "/friends" && r.method == "GET") return Json(200, "[]");
   if (path == "/properties/user")
     return Json(200, fmt::format(R"({{"e_total":{{"tier":"{}","value":{}}},"g_total":{},"gh_last":[1,0,1]}})",
                                  a->tier, a->level, a->games));

@@ -202,7 +202,8 @@ TEST_F(ApiClientTest, RepliesThatAreNotThePlatformsFailLikeNoReply) {
         Case{"an object for a list", 200, R"({"List":[]})", items},
         Case{"a number for a list", 200, "7", items},
         Case{"a proxy's 502 for the user", 502, "<html>Bad Gateway</html>", user},
-        Case{"a page for a purchase", 200, "<p>ok</p>", purchase}}) {
+        Case{"a page for a purchase", 200, "<p>ok</p>", purchase},
+        Case{"a list for a purchase", 200, "[]", purchase}}) {
     SCOPED_TRACE(c.what);
     http->Respond(c.status, c.body);
     EXPECT_THROW(c.call(*client), engine::net::TransportError);
