@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <iostream>
 #include <mutex>
 #include <random>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -280,14 +282,18 @@ bool MonkeyCommand(app::Application& app, const std::vector<std::string>& args,
                                        "../../etc",
                                        "<b>bold</b>"};
   std::deque<std::string> recent;
+  std::set<std::string> scenes;
+  int taps = 0, backs = 0, drags = 0, typed = 0;
   size_t failuresBefore = FailureCount();
   bool ok = true;
   for (long long step = 0; step < count && ok; ++step) {
+    for (Scene* s : runtime.Scenes().LoadedScenes()) scenes.insert(s->Name());
     std::vector<Target> targets = Tappable(app, avoid);
     size_t roll = Below(random, 100);
     std::string action;
     if (targets.empty() || roll < 12) {
       action = "back";
+      ++backs;
       input.OnKey({Key::Back});
     } else {
       const Target& t = targets[Below(random, targets.size())];
@@ -295,6 +301,7 @@ bool MonkeyCommand(app::Application& app, const std::vector<std::string>& args,
         Vec2 by{static_cast<float>(Below(random, 1201)) - 600.f,
                 static_cast<float>(Below(random, 1201)) - 600.f};
         action = "drag " + t.name;
+        ++drags;
         input.OnPointer({PointerEvent::Type::Down, 0, t.at});
         for (int i = 1; i <= 6; ++i) {
           app.Host().Step(runtime);
@@ -303,6 +310,7 @@ bool MonkeyCommand(app::Application& app, const std::vector<std::string>& args,
         input.OnPointer({PointerEvent::Type::Up, 0, t.at + by});
       } else {
         action = "tap " + t.name;
+        ++taps;
         input.OnPointer({PointerEvent::Type::Down, 0, t.at});
         app.Host().Step(runtime);
         input.OnPointer({PointerEvent::Type::Up, 0, t.at});
@@ -310,6 +318,7 @@ bool MonkeyCommand(app::Application& app, const std::vector<std::string>& args,
           app.Host().Step(runtime);
           const char* word = kWords[Below(random, std::size(kWords))];
           action += std::string(" and type \"") + word + "\"";
+          ++typed;
           input.OnText({word});
         }
       }
@@ -322,6 +331,10 @@ bool MonkeyCommand(app::Application& app, const std::vector<std::string>& args,
     if (FailureCount() != failuresBefore) ok = false;
   }
   if (runtime.Service<SystemServices>() == &monkeySystem) runtime.Provide<SystemServices>(real);
+  std::string seen;
+  for (const auto& name : scenes) seen += (seen.empty() ? "" : ", ") + name;
+  std::cout << "monkey " << seed << ": " << taps << " taps (" << typed << " typed into), " << drags
+            << " drags, " << backs << " backs; scenes " << seen << std::endl;
   if (ok) return true;
   std::string trail;
   for (const auto& r : recent) trail += "\n  " + r;
