@@ -47,6 +47,8 @@ std::vector<Failure>& Failures() {
   return failures;
 }
 
+bool failuresExpected = false;
+
 size_t FailureCount() {
   std::lock_guard lock(failureMutex);
   return Failures().size();
@@ -345,6 +347,12 @@ bool MonkeyCommand(app::Application& app, const std::vector<std::string>& args,
 
 }  // namespace
 
+bool JourneyEndsWithoutFailures(std::string& error) {
+  if (failuresExpected || FailureCount() == 0) return true;
+  error = "exceptions reached the frame loop: " + DescribeFailuresFrom(0);
+  return false;
+}
+
 void WatchFailures() {
   SetFailureHandler([](std::string_view where, std::exception_ptr e) {
     std::string what = DescribeFailure(e);
@@ -360,6 +368,10 @@ std::optional<bool> HubFaultCommand(app::Application& app, const Command& c,
   if (c.name == "fault") return FaultCommand(c.args, error);
   if (c.name == "monkey") return MonkeyCommand(app, c.args, pump, error);
   if (c.name == "failures") {
+    if (!c.args.empty() && c.args[0] == "expected") {
+      failuresExpected = true;
+      return true;
+    }
     if (FailureCount() == 0) return true;
     error = "exceptions reached the frame loop: " + DescribeFailuresFrom(0);
     return false;

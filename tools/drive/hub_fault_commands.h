@@ -9,6 +9,8 @@
 //   monkey SEED COUNT [NAME...]          COUNT random taps on whatever can be tapped, back presses, drags and
 //                                        typing, from a seeded generator; never on controls named NAME
 //   failures                             passes while no exception has reached the frame loop
+//   failures expected                    such exceptions are part of this journey (garbage frames whose
+//                                        handlers give up); otherwise any of them fails it at its end
 //
 // The server commands read the journey's environment: PF_JOURNEY_SERVER_PIDFILE (or PF_JOURNEY_SERVER_PID)
 // names the server, PF_JOURNEY_SERVER_START is the shell command that starts it, PF_JOURNEY_FAULT_FILE is
@@ -28,6 +30,9 @@ namespace drive {
 // Records every exception that reaches a guarded callback (and still logs it), for `failures` and
 // `monkey`. Call once before the game starts.
 void WatchFailures();
+
+// At the end of a journey: false, with what reached the frame loop in `error`, unless that was expected.
+bool JourneyEndsWithoutFailures(std::string& error);
 
 // Runs the command when it is one of the above; nullopt otherwise. `pump` runs the game for a short while.
 std::optional<bool> HubFaultCommand(app::Application& app, const Command& command,
