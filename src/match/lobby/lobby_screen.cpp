@@ -3,6 +3,7 @@
 #include "foundation/theme/theme.h"
 #include "match/deck/card_item_script.h"
 #include "match/lobby/ui_panel_manager_script.h"
+#include "match/lobby_ui/connection_status_script.h"
 #include "match/lobby_ui/lobby_kit_screens.h"
 #include "match/lobby_ui/match_making_panel_script.h"
 #include "match/lobby_ui/match_making_player_script.h"
