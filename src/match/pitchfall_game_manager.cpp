@@ -66,7 +66,14 @@ void PitchfallGameManager::OnDestroy() {
 }
 
 std::unique_ptr<PitchfallGame> PitchfallGameManager::InitGame(const Orvane::Realtime::Config& config) {
-  return PitchfallGame::InitGame(config);
+  std::string topic = Client && Client->GameChannel ? Client->GameChannel->Topic() : std::string();
+  PitchfallGame* old = Game();
+  bool rejoin = old && !topic.empty() && topic == gameTopic_;
+  gameTopic_ = topic;
+  if (!rejoin) return PitchfallGame::InitGame(config);
+  auto game = std::make_unique<PitchfallGame>(*old);
+  game->Config = config;
+  return game;
 }
 
 void PitchfallGameManager::ReplayInput(const std::string& payload) {

@@ -3,6 +3,7 @@
 #include "foundation/theme/theme.h"
 #include "match/deck/card_item_script.h"
 #include "match/lobby/ui_panel_manager_script.h"
+#include "match/lobby_ui/connection_status_script.h"
 #include "match/lobby_ui/lobby_kit_screens.h"
 #include "match/lobby_ui/match_making_panel_script.h"
 #include "match/lobby_ui/match_making_player_script.h"
@@ -200,7 +201,7 @@ void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
   landing.SetActive(true);
 }
 
-// The room-code popup and the disconnect banner go over everything else.
+// The room-code popup and the disconnect panel go over everything else.
 void BuildLobbyOverlays(Node& root, UIPanelManagerScript& lobby) {
   auto popup = theme::Popup(root, "RoomCreatedPopup", "Your room is ready", 888, false);
   theme::MutedLabel(*popup.content, "Hint", "Share the code, then walk in and wait for your friend");
@@ -214,7 +215,18 @@ void BuildLobbyOverlays(Node& root, UIPanelManagerScript& lobby) {
   popup.root->SetActive(false);
   lobby.roomCreatedPopup = *popup.root;
 
-  kit::ConnectionBanner(root, lobby, "Reconnecting to the stadium...");
+  // While the connection is down the game reconnects by itself; the match waits under a modal that keeps the
+  // way out in reach.
+  auto lost = theme::Popup(root, "DisconnectPanel", "Connection lost", 888, false);
+  auto& status = lost.root->Add<Orvane::UI::ConnectionStatusScript>();
+  Text& text = theme::MutedLabel(*lost.content, "NotText", "Reconnecting to the stadium...");
+  status.NotText = text.node();
+  Node& wait = theme::Spacer(*lost.content, 160);
+  status.NotConnectedImage = Spinner(wait, {0, 0});
+  kit::LeaveLink(*lost.content, lobby, "LeaveMatch", "Leave the match");
+  lost.root->SetActive(false);
+  lobby.DisconnectPanel = *lost.root;
+  lobby.ConnectionStatus = status;
 }
 
 }  // namespace Tessaro::Pitchfall::screen

@@ -53,9 +53,9 @@ FormPageParts FormPage(Node& root, std::string name, std::string_view title) {
   return {page, theme::Form(page, title)};
 }
 
-void LeaveLink(Node& form, UIPanelManager& lobby, std::string name) {
+void LeaveLink(Node& form, UIPanelManager& lobby, std::string name, std::string_view label) {
   Ref<UIPanelManager> ref(lobby);
-  theme::LinkButton(form, std::move(name), "Back to the hub").OnClick(lobby, [ref] {
+  theme::LinkButton(form, std::move(name), label).OnClick(lobby, [ref] {
     if (ref && ref->MatchMakingPanelScript) ref->MatchMakingPanelScript->CloseMM();
   });
 }

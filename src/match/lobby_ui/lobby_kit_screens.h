@@ -34,7 +34,8 @@ struct FormPageParts {
 FormPageParts FormPage(engine::Node& root, std::string name, std::string_view title);
 
 // The way out on a lobby page: it leaves through the matchmaking screen, which takes the game's exit.
-void LeaveLink(engine::Node& form, UIPanelManager& lobby, std::string name);
+void LeaveLink(engine::Node& form, UIPanelManager& lobby, std::string name,
+               std::string_view label = "Back to the hub");
 
 // A picture turning for ever, for the lobby's waits.
 engine::Node& Spinner(engine::Node& parent, engine::Vec2 position, std::string_view sprite);

@@ -8,6 +8,7 @@
 #include "engine/core/failure.h"
 #include "engine/core/log.h"
 #include "engine/core/threads.h"
+#include "engine/json/codec.h"
 #include "platform/percent_encoding.h"
 
 namespace Orvane::Phoenix {
@@ -201,6 +202,12 @@ void Socket::OnWebSocketError(const std::string& msg) {
 void Socket::OnWebSocketMessage(const engine::net::Bytes& data) {
   lastMsgTime_ = Now();
   std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+  // Frames are cut, not parsed; one that is not JSON at all (cut short on the way, say) could still cut
+  // into parts that look right, hand its handler half a payload and stand in for a reply.
+  if (!engine::json::IsValidJson(text)) {
+    engine::log::Warn("dropped a frame that is not JSON ({} bytes)", data.size());
+    return;
+  }
   std::optional<Response> msg = Response::Parse(text);
   if (!msg) {
     engine::log::Warn("dropped a frame that can't be cut into its parts ({} bytes)", data.size());
