@@ -4,6 +4,7 @@
 //   pitchfall-server --port 4100 --data-dir /tmp/pf
 //   pitchfall-server --probe              exit 0 when a Pitchfall server answers on the port, 1 otherwise
 //   pitchfall-server --seed 7 --speed 20 --no-bot    fixed luck, fast timers, no computer opponent (tests)
+//   pitchfall-server --fault /api/v1/users/me=html   a route that answers badly on purpose (tests)
 //
 // REST lives under /api/v1 (and the card market under /market, /item, /wallet); the realtime socket is
 // /socket/websocket?vsn=2.0.0&token=<access token>. Stop it with Ctrl-C.
@@ -18,6 +19,7 @@
 #include <thread>
 
 #include "server/content/content.h"
+#include "server/faults/faults.h"
 #include "server/http/probe.h"
 #include "server/server_app.h"
 
@@ -53,6 +55,12 @@ int main(int argc, char** argv) {
   app.add_flag("--no-test-identity", noTestIdentity, "Refuse the local test identity at Google sign-in");
   app.add_flag("--probe", probe, "Exit 0 when a Pitchfall server answers on the port, 1 otherwise");
   app.add_flag("--verbose", verbose, "Log every connection");
+  app.add_option("--fault", options.faults, "PATH=KIND: that route answers badly on purpose (tests)")
+      ->check([](const std::string& text) {
+        std::string error;
+        return pfserver::ParseFault(text, error) ? std::string() : error;
+      });
+  app.add_option("--fault-file", options.faultFile, "More faults, one a line, read again when it changes");
   CLI11_PARSE(app, argc, argv);
 
   if (probe) return pfserver::ProbeServer(options.port, std::chrono::milliseconds(800)) ? 0 : 1;

@@ -10,6 +10,7 @@
 #include "server/content/content.h"
 #include "server/core/scheduler.h"
 #include "server/core/time_text.h"
+#include "server/faults/faults.h"
 #include "server/http/http_server.h"
 #include "server/http/router.h"
 #include "server/realtime/hub.h"
@@ -28,10 +29,28 @@ struct ServerApp::Impl {
         rest{store, signer, options},
         scheduler(io, options.speed),
         hub(rest, scheduler),
-        http(io, router, hub) {
+        faults(ParseFaults(options.faults), options.faultFile),
+        faultyRealtime(hub, faults),
+        http(io, router, faults.Empty() ? static_cast<RealtimeEndpoint&>(hub) : faultyRealtime) {
     MigrateSchema(db);
     Market(store).SeedHouse();
     AddAllRoutes(router, rest);
+    if (!faults.Empty()) {
+      router.SetReplyFilter(
+          [this](const HttpRequest& request, HttpResponse& reply) { faults.Apply(request, reply); });
+      spdlog::warn("fault switches are on: replies and frames may be broken on purpose");
+    }
+  }
+
+  static std::vector<Fault> ParseFaults(const std::vector<std::string>& texts) {
+    std::vector<Fault> out;
+    for (const auto& text : texts) {
+      std::string error;
+      auto fault = ParseFault(text, error);
+      if (!fault) throw std::runtime_error(error);
+      out.push_back(*fault);
+    }
+    return out;
   }
 
   static const std::filesystem::path& Prepare(const std::filesystem::path& dir) {
@@ -54,6 +73,8 @@ struct ServerApp::Impl {
   AsioScheduler scheduler;
   Router router;
   RealtimeHub hub;
+  FaultPlan faults;
+  FaultyRealtime faultyRealtime;
   HttpServer http;
 };
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace pfserver {
 
@@ -14,6 +16,8 @@ struct ServerOptions {
   double speed = 1.0;                // game timers run this many times faster
   bool bots = true;                  // a computer opponent fills a random match nobody else takes
   bool testIdentity = true;          // accept the local test identity at the Google sign-in
+  std::vector<std::string> faults;   // "PATH=KIND" switches for tests (server/faults/faults.h)
+  std::filesystem::path faultFile;   // more of them, one a line, read again when the file changes
 };
 
 }  // namespace pfserver

@@ -78,6 +78,12 @@ void Router::Add(const std::string& method, const std::string& pattern, RouteHan
 }
 
 HttpResponse Router::Dispatch(const HttpRequest& request) const {
+  HttpResponse reply = Answer(request);
+  if (filter_) filter_(request, reply);
+  return reply;
+}
+
+HttpResponse Router::Answer(const HttpRequest& request) const {
   // Segments are split before decoding so that an escaped slash stays inside its segment.
   std::vector<std::string> raw = SplitPath(request.path);
   std::vector<std::string> segments;

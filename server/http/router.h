@@ -11,19 +11,25 @@ namespace pfserver {
 
 using PathParams = std::map<std::string, std::string>;
 using RouteHandler = std::function<HttpResponse(const HttpRequest&, const PathParams&)>;
+// Sees every reply before it goes out, and may change it (the fault switches of tests).
+using ReplyFilter = std::function<void(const HttpRequest&, HttpResponse&)>;
 
 class Router {
  public:
   void Add(const std::string& method, const std::string& pattern, RouteHandler handler);
   HttpResponse Dispatch(const HttpRequest& request) const;
+  void SetReplyFilter(ReplyFilter filter) { filter_ = std::move(filter); }
 
  private:
+  HttpResponse Answer(const HttpRequest& request) const;
+
   struct Route {
     std::string method;
     std::vector<std::string> segments;
     RouteHandler handler;
   };
   std::vector<Route> routes_;
+  ReplyFilter filter_;
 };
 
 std::vector<std::string> SplitPath(const std::string& path);

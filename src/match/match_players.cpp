@@ -21,11 +21,11 @@ class HudRoster final : public MatchRoster {
   }
   const Orvane::Realtime::Player* LocalPlayer() const override {
     auto* hud = Hud();
-    return hud && hud->PlayerOne && hud->PlayerOne->Player ? &*hud->PlayerOne->Player : nullptr;
+    return hud ? Orvane::UI::PlayerOf(hud->PlayerOne) : nullptr;
   }
   const Orvane::Realtime::Player* Opponent() const override {
     auto* hud = Hud();
-    return hud && hud->PlayerTwo && hud->PlayerTwo->Player ? &*hud->PlayerTwo->Player : nullptr;
+    return hud ? Orvane::UI::PlayerOf(hud->PlayerTwo) : nullptr;
   }
 };
 

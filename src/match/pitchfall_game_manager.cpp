@@ -66,7 +66,14 @@ void PitchfallGameManager::OnDestroy() {
 }
 
 std::unique_ptr<PitchfallGame> PitchfallGameManager::InitGame(const Orvane::Realtime::Config& config) {
-  return PitchfallGame::InitGame(config);
+  std::string topic = Client && Client->GameChannel ? Client->GameChannel->Topic() : std::string();
+  PitchfallGame* old = Game();
+  bool rejoin = old && !topic.empty() && topic == gameTopic_;
+  gameTopic_ = topic;
+  if (!rejoin) return PitchfallGame::InitGame(config);
+  auto game = std::make_unique<PitchfallGame>(*old);
+  game->Config = config;
+  return game;
 }
 
 void PitchfallGameManager::ReplayInput(const std::string& payload) {
@@ -189,10 +196,11 @@ void PitchfallGameManager::BowlActionMessage(const std::string& card, const std:
 }
 
 void PitchfallGameManager::SendCallActionMessage(const CardItem& item) {
-  if (item.type == 1)
+  if (item.type == 1) {
     BatActionMessage(item.id, item.name);
-  else if (item.type == 0)
+  } else if (item.type == 0) {
     BowlActionMessage(item.id, item.name);
+  }
 }
 
 std::vector<CardItem> PitchfallGameManager::GetCardItems() {
@@ -200,9 +208,10 @@ std::vector<CardItem> PitchfallGameManager::GetCardItems() {
   if (SelectedCards.empty() && UIPanelManager && UIPanelManager->CardSelectionPanelScript)
     SelectedCards = UIPanelManager->CardSelectionPanelScript->SelectedCardsbyID;
   std::vector<CardItem> chosen;
-  for (const auto& card : CardItems)
+  for (const auto& card : CardItems) {
     if (std::find(SelectedCards.begin(), SelectedCards.end(), card.id) != SelectedCards.end())
       chosen.push_back(card);
+  }
   return chosen;
 }
 

@@ -61,6 +61,10 @@ class PitchfallGameManager final
  protected:
   void OnStart() override;
   void OnDestroy() override;
+  // A fresh model for every successful game join. A join of the same game again (the channel's rejoin after
+  // a lost connection) starts from what this client already mirrors: the server's state brings it up to
+  // date, but each ball's result comes only once, as it is played, and a ball that the rejoin completes
+  // arrives before that state.
   std::unique_ptr<PitchfallGame> InitGame(const Orvane::Realtime::Config& config) override;
 
  private:
@@ -69,6 +73,8 @@ class PitchfallGameManager final
   void SendAction(const std::string& action);
 
   int loginRequiredHandler_ = 0;
+  // The game channel whose join made the current model.
+  std::string gameTopic_;
 };
 
 }  // namespace Tessaro::Pitchfall

@@ -97,9 +97,10 @@ void GameManager::OnGameState(const std::string& text) {
   auto rows = Orvane::Realtime::OrvaneJsonParser::RawEntitiesFromJson(text);
   if (!game->IsGamePhase()) {
     // Only the variant is taken outside play, so that the board is built at the room's size.
-    for (const RawEntity& row : rows)
+    for (const RawEntity& row : rows) {
       if (row.Id == "d-variant" && row.DataStr)
         game->SetVariantData(FromJson<TicTacToe::VariantData>(*row.DataStr).variant);
+    }
     game->BoardInPlay = false;
   } else {
     // The state holds every pawn of the game in play: the board is brought back to exactly those.

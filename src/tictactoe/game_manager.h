@@ -45,6 +45,9 @@ class GameManager final : public Orvane::Realtime::OrvaneRealtimeManager<GameMan
 
   // Sends {"action":"mark","cell":N} on the game channel.
   void MarkActionMessage(const TicTacToe::MarkActionMessage& msg);
+  // The signed-in player, null until the player channel named them.
+  const Orvane::Realtime::Player* LocalPlayer() const { return Player ? &*Player : nullptr; }
+  bool IsLocalPlayer(const std::string& id) const { return Player && Player->Id == id; }
   void HandleOnLoginRequired();
 
   void ReplayInput(const std::string& payload) override;

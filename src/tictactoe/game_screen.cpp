@@ -26,6 +26,31 @@ namespace color = theme::color;
 
 namespace {
 
+// A value's label, shown only while the value is (the scores are empty between a result and the next game).
+class LabelOfValue final : public Component {
+ public:
+  Ref<Text> value;
+  Ref<Node> label;
+
+ protected:
+  void OnLateUpdate() override {
+    bool shown = value && !value->text.empty();
+    if (label && label->ActiveSelf() != shown) label->SetActive(shown);
+  }
+};
+
+// One node stands in for another while it is shown.
+class HiddenWhileShown final : public Component {
+ public:
+  Ref<Node> shown, hidden;
+
+ protected:
+  void OnLateUpdate() override {
+    bool hide = shown && shown->ActiveSelf();
+    if (hidden && hidden->ActiveSelf() == hide) hidden->SetActive(!hide);
+  }
+};
+
 // One seat card: avatar in a turn ring, name, countdown and score. Card 0 (the local player) sits under
 // the board, card 1 over it.
 PlayerScript& SeatCard(Node& parent, std::string name, float y) {
@@ -48,34 +73,39 @@ PlayerScript& SeatCard(Node& parent, std::string name, float y) {
   player.TimerText =
       Line(card, "TimerText", PlayerScript::FormatTime(PlayerScript::kTurnSeconds), {-40, -36}, {460, 48},
            theme::size::Body, color::Muted, FontFace::BodyBold, TextAnchor::MiddleLeft);
-  Line(card, "ScoreLabel", "Wins", {360, 36}, {160, 40}, theme::size::Small, color::Muted);
+  Text& scoreLabel = Line(card, "ScoreLabel", "Wins", {360, 36}, {160, 40}, theme::size::Small, color::Muted);
   player.PlayerScore =
       Line(card, "PlayerScore", "", {360, -24}, {160, 72}, 64, color::Gold, FontFace::Display);
+  auto& shown = card.Add<LabelOfValue>();
+  shown.value = player.PlayerScore;
+  shown.label = scoreLabel.node();
   player.Timer = ringNode;
   return player;
 }
 
-void BuildChat(Node& panel, HUDScript& hud) {
+// Where the chat bubble, the gift and the local chat button sit: the opponent's (card 1) between their card
+// and the board, the local player's (card 0) under their card, beside the chat button.
+constexpr float kReceivedY[] = {-846, 513};
+
+void BuildChat(Node& panel) {
   Node& holder = Fill(panel, "ChatAndEmoji");
   auto& chat = holder.Add<ChatAndEmojiPanelScript>();
-  // The bubbles beside each seat card, indexed like the HUD's cards.
-  float cardY[] = {-660, 660};
+  // The bubbles and gift images at each seat card, indexed like the HUD's cards.
   for (int i = 0; i < 2; ++i) {
-    Node& bubble = Card(holder, "ChatBubble" + std::to_string(i), {0.5f, 0.5f},
-                        {150, cardY[i] + (i == 0 ? 150 : -150)}, {600, 112});
+    float y = kReceivedY[i];
+    Node& bubble = Card(holder, "ChatBubble" + std::to_string(i), {0.5f, 0.5f}, {20, y}, {560, 100});
     chat.chatRecievePlayers[static_cast<size_t>(i)] =
-        Line(bubble, "Message", "", {0, 0}, {560, 80}, theme::size::Body, color::Text, FontFace::BodyBold);
+        Line(bubble, "Message", "", {0, 0}, {520, 72}, theme::size::Body, color::Text, FontFace::BodyBold);
     bubble.SetActive(false);
-    Image& gift =
-        Art(holder, "Gift" + std::to_string(i), "", {380, cardY[i] + (i == 0 ? 170 : -170)}, {180, 180});
+    Image& gift = Art(holder, "Gift" + std::to_string(i), "", {-380, y}, {120, 120});
     gift.node().SetActive(false);
     chat.GiftRecievePlayers[static_cast<size_t>(i)] = gift;
   }
-  // The local player's chat button.
+  // The local player's chat button, in reach of the thumb.
   Node& selectorNode = holder.AddChild("ChatPanelSelecter");
   auto& selecter = selectorNode.Add<ChatPanelSelecter>();
   Button& open = theme::IconButton(selectorNode, "OnChatObjStatus", "Chat");
-  open.node().anchoredPosition = {396, -540};
+  open.node().anchoredPosition = {396, kReceivedY[0]};
   open.OnClick(chat, &ChatAndEmojiPanelScript::OnChatObjStatus);
   selecter.player1 = open.node();
   selecter.player2 = selectorNode.AddChild("player2");
@@ -85,14 +115,28 @@ void BuildChat(Node& panel, HUDScript& hud) {
   popup.close->OnClick(chat, &ChatAndEmojiPanelScript::OnChatObjStatus);
   chat.PlayerPanel = *popup.root;
   chat.ChatObj = *popup.root;
+  // The two tabs in the theme's tab look; the panel opens on the emoji tab.
   Node& tabs = theme::Row(*popup.content, "Tabs");
-  Button& chatTab = theme::SecondaryButton(tabs, "OnChatButtonClick", "Chat");
-  chatTab.clickSound.clear();
-  chatTab.OnClick(chat, &ChatAndEmojiPanelScript::OnChatButtonClick);
+  Button& chatTab = theme::TabButton(tabs, "OnChatButtonClick", "Chat");
+  Button& emojiTab = theme::TabButton(tabs, "OnGiftButtonClick", "Emoji");
+  Ref<Button> chatRef(chatTab), emojiRef(emojiTab);
+  auto select = [chatRef, emojiRef](bool chatShown) {
+    if (chatRef) theme::SetTabSelected(*chatRef, chatShown);
+    if (emojiRef) theme::SetTabSelected(*emojiRef, !chatShown);
+  };
+  for (Button* tab : {&chatTab, &emojiTab}) tab->clickSound.clear();
+  chatTab.OnClick(chat, [&chat, select] {
+    chat.OnChatButtonClick();
+    select(true);
+  });
+  emojiTab.OnClick(chat, [&chat, select] {
+    chat.OnGiftButtonClick();
+    select(false);
+  });
+  select(false);
+  // The tabs show which is selected by their look; the tint leaves it as it is.
+  chat.SelectedColor = chat.DeSelectedColor = engine::Color::White();
   chat.ChatBtnPanel = chatTab.node().Get<Image>();
-  Button& emojiTab = theme::SecondaryButton(tabs, "OnGiftButtonClick", "Emoji");
-  emojiTab.clickSound.clear();
-  emojiTab.OnClick(chat, &ChatAndEmojiPanelScript::OnGiftButtonClick);
   chat.EmojiBtnPanel = emojiTab.node().Get<Image>();
   Node& phrases = theme::Column(*popup.content, "ChatPanel");
   chat.ChatPanel = phrases;
@@ -112,7 +156,6 @@ void BuildChat(Node& panel, HUDScript& hud) {
     return node.Add<Button>();
   };
   popup.root->SetActive(false);
-  (void)hud;
 }
 
 PlayAreaBackManager& BuildPause(Node& panel, UIManagerScript& exit) {
@@ -126,10 +169,12 @@ PlayAreaBackManager& BuildPause(Node& panel, UIManagerScript& exit) {
   button.OnClick(pause, &PlayAreaBackManager::BackButtonClick);
   pause.BackPanelBtn = button.node();
 
-  auto popup = theme::Popup(holder, "Backpanel", "Paused", 888, true);
+  // The game goes on behind the panel: it is a menu, not a pause. Its close is the pause button's second
+  // press, so the next press of the pause button opens the panel again.
+  auto popup = theme::Popup(holder, "Backpanel", "Game menu", 888, true);
   popup.close->clickSound.clear();
-  popup.close->OnClick(pause, &PlayAreaBackManager::CloseBtnClick);
-  popup.close->node().name = "CloseBtnClick";
+  popup.close->OnClick(pause, &PlayAreaBackManager::BackButtonClick);
+  popup.close->node().name = "ClosePausePanel";
   // Two round toggles side by side, each with its name under it.
   Node& row = popup.content->AddChild("Toggles");
   row.Add<LayoutElement>().preferredHeight = 220;
@@ -140,29 +185,35 @@ PlayAreaBackManager& BuildPause(Node& panel, UIManagerScript& exit) {
     b.clickSound.clear();
     b.OnClick(pause, method);
     Line(row, std::string(label) + "Label", label, {x, -86}, {240, 44}, theme::size::Small, color::Muted);
-    Image* icon = nullptr;
+    // The icon is the button's inner picture.
+    Image* icon = b.node().Get<Image>();
     for (auto* image : b.node().GetAllInChildren<Image>(true))
       if (&image->node() != &b.node()) icon = image;
-    return icon ? *icon : *b.node().Get<Image>();
+    if (!icon) icon = &b.node().Add<Image>();
+    return *icon;
   };
   pause.MusicImageDisplay = toggle("Music", "Music", -150, &PlayAreaBackManager::Music);
   pause.SoundsImageDisplay = toggle("Sounds", "Sounds", 150, &PlayAreaBackManager::Sounds);
   pause.musicOnImage = theme::Sprite(holder, "UI/Icons/Music");
   pause.musicOffImage = theme::Sprite(holder, "UI/Icons/MusicOff");
   pause.soundsOnImage = theme::Sprite(holder, "UI/Icons/Sound");
-  pause.soundsOffImage = theme::Sprite(holder, "UI/Icons/Mute");
+  pause.soundsOffImage = theme::Sprite(holder, "UI/Icons/SoundOff");
   theme::DangerButton(*popup.content, "Home", "Leave the game").OnClick(exit, &UIManagerScript::Home);
   pause.Backpanel = *popup.root;
   return pause;
 }
 
-Node& BuildBetweenGames(Node& panel) {
-  // The widget listens from the start; the lobby shows its card between games.
+Node& BuildBetweenGames(Node& panel, GameScreen& screen, UIManagerScript& exit) {
+  // The widget listens from the start; the lobby shows its card between games, with the last result.
   auto& between = panel.AddChild("BetweenGamesWidget").Add<BetweenGames>();
+  screen.betweenWidget = &between;
   Node& overlay = Card(panel, "BetweenGames", {0.5f, 0.5f}, {0, 0}, {720, 460}, false);
-  Line(overlay, "Title", "Rematch in", {0, 140}, {640, 80}, theme::size::Heading, color::Text,
-       FontFace::Display);
-  Node& ringNode = Place(overlay, "Ring", {0.5f, 0.5f}, {0, 20}, {160, 160});
+  screen.outcome = &Line(overlay, "Outcome", "", {0, 168}, {640, 72}, theme::size::Heading, color::Gold,
+                         FontFace::Display);
+  Node& countdown = Place(overlay, "Countdown", {0.5f, 0.5f}, {0, 20}, {640, 240});
+  Line(countdown, "Title", "Rematch in", {0, 80}, {640, 56}, theme::size::Body, color::Muted,
+       FontFace::BodyBold);
+  Node& ringNode = Place(countdown, "Ring", {0.5f, 0.5f}, {0, -30}, {150, 150});
   auto& ring = ringNode.Add<Image>(theme::Sprite(ringNode, "UI/Dot"));
   ring.type = Image::Type::Filled;
   ring.fillMethod = Image::FillMethod::Radial360;
@@ -176,12 +227,19 @@ Node& BuildBetweenGames(Node& panel) {
   hole.color = color::Panel;
   hole.raycastTarget = false;
   between.timerText = Line(ringNode, "timerText", "", {0, 0}, {120, 90}, 64, color::Text, FontFace::Display);
-  Node& left = Card(overlay, "OpponentLeftPanel", {0.5f, 0}, {0, 24}, {660, 112}, true);
-  left.SetActive(false);
-  Line(left, "Notice", "Your opponent left", {0, 22}, {620, 48}, theme::size::Body, color::Danger,
+  // Without the opponent no rematch comes: the notice takes the countdown's place, with the way home.
+  Node& left = Card(overlay, "OpponentLeftPanel", {0.5f, 0}, {0, 24}, {660, 300}, true);
+  Line(left, "Notice", "Your opponent left", {0, 100}, {620, 48}, theme::size::Body, color::Danger,
        FontFace::BodyBold);
-  between.RoomCodeText =
-      Line(left, "RoomCodeText", "", {0, -26}, {620, 40}, theme::size::Small, color::Muted);
+  between.RoomCodeText = Line(left, "RoomCodeText", "", {0, 50}, {620, 40}, theme::size::Small, color::Muted);
+  Node& home = Place(left, "HomeArea", {0.5f, 0}, {0, 36}, {520, theme::size::Touch});
+  theme::PrimaryButton(home, "LeaveRoom", "Back to the hub").OnClick(exit, &UIManagerScript::Home);
+  home.Child(0).Stretch();
+  left.SetActive(false);
+  between.OpponentLeftPanel = left;
+  auto& swap = overlay.Add<HiddenWhileShown>();
+  swap.shown = left;
+  swap.hidden = countdown;
   overlay.SetActive(false);
   return overlay;
 }
@@ -198,7 +256,8 @@ GameScreen BuildGameScreen(Node& root, GamePlayManager& controller, HUDScript& h
   hud.PlayerTwo = hud.Players[1];
   hud.PlayerLeft_Pos = 0;
   hud.PlayerRight_Pos = 1;
-  Node& status = Place(panel, "TurnStatus", {0.5f, 0.5f}, {0, 520}, {936, 80});
+  // Whose turn it is, between the board and the local player's card.
+  Node& status = Place(panel, "TurnStatus", {0.5f, 0.5f}, {0, -513}, {936, 80});
   auto& turn = status.Add<TurnStatusScript>();
   turn.Status =
       Line(status, "Status", "", {0, 0}, {936, 80}, theme::size::Heading, color::Gold, FontFace::Display);
@@ -212,8 +271,8 @@ GameScreen BuildGameScreen(Node& root, GamePlayManager& controller, HUDScript& h
   screen.grid = board.grid;
   auto& holder = panel.AddChild("GamePanelScript").Add<GamePanelScript>();
   holder.GridScript = board.grid;
-  screen.betweenGames = &BuildBetweenGames(panel);
-  BuildChat(panel, hud);
+  screen.betweenGames = &BuildBetweenGames(panel, screen, exit);
+  BuildChat(panel);
   screen.pause = &BuildPause(panel, exit);
   panel.SetActive(false);
   return screen;

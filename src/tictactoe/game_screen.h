@@ -4,9 +4,13 @@
 namespace engine {
 class Node;
 }
+namespace engine::ui {
+class Text;
+}
 
 namespace TicTacToe {
 
+class BetweenGames;
 class GamePlayManager;
 class GridScript;
 class HUDScript;
@@ -17,6 +21,9 @@ struct GameScreen {
   engine::Node* panel = nullptr;
   GridScript* grid = nullptr;
   engine::Node* betweenGames = nullptr;
+  BetweenGames* betweenWidget = nullptr;
+  // The last game's result on the between-games card.
+  engine::ui::Text* outcome = nullptr;
   PlayAreaBackManager* pause = nullptr;
 };
 

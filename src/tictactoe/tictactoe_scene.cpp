@@ -34,12 +34,13 @@ class BackKey final : public engine::Component {
 
  protected:
   void OnCreate() override {
-    if (auto* events = engine::ui::EventSystem::Of(GetRuntime()))
+    if (auto* events = engine::ui::EventSystem::Of(GetRuntime())) {
       handler_ = events->AddBackHandler(*this, [this] {
         if (!exit || !gamePanel || !gamePanel->ActiveInHierarchy()) return false;
         exit->Home();
         return true;
       });
+    }
   }
   void OnDestroy() override {
     if (auto* events = engine::ui::EventSystem::Of(GetRuntime()); events && handler_)
@@ -102,6 +103,8 @@ void BuildTicTacToeScene(engine::Scene& scene) {
   manager.Grid = game.grid;
   lobby.GamePanel = *game.panel;
   lobby.BetweenGamesOverlay = *game.betweenGames;
+  lobby.BetweenGamesOutcome = game.outcome;
+  lobby.BetweenGamesWidget = game.betweenWidget;
   lobby.GameOverPanel = root.AddChild("GameOverPanel");
   lobby.BetweenGamesPanel = root.AddChild("BetweenGamesPanel");
   lobby.GameOverPanel->SetActive(false);

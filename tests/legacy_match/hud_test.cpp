@@ -339,5 +339,58 @@ TEST_F(LegacyParts, EmojisGoOutOnTheirSignalAndTheOpponentsShowForFourSeconds) {
   EXPECT_EQ(emojis, (std::vector<std::string>{"", "Wave"}));
 }
 
+// The card view of the winner or the loser: its name and level, the level's frame, the card's picture (the
+// slanted one first) and the bat or ball icon; art that isn't there leaves an image as it was.
+TEST_F(LegacyMatchFixture, TheWinnerCardShowsItsLevelAndItsKind) {
+  const char* art = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)";
+  for (const char* path :
+       {"Cricket/CardTypes/EpicBG.svg", "Cricket/CardTypes/EpicTop.svg", "Cricket/CardTypes/BG.svg",
+        "Cricket/CardTypes/Top.svg", "Cricket/Sprites/Cards/NormalCards/BowlNew/Epic_Googly.svg",
+        "Cricket/Sprites/Cards/SlantCards/Flick.svg", "Cricket/Sprites/Scoreboard/SPR_BallIcon.svg",
+        "Cricket/Sprites/Scoreboard/SPR_BatIcon.svg"})
+    assetsFolder.Write(path, art);
+  engine::Ref<v2::WinnerAndLosserView> view;
+  BuildScene([&](engine::Scene& s) {
+    engine::Node& node = s.Root().AddChild("WinnerCard");
+    view = &node.Add<v2::WinnerAndLosserView>();
+    for (auto* image :
+         {&view->backgroundImage, &view->playercardImage, &view->topImage, &view->shotTypeImage})
+      *image = &node.AddChild("Image").Add<engine::ui::Image>();
+    view->displayName = &node.AddChild("Name").Add<engine::ui::Text>();
+    view->levelnameText = &node.AddChild("Level").Add<engine::ui::Text>();
+  });
+  auto sprite = [&](std::string_view path) { return assets.LoadSprite(path); };
+
+  data::Card googly;
+  googly.name = googly.iconName = "Googly";
+  googly.displayName = "The Googly";
+  googly.levelName = "Common";
+  googly.cardType = com::tessarogames::common::CardType::BOWLING;
+  view->IntializeView(googly, "Epic");
+  EXPECT_EQ(view->displayName->text, "The Googly");
+  EXPECT_EQ(view->levelnameText->text, "Epic");
+  EXPECT_EQ(view->backgroundImage->sprite, sprite("Cricket/CardTypes/EpicBG"));
+  EXPECT_EQ(view->topImage->sprite, sprite("Cricket/CardTypes/EpicTop"));
+  EXPECT_EQ(view->playercardImage->sprite, sprite("Cricket/Sprites/Cards/NormalCards/BowlNew/Epic_Googly"));
+  EXPECT_EQ(view->shotTypeImage->sprite, sprite("Cricket/Sprites/Scoreboard/SPR_BallIcon"));
+
+  data::Card flick;
+  flick.name = flick.iconName = flick.displayName = "Flick";
+  flick.cardType = com::tessarogames::common::CardType::BATTING;
+  view->IntializeView(flick, "Mythic");
+  EXPECT_EQ(view->backgroundImage->sprite, sprite("Cricket/CardTypes/BG"));
+  EXPECT_EQ(view->topImage->sprite, sprite("Cricket/CardTypes/Top"));
+  EXPECT_EQ(view->playercardImage->sprite, sprite("Cricket/Sprites/Cards/SlantCards/Flick"));
+  EXPECT_EQ(view->shotTypeImage->sprite, sprite("Cricket/Sprites/Scoreboard/SPR_BatIcon"));
+
+  // An all-rounder has no icon of its own, and a card without art keeps the last picture.
+  data::Card allRounder;
+  allRounder.name = allRounder.iconName = "Nobody";
+  allRounder.cardType = com::tessarogames::common::CardType::ALLROUNDER;
+  view->IntializeView(allRounder, "Legendary");
+  EXPECT_EQ(view->shotTypeImage->sprite, sprite("Cricket/Sprites/Scoreboard/SPR_BatIcon"));
+  EXPECT_EQ(view->playercardImage->sprite, sprite("Cricket/Sprites/Cards/SlantCards/Flick"));
+}
+
 }  // namespace
 }  // namespace pf::test

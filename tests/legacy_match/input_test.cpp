@@ -41,9 +41,8 @@ struct RecordingAttribution : services::Attribution {
   std::vector<std::string> events;
 };
 
-struct Counts : StandalonePointer::IPointerListener,
-                StandaloneDrag::IClickListener,
-                StandaloneDrag::IDragListener {
+// The pointer input's listener hears what the click and the drag modules' listeners hear.
+struct Counts : StandalonePointer::IPointerListener {
   std::map<std::string, int> calls;
   void OnPointerInitialize() override { ++calls["init"]; }
   void OnBeginDrag() override { ++calls["begin"]; }

@@ -217,6 +217,13 @@ TEST_F(CutsceneView, TheCaptionShowsTheScoreBeforeTheBallUntilItEnds) {
   EXPECT_EQ(view->batterNameAndScoreText->text, "Asha [4]*");
   ASSERT_TRUE(PlayOut());
   EXPECT_EQ(view->batterNameAndScoreText->text, "Asha [10]*");
+  // The server's innings update often lands while the ball still plays: the caption ends on the total.
+  Ball("Flick", "Yorker", "11", "1");
+  auto innings = Innings("p1", "p2");
+  innings.runs = 11;
+  view->Refresh(innings);
+  ASSERT_TRUE(PlayOut());
+  EXPECT_EQ(view->batterNameAndScoreText->text, "Asha [11]*");
 }
 
 TEST_F(CutsceneView, TheHandOfCardsLeavesForEachBallAndComesBackAfterIt) {

@@ -7,6 +7,7 @@ target_link_libraries(pf_server_test_support PUBLIC pf_server_lib Boost::json)
 
 pf_test(server_rest_tests SOURCES server/rest_test.cpp DEPS pf_server_test_support)
 pf_test(server_rules_tests SOURCES server/rules_test.cpp DEPS pf_server_test_support)
+pf_test(server_faults_tests SOURCES server/faults_test.cpp DEPS pf_server_test_support)
 pf_test(server_store_tests SOURCES server/store_test.cpp DEPS pf_server_test_support)
 pf_test(server_realtime_tests SOURCES server/realtime_test.cpp DEPS pf_server_test_support LABELS tsan)
 pf_test(server_binary_tests SOURCES server/binary_test.cpp DEPS pf_server_test_support)

@@ -155,6 +155,13 @@ TEST_F(SceneTest, ARematchStartsOnAnEmptyBoardAndTheScoresFollow) {
   // Between games: the countdown on the board, the last board still up.
   ASSERT_TRUE(Until([&] { return Lobby().CurrentPanel == Orvane::UI::UIPanels::BetweenGamesPanel; }, 10));
   EXPECT_TRUE(Lobby().BetweenGamesOverlay->ActiveInHierarchy());
+  // The countdown's card keeps the result in view; the emptied scores show no label.
+  const auto& ended = results.front();
+  EXPECT_EQ(Lobby().BetweenGamesOutcome->text, ended.Status == "tie"                    ? "Draw"
+                                               : ended.Winner.id == manager->Player->Id ? "You won"
+                                                                                        : "You lost");
+  Frames(1);
+  EXPECT_FALSE(HUDScript::Instance->Players[0]->node().Find("ScoreLabel")->ActiveSelf());
   ASSERT_TRUE(Until([&] { return Lobby().CurrentPanel == Orvane::UI::UIPanels::GamePanel; }, 15))
       << "no rematch";
   EXPECT_FALSE(Lobby().BetweenGamesOverlay->ActiveInHierarchy());
@@ -166,6 +173,13 @@ TEST_F(SceneTest, ARematchStartsOnAnEmptyBoardAndTheScoresFollow) {
   if (first.Status != "tie") {
     int card = first.Winner.id == manager->Player->Id ? 0 : 1;
     EXPECT_EQ(hud.Players[static_cast<size_t>(card)]->PlayerScore->text, "1");
+  }
+  // The game menu's close and the pause button take turns: the next press opens it again.
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(TapWhenShown("BackButtonClick", 5));
+    EXPECT_TRUE(Get("Backpanel").ActiveSelf()) << round;
+    ASSERT_TRUE(TapWhenShown("ClosePausePanel", 5));
+    EXPECT_FALSE(Get("Backpanel").ActiveSelf()) << round;
   }
   ASSERT_NO_FATAL_FAILURE(PlayToResult(1));
   ExpectBoardMatchesModel();
@@ -260,6 +274,55 @@ TEST_F(SceneTest, AFriendJoinedByCodeSeesTheRoomsBoardNotThePickedOne) {
   ASSERT_TRUE(Until([&] { return banner.MatchResultPanel->ActiveSelf(); }, 5));
   EXPECT_EQ(banner.status, Orvane::UI::GameOverStatus::OpponentLeft);
   EXPECT_EQ(banner.MatchResultTitle->text, "YOU WON");
+  // No rematch can come: after the banner, the notice and the way home.
+  ASSERT_TRUE(Until([&] { return Get("OpponentLeftPanel").ActiveInHierarchy(); }, 6));
+  EXPECT_FALSE(banner.MatchResultPanel->ActiveSelf());
+  EXPECT_TRUE(CanTap("LeaveRoom"));
+}
+
+TEST_F(SceneTest, AFriendWhoLeavesBeforeTheRematchLeavesANoticeAndAWayHome) {
+  pftest::Account friendAccount = server->SignUp("bob");
+  pftest::Channels bob(server->port(), friendAccount.token);
+  ASSERT_TRUE(bob.ok());
+  ASSERT_TRUE(bob.Join("player:" + friendAccount.handle));
+  ASSERT_TRUE(bob.Join("lobby:" + friendAccount.handle));
+  auto reply =
+      bob.Reply(bob.Push("lobby:" + friendAccount.handle, "match", R"({"config":"ttt-classic-invite"})"));
+  ASSERT_TRUE(reply);
+  std::string room(reply->payload.at("response").at("game_id").as_string());
+  ASSERT_TRUE(bob.Join("game:" + room));
+  ASSERT_TRUE(bob.Join("gp:" + room + ":" + friendAccount.id));
+  ASSERT_TRUE(bob.Reply(bob.Push("game:" + room, "join")));
+
+  Open();
+  ASSERT_NO_FATAL_FAILURE(Choose("classic", "Board", "SelectInviteMatchMaking"));
+  ASSERT_TRUE(TapWhenShown("GameConfig_ttt-classic-invite"));
+  ASSERT_TRUE(Until([&] { return CanTap("GameCodeInput"); }, 10));
+  ASSERT_TRUE(TypeInto("GameCodeInput", room));
+  ASSERT_TRUE(Tap("SelectJoinGame"));
+  ASSERT_TRUE(Until([&] { return Grid().Built(); }, 20));
+  // The friend marks the first free cell whenever the turn is theirs.
+  size_t marked = 0;
+  ASSERT_NO_FATAL_FAILURE(PlayToResult(0, [&] {
+    auto* game = manager->Game();
+    if (!game || game->CurrentTurn != friendAccount.id || game->PlayerPawns.size() <= marked) return;
+    for (auto& cell : Grid().Cells)
+      if (cell && !cell->IsOccupied) {
+        bob.Push("game:" + room, "action", R"({"action":"mark","cell":)" + std::to_string(cell->Id) + "}");
+        marked = game->PlayerPawns.size() + 1;
+        break;
+      }
+  }));
+  ASSERT_TRUE(Until([&] { return Lobby().CurrentPanel == Orvane::UI::UIPanels::BetweenGamesPanel; }, 10));
+  bob.Push("game:" + room, "phx_leave");
+  ASSERT_TRUE(Until([&] { return Get("OpponentLeftPanel").ActiveInHierarchy(); }, 10))
+      << "no notice that the friend left";
+  EXPECT_EQ(Get<engine::ui::Text>("RoomCodeText").text, " Room code : " + room);
+  // No countdown stands waiting for a rematch that can't come; the notice's button leaves.
+  Frames(1);
+  EXPECT_FALSE(Get("Countdown").ActiveInHierarchy());
+  ASSERT_TRUE(Tap("LeaveRoom"));
+  EXPECT_TRUE(Until([&] { return CanTap("YesButtonClick"); }, 2));
 }
 
 }  // namespace

@@ -254,9 +254,13 @@ TEST_F(WidgetsTest, RoomWidgetsShowCountdownsNoticesAndShareOncePerTap) {
   StartGame("p1");
   Tick({R"("players","player","leave",{"Id":"p2","Position":1})"});
   EXPECT_FALSE(between->OpponentLeftPanel->ActiveSelf());
-  Tick({TimerEvent("decr", "between_games", 10, "phase")});
-  EXPECT_EQ(between->timerText->text, "10");
+  Tick({TimerEvent("set", "between_games", 10, "phase")});
+  EXPECT_EQ(between->timerText->text, "10") << "the countdown's first value shows at once";
   EXPECT_FLOAT_EQ(between->TimerFillImage->fillAmount, 1);
+  EXPECT_FALSE(between->OpponentLeftPanel->ActiveSelf());
+  Tick({TimerEvent("decr", "between_games", 9, "phase")});
+  EXPECT_EQ(between->timerText->text, "9");
+  EXPECT_FLOAT_EQ(between->TimerFillImage->fillAmount, 0.9f);
   EXPECT_TRUE(between->OpponentLeftPanel->ActiveSelf());
   EXPECT_EQ(between->RoomCodeText->text, " Room code : tic-AAA111");
   // The next game clears it.

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the match's own art: the ball-result badges (ScoreTitle/<runs> and OUT), the shot-type icons of the
-hand (TP_Atlas/UI_Gameplay), the result banner's parts (Tutorial/Win-LossScreen) and the toss coin. Numbers and
-letters are drawn as scoreboard segments, since the game's SVG reader draws no text."""
+hand (TP_Atlas/UI_Gameplay), the result banner's parts (Tutorial/Win-LossScreen), the toss coin and the frames
+of the result screen's spinning coin (UI/CoinSpin). Numbers and letters are drawn as scoreboard segments, since
+the game's SVG reader draws no text."""
 from svg import PALETTE as P, Svg
 
 # Seven-segment shapes: a, b, c, d, e, f, g (top, upper right, lower right, bottom, lower left, upper left, middle).
@@ -53,12 +54,15 @@ def shot_icons():
     s.path("M62,18 L74,30 L40,70 Q34,76 28,70 L26,68 Q20,62 26,56 Z", "#E9CB8E", stroke="#8A5A24", sw=2)
     s.rect(60, 16, 10, 16, "#1E3A78", rx=4)
     s.save("TP_Atlas/UI_Gameplay/Scoreboard-SPR_BatIcon")
+    # The legacy card view reads the icons by resource path, beside the sheet.
+    s.save("Cricket/Sprites/Scoreboard/SPR_BatIcon")
     s = Svg(96, 96)
     s.circle(48, 48, 46, "#0B1630", stroke=P["gold"], sw=4)
     s.circle(48, 48, 26, "#D2262E", stroke="#FFFFFF", sw=2)
     s.path("M30,40 Q48,52 66,40", stroke="#FFFFFF", sw=3, opacity=0.8)
     s.path("M30,56 Q48,68 66,56", stroke="#FFFFFF", sw=3, opacity=0.8)
     s.save("TP_Atlas/UI_Gameplay/Scoreboard-SPR_BallIcon")
+    s.save("Cricket/Sprites/Scoreboard/SPR_BallIcon")
 
 
 def ribbon(name, top, bottom, edge):
@@ -120,6 +124,21 @@ def coin():
     s.save("Cricket/Toss/Coin")
 
 
+def coin_spin(frames=8):
+    """The result screen's spinning coin: the face narrows to its edge and widens again, one sprite a frame."""
+    import math
+    for i in range(frames):
+        w = abs(math.cos(math.pi * i / frames))
+        rx = max(6, round(40 * w, 1))
+        s = Svg(96, 96)
+        s.ellipse(48, 50, rx, 40, "#C98B12")
+        s.ellipse(48, 46, rx, 40, "#F2B824")
+        if rx > 16:
+            s.ellipse(48, 46, round(rx * 0.72, 1), 29, "none", stroke="#C98B12", sw=5)
+            s.rect(round(48 - rx * 0.2, 1), 30, round(rx * 0.4, 1), 32, "#E8A514")
+        s.save(f"UI/CoinSpin/Coin_{i + 1:02d}")
+
+
 def main():
     faces = {"0": "#27395F", "1": P["turf"], "2": P["turf"], "3": P["turf"], "4": P["action"], "6": "#8A4CB2"}
     for runs, face in faces.items():
@@ -134,6 +153,7 @@ def main():
     cup()
     draw_icon()
     coin()
+    coin_spin()
 
 
 if __name__ == "__main__":

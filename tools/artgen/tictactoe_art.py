@@ -153,6 +153,12 @@ def music_off(s):
     s.line(16, 16, 82, 82, P["danger"], 8)
 
 
+def sound_off(s):
+    s.poly([(14, 36), (32, 36), (54, 16), (54, 80), (32, 60), (14, 60)], "#FFFFFF")
+    s.path("M66,34 Q76,48 66,62", stroke="#FFFFFF", sw=6)
+    s.line(16, 16, 82, 82, P["danger"], 8)
+
+
 def main():
     for name, t in THEMES.items():
         board(name)
@@ -166,6 +172,7 @@ def main():
     icon("Pause", pause)
     icon("Chat", chat)
     icon("MusicOff", music_off)
+    icon("SoundOff", sound_off)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 // pitchfall-drive: the real game without a window, reading one command a line from standard input (see
-// driver.h). A failed command prints why and exits 1; the end of input exits 0.
+// driver.h). A failed command prints why and exits 1; the end of input exits 0, or 1 when an exception
+// reached the frame loop on the way (as in tests).
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "app/application.h"
 #include "driver.h"
 #include "engine/scene/runtime.h"
+#include "hub_fault_commands.h"
 #include "previews.h"
 
 namespace {
@@ -56,6 +58,7 @@ class LineReader {
 int main(int argc, char** argv) {
   auto parsed = app::ParseOptions(argc, argv, true);
   if (!parsed.options) return parsed.exitCode;
+  drive::WatchFailures();
   try {
     auto application = std::make_unique<app::Application>(*parsed.options, true);
     drive::RegisterPreviews(application->Runtime().Scenes());
@@ -90,8 +93,18 @@ int main(int argc, char** argv) {
       std::string error;
       if (!driver->Run(*result.command, error)) {
         std::fprintf(stderr, "line %d: %s: %s\n", number, line.c_str(), error.c_str());
+        // What the screen showed, for a failure seen only in a log.
+        std::string ignored;
+        std::printf("visible texts at the failure:\n");
+        std::fflush(stdout);
+        driver->Run({"texts", {}}, ignored);
         return 1;
       }
+    }
+    std::string error;
+    if (!drive::JourneyEndsWithoutFailures(error)) {
+      std::fprintf(stderr, "end of input: %s\n", error.c_str());
+      return 1;
     }
     return 0;
   } catch (const app::StartupError& e) {

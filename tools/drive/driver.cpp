@@ -12,6 +12,8 @@
 #include "engine/scene/runtime.h"
 #include "engine/sdl/sdl_host.h"
 #include "engine/ui/ui.h"
+#include "fault_commands.h"
+#include "hub_fault_commands.h"
 #include "match_commands.h"
 #include "platform/session/session.h"
 
@@ -116,11 +118,24 @@ bool Driver::Tap(const std::string& target, std::string& error) {
 }
 
 bool Driver::TapWhen(const std::string& target, double seconds, std::string& error) {
+  // A control is tapped once it can be and has come to rest: one that is still sliding or growing in
+  // might not be under the pointer any more when the finger lifts, on a slow machine more than on a fast one.
   using clock = std::chrono::steady_clock;
   auto end = clock::now() + std::chrono::duration<double>(seconds);
+  // One that never rests (a pulsing hint) is tapped after a second.
+  Node* last = nullptr;
+  Vec2 lastAt;
+  auto since = clock::now();
   while (clock::now() < end) {
     std::string why;
-    if (FindTappable(target, why)) return Tap(target, error);
+    Node* node = FindTappable(target, why);
+    Vec2 at;
+    if (node) app_.Events().IsTappable(*node, &at);
+    if (!node || !last) since = clock::now();
+    bool resting = node && node == last && at.x == lastAt.x && at.y == lastAt.y;
+    if (resting || (node && clock::now() - since > std::chrono::seconds(1))) return Tap(target, error);
+    last = node;
+    lastAt = at;
     Pump(0.016);
   }
   return Tap(target, error);
@@ -266,7 +281,10 @@ bool Driver::Run(const Command& c, std::string& error) {
     error = "not a number: " + s;
     return false;
   };
-  if (c.name == "tap") return need(1) && Tap(c.args[0], error);
+  if (auto done = HubFaultCommand(
+          app_, c, [this] { Pump(0.016); }, error))
+    return *done;
+  if (c.name == "tap") return need(1) && TapWhen(c.args[0], 10, error);
   if (c.name == "absent") {
     // Passes while no visible control of that name or label can be tapped: what a player can't do.
     if (!need(1)) return false;
@@ -342,25 +360,6 @@ bool Driver::Run(const Command& c, std::string& error) {
     }
     return true;
   }
-  if (c.name == "server") {
-    // "server stop": the journey's own server (its pid in PF_JOURNEY_SERVER_PID) goes away.
-    if (!need(1) || c.args[0] != "stop") {
-      error = "server takes: stop";
-      return false;
-    }
-    const char* pid = std::getenv("PF_JOURNEY_SERVER_PID");
-    if (!pid || !*pid) {
-      error = "no journey server to stop";
-      return false;
-    }
-    int id = std::atoi(pid);
-    if (id <= 0 || ::kill(id, SIGTERM) != 0) {
-      error = std::string("cannot stop the server ") + pid;
-      return false;
-    }
-    Pump(0.5);
-    return true;
-  }
   if (c.name == "sleep") {
     double seconds = 0;
     if (!need(1) || !number(c.args[0], seconds)) return false;
@@ -433,10 +432,15 @@ bool Driver::Run(const Command& c, std::string& error) {
   }
   if (c.name == "checkresult") return CheckResultCommand(app_, c.args, error);
   if (c.name == "roomcode") return RoomCodeCommand(app_, c.args, error);
+  // The connection cuts and the recording and replay of matches.
+  auto pump = [this](double seconds) { Pump(seconds); };
+  if (auto done = FaultCommand(app_, c, pump, error)) return *done;
   error =
       "unknown command " + c.name +
       " (tap, tapwhen, tapuntil, absent, echo, type, back, key, wait, gone, sleep, texts, tree, shot, drag, "
-      "scroll, resize, clock, server, relaunch, session, match, playmatch, checkresult, roomcode, leftmatch)";
+      "scroll, resize, clock, server, fault, monkey, failures, relaunch, session, match, playmatch, "
+      "checkresult, "
+      "roomcode, leftmatch)";
   return false;
 }
 

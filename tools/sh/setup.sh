@@ -57,6 +57,8 @@ pf_configure_build() {
   export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/pitchfall-ccache}
   # Paths below the checkout hash as relative ones, so two clones in different folders share their entries.
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$pf_root}
+  # Debug builds would otherwise hash the build folder too, which differs from clone to clone.
+  export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
   (cd "$pf_root" && cmake --preset "$preset" >/dev/null) || { echo "configure failed ($preset)" >&2; exit 1; }
   (cd "$pf_root" && cmake --build --preset "$preset" -j "$(pf_jobs)" "$@") || { echo "build failed ($preset)" >&2; exit 1; }
 }

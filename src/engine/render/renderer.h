@@ -1,6 +1,7 @@
 #pragma once
 // The narrow drawing backend: textures in, draw lists out. Text metrics come from the same backend so that
 // the layout the UI computes is the one the renderer draws.
+#include <memory>
 #include <string_view>
 
 #include "engine/render/draw_list.h"
@@ -30,6 +31,13 @@ class Renderer {
   // Text metrics, in canvas units for the given size.
   virtual float MeasureText(std::string_view utf8, FontFace face, float size) = 0;
   virtual FontMetrics Metrics(FontFace face) = 0;
+
+  // Expires with the renderer: work left for it to do later (art rasterised on first draw) checks it first,
+  // since such art can outlive the renderer that loaded it.
+  std::weak_ptr<const void> Lifetime() const { return lifetime_; }
+
+ private:
+  std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,10 +44,12 @@ class FileDescriptor {
   int fd_;
 };
 
+std::string TemporaryPrefix(const fs::path& path) { return "." + path.filename().string() + ".tmp-"; }
+
 fs::path TemporaryBeside(const fs::path& path) {
   static std::atomic<unsigned> counter{0};
-  return path.parent_path() / ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                               std::to_string(counter++));
+  return path.parent_path() /
+         (TemporaryPrefix(path) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -77,6 +80,25 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes, fs::perms
     throw;
   }
   SyncFolder(path.parent_path());
+}
+
+void RemoveStaleTemporaries(const fs::path& path) {
+  const std::string prefix = TemporaryPrefix(path);
+  std::error_code ec;
+  fs::directory_iterator it(path.parent_path().empty() ? fs::path(".") : path.parent_path(), ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    // ".<name>.tmp-<pid>-<n>": a pid that names no process any more.
+    std::string rest = name.substr(prefix.size());
+    char* end = nullptr;
+    long pid = std::strtol(rest.c_str(), &end, 10);
+    if (pid <= 0 || !end || *end != '-') continue;
+    if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    std::error_code removed;
+    fs::remove(it->path(), removed);
+    if (!removed) log::Info("removed {} left by a save that did not finish", name);
+  }
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {

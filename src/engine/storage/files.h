@@ -17,6 +17,10 @@ inline constexpr std::filesystem::perms kOwnerOnly =
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::filesystem::perms mode = kOwnerOnly);
 
+// Removes the temporary files that saves of `path` by processes no longer running left beside it (a save
+// killed before its rename). Those of a running process, which may be saving now, stay.
+void RemoveStaleTemporaries(const std::filesystem::path& path);
+
 // The whole file; empty when it does not exist. Throws std::system_error on other failures.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 

@@ -30,6 +30,7 @@ bool SameValue(const std::variant<std::string, int, float>& a,
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+  RemoveStaleTemporaries(file_);
   std::optional<std::string> text;
   try {
     text = ReadWholeFile(file_);

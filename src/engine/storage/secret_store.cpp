@@ -78,6 +78,8 @@ bool Open(const std::array<unsigned char, 32>& key, std::string_view sealed, std
 
 SecretStore::SecretStore(const std::filesystem::path& folder)
     : file_(folder / kFileName), keyFile_(folder / kKeyFileName) {
+  RemoveStaleTemporaries(file_);
+  RemoveStaleTemporaries(keyFile_);
   LoadKey();
   LoadValues();
 }

@@ -82,12 +82,13 @@ void FirebaseController::FetchDataAsync() {
   services::RemoteConfig* config = services::RemoteConfig::Current();
   if (!config) return;
   config->FetchAsync(std::chrono::seconds(0), [config](services::FetchTaskResult result) {
-    if (result == services::FetchTaskResult::Canceled)
+    if (result == services::FetchTaskResult::Canceled) {
       engine::log::Info("Fetch canceled.");
-    else if (result == services::FetchTaskResult::Faulted)
+    } else if (result == services::FetchTaskResult::Faulted) {
       engine::log::Info("Fetch encountered an error.");
-    else
+    } else {
       engine::log::Info("Fetch completed successfully!");
+    }
     services::ConfigInfo info = config->Info();
     switch (info.lastFetchStatus) {
       case services::LastFetchStatus::Success:
@@ -97,12 +98,13 @@ void FirebaseController::FetchDataAsync() {
             std::chrono::duration_cast<std::chrono::seconds>(info.fetchTime.time_since_epoch()).count());
         break;
       case services::LastFetchStatus::Failure:
-        if (info.lastFetchFailureReason == services::FetchFailureReason::Throttled)
+        if (info.lastFetchFailureReason == services::FetchFailureReason::Throttled) {
           engine::log::Info("Fetch throttled until {}", std::chrono::duration_cast<std::chrono::seconds>(
                                                             info.throttledEndTime.time_since_epoch())
                                                             .count());
-        else if (info.lastFetchFailureReason == services::FetchFailureReason::Error)
+        } else if (info.lastFetchFailureReason == services::FetchFailureReason::Error) {
           engine::log::Info("Fetch failed for unknown reason");
+        }
         break;
       case services::LastFetchStatus::Pending:
         engine::log::Info("Latest Fetch call still pending.");

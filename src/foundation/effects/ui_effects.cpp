@@ -244,9 +244,10 @@ engine::Routine ScaleObject::Drift() {
     while (time < AnimationTime) {
       time += step;
       length = time / AnimationTime;
-      if (StartPos && EndPos)
+      if (StartPos && EndPos) {
         node().SetWorldPosition(
             engine::Lerp(StartPos->WorldPosition(), EndPos->WorldPosition(), engine::Clamp01(length)));
+      }
       if (image) image->color = engine::Color::White().WithAlpha(Curve.Evaluate(length));
       co_await engine::FixedTick{};
     }

@@ -81,10 +81,11 @@ void BaseLayoutController::OnCreate() {
   Node& content = *content_;
   scrollRect_->vertical = Vertical();
   scrollRect_->horizontal = !Vertical();
-  if (Vertical())
+  if (Vertical()) {
     content.SetAnchors(scrollReverse ? Vec2{0, 0} : Vec2{0, 1}, scrollReverse ? Vec2{1, 0} : Vec2{1, 1});
-  else
+  } else {
     content.SetAnchors(scrollReverse ? Vec2{1, 0} : Vec2{0, 0}, scrollReverse ? Vec2{1, 1} : Vec2{0, 1});
+  }
   // The edge measures below take the content's position at its top-left corner.
   content.pivot = {0, 1};
   content.anchoredPosition = {0, 0};
@@ -126,10 +127,11 @@ void BaseLayoutController::ReloadData(bool isReset) {
   float total = 0;
   for (int i = 0; i < count; ++i) total += GetCellSize(i) + (i > 0 ? spacing : 0);
   Vec2 size = Content().Size(), window = node().Size();
-  if (Vertical())
+  if (Vertical()) {
     size.y = std::max(total + contentPadding.top + contentPadding.bottom, window.y);
-  else
+  } else {
     size.x = std::max(total + contentPadding.left + contentPadding.right, window.x);
+  }
   Content().SetSize(size);
 
   if (!isReset) {
@@ -145,11 +147,12 @@ void BaseLayoutController::ReloadData(bool isReset) {
     return;
   }
   pool_.clear();
-  for (auto& cell : cells_)
+  for (auto& cell : cells_) {
     if (cell) {
       cell->node().SetActive(false);
       pool_.push_back(cell);
     }
+  }
   cells_.clear();
   Vec2 start = Content().anchorMin;
   scrollRect_->SetNormalizedPosition(start);
@@ -223,10 +226,11 @@ void BaseLayoutController::Append(int index) {
 void BaseLayoutController::Assign(BaseLayoutCell& cell, int index) {
   cell.dataIndex = index;
   if (index >= 0 && index < DataCount()) {
-    if (Vertical())
+    if (Vertical()) {
       cell.SetHeight(GetCellSize(index));
-    else
+    } else {
       cell.SetWidth(GetCellSize(index));
+    }
     listener_->SetCellContent(cell, index);
     cell.node().SetActive(true);
   } else {
@@ -237,40 +241,45 @@ void BaseLayoutController::Assign(BaseLayoutCell& cell, int index) {
 void BaseLayoutController::PlaceAfter(BaseLayoutCell& cell, const BaseLayoutCell* previous) {
   const engine::ui::Padding& p = contentPadding;
   if (Vertical()) {
-    if (scrollReverse)
+    if (scrollReverse) {
       cell.SetBottom(previous ? previous->Top() + spacing : p.bottom);
-    else
+    } else {
       cell.SetTop(previous ? previous->Bottom() - spacing : -p.top);
+    }
   } else {
-    if (scrollReverse)
+    if (scrollReverse) {
       cell.SetRight(previous ? previous->Left() - spacing : -p.right);
-    else
+    } else {
       cell.SetLeft(previous ? previous->Right() + spacing : p.left);
+    }
   }
   SetCrossAxis(cell);
 }
 
 void BaseLayoutController::PlaceBefore(BaseLayoutCell& cell, const BaseLayoutCell& next) {
   if (Vertical()) {
-    if (scrollReverse)
+    if (scrollReverse) {
       cell.SetTop(next.Bottom() - spacing);
-    else
+    } else {
       cell.SetBottom(next.Top() + spacing);
+    }
   } else {
-    if (scrollReverse)
+    if (scrollReverse) {
       cell.SetLeft(next.Right() + spacing);
-    else
+    } else {
       cell.SetRight(next.Left() - spacing);
+    }
   }
   SetCrossAxis(cell);
 }
 
 void BaseLayoutController::SetCrossAxis(BaseLayoutCell& cell) {
   const engine::ui::Padding& p = contentPadding;
-  if (Vertical())
+  if (Vertical()) {
     cell.SetOffsetHorizontal(p.left, p.right);
-  else
+  } else {
     cell.SetOffsetVertical(p.top, p.bottom);
+  }
 }
 
 }  // namespace CustomLayout

@@ -26,10 +26,11 @@ void UIView::OnDisable() {
 
 void UIView::onBackButtonClicked() {
   engine::Node* parent = node().Parent();
-  if (parent && parent->name == "TournamentUICanvas" && parent->Get<engine::ui::CanvasGroup>())
+  if (parent && parent->name == "TournamentUICanvas" && parent->Get<engine::ui::CanvasGroup>()) {
     if (auto* prefs = GetRuntime().Service<engine::Preferences>();
         prefs && prefs->GetInt("isTournamentTutorial") == 1)
       prefs->SetInt("isTournamentTutorial", 2);
+  }
   ApplicationHandler::GoBack();
 }
 

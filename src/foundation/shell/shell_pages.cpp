@@ -78,10 +78,11 @@ void ExitPageHandler::YesClick() {
 }
 
 void ExitPageHandler::CheckBackClick() {
-  if (IsOpened)
+  if (IsOpened) {
     Close();
-  else
+  } else {
     Open();
+  }
 }
 
 // --- ExitPanel ---------------------------------------------------------------------------------------------

@@ -216,7 +216,12 @@ Node& Row(Node& parent, std::string name, float spacing, float height) {
   return node;
 }
 
-Node& ScrollList(Node& parent, std::string name, float spacing) {
+namespace {
+
+// A clipped viewport filling `parent` with a content node pinned to its top; `layOut` arranges the content,
+// which then grows with what it holds and scrolls inside the viewport.
+template <class LayOut>
+Node& ScrollView(Node& parent, std::string name, LayOut&& layOut) {
   Node& view = parent.AddChild(std::move(name));
   view.Stretch();
   view.Add<HitArea>();
@@ -225,11 +230,7 @@ Node& ScrollList(Node& parent, std::string name, float spacing) {
   content.SetAnchors({0, 1}, {1, 1});
   content.pivot = {0.5f, 1};
   content.sizeDelta = {0, 0};
-  auto& layout = content.Add<VerticalLayout>();
-  layout.spacing = spacing;
-  layout.padding = {0, 0, 8, 48};
-  layout.childAlignment = TextAnchor::UpperCenter;
-  layout.childForceExpandWidth = true;
+  layOut(content);
   auto& fit = content.Add<ContentSizeFitter>();
   fit.verticalFit = ContentSizeFitter::Fit::PreferredSize;
   auto& scroll = view.Add<ScrollRect>();
@@ -238,28 +239,28 @@ Node& ScrollList(Node& parent, std::string name, float spacing) {
   return content;
 }
 
+}  // namespace
+
+Node& ScrollList(Node& parent, std::string name, float spacing) {
+  return ScrollView(parent, std::move(name), [spacing](Node& content) {
+    auto& layout = content.Add<VerticalLayout>();
+    layout.spacing = spacing;
+    layout.padding = {0, 0, 8, 48};
+    layout.childAlignment = TextAnchor::UpperCenter;
+    layout.childForceExpandWidth = true;
+  });
+}
+
 Node& ScrollGrid(Node& parent, std::string name, Vec2 cellSize, int columns, float spacing) {
-  Node& view = parent.AddChild(std::move(name));
-  view.Stretch();
-  view.Add<HitArea>();
-  view.Add<RectMask>();
-  Node& content = view.AddChild("Content");
-  content.SetAnchors({0, 1}, {1, 1});
-  content.pivot = {0.5f, 1};
-  content.sizeDelta = {0, 0};
-  auto& grid = content.Add<GridLayout>();
-  grid.cellSize = cellSize;
-  grid.spacing = {spacing, spacing};
-  grid.constraint = GridLayout::Constraint::FixedColumnCount;
-  grid.constraintCount = columns;
-  grid.padding = {0, 0, 8, 48};
-  grid.childAlignment = TextAnchor::UpperCenter;
-  auto& fit = content.Add<ContentSizeFitter>();
-  fit.verticalFit = ContentSizeFitter::Fit::PreferredSize;
-  auto& scroll = view.Add<ScrollRect>();
-  scroll.content = Ref<Node>(content);
-  scroll.movementType = ScrollRect::Movement::Clamped;
-  return content;
+  return ScrollView(parent, std::move(name), [&](Node& content) {
+    auto& grid = content.Add<GridLayout>();
+    grid.cellSize = cellSize;
+    grid.spacing = {spacing, spacing};
+    grid.constraint = GridLayout::Constraint::FixedColumnCount;
+    grid.constraintCount = columns;
+    grid.padding = {0, 0, 8, 48};
+    grid.childAlignment = TextAnchor::UpperCenter;
+  });
 }
 
 Node& Spacer(Node& parent, float height) {

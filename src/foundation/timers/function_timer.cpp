@@ -95,11 +95,12 @@ void FunctionTimer::DestroyAll() {
 
 FunctionUpdater* FunctionUpdater::Create(std::function<void()> onUpdate) {
   FunctionUpdater* updater = nullptr;
-  for (auto& u : pool)
+  for (auto& u : pool) {
     if (u->isFree) {
       updater = u.get();
       break;
     }
+  }
   if (!updater) {
     pool.push_back(std::make_unique<FunctionUpdater>());
     updater = pool.back().get();

@@ -89,10 +89,11 @@ bool Utils::IsNetReachable() {
 }
 
 bool Utils::IsWWWNotDone(const WebRequestState& request) {
-  if (!request.error.empty())
+  if (!request.error.empty()) {
     engine::log::Info("WWW call to {} returned an Error : {}", request.url, request.error);
-  else if (request.text.empty())
+  } else if (request.text.empty()) {
     engine::log::Info("WWW call to {} returned no text", request.url);
+  }
   return !request.isDone || request.text.empty() || !request.error.empty();
 }
 

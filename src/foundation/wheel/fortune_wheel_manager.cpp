@@ -24,9 +24,10 @@ float Ease(float t) { return engine::Clamp01(t * t * t * (t * (6 * t - 15) + 10)
 void FortuneWheelManager::OnCreate() {
   _previousCoinsAmount = _currentCoinsAmount;
   if (CurrentCoinsText) CurrentCoinsText->text = std::to_string(_currentCoinsAmount);
-  for (auto& sector : Sectors)
+  for (auto& sector : Sectors) {
     if (sector.ValueTextObject)
       if (auto* text = sector.ValueTextObject->Get<engine::ui::Text>()) text->text = sector.RewardValue;
+  }
 }
 
 void FortuneWheelManager::OnEnable() {
@@ -109,9 +110,11 @@ engine::Routine FortuneWheelManager::UpdateCoinsAmount() {
   double start = Time();
   while (Time() - start < 0.5) {
     float share = std::min(1.f, static_cast<float>((Time() - start) / 0.5));
-    if (CurrentCoinsText)
+    if (CurrentCoinsText) {
       CurrentCoinsText->text = std::to_string(static_cast<int>(
-          std::floor(_previousCoinsAmount + (_currentCoinsAmount - _previousCoinsAmount) * share)));
+          std::floor(static_cast<float>(_previousCoinsAmount) +
+                     static_cast<float>(_currentCoinsAmount - _previousCoinsAmount) * share)));
+    }
     co_await engine::EndOfFrame{};
   }
   _previousCoinsAmount = _currentCoinsAmount;

@@ -15,6 +15,9 @@ ch::year_month_day Today() { return ch::year_month_day{ch::floor<ch::days>(ch::s
 
 engine::ui::Text* ChildText(engine::Node& cell) { return cell.GetInChildren<engine::ui::Text>(true); }
 
+// The week row of the i-th cell of the grid.
+int Row(int i) { return i / 7; }
+
 }  // namespace
 
 void CalendarController::OnStart() {
@@ -30,7 +33,7 @@ void CalendarController::OnStart() {
       cell.localScale = engine::Vec3::One();
       cell.localEuler = {};
       cell.SetLocalPosition(
-          {p.x + cellStep.x * static_cast<float>(i % 7), p.y - cellStep.y * static_cast<float>(i / 7), p.z});
+          {p.x + cellStep.x * static_cast<float>(i % 7), p.y - cellStep.y * static_cast<float>(Row(i)), p.z});
       _dateItems.emplace_back(cell);
     }
   }

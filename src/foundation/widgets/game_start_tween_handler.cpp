@@ -9,12 +9,13 @@ namespace foundation {
 void GameStartTweenHandler::Slide(engine::Node& rect, float howMuch, float delay, SlideDirection direction,
                                   std::function<void()> onComplete) {
   engine::Tween* tween = nullptr;
-  if (direction == SlideDirection::X)
+  if (direction == SlideDirection::X) {
     tween = &engine::tween::AnchorPosX(rect, howMuch, time);
-  else if (direction == SlideDirection::Y)
+  } else if (direction == SlideDirection::Y) {
     tween = &engine::tween::AnchorPosY(rect, howMuch, time);
-  else
+  } else {
     return;
+  }
   tween->SetDelay(delay);
   if (onComplete) tween->OnComplete(std::move(onComplete));
 }

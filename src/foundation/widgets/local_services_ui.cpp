@@ -94,12 +94,13 @@ Node& ShowLocalWalletPairing(Node& parent, services::LocalWalletPairing& pairing
   services::LocalWalletPairing* service = &pairing;
   engine::Ref<Node> shown(*popup.root);
   auto wallets = services::LocalWalletPairing::TestWallets();
-  for (std::size_t i = 0; i < wallets.size(); ++i)
+  for (std::size_t i = 0; i < wallets.size(); ++i) {
     AccountButton(*popup.content, "Wallet" + std::to_string(i + 1), wallets[i].walletName, wallets[i].address)
         .OnClick(*popup.root, [service, shown, i] {
           service->Approve(i);
           if (shown) shown->Destroy();
         });
+  }
   popup.close->OnClick(*popup.root, [shown] {
     if (shown) shown->Destroy();
   });

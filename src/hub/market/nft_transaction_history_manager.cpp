@@ -110,6 +110,7 @@ Routine NFTTransactionHistoryManager::Load() {
     history = co_await Background{[client] { return client->GetNFTTransactionHistory(); }};
   } catch (const std::exception& e) {
     log::Warn("trade history failed: {}", e.what());
+    theme::Toast(node(), kNoInternet);
     SetShown(fetchingPopup, false);
     SetShown(NoTransactionsPopup, true);
     taskAlreadyRunning = false;

@@ -6,6 +6,7 @@
 #include "engine/json/codec.h"
 #include "foundation/events/game_events.h"
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
 #include "hub/common/hub_common.h"
 #include "hub/deck/card_face.h"
@@ -168,6 +169,8 @@ Routine TZInventoryManager::MarketRoutine() {
     log::Warn("market list failed: {}", e.what());
     failed = true;
   }
+  // An empty market and one that could not be fetched look alike: the player hears which it was.
+  if (failed || !list) theme::Toast(node(), kNoInternet);
   cardMarketList.clear();
   SetShown(FetchingMarketPopup, false);
   if (marketContent) ClearInventoryList(*marketContent);

@@ -93,6 +93,12 @@ engine::Routine StartSceneUiManagerScript::LoadInterstitialAd() { co_await engin
 
 void StartSceneUiManagerScript::RetryPreload() {
   SetShown(PreloadFailedPanel, false);
+  // A stored session that got no answer at the start left the login panel up with its tokens kept: trying
+  // again tries it too, so a player who was signed in types nothing once the server is back.
+  if (AuthPanel && AuthPanel->Shown()) {
+    std::optional<Session> session = Session::Load();
+    if (session && !session->Token().empty()) SessionCheck();
+  }
   auto cache = OrvaneIngameApiManager::Instance;
   if (!cache) return;
   DataAvailableStatus(0);

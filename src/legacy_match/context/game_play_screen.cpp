@@ -27,9 +27,8 @@ GamePlayView& BuildMatchView(Node& parent) {
 
 emojichat::EmojiView& BuildEmojiButton(Node& parent) {
   // Three to a row, in the order they are made.
-  int index = parent.ChildCount();
-  engine::Vec2 at{-132.f + 132.f * static_cast<float>(index % 3),
-                  132.f - 132.f * static_cast<float>(index / 3)};
+  int index = parent.ChildCount(), row = index / 3, column = index % 3;
+  engine::Vec2 at{-132.f + 132.f * static_cast<float>(column), 132.f - 132.f * static_cast<float>(row)};
   Node& button = Box(parent, "EmojiView", at, {120, 120}, engine::Color::White()).node();
   button.Add<engine::ui::Button>();
   return button.Add<emojichat::EmojiView>();

@@ -30,20 +30,21 @@ void GamePlayCardView::InitializeCard(const data::ICard& card, bool cardRestrict
                                       const std::string& maximumCardsLevel) {
   CardSprites::AddSpriteSheet("UI_Gameplay", CardSprites::kAtlas);
   cardName = card.Name();
-  if (!cardRestriction)
-    LevelName = card.LevelName();
-  else if (!levelname.empty())
+  // Under a card restriction a given level name wins, else a card above the maximum level shows the
+  // maximum's name; otherwise the card's own.
+  LevelName = card.LevelName();
+  if (cardRestriction && !levelname.empty()) {
     LevelName = levelname;
-  else if (maximumLevel > 0 && card.Level() > maximumLevel)
+  } else if (cardRestriction && maximumLevel > 0 && card.Level() > maximumLevel) {
     LevelName = maximumCardsLevel;
-  else
-    LevelName = card.LevelName();
+  }
   if (m_cardNameText) m_cardNameText->text = cardName;
   if (m_cardTypeText) m_cardTypeText->text = LevelName;
-  if (m_shotTypeImage)
+  if (m_shotTypeImage) {
     CardSprites::SetSprite(*m_shotTypeImage, "UI_Gameplay",
                            card.GetCardType() == common::CardType::BATTING ? "Scoreboard-SPR_BatIcon"
                                                                            : "Scoreboard-SPR_BallIcon");
+  }
   if (m_icon) CardSprites::SetSpriteWithLevel(*m_icon, LevelName, cardName);
   if (m_cardBGImage) CardSprites::Apply(*m_cardBGImage, CardSprites::GetCardTypeBG(node(), LevelName));
   if (m_cardTypeImage) CardSprites::Apply(*m_cardTypeImage, CardSprites::GetCardTypeTop(node(), LevelName));

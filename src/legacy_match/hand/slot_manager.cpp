@@ -47,9 +47,10 @@ void SlotManager::Initialize(const std::vector<data::CardPtr>& handCards, const 
 void SlotManager::init(std::size_t i, std::vector<data::CardPtr> cards, CardRestriction restriction,
                        std::function<void()> onComplete) {
   if (i >= m_cardSlots.size() || i >= cards.size() || !cards[i]) {
-    if (i < m_cardSlots.size())
+    if (i < m_cardSlots.size()) {
       engine::log::Warn("the hand has {} slots but card {} of {} is missing; the deal ends here",
                         m_cardSlots.size(), i + 1, cards.size());
+    }
     if (onComplete) onComplete();
     return;
   }
@@ -98,12 +99,13 @@ void SlotManager::GetHandCard(const data::CardPtr& card, const CardRestriction& 
 }
 
 GamePlayCardView* SlotManager::SetToPlayed(const std::string& cardName) {
-  for (auto it = m_handCards.begin(); it != m_handCards.end(); ++it)
+  for (auto it = m_handCards.begin(); it != m_handCards.end(); ++it) {
     if (*it && (*it)->cardName == cardName) {
       GamePlayCardView* view = it->Get();
       m_handCards.erase(it);
       return view;
     }
+  }
   return nullptr;
 }
 

@@ -64,10 +64,11 @@ void GamePlayUIMediator::onInitHandCards() {
     return;
   }
   int target = 0;
-  if (InningsPtr last = matchInfo->GetLastInning())
+  if (InningsPtr last = matchInfo->GetLastInning()) {
     target = last->Target;
-  else
+  } else {
     engine::log::Warn("no earlier innings to take the target from");
+  }
   view().Initialize(cards, challenge->playerName, challenge->opponentName, challenge->playerId, 6, target,
                     innings);
 }

@@ -40,9 +40,10 @@ void GamePlayUIView::ShowDropTheCardTutorial(int currentInning, bool isPlayerBat
     m_tutorialDescriptionText->text = text;
     if (engine::Node* panel = m_tutorialDescriptionText->node().Parent()) panel->SetActive(true);
   }
-  if (m_slotManager)
+  if (m_slotManager) {
     engine::tween::PunchPosition(m_slotManager->node(), {0, 1, 0}, 0.5f, 10, 1)
         .SetLoops(-1, engine::LoopType::Yoyo);
+  }
 }
 
 namespace {
@@ -183,12 +184,13 @@ void GamePlayUIView::MatchCompleted(Winner winner, int runs, std::function<void(
       picture(m_MatchResultPlayer, "Tutorial/Win-LossScreen/W_Text");
       matchInfo->campaignMatchDescription = challengeInfo->matchWinningDescription;
       noKeyMoment();
-      if (challenge->opponentDisconnected || matchInfo->isMatchInterrupted)
+      if (challenge->opponentDisconnected || matchInfo->isMatchInterrupted) {
         message("Opponent left, You Won", 30);
-      else if (matchInfo->isPlayerSecondInningsBatting)
+      } else if (matchInfo->isPlayerSecondInningsBatting) {
         message(" Won by 1 wicket");
-      else
+      } else {
         message(" Won by " + std::to_string(runs) + " Runs");
+      }
       break;
     case Winner::Opponent:
       picture(m_victoryParticles, "Tutorial/Win-LossScreen/LossBG");
@@ -196,12 +198,13 @@ void GamePlayUIView::MatchCompleted(Winner winner, int runs, std::function<void(
       picture(m_MatchResultPlayer, "Tutorial/Win-LossScreen/L_Text");
       matchInfo->campaignMatchDescription = challengeInfo->matchLossingDescription;
       noKeyMoment();
-      if (matchInfo->isMatchInterrupted)
+      if (matchInfo->isMatchInterrupted) {
         message("You were Inactive, Opponent Won", 30);
-      else if (matchInfo->isPlayerSecondInningsBatting)
+      } else if (matchInfo->isPlayerSecondInningsBatting) {
         message(" Lost by " + std::to_string(runs) + " Runs");
-      else
+      } else {
         message(" Lost by 1 wicket");
+      }
       break;
     case Winner::Draw:
       Show(m_victoryParticles, false);

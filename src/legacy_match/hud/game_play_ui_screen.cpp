@@ -36,9 +36,10 @@ LiveScoreBoard& BuildScoreStrip(Node& parent) {
   board.m_wicketsInHandText2 = &Label(strip, "OpponentTotal", {300, 12}, {240, 48}, "0/0");
   board.m_playercurrentInningsJob = &Box(strip, "PlayerJob", {-480, 72}, {48, 48}, Color::White());
   board.m_opponentCurrentInningsJob = &Box(strip, "OpponentJob", {480, 72}, {48, 48}, Color::White());
-  for (int ball = 0; ball < 6; ++ball)
+  for (int ball = 0; ball < 6; ++ball) {
     board.m_scoreTexts.emplace_back(&Label(strip, "Ball" + std::to_string(ball + 1),
                                            {-300.f + 120.f * static_cast<float>(ball), -48}, {96, 48}));
+  }
   Node& target =
       Hidden(Box(strip, "SecondInningsTargetBG", {0, -168}, {1032, 72}, theme::color::Ground).node());
   board.m_secondInningsTargetBG = &target;

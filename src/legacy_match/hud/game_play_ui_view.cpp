@@ -43,9 +43,10 @@ void GamePlayUIView::Inject(engine::Injector& in) {
 
 void GamePlayUIView::OnEnable() {
   if (m_hintButton) hintListener_ = m_hintButton->onClick.Add(*this, &GamePlayUIView::onBuyHintClicked);
-  if (m_hintNetPracticeButton)
+  if (m_hintNetPracticeButton) {
     netHintListener_ =
         m_hintNetPracticeButton->onClick.Add(*this, &GamePlayUIView::OnHIntsNetpracticeClicked);
+  }
   foundation::EventManager::Instance().AddListener(*this, &GamePlayUIView::RequestFallBack);
 }
 
@@ -116,10 +117,11 @@ void GamePlayUIView::Initialize(const std::vector<data::CardPtr>& cards, const s
     matchInfo->isPlayerSecondInningsBatting = false;
     matchInfo->IsCampaignDefend = true;
   }
-  if (matchInfo->IsCampaignMatch)
+  if (matchInfo->IsCampaignMatch) {
     m_liveScoreBoard->Initialize(
         6, matchInfo->CampaignTarget,
         matchInfo->isPlayerSecondInningsBatting ? challengeInfo->PlayerName : challengeInfo->OpponentName);
+  }
   SetStatus("Let's Get Started");
   engine::Ref<GamePlayUIView> self(this);
   if (foundation::GameStartTweenHandler* tweens = GameStartTweens()) {
@@ -350,10 +352,11 @@ void GamePlayUIView::executeInningsDone(std::function<void()> onComplete) {
     if (self) self->m_slotManager->Clear();
     if (onComplete) onComplete();
   };
-  if (foundation::GameStartTweenHandler* tweens = GameStartTweens())
+  if (foundation::GameStartTweenHandler* tweens = GameStartTweens()) {
     tweens->DoInningsDoneAnimation(done, "Innings Break");
-  else
+  } else {
     done();
+  }
 }
 
 }  // namespace com::tessarogames::game::v2

@@ -33,12 +33,14 @@ void LiveScoreBoard::Initialize(const std::string& playerName, const std::string
   Write(m_playerNameText, playerName);
   Write(m_OpponentNameText, opponentName);
   bool playerBats = batterId == playerId;
-  if (m_playercurrentInningsJob)
+  if (m_playercurrentInningsJob) {
     CardSprites::SetSprite(*m_playercurrentInningsJob, "UI_Gameplay",
                            playerBats ? "Scoreboard-SPR_BatIcon" : "Scoreboard-SPR_BallIcon");
-  if (m_opponentCurrentInningsJob)
+  }
+  if (m_opponentCurrentInningsJob) {
     CardSprites::SetSprite(*m_opponentCurrentInningsJob, "UI_Gameplay",
                            playerBats ? "Scoreboard-SPR_BallIcon" : "Scoreboard-SPR_BatIcon");
+  }
 }
 
 void LiveScoreBoard::Clear(bool isFirstInnings) {
@@ -59,11 +61,12 @@ void LiveScoreBoard::Clear() {
 
 void LiveScoreBoard::Initialize(int balls, int target, const std::string& batter) {
   if (m_secondInningsTargetBG) m_secondInningsTargetBG->SetActive(true);
-  if (balls <= 0 || target <= 0)
+  if (balls <= 0 || target <= 0) {
     targetText = "Match Completed";
-  else
+  } else {
     targetText =
         batter + " Needs " + std::to_string(target) + " runs off " + std::to_string(balls) + " Balls";
+  }
   Write(m_secondInningsTargetText, targetText);
 }
 
@@ -71,10 +74,11 @@ void LiveScoreBoard::WicketFlags(int run, const MatchInfo& matchInfo, int& batti
   batting = bowling = 0;
   InningsPtr current = matchInfo.GetCurrentInning();
   if (!current) return;
-  if (current->BatterId == playerID && run == -1)
+  if (current->BatterId == playerID && run == -1) {
     batting = 1;
-  else if (current->BowlerId == playerID && run == -1)
+  } else if (current->BowlerId == playerID && run == -1) {
     bowling = 1;
+  }
 }
 
 void LiveScoreBoard::WriteBall(int run, int ballIndex) {
@@ -92,10 +96,11 @@ void LiveScoreBoard::SetScoreBoard(int run, int ballIndex, int totalScore,
   int batting = 0, bowling = 0;
   WicketFlags(run, matchInfo, batting, bowling);
   InningsPtr current = matchInfo.GetCurrentInning();
-  if (current && current->BatterId == playerID)
+  if (current && current->BatterId == playerID) {
     Write(m_wicketsInHandText, Total(totalScore, batting));
-  else
+  } else {
     Write(m_wicketsInHandText2, Total(totalScore, bowling));
+  }
   WriteBall(run, ballIndex);
 }
 
@@ -106,12 +111,13 @@ void LiveScoreBoard::SetScoreBoard(int run, int ballIndex, int totalScore, int r
   WicketFlags(run, matchInfo, batting, bowling);
   InningsPtr current = matchInfo.GetCurrentInning();
   bool playerBats = current && current->BatterId == playerID;
-  if (remainingBalls == 6)
+  if (remainingBalls == 6) {
     Write(playerBats ? m_wicketsInHandText2 : m_wicketsInHandText,
           Total(totalScore, playerBats ? batting : bowling));
-  else
+  } else {
     Write(playerBats ? m_wicketsInHandText : m_wicketsInHandText2,
           Total(totalScore, playerBats ? batting : bowling));
+  }
   if (current && current->IsFirstInning())
     SetScoreBoard(run, ballIndex, totalScore, challengeInfo, matchInfo);
   WriteBall(run, ballIndex);
@@ -128,10 +134,11 @@ void TurnTimerView::Show(bool turn, float timeInterval, std::function<void(bool)
   engine::Ref<TurnTimerView> self(this);
   engine::tween::AnchorPosX(node(), x, 0.25f).OnComplete([self, turn] {
     if (!self) return;
-    if (turn)
+    if (turn) {
       self->myTurn = true;
-    else if (self->m_timerText)
+    } else if (self->m_timerText) {
       self->m_timerText->text = "0";
+    }
   });
 }
 

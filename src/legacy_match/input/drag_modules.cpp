@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
-#include "engine/ui/event_system.h"
 
 namespace {
 
@@ -11,18 +10,13 @@ using CardMotion::ClickCounter;
 
 float Now(const engine::Component& c) { return static_cast<float>(c.GetRuntime().time); }
 
-void SelectForDrag(engine::Component& c) {
-  if (auto* events = engine::ui::EventSystem::Of(c.GetRuntime())) events->selectedObject = &c.node();
-}
-
 }  // namespace
 
 namespace StandaloneDrag {
 
 void StandaloneClickModule::OnPointerDown(engine::ui::PointerEventData&) {
-  m_doubleClicked = false;
-  if (clicks.Count(Now(*this)) == ClickCounter::Kind::Double) {
-    m_doubleClicked = true;
+  m_doubleClicked = clicks.Count(Now(*this)) == ClickCounter::Kind::Double;
+  if (m_doubleClicked) {
     if (Listener) Listener->OnMouseDoubleClick();
     onDoubleClickEvent.Dispatch(*this, node());
     return;
@@ -53,19 +47,13 @@ void StandaloneDragModule::OnInitializeDrag(engine::ui::PointerEventData&) {
 }
 
 void StandaloneDragModule::OnBeginDrag(engine::ui::PointerEventData& e) {
-  SelectForDrag(*this);
-  m_eventData = e;
-  m_selected = true;
-  SetBlocksRaycasts(false);
-  node().SetAsLastSibling();
-  FollowPointer(e, node(), false);
+  BeginFollowing(e, false);
   if (Listener) Listener->OnBeginDrag();
   onDragBeginEvent.Dispatch(Rect());
 }
 
 void StandaloneDragModule::OnDrag(engine::ui::PointerEventData& e) {
-  m_eventData = e;
-  FollowPointer(e, e.pointerDrag ? *e.pointerDrag : node(), false);
+  KeepFollowing(e, false);
   if (Listener) Listener->OnDrag();
   onDragEvent.Dispatch(Rect());
 }
@@ -84,19 +72,12 @@ void StandaloneDragModule::OnDropRelease(engine::Node& dropTransform) {
 }
 
 void StandaloneDragModule::OnDropFailed(engine::ui::PointerEventData*) {
-  m_selected = m_dropped = false;
-  Centre();
-  m_originPostion = {};
-  SetBlocksRaycasts(true);
+  ReturnToSlot();
   if (Listener) Listener->OnDropFailed();
 }
 
 void StandaloneDragModule::Detach() {
-  if (!m_selected) return;
-  Centre();
-  m_originPostion = {};
-  SetBlocksRaycasts(false);
-  OnDragRelease();
+  if (Unselect()) OnDragRelease();
 }
 
 }  // namespace StandaloneDrag
@@ -118,18 +99,12 @@ void BaseDrag::OnInitializeDrag(engine::ui::PointerEventData&) {
 }
 
 void BaseDrag::OnBeginDrag(engine::ui::PointerEventData& e) {
-  SelectForDrag(*this);
-  m_eventData = e;
-  m_selected = true;
-  SetBlocksRaycasts(false);
-  node().SetAsLastSibling();
-  FollowPointer(e, node(), true);
+  BeginFollowing(e, true);
   onDragBeginEvent.Dispatch(Rect());
 }
 
 void BaseDrag::OnDrag(engine::ui::PointerEventData& e) {
-  m_eventData = e;
-  FollowPointer(e, e.pointerDrag ? *e.pointerDrag : node(), true);
+  KeepFollowing(e, true);
   onDragEvent.Dispatch(Rect());
 }
 
@@ -147,19 +122,11 @@ void BaseDrag::OnDropRelease(engine::Node& dropTransform) {
 }
 
 void BaseDrag::OnDropFailed(engine::ui::PointerEventData*) {
-  if (m_dropped) return;
-  m_selected = m_dropped = false;
-  Centre();
-  m_originPostion = {};
-  SetBlocksRaycasts(true);
+  if (!m_dropped) ReturnToSlot();
 }
 
 void BaseDrag::Detach() {
-  if (!m_selected) return;
-  Centre();
-  m_originPostion = {};
-  SetBlocksRaycasts(false);
-  ReleaseDrag(false);
+  if (Unselect()) ReleaseDrag(false);
 }
 
 void BaseDrag::OnDragRelease() {
@@ -168,9 +135,8 @@ void BaseDrag::OnDragRelease() {
 }
 
 void ClickBehaviour::OnPointerDown(engine::ui::PointerEventData&) {
-  m_doubleClicked = false;
-  if (clicks.Count(Now(*this)) == ClickCounter::Kind::Double) {
-    m_doubleClicked = true;
+  m_doubleClicked = clicks.Count(Now(*this)) == ClickCounter::Kind::Double;
+  if (m_doubleClicked) {
     ActiveDoubleClick();
     return;
   }

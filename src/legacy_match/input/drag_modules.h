@@ -3,31 +3,15 @@
 // on press and a drag module that follows the pointer, each reporting to an optional listener; and a
 // mediated-view pair (a drag behaviour and a click behaviour over it) that report only through shared
 // events. A slot that takes these cards calls their drop release with its own rectangle.
-#include "engine/context/signal.h"
 #include "engine/ui/events.h"
 #include "legacy_match/input/slot_card.h"
 
 namespace StandaloneDrag {
 
-class IClickListener {
- public:
-  virtual ~IClickListener() = default;
-  virtual void OnMousePress() = 0;
-  virtual void OnMouseLeave() = 0;
-  virtual void OnMouseClick() = 0;
-  virtual void OnMouseDoubleClick() = 0;
-};
-
-class IDragListener {
- public:
-  virtual ~IDragListener() = default;
-  virtual void OnPointerInitialize() = 0;
-  virtual void OnBeginDrag() = 0;
-  virtual void OnDrag() = 0;
-  virtual void OnEndDrag() = 0;
-  virtual void OnDropSuccess() = 0;
-  virtual void OnDropFailed() = 0;
-};
+using IClickListener = CardMotion::IClickListener;
+using IDragListener = CardMotion::IDragListener;
+using IDropRelease = CardMotion::IDropRelease;
+using IDragRelease = CardMotion::IDragRelease;
 
 class IStandaloneDragModule {
  public:
@@ -38,29 +22,13 @@ class IStandaloneDragModule {
   virtual void OnDropFailed(engine::ui::PointerEventData* eventData) = 0;
 };
 
-class IDropRelease {
- public:
-  virtual ~IDropRelease() = default;
-  virtual void OnDropRelease(engine::Node& dropTransform) = 0;
-};
-
-class IDragRelease {
- public:
-  virtual ~IDragRelease() = default;
-  virtual void OnDragRelease() = 0;
-};
-
 class StandaloneClickModule : public engine::Component,
                               public IDropRelease,
+                              public CardMotion::ClickEvents<StandaloneClickModule, IDropRelease>,
                               public engine::ui::IPointerDown,
                               public engine::ui::IPointerUp,
                               public engine::ui::IPointerClick {
  public:
-  static inline engine::Signal<IDropRelease&, engine::Node&> onDoubleClickEvent;
-  static inline engine::Signal<engine::Node&> onPointerUpEvent;
-  static inline engine::Signal<engine::Node&> onPointerClickEvent;
-  static inline engine::Signal<engine::Node&> onPointerDownEvent;
-
   IClickListener* Listener = nullptr;
   IStandaloneDragModule* Drag = nullptr;
   bool isDoubleClick() const { return m_doubleClicked; }
@@ -78,16 +46,12 @@ class StandaloneClickModule : public engine::Component,
 
 class StandaloneDragModule : public CardMotion::SlotCard,
                              public IStandaloneDragModule,
+                             public CardMotion::DragEvents<StandaloneDragModule>,
                              public engine::ui::IInitializeDrag,
                              public engine::ui::IBeginDrag,
                              public engine::ui::IDrag,
                              public engine::ui::IEndDrag {
  public:
-  static inline engine::Signal<engine::Node&> onPointerInitEvent;
-  static inline engine::Signal<engine::Node&> onDragBeginEvent;
-  static inline engine::Signal<engine::Node&> onDragEvent;
-  static inline engine::Signal<engine::Node&> onDragEndEvent;
-
   IDragListener* Listener = nullptr;
 
   void OnInitializeDrag(engine::ui::PointerEventData& e) override;
@@ -123,25 +87,17 @@ class IDropRelease {
   virtual void OnDropFailed(engine::ui::PointerEventData* eventData) = 0;
 };
 
-class IDragRelease {
- public:
-  virtual ~IDragRelease() = default;
-  virtual void OnDragRelease() = 0;
-};
+using IDragRelease = CardMotion::IDragRelease;
 
 class BaseDrag : public CardMotion::SlotCardView,
                  public IDragRelease,
                  public IDropRelease,
+                 public CardMotion::DragEvents<BaseDrag>,
                  public engine::ui::IInitializeDrag,
                  public engine::ui::IBeginDrag,
                  public engine::ui::IDrag,
                  public engine::ui::IEndDrag {
  public:
-  static inline engine::Signal<engine::Node&> onPointerInitEvent;
-  static inline engine::Signal<engine::Node&> onDragBeginEvent;
-  static inline engine::Signal<engine::Node&> onDragEvent;
-  static inline engine::Signal<engine::Node&> onDragEndEvent;
-
   void OnInitializeDrag(engine::ui::PointerEventData& e) override;
   void OnBeginDrag(engine::ui::PointerEventData& e) override;
   void OnDrag(engine::ui::PointerEventData& e) override;
@@ -154,15 +110,11 @@ class BaseDrag : public CardMotion::SlotCardView,
 };
 
 class ClickBehaviour : public BaseDrag,
+                       public CardMotion::ClickEvents<ClickBehaviour, IDropRelease>,
                        public engine::ui::IPointerDown,
                        public engine::ui::IPointerUp,
                        public engine::ui::IPointerClick {
  public:
-  static inline engine::Signal<IDropRelease&, engine::Node&> onDoubleClickEvent;
-  static inline engine::Signal<engine::Node&> onPointerUpEvent;
-  static inline engine::Signal<engine::Node&> onPointerClickEvent;
-  static inline engine::Signal<engine::Node&> onPointerDownEvent;
-
   void OnPointerDown(engine::ui::PointerEventData& e) override;
   virtual void ActiveDoubleClick();
   void OnPointerUp(engine::ui::PointerEventData& e) override;

@@ -80,6 +80,39 @@ void SlotCardOf<Base>::FollowPointer(const engine::ui::PointerEventData& e, cons
 }
 
 template <class Base>
+void SlotCardOf<Base>::BeginFollowing(engine::ui::PointerEventData& e, bool takeRotation) {
+  if (auto* events = engine::ui::EventSystem::Of(this->GetRuntime())) events->selectedObject = &this->node();
+  m_eventData = e;
+  m_selected = true;
+  SetBlocksRaycasts(false);
+  this->node().SetAsLastSibling();
+  FollowPointer(e, this->node(), takeRotation);
+}
+
+template <class Base>
+void SlotCardOf<Base>::KeepFollowing(engine::ui::PointerEventData& e, bool takeRotation) {
+  m_eventData = e;
+  FollowPointer(e, e.pointerDrag ? *e.pointerDrag : this->node(), takeRotation);
+}
+
+template <class Base>
+bool SlotCardOf<Base>::Unselect() {
+  if (!m_selected) return false;
+  Centre();
+  m_originPostion = {};
+  SetBlocksRaycasts(false);
+  return true;
+}
+
+template <class Base>
+void SlotCardOf<Base>::ReturnToSlot() {
+  m_selected = m_dropped = false;
+  Centre();
+  m_originPostion = {};
+  SetBlocksRaycasts(true);
+}
+
+template <class Base>
 engine::Vec2 SlotCardOf<Base>::ScreenPoint() const {
   engine::Vec3 world = this->node().WorldPosition();
   return {world.x, world.y};

@@ -22,9 +22,9 @@ void StandalonePointerInput::OnInitializeDrag(engine::ui::PointerEventData&) {
 }
 
 void StandalonePointerInput::OnPointerClick(engine::ui::PointerEventData&) {
-  m_doubleClicked = false;
-  if (clicks.Count(static_cast<float>(GetRuntime().time)) == CardMotion::ClickCounter::Kind::Double) {
-    m_doubleClicked = true;
+  m_doubleClicked =
+      clicks.Count(static_cast<float>(GetRuntime().time)) == CardMotion::ClickCounter::Kind::Double;
+  if (m_doubleClicked) {
     if (Listener) Listener->OnMouseDoubleClick();
     onDoubleClickEvent.Dispatch(*this, Rect());
     return;
@@ -51,11 +51,7 @@ void StandalonePointerInput::OnDropFailed(engine::ui::PointerEventData*) {
 }
 
 void StandalonePointerInput::Detach() {
-  if (!m_selected) return;
-  Centre();
-  m_originPostion = {};
-  SetBlocksRaycasts(false);
-  clear();
+  if (Unselect()) clear();
 }
 
 void StandalonePointerInput::setPosition(engine::Vec2 xy, float z) {

@@ -9,26 +9,10 @@
 
 namespace StandalonePointer {
 
-class IDropRelease {
- public:
-  virtual ~IDropRelease() = default;
-  virtual void OnDropRelease(engine::Node& dropTransform) = 0;
-};
+using IDropRelease = CardMotion::IDropRelease;
 
-class IPointerListener {
- public:
-  virtual ~IPointerListener() = default;
-  virtual void OnPointerInitialize() = 0;
-  virtual void OnBeginDrag() = 0;
-  virtual void OnDrag() = 0;
-  virtual void OnEndDrag() = 0;
-  virtual void OnDropSuccess() = 0;
-  virtual void OnDropFailed() = 0;
-  virtual void OnMousePress() = 0;
-  virtual void OnMouseLeave() = 0;
-  virtual void OnMouseClick() = 0;
-  virtual void OnMouseDoubleClick() = 0;
-};
+// The card's listener hears the drag notices, then the click notices.
+class IPointerListener : public CardMotion::IDragListener, public CardMotion::IClickListener {};
 
 class IStandalonePointerInput {
  public:
@@ -38,6 +22,8 @@ class IStandalonePointerInput {
 class StandalonePointerInput : public CardMotion::SlotCard,
                                public IStandalonePointerInput,
                                public IDropRelease,
+                               public CardMotion::DragEvents<StandalonePointerInput>,
+                               public CardMotion::ClickEvents<StandalonePointerInput, IDropRelease>,
                                public engine::ui::IPointerDown,
                                public engine::ui::IPointerUp,
                                public engine::ui::IPointerClick,
@@ -46,16 +32,7 @@ class StandalonePointerInput : public CardMotion::SlotCard,
                                public engine::ui::IDrag,
                                public engine::ui::IEndDrag {
  public:
-  // One set for every pointer input; each carries the card's rectangle.
-  static inline engine::Signal<engine::Node&> onPointerInitEvent;
-  static inline engine::Signal<engine::Node&> onDragBeginEvent;  // never raised
-  static inline engine::Signal<engine::Node&> onDragEvent;       // never raised
-  static inline engine::Signal<engine::Node&> onDragEndEvent;    // never raised
-  static inline engine::Signal<engine::Node&> onPointerUpEvent;
-  static inline engine::Signal<engine::Node&> onPointerClickEvent;
-  static inline engine::Signal<engine::Node&> onPointerDownEvent;
-  static inline engine::Signal<IDropRelease&, engine::Node&> onDoubleClickEvent;
-
+  // The shared events are one set for every pointer input; the three drag events are never raised.
   // Must be set before the first press.
   IPointerListener* Listener = nullptr;
 

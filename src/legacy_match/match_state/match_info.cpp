@@ -115,10 +115,11 @@ std::string MatchInfo::GetNextCard() const {
 }
 
 void MatchInfo::RemovePlayedCard(const std::string& cardName) {
-  if (InningsPtr current = GetCurrentInning())
+  if (InningsPtr current = GetCurrentInning()) {
     current->RemoveCard(cardName);
-  else
+  } else {
     engine::log::Warn("no current innings {} to take {} from", currentInningId_, cardName);
+  }
 }
 
 void MatchInfo::UpdateTurn(std::int32_t inningId, const std::string& batCard, const std::string& bowlCard,

@@ -106,28 +106,28 @@ class InvalidOperationError : public std::logic_error {
 
 class MatchData {
  public:
-  // Written freely.
-  bool IsFriendsrequestGS = false;
+  // Written freely (grouped by kind, which keeps the record small).
+  std::string CardLevel;
+  std::string TournamentID;
+  std::string PlayerStyle;
+  std::string MaximumCardsLevel;
+  std::string PlayerIcon;
+  std::optional<std::int32_t> TargetScore;
   std::int32_t AutoCardDeployCount = 0;
+  std::int32_t MaximumCardLevel = 0;
+  std::int32_t TotalScore = 0;
+  float autoTimer = 0;
+  bool IsFriendsrequestGS = false;
   bool IsJobShowed = false;
   bool IsTossWonShowed = false;
   bool IsTossLostShowed = false;
   bool IscardsRestriction = false;
-  std::string CardLevel;
-  std::string TournamentID;
-  std::optional<std::int32_t> TargetScore;
-  std::string PlayerStyle;
   bool IsNetPractice = false;
   bool IsChallengeFriends = false;
   bool IsLookingForOpponent = false;
-  std::int32_t MaximumCardLevel = 0;
-  std::string MaximumCardsLevel;
   bool IsInInningsBreak = false;
-  std::int32_t TotalScore = 0;
   bool MatchLoading = false;
-  float autoTimer = 0;
   bool IsMatchInterrupted = false;
-  std::string PlayerIcon;
   bool isSecondInningsStart = false;
 
   const std::vector<Card>& CardsInHand() const { return cardsInHand_; }
@@ -173,17 +173,17 @@ class MatchData {
  private:
   std::vector<Card> cardsInHand_;
   std::vector<Card> nextInCards_;
-  std::int32_t totalMatchBalls_ = 0;
   std::string battingPID_, bowlingPID_, playedCard_;
-  std::optional<bool> isTurnCompleted_;
-  std::optional<bool> isInningsCompleted_;
-  std::optional<std::int32_t> currentInnings_;
-  bool isChallengeDone_ = false;
-  std::optional<std::vector<bool>> turnChecks_;
   std::optional<std::vector<std::optional<TurnData>>> turnInfo_;
   std::string winMessage_;
+  std::optional<std::vector<bool>> turnChecks_;
   InningsScoreBoard innings_;
+  std::int32_t totalMatchBalls_ = 0;
+  std::optional<std::int32_t> currentInnings_;
   CurrentScoreBoard scoreBoard_;
+  bool isChallengeDone_ = false;
+  std::optional<bool> isTurnCompleted_;
+  std::optional<bool> isInningsCompleted_;
 };
 
 }  // namespace com::tessarogames::gamemodels

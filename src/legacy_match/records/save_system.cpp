@@ -71,9 +71,10 @@ fs::path& SaveSystem::Folder() {
 const fs::path& SaveSystem::FullPath() {
   static fs::path path;
   if (path.empty() || path.parent_path() != Folder()) {
-    if (Folder().empty())
+    if (Folder().empty()) {
       Folder() = engine::DeviceStorage::Installed() ? engine::DeviceStorage::Prefs().File().parent_path()
                                                     : engine::DataFolder::DefaultPath();
+    }
     path = Folder() / kFileName;
   }
   return path;
@@ -97,9 +98,10 @@ std::string SaveSystem::UnprotectPassword(std::string_view stored) {
   if (!stored.starts_with(kProtectedMark)) return std::string(stored);
   auto bytes = engine::crypto::Base64Decode(stored.substr(kProtectedMark.size()));
   std::optional<std::string> plain;
-  if (bytes && bytes->size() > engine::crypto::kAesBlock)
+  if (bytes && bytes->size() > engine::crypto::kAesBlock) {
     plain = engine::crypto::Aes128CbcDecrypt(PasswordKey(), bytes->substr(0, engine::crypto::kAesBlock),
                                              bytes->substr(engine::crypto::kAesBlock));
+  }
   if (!plain) {
     engine::log::Warn("SaveSystem: the saved password can't be read with this device's key; it is dropped");
     return {};
@@ -148,9 +150,10 @@ int SaveSystem::DeleteFilesWithExtension(std::string_view pattern) {
     // Folders are never taken, and a link goes as a link: nothing outside the folder is touched.
     if (entry.is_directory(fileError) && !entry.is_symlink(fileError)) continue;
     if (!MatchesPattern(name, pattern)) continue;
-    if (!entry.is_symlink(fileError))
+    if (!entry.is_symlink(fileError)) {
       fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
                       fileError);
+    }
     if (fs::remove(entry.path(), fileError)) ++deleted;
   }
   return deleted;

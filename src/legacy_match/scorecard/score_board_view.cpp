@@ -55,9 +55,10 @@ void ScoreBoardView::Inject(engine::Injector& in) {
 void ScoreBoardView::OnEnable() {
   if (m_continueButton)
     continueListener_ = m_continueButton->onClick.Add(*this, &ScoreBoardView::onContinueClick);
-  if (m_sendFriendRequestBtn)
+  if (m_sendFriendRequestBtn) {
     friendListener_ =
         m_sendFriendRequestBtn->onClick.Add(*this, &ScoreBoardView::OnClickFriendRequestClicked);
+  }
 }
 
 void ScoreBoardView::OnDisable() {
@@ -106,13 +107,14 @@ void ScoreBoardView::BuildRows(const InningsPtr& innings, int matchOvers) {
         }
       }
       if (ball.run >= 0) continue;
-      if (first)
+      if (first) {
         firstWickets = matchInfo->IsCampaignMatch ? challengeInfo->OpponentWickets : firstWickets + 1;
-      else if (matchInfo->IsCampaignMatch)
+      } else if (matchInfo->IsCampaignMatch) {
         secondWickets = matchInfo->IsCampaignDefend ? challengeInfo->OpponentWickets + 1
                                                     : challengeInfo->PlayerWickets + 1;
-      else
+      } else {
         secondWickets += 1;
+      }
     }
   }
   if (first) {
@@ -298,10 +300,11 @@ void ScoreBoardMediator::Inject(engine::Injector& in) {
 void ScoreBoardMediator::OnRegister() {
   listener_ = view().sendFriendRequestSignal.AddListener([this] { OnsendRequestButton(); });
   InningsPtr current = matchInfo->GetCurrentInning();
-  if (!current || current->BatterId == challenge->playerId)
+  if (!current || current->BatterId == challenge->playerId) {
     view().Init(challenge->playerName, challenge->opponentName, true);
-  else
+  } else {
     view().Init(challenge->opponentName, challenge->playerName, false);
+  }
 }
 
 void ScoreBoardMediator::OnRemove() {
@@ -362,9 +365,10 @@ void WinnerAndLosserView::SetCardBGView(const std::string& levelName) {
 void WinnerAndLosserView::SetNormalCardView(const std::string& levelName) {
   if (!playercardImage) return;
   engine::SpritePtr sprite = CardSprites::GetSlantCardSprite(node(), cardInfo->iconName);
-  if (!sprite)
+  if (!sprite) {
     sprite =
         CardSprites::GetNormalCardSpriteWithType(node(), levelName, cardInfo->iconName, cardInfo->cardType);
+  }
   CardSprites::Apply(*playercardImage, sprite);
 }
 
@@ -374,10 +378,11 @@ void WinnerAndLosserView::SetCardTopView(const std::string& levelName) {
 
 void WinnerAndLosserView::SetCardTypeView() {
   if (!shotTypeImage) return;
-  if (cardInfo->cardType == common::CardType::BOWLING)
+  if (cardInfo->cardType == common::CardType::BOWLING) {
     CardSprites::Apply(*shotTypeImage, CardSprites::GetResource(node(), "Sprites/Scoreboard/SPR_BallIcon"));
-  else if (cardInfo->cardType == common::CardType::BATTING)
+  } else if (cardInfo->cardType == common::CardType::BATTING) {
     CardSprites::Apply(*shotTypeImage, CardSprites::GetResource(node(), "Sprites/Scoreboard/SPR_BatIcon"));
+  }
 }
 
 }  // namespace com::tessarogames::game::v2

@@ -47,10 +47,11 @@ void RewardCardView::InitializeCard(const CardDetails& card) {
   CardSprites::AddSpriteSheet("UI_Gameplay", CardSprites::kAtlas);
   Write(m_cardNameText, card.name);
   Write(m_cardTypeText, card.levelName);
-  if (m_shotTypeImage)
+  if (m_shotTypeImage) {
     CardSprites::SetSprite(
         *m_shotTypeImage, "UI_Gameplay",
         card.type != common::CardType::BATTING ? "Scoreboard-SPR_BallIcon" : "Scoreboard-SPR_BatIcon");
+  }
   if (m_icon) CardSprites::SetSpriteWithLevel(*m_icon, card.levelName, card.name);
   if (m_cardBGImage) CardSprites::Apply(*m_cardBGImage, CardSprites::GetCardTypeBG(node(), card.levelName));
   if (m_cardTypeImage)

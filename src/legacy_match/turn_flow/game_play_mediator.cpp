@@ -85,16 +85,19 @@ void GamePlayMediator::updateTurn(const ChallengeTurnTakenData& data) {
   executeTurnTaken(data);
   if (!GetIfCutsceneCanBePlayed(data)) {
     executeTurnComplete(data);
-    executeInningComplete(*data.inningsDone, *data.matchCompleted, data.handCards, data.nextCard);
+    executeInningComplete(data.inningsDone.value_or(false), data.matchCompleted.value_or(false),
+                          data.handCards, data.nextCard);
     return;
   }
   if (!data.turnCompleted.value_or(false)) return;
   TurnTakenData = data;
-  if (view().CutsceneControllerView)
-    view().CutsceneControllerView->SetCutsceneObjects(
-        false, data.scoreBoard.battingCard, data.scoreBoard.bowlingCard, std::to_string(*data.result));
-  else
+  if (view().CutsceneControllerView) {
+    view().CutsceneControllerView->SetCutsceneObjects(false, data.scoreBoard.battingCard,
+                                                      data.scoreBoard.bowlingCard,
+                                                      std::to_string(data.result.value_or(0)));
+  } else {
     engine::log::Warn("the legacy match view has no ball cut-scene; the ball waits for its end all the same");
+  }
 }
 
 bool GamePlayMediator::GetIfCutsceneCanBePlayed(const ChallengeTurnTakenData& data) const {
@@ -103,15 +106,15 @@ bool GamePlayMediator::GetIfCutsceneCanBePlayed(const ChallengeTurnTakenData& da
 }
 
 void GamePlayMediator::executeTurnTaken(const ChallengeTurnTakenData& data) {
-  matchInfo->isInningsDone = *data.inningsDone;
-  matchInfo->isChallengeDone = *data.matchCompleted;
-  matchInfo->turnCount = *data.turnCount;
+  matchInfo->isInningsDone = data.inningsDone.value_or(false);
+  matchInfo->isChallengeDone = data.matchCompleted.value_or(false);
+  matchInfo->turnCount = data.turnCount.value_or(0);
   std::string next = matchInfo->GetNextCard();
-  if (!*data.inningsDone && data.turnCompleted.value_or(false))
+  if (!data.inningsDone.value_or(false) && data.turnCompleted.value_or(false))
     matchInfo->UpdateCards(matchInfo->currentInningId(), data.handCards, data.nextCard);
   const std::string me = player->meta().playerId;
   bool mine = false, played = false;
-  if (*data.inningsDone) {
+  if (data.inningsDone.value_or(false)) {
     InningsPtr current = matchInfo->GetCurrentInning();
     mine = played = current && current->BatterId == me;
   } else {
@@ -122,8 +125,8 @@ void GamePlayMediator::executeTurnTaken(const ChallengeTurnTakenData& data) {
   TurnTakenShortInfo info;
   info.amIPlayedThisTurn = played;
   info.turnComplete = data.turnCompleted;
-  info.isChallengeDone = *data.matchCompleted;
-  info.isInningsDone = *data.inningsDone;
+  info.isChallengeDone = data.matchCompleted.value_or(false);
+  info.isInningsDone = data.inningsDone.value_or(false);
   info.playedCard = data.playedCard;
   info.nextCard = next;
   info.nextPlayerId = data.nextPlayer;
@@ -155,7 +158,8 @@ void GamePlayMediator::OnSignalReceived(const foundation::SendTurnDataEvent&) {
   ChallengeTurnTakenData data = std::move(*TurnTakenData);
   TurnTakenData.reset();
   executeTurnComplete(data);
-  executeInningComplete(*data.inningsDone, *data.matchCompleted, data.handCards, data.nextCard);
+  executeInningComplete(data.inningsDone.value_or(false), data.matchCompleted.value_or(false), data.handCards,
+                        data.nextCard);
 }
 
 void GamePlayMediator::onGSAvailable(bool available) {

@@ -83,22 +83,25 @@ std::vector<CardItem> ResourceProvide::GetCardItems() {
   std::vector<CardItem> cards;
   cards.reserve(catalogue.size());
   for (const auto& item : catalogue) cards.push_back(GetCardFromDeck(item));
-  for (const auto& owned : Inventory())
+  for (const auto& owned : Inventory()) {
     for (auto& card : cards)
       if (card.code == owned.code) card.id = owned.id;
+  }
   return cards;
 }
 
 std::vector<CardItem> ResourceProvide::GetActiveCardItems(const std::vector<CardItem>& cards) {
   std::vector<CardItem> out;
-  for (const auto& owned : Inventory())
-    for (const auto& card : cards)
+  for (const auto& owned : Inventory()) {
+    for (const auto& card : cards) {
       if (card.code == owned.code) {
         CardItem copy = card;
         copy.id = owned.id;
         copy.level = static_cast<std::int16_t>(owned.level);
         out.push_back(std::move(copy));
       }
+    }
+  }
   return out;
 }
 
@@ -205,9 +208,10 @@ std::optional<CatalogItem> ResourceProvide::GetUpgrade(int level, std::string_vi
   }
   static constexpr std::string_view kCodes[] = {"ctu", "utr", "rte", "etl"};
   CatalogItem answer = upgrades.front();
-  if (level >= 1 && level <= 4)
+  if (level >= 1 && level <= 4) {
     for (const auto& entry : upgrades)
       if (entry.code == kCodes[level - 1] && entry.item_code == itemType) answer = entry;
+  }
   return answer;
 }
 
@@ -260,9 +264,10 @@ engine::SpritePtr ResourceProvide::GetResource(std::string_view path) {
 void ResourceProvide::AddSpriteSheet(std::string_view textureName, std::string_view path) {
   if (collection.find(textureName) != collection.end()) return;
   SpriteMap sheet;
-  if (engine::Assets* assets = AssetsService())
+  if (engine::Assets* assets = AssetsService()) {
     for (auto& sprite : assets->LoadAllSprites(std::string(path) + std::string(textureName)))
       sheet[sprite->name] = sprite;
+  }
   collection.emplace(std::string(textureName), std::move(sheet));
 }
 

@@ -25,9 +25,10 @@ constexpr float kDegrees = 180.f / kPi;
 
 std::string Letters(std::string_view name) {
   std::string out;
-  for (char c : name)
+  for (char c : name) {
     if (std::isalnum(static_cast<unsigned char>(c)))
       out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
   return out;
 }
 
@@ -147,7 +148,8 @@ class CameraPlan {
       zoom.Key(t, Vec3{s.zoom, s.zoom, s.zoom});
     };
     std::vector<float> times;
-    for (float t = 0; t < duration; t += 0.125f) times.push_back(t);
+    for (int k = 0; 0.125f * static_cast<float>(k) < duration; ++k)
+      times.push_back(0.125f * static_cast<float>(k));
     times.push_back(duration);
     for (std::size_t i = 1; i < shots_.size(); ++i) {
       times.push_back(shots_[i].start - 0.002f);
@@ -206,8 +208,8 @@ class Figure {
               float stride) {
     At(from, a, Ease::Linear).At(to, b, Ease::Linear);
     bool left = true;
-    for (float t = from; t < to - 1e-3f; t += stride) {
-      Pose(t, left ? poseA : poseB, Ease::Linear);
+    for (int k = 0; from + stride * static_cast<float>(k) < to - 1e-3f; ++k) {
+      Pose(from + stride * static_cast<float>(k), left ? poseA : poseB, Ease::Linear);
       left = !left;
     }
     return *this;
@@ -503,12 +505,13 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
       p.y = hand.y * (1 - u) + pitched.y * u + 4 * delivery.loop * u * (1 - u);
       return p;
     });
-    if (!atTheFeet)
+    if (!atTheFeet) {
       ball.Add(pitchTime, contact, [=](float u) {
         Vec3 p = engine::Lerp(pitched, bat, u);
         p.y = bat.y * (1 - (1 - u) * (1 - u));
         return p;
       });
+    }
   }
   // Its speed after pitching, for a ball that goes on past the bat.
   const Vec3 onward = (bat - pitched) * (1.f / std::max(0.05f, contact - pitchTime));
@@ -783,9 +786,10 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
         const Vec3 b = ballSmoothed(t);
         c.eye = behind + Flat(b - origin) * follow;
         Vec3 look = b;
-        if (six)
+        if (six) {
           look =
               Vec3{b.x, 0, b.z} * 0.7f + Vec3{landing.x, 0, landing.z} * 0.3f + Vec3{0, 2 + b.y * 0.55f, 0};
+        }
         c.target = engine::Lerp(origin + heading * 6.f + Vec3{0, 1, 0}, look,
                                 Smooth(contact + 0.1f, contact + 0.5f, t));
         c.zoom = six ? 1.15f : 1.5f;

@@ -166,9 +166,10 @@ void CricketerFigure::Paint(PitchPainter& painter) {
                  Vec2{hc.x + facing_ * (radius * 1.5f), hc.y - radius * 0.05f}, c);
   }
   if (helmet) {
-    for (float y : {-0.25f, -0.55f})
+    for (float y : {-0.25f, -0.55f}) {
       painter.Stroke(Vec2{hc.x + facing_ * hr * 0.35f, hc.y + hr * y},
                      Vec2{hc.x + facing_ * hr * 1.2f, hc.y + hr * y}, std::max(1.5f, hr * 0.14f), kGrille);
+    }
   }
 }
 

@@ -90,7 +90,7 @@ Tessaro::Pitchfall::PitchCamera* CutsceneControllerView::GetGameplayCamera() con
 
 std::string CutsceneControllerView::TimelineName(const std::string& bat, const std::string& bowl,
                                                  const std::string& roundOutcome) {
-  const std::string pair = bat + " + " + bowl;
+  std::string pair = bat + " + " + bowl;
   if (roundOutcome == "Out" || roundOutcome == "6" || roundOutcome == "4") return pair + " + " + roundOutcome;
   if (roundOutcome == "0" || roundOutcome == "1") return pair + " + 0";
   return pair;
@@ -99,11 +99,12 @@ std::string CutsceneControllerView::TimelineName(const std::string& bat, const s
 void CutsceneControllerView::SelectTimeline(const std::string& name) {
   if (!masterController) return;
   bool found = false;
-  for (const TimelinePtr& t : AltTracks2)
+  for (const TimelinePtr& t : AltTracks2) {
     if (t && t->name == name) {
       masterController->asset = t;  // the last one of the name wins
       found = true;
     }
+  }
   if (found) return;
   // Nothing of that name: the timeline of the previous ball plays again, and before any ball the backup,
   // so that the end signal always comes.
@@ -190,7 +191,9 @@ void CutsceneControllerView::Refresh(const Tessaro::Pitchfall::InningsData& data
   const Player* other = roster ? roster->Opponent() : nullptr;
   player = local ? std::optional<Player>(*local) : std::nullopt;
   opponent = other ? std::optional<Player>(*other) : std::nullopt;
-  scoreText = "0";
+  // The innings total: an update that lands while a ball plays keeps the caption's score instead of
+  // zeroing it, and a new innings still starts at 0.
+  scoreText = std::to_string(data.runs);
   const bool localBats = player && player->Id == data.batsman_id;
   ShowAvatar(localBats ? (player ? &*player : nullptr) : (opponent ? &*opponent : nullptr));
   firstbat = localBats;

@@ -169,6 +169,7 @@ CutsceneControllerView& BuildPitch(Node& parent, const std::vector<std::string>&
   text.fontSize = 64;
   text.minFontSize = 40;
   text.overflow = engine::ui::TextOverflow::Shrink;
+  text.wrap = false;  // a long name shrinks, then ends in an ellipsis, on one line
   text.alignment = engine::ui::TextAnchor::MiddleLeft;
   text.raycastTarget = false;
   view.batterNameAndScoreText = &text;

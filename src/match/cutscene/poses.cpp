@@ -73,8 +73,10 @@ const std::map<std::string, Pose, std::less<>>& Table() {
     std::map<std::string, Pose, std::less<>> t;
     for (const Sketch& s : kSketches) {
       Pose p;
-      for (int j = 0; j < kJointCount; ++j)
-        p.joints[j] = {(s.xy[j * 2] - 50) * kMetresPerUnit, (90 - s.xy[j * 2 + 1]) * kMetresPerUnit};
+      for (int j = 0; j < kJointCount; ++j) {
+        const std::size_t x = static_cast<std::size_t>(j) * 2;
+        p.joints[j] = {(s.xy[x] - 50) * kMetresPerUnit, (90 - s.xy[x + 1]) * kMetresPerUnit};
+      }
       p.batAngle = -s.bat;
       t[s.name] = p;
     }

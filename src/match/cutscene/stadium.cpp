@@ -67,7 +67,7 @@ std::vector<Vec3> Ellipse(float beyond, int segments, float height = 0) {
   std::vector<Vec3> out;
   out.reserve(segments);
   for (int i = 0; i < segments; ++i)
-    out.push_back(Ring(2 * kPi * static_cast<float>(i) / segments, beyond, height));
+    out.push_back(Ring(2 * kPi * static_cast<float>(i) / static_cast<float>(segments), beyond, height));
   return out;
 }
 
@@ -190,7 +190,7 @@ void StadiumGraphic::Towers(PitchPainter& p, bool glare) {
       const Vec3 down{0, -4, 0}, up = Vec3{0, 4, 0} + in * 1.2f;
       const std::array<Vec3, 4> frame{l + down, l + up, r + up, r + down};
       p.Polygon(frame, Color::Hex("#1B2A4A"));
-      for (int row = 0; row < 3; ++row)
+      for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 7; ++col) {
           const float u = (static_cast<float>(col) + 0.5f) / 7.f, v = (static_cast<float>(row) + 0.5f) / 3.f;
           const Vec3 c = engine::Lerp(l, r, u) + engine::Lerp(down, up, v);
@@ -198,6 +198,7 @@ void StadiumGraphic::Towers(PitchPainter& p, bool glare) {
           if (!q.visible) continue;
           p.Disc(q.canvas, std::max(1.5f, q.scale * 0.8f), kLamp, 8);
         }
+      }
       continue;
     }
     const Projection h = lens.Project(headCentre);
@@ -206,9 +207,10 @@ void StadiumGraphic::Towers(PitchPainter& p, bool glare) {
     const Projection l = lens.Project(headCentre - side * 8.f), r = lens.Project(headCentre + side * 8.f);
     const Projection pool =
         lens.Project(Vec3{0, 0, Ground::kCentreZ} + Vec3{std::cos(theta), 0, std::sin(theta)} * 12.f);
-    if (l.visible && r.visible && pool.visible)
+    if (l.visible && r.visible && pool.visible) {
       p.Triangle(l.canvas, r.canvas, pool.canvas, kLamp.WithAlpha(0.07f), kLamp.WithAlpha(0.07f),
                  kLamp.WithAlpha(0));
+    }
     const float radius = std::clamp(h.scale * 34.f, 90.f, 900.f);
     p.Glow(h.canvas, radius, kLamp.WithAlpha(0.28f), 28);
     p.Glow(h.canvas, radius * 0.3f, kLamp.WithAlpha(0.55f), 20);
@@ -231,9 +233,10 @@ void StadiumGraphic::Outfield(PitchPainter& p) {
   }
   // The square round the pitch, and the floodlit pools.
   GroundRect(p, -12, -8, 12, 28, Color{1, 1, 1, 0.05f});
-  for (float theta : kTowerAngles)
+  for (float theta : kTowerAngles) {
     GroundGlow(p, Vec3{0, 0.02f, Ground::kCentreZ} + Vec3{std::cos(theta) * 26, 0, std::sin(theta) * 28}, 34,
                38, Color{1, 1, 0.9f, 0.07f});
+  }
   // The rope.
   for (int i = 0; i < kRingSegments; ++i) {
     const float a0 = 2 * kPi * static_cast<float>(i) / kRingSegments,
@@ -311,7 +314,7 @@ void StadiumGraphic::Stands(PitchPainter& p) {
       const int rows = std::clamp(static_cast<int>(up / 9), 1, 34);
       const float size = std::clamp(
           std::min(across / static_cast<float>(seats), up / static_cast<float>(rows)) * 0.62f, 1.5f, 14.f);
-      for (int row = 0; row < rows; ++row)
+      for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < seats; ++col) {
           const std::uint32_t h = Hash(static_cast<std::uint32_t>(s.index * 64 + col),
                                        static_cast<std::uint32_t>(row), tier == &kLowerTier ? 1u : 2u);
@@ -335,6 +338,7 @@ void StadiumGraphic::Stands(PitchPainter& p) {
                  q.canvas + Vec2{half, -half}, c);
           if (size > 6) p.Disc(q.canvas + Vec2{0, half * 1.35f}, half * 0.6f, Color::Hex("#C98E62"), 8);
         }
+      }
     }
     // The walkway, the lit fascia of the upper tier, the back wall and the roof.
     quad(kLowerTier.to, kLowerTier.heightTo, kUpperTier.from, kLowerTier.heightTo,

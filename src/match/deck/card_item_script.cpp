@@ -19,9 +19,10 @@ void CardItemScript::ApplyLook(bool bowling) {
     plain = Utils::ToTitleCaseNoSpace("Slower Ball");
   }
   ResourceProvide::AddSpriteSheet("UI_Gameplay", ResourceProvide::defaultPath);
-  if (m_shotTypeImage)
+  if (m_shotTypeImage) {
     ExtensionMethods::SetSprite(*m_shotTypeImage, "UI_Gameplay",
                                 bowling ? "Scoreboard-SPR_BallIcon" : "Scoreboard-SPR_BatIcon");
+  }
   if (m_icon)
     ExtensionMethods::SetSpriteWithLevel(*m_icon, LevelName, plain == "Flight" ? "Pace" : plain, "TP_Atlas/");
   if (m_cardBGImage)
@@ -32,13 +33,7 @@ void CardItemScript::ApplyLook(bool bowling) {
 
 void CardItemScript::Setup(CardSelectionPanelScript& script, const CardItem& item, bool selected) {
   Script = script;
-  Item = item;
-  SetText(Title, item.name);
-  LevelName = ResourceProvide::GetCardFromLevel(item.level);
-  bool bowling = item.type == 0;
-  SetText(Type, bowling ? "Bowling" : "Batting");
-  type = bowling ? CardType::BOWLING : CardType::BATTING;
-  ApplyLook(bowling);
+  ShowCard(item);
   Selected = selected;
   RefreshHeader();
 }
@@ -61,6 +56,10 @@ void CardItemScript::Setup(const CardItem& item) {
   } catch (const std::exception&) {
     // Without a stored catalogue the card shows what it was given.
   }
+  ShowCard(card);
+}
+
+void CardItemScript::ShowCard(const CardItem& card) {
   Item = card;
   SetText(Title, card.name);
   LevelName = ResourceProvide::GetCardFromLevel(card.level);

@@ -50,6 +50,8 @@ class CardItemScript : public engine::Component {
   std::string ShownTitle() const { return Title ? Title->text : std::string(); }
 
  private:
+  // The card's title, level, type and pictures.
+  void ShowCard(const CardItem& card);
   void ApplyLook(bool bowling);
 };
 

@@ -25,12 +25,13 @@ void CardSelectionPanelScript::Setup(Tessaro::Pitchfall::UIPanelManagerScript& m
 
 void CardSelectionPanelScript::OnEnable() {
   if (backHandler_) return;
-  if (auto* events = engine::ui::EventSystem::Of(GetRuntime()))
+  if (auto* events = engine::ui::EventSystem::Of(GetRuntime())) {
     backHandler_ = events->AddBackHandler(*this, [this] {
       if (!node().ActiveInHierarchy()) return false;
       onBackButtonPressed(node().InstanceId());
       return true;
     });
+  }
 }
 
 void CardSelectionPanelScript::OnDestroy() {
@@ -132,11 +133,12 @@ void CardSelectionPanelScript::SelectActiveDeck() {
 }
 
 void CardSelectionPanelScript::Next() {
-  if (OrvaneApiManager::Instance && OrvaneApiManager::Instance->Client)
+  if (OrvaneApiManager::Instance && OrvaneApiManager::Instance->Client) {
     OrvaneApiManager::Guard("active deck", [&] {
       OrvaneApiManager::Instance->Client->SendUserEvent("active_deck",
                                                         Orvane::Realtime::ActiveDeck{SelectedCardsbyID});
     });
+  }
   if (UIPanelManager) UIPanelManager->OnSelectCards(SelectedCardsbyID);
   if (MatchMakingConfig && MatchMakingConfig->IsJoinGame()) return;
   if (VariantSelectionPanelScript)

@@ -79,7 +79,7 @@ CardSelectionPanelScript& BuildDeck(Node& root, UIPanelManagerScript& lobby) {
   next.OnClick(deck, &CardSelectionPanelScript::Next);
   deck.NextButton = next;
 
-  deck.SelectedColor = color::Turf;
+  deck.SelectedColor = color::Text;
   deck.SelectionColor = color::Gold;
   deck.SelectedSprite = theme::Sprite(page, "UI/TabActive");
   deck.SelectionSprite = theme::Sprite(page, "UI/Pill");

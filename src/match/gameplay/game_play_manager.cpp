@@ -26,12 +26,13 @@ using foundation::EventManager;
 using Orvane::SessionPreferences;
 
 void GamePlayManager::OnCreate() {
-  if (auto* events = engine::ui::EventSystem::Of(GetRuntime()))
+  if (auto* events = engine::ui::EventSystem::Of(GetRuntime())) {
     backHandler_ = events->AddBackHandler(*this, [this] {
       if (!QuitGamePanel || !node().ActiveInHierarchy() || QuitGamePanel->ActiveSelf()) return false;
       QuitGamePanel->SetActive(true);
       return true;
     });
+  }
 }
 
 void GamePlayManager::OnDestroy() {
@@ -109,18 +110,21 @@ void GamePlayManager::OnGamePhase(const std::string& gamePhase) {
 
 void GamePlayManager::HandleTutorial(const std::string& turn) {
   if (!TutorialUIScript) return;
-  if (!SessionPreferences::TutorialFirstScreen())
+  if (!SessionPreferences::TutorialFirstScreen()) {
     TutorialUIScript->FirstTutorial(turn);
-  else if (!SessionPreferences::TutorialSecondScreen())
+  } else if (!SessionPreferences::TutorialSecondScreen()) {
     TutorialUIScript->SecondTutorial();
-  else if (!SessionPreferences::TutorialThirdScreen())
+  } else if (!SessionPreferences::TutorialThirdScreen()) {
     TutorialUIScript->ThirdTutorial();
-  else
+  } else {
     TutorialUIScript->HideAll();
+  }
 }
 
 void GamePlayManager::OnTurnActions(const Orvane::Realtime::TurnActionsEventBody& body) {
-  std::string local = GameManager && GameManager->Player ? GameManager->Player->Id : std::string();
+  std::string local;
+  if (GameManager)
+    if (const auto& player = GameManager->Player) local = player->Id;
   engine::log::Info("GameManager.Player.Id - {}, obj.Id - {}", local, body.Id);
   if (body.Id != local) {
     if (PlayerActionPanelScript) PlayerActionPanelScript->HideAll();

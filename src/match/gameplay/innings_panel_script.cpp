@@ -51,9 +51,10 @@ void InningsPanelScript::ShowScore(bool localBats) {
 int InningsPanelScript::Target(const InningsData& innings) const {
   if (targetScore > 0 || innings.innings != 2) return targetScore;
   // A player who joined during the chase never saw the first innings' balls: its total is in the model.
-  if (auto manager = PitchfallGameManager::Instance; manager && manager->Game())
+  if (auto manager = PitchfallGameManager::Instance; manager && manager->Game()) {
     for (const auto& [id, data] : manager->Game()->Innings)
       if (data.innings == 1) return data.runs + 1;
+  }
   return targetScore;
 }
 

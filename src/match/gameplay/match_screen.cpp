@@ -1,6 +1,9 @@
 // The match screen: the two-player HUD, the scoreboard strip, the toss panels, the calls with their card
 // slots, the showdown, the action groups with the hand, the tutorial overlay and the quit panel.
+#include <cmath>
+
 #include "engine/animation/tweens.h"
+#include "foundation/effects/ui_effects.h"
 #include "foundation/theme/theme.h"
 #include "foundation/widgets/game_start_tween_handler.h"
 #include "match/cutscene/cutscene_controller_view.h"
@@ -121,7 +124,8 @@ InningsPanelScript& Scoreboard(Node& panel, foundation::GameStartTweenHandler& s
   innings.Bowler = Line(card, "Bowler", "", {300, 8}, {300, 52}, theme::size::Body, color::Text,
                         FontFace::BodyBold, TextAnchor::MiddleLeft);
   for (int i = 0; i < 6; ++i) {
-    Node& dot = Place(card, "Ball" + std::to_string(i + 1), {0.5f, 0.5f}, {-420.f + i * 84.f, -60}, {68, 68});
+    Node& dot = Place(card, "Ball" + std::to_string(i + 1), {0.5f, 0.5f},
+                      {-420.f + static_cast<float>(i) * 84.f, -60}, {68, 68});
     auto& image = dot.Add<Image>(theme::Sprite(dot, "UI/Dot"));
     image.color = color::Panel;
     image.raycastTarget = false;
@@ -156,7 +160,9 @@ void TossScreens(Node& panel, GamePlayManager& director) {
   toss.anchoredPosition = {0, 60};
   auto& tossScript = toss.Add<TossPanelScript>();
   Line(toss, "Heading", "The toss", {0, 150}, {800, 80}, theme::size::Title, color::Gold, FontFace::Display);
-  Art(toss, "Coin", "Cricket/Toss/Coin", {0, 40}, {120, 120});
+  // The coin turns slowly while the call is awaited.
+  Art(toss, "Coin", "Cricket/Toss/Coin", {0, 40}, {120, 120}).node().Add<foundation::ScaleObject>().AnimType =
+      foundation::ScaleObject::AnimationType::OnlyRotate;
   tossScript.PlayerOne = Line(toss, "PlayerOne", "You", {-220, -60}, {400, 56}, theme::size::Body,
                               color::Text, FontFace::BodyBold);
   tossScript.TossCallOne = Line(toss, "TossCallOne", "", {-220, -120}, {400, 56}, theme::size::Heading,
@@ -195,10 +201,12 @@ void TossScreens(Node& panel, GamePlayManager& director) {
     mark.SetActive(false);
     return mark;
   };
-  choiceScript.BattingSelected = role("BattingSelected", "Bat", "bats first", 40);
-  choiceScript.BowlingSelected = role("BowlingSelected", "Ball", "bowls first", 40);
-  choiceScript.BattingSelected_Bottom = role("BattingSelectedBottom", "Bat", "bat second", -80);
-  choiceScript.BowlingSelected_Bottom = role("BowlingSelectedBottom", "Ball", "bowl second", -80);
+  // The top row names the toss winner ("You" or a name), the bottom row reads "... Will" and the other role;
+  // both roles are those of the first innings.
+  choiceScript.BattingSelected = role("BattingSelected", "Bat", "batting first", 40);
+  choiceScript.BowlingSelected = role("BowlingSelected", "Ball", "bowling first", 40);
+  choiceScript.BattingSelected_Bottom = role("BattingSelectedBottom", "Bat", "bat first", -80);
+  choiceScript.BowlingSelected_Bottom = role("BowlingSelectedBottom", "Ball", "bowl first", -80);
 
   director.TossPanel = toss;
   director.TossPanelScript = tossScript;
@@ -212,6 +220,8 @@ SlotCards& Calls(Node& panel, GamePlayManager& director) {
   Node& calls = Fill(panel, "CallPanel");
   calls.SetActive(false);
   auto& script = calls.Add<CallPanelScript>();
+  // The names and the cards played read off a plate, clear of the boards behind.
+  Card(calls, "CallsPlate", {0.5f, 0.5f}, {0, 285}, {1032, 176}, true).Get<Image>()->raycastTarget = false;
   script.Bowler =
       Line(calls, "Bowler", "", {-260, 330}, {480, 52}, theme::size::Body, color::Text, FontFace::BodyBold);
   script.Batsman =
@@ -223,8 +233,8 @@ SlotCards& Calls(Node& panel, GamePlayManager& director) {
   Node& slots = Fill(panel, "SlotCards");
   auto& slotCards = slots.Add<SlotCards>();
   for (int i = 0; i < 3; ++i) {
-    Node& slot =
-        Place(slots, "CardSlot" + std::to_string(i + 1), {0.5f, 0.5f}, {-330.f + i * 330.f, -560}, {10, 10});
+    Node& slot = Place(slots, "CardSlot" + std::to_string(i + 1), {0.5f, 0.5f},
+                       {-330.f + static_cast<float>(i) * 330.f, -560}, {10, 10});
     (i == 0 ? slotCards.cardSlot1 : i == 1 ? slotCards.cardSlot2 : slotCards.cardSlot3) = slot;
   }
   slotCards.opponentCardSlot = Place(slots, "OpponentCardSlot", {0.5f, 0.5f}, {330, 480}, {10, 10});
@@ -251,14 +261,19 @@ void Showdown(Node& panel, GamePlayManager& director, SlotCards& slots) {
   badgeImage.raycastTarget = false;
   script.m_ballResultRect = badge;
   script.m_ballResultImage = badgeImage;
+  Node& runsPlate = Card(show, "RunsPlate", {0.5f, 0.5f}, {0, 330}, {360, 112}, true);
+  runsPlate.SetSiblingIndex(0);
   script.Runs =
-      Line(show, "Runs", "", {0, 330}, {600, 100}, theme::size::Title, color::Gold, FontFace::Display);
+      Line(runsPlate, "Runs", "", {0, 0}, {340, 100}, theme::size::Title, color::Gold, FontFace::Display);
+  // Each side's card and player on a plate of its own, so they read over the cut-scene behind.
+  Node& batPlate = Card(show, "BatPlate", {0.5f, 0.5f}, {-260, -255}, {468, 120}, true);
+  Node& bowlPlate = Card(show, "BowlPlate", {0.5f, 0.5f}, {260, -255}, {468, 120}, true);
   script.BatCard =
-      Line(show, "BatCard", "", {-260, -230}, {440, 48}, theme::size::Body, color::Text, FontFace::BodyBold);
-  script.BowlerCard = Line(show, "BowlerCard", "", {260, -230}, {440, 48}, theme::size::Body, color::Text,
+      Line(batPlate, "BatCard", "", {0, 24}, {440, 48}, theme::size::Body, color::Text, FontFace::BodyBold);
+  script.BowlerCard = Line(bowlPlate, "BowlerCard", "", {0, 24}, {440, 48}, theme::size::Body, color::Text,
                            FontFace::BodyBold);
-  script.Batsman = Line(show, "Batsman", "", {-260, -280}, {440, 44}, theme::size::Small, color::Muted);
-  script.Bowler = Line(show, "Bowler", "", {260, -280}, {440, 44}, theme::size::Small, color::Muted);
+  script.Batsman = Line(batPlate, "Batsman", "", {0, -26}, {440, 44}, theme::size::Small, color::Muted);
+  script.Bowler = Line(bowlPlate, "Bowler", "", {0, -26}, {440, 44}, theme::size::Small, color::Muted);
   script.slotCards = slots;
   script.PlayerDestroyPos = Place(panel, "PlayerDestroyPos", {0.5f, 0.5f}, {-760, -500}, {10, 10});
   script.OpponentDestroyPos = Place(panel, "OpponentDestroyPos", {0.5f, 0.5f}, {760, 500}, {10, 10});
@@ -341,9 +356,11 @@ TutorialUIScript& Tutorial(Node& panel) {
   auto& scrim = bg.Add<Image>();
   scrim.color = Color{0.02f, 0.04f, 0.1f, 0.45f};
   scrim.raycastTarget = false;
-  Node& popup = Card(overlay, "TutorialPopup", {0.5f, 0.5f}, {0, 180}, {860, 220});
+  Node& popup = Card(overlay, "TutorialPopup", {0.5f, 0.5f}, {0, 60}, {860, 220});
   auto& popupImage = *popup.Get<Image>();
   popupImage.raycastTarget = false;
+  // Each step's sentence pops in; the overlay takes no taps, so nothing waits on it.
+  popup.Add<foundation::PopUpAnimation>().Panel = popup;
   script.tutorialDescription =
       Line(popup, "Description", "", {0, 0}, {800, 180}, theme::size::Body, color::Text, FontFace::BodyBold);
   script.tutorialDescription->wrap = true;
@@ -353,12 +370,15 @@ TutorialUIScript& Tutorial(Node& panel) {
     image.color = color::Gold;
     image.raycastTarget = false;
     arrow.localEuler = {0, 0, angle};
-    tween::PunchPosition(arrow, Vec3{0, -16, 0}, 1.2f, 2).SetLoops(-1);
+    // It nods along the way it points.
+    float radians = angle * 3.14159265f / 180;
+    tween::PunchPosition(arrow, Vec3{16 * std::sin(radians), -16 * std::cos(radians), 0}, 1.2f, 2)
+        .SetLoops(-1);
     return arrow;
   };
   script.PlayCardHandObject = pointer("PlayCardHandObject", {0, -520}, 0);
-  // Under the local player's clock, and under the scoreboard, pointing up.
-  script.TimerPointer = pointer("TimerPointer", {-440, 690}, 180);
+  // Beside the local player's clock, pointing left at it; under the scoreboard, pointing up.
+  script.TimerPointer = pointer("TimerPointer", {-250, 784}, -90);
   script.ScoreCardPointer = pointer("ScoreCardPointer", {-330, 330}, 180);
   script.tutorialBGPanel = bg;
   script.tutorialPopup = popup;

@@ -26,11 +26,12 @@ void PlayerCardButtonScript::OnDisable() {
 void PlayerCardButtonScript::Setup(const CardItem& item) {
   SetText(Text, item.name);
   Item = item;
-  int level = item.level;
+  int level;  // the fetched level, or the stored one without statistics
   try {
     level = ResourceProvide::GetCardDataById(item.id).level;
   } catch (const std::exception& e) {
     engine::log::Warn("card statistics unavailable, the hand shows the stored level: {}", e.what());
+    level = item.level;
   }
   levelName = ResourceProvide::GetCardFromLevel(level);
   SetText(Type, ResourceProvide::DisplayLevel(level));
@@ -40,9 +41,10 @@ void PlayerCardButtonScript::Setup(const CardItem& item) {
     plain = Utils::ToTitleCaseNoSpace("Slower Ball");
   }
   ResourceProvide::AddSpriteSheet("UI_Gameplay", ResourceProvide::defaultPath);
-  if (m_shotTypeImage)
+  if (m_shotTypeImage) {
     ExtensionMethods::SetSprite(*m_shotTypeImage, "UI_Gameplay",
                                 item.type != 0 ? "Scoreboard-SPR_BatIcon" : "Scoreboard-SPR_BallIcon");
+  }
   if (m_icon)
     ExtensionMethods::SetSpriteWithLevel(*m_icon, levelName, plain == "Flight" ? "Pace" : plain, "TP_Atlas/");
   if (m_cardBGImage)
@@ -65,14 +67,15 @@ void PlayerCardButtonScript::SendActionMessage() {
 
 void PlayerCardButtonScript::TutorialCalls() {
   auto& bus = EventManager::Instance();
-  if (!SessionPreferences::TutorialFirstScreen())
+  if (!SessionPreferences::TutorialFirstScreen()) {
     bus.TriggerEvent(foundation::PlayCardTutorialEvent{});
-  else if (!SessionPreferences::TutorialSecondScreen())
+  } else if (!SessionPreferences::TutorialSecondScreen()) {
     bus.TriggerEvent(foundation::TimerTutorialEvent{});
-  else if (!SessionPreferences::TutorialThirdScreen())
+  } else if (!SessionPreferences::TutorialThirdScreen()) {
     bus.TriggerEvent(foundation::ScoreboardTutorialEvent{});
-  else if (!SessionPreferences::TutorialBattingScreen())
+  } else if (!SessionPreferences::TutorialBattingScreen()) {
     bus.TriggerEvent(foundation::TutorialSecondInningsEvent{});
+  }
 }
 
 void PlayerCardButtonScript::HandleAutoPlayEvent(const foundation::AutoPlayedCardEvent& e) {
@@ -131,9 +134,10 @@ void PlayerCardActionPanelScript::Refresh(bool bowlingActions) {
 void PlayerCardActionPanelScript::OnCardPlayed(const foundation::CardPlayedEvent& e) {
   // The card's own name counts as well as the shown one, so a card shown as "Slower Ball" leaves too.
   std::string played = Utils::ToTitleCase(e.CardName);
-  for (auto& button : CardButtons)
+  for (auto& button : CardButtons) {
     if (button && (button->ShownText() == played || Utils::ToTitleCase(button->Item.name) == played))
       button->hasPlayed = true;
+  }
 }
 
 void PlayerActionPanelScript::SetupPlayerCards(std::vector<CardItem> items) {

@@ -60,10 +60,11 @@ void ShowdownPanelScript::Refresh(const ShowdownResult& r) {
 
 void ShowdownPanelScript::OnCutseneEnd(const foundation::OnCutsceneEndEvent&) {
   std::string shown = TextOf(Runs);
-  if (shown.find('4') != std::string::npos || shown.find('6') != std::string::npos)
+  if (shown.find('4') != std::string::npos || shown.find('6') != std::string::npos) {
     sound::PlayOneShot("win and six");
-  else if (shown.find("Out") != std::string::npos)
+  } else if (shown.find("Out") != std::string::npos) {
     sound::PlayOneShot("out1");
+  }
   if (m_ballResultRect) {
     engine::Ref<engine::Node> badge = m_ballResultRect;
     engine::tween::Scale(*m_ballResultRect, 4.f, 0.2f).OnComplete([badge] {

@@ -12,7 +12,9 @@ namespace {
 
 std::string LocalId() {
   auto manager = PitchfallGameManager::Instance;
-  return manager && manager->Player ? manager->Player->Id : std::string();
+  if (!manager) return {};
+  const std::optional<Orvane::Realtime::Player>& player = manager->Player;
+  return player ? player->Id : std::string();
 }
 
 }  // namespace
@@ -20,9 +22,10 @@ std::string LocalId() {
 void TossPanelScript::Refresh(const TossData& data) {
   std::string local = LocalId();
   engine::log::Info("loggedInPlayer{}", local);
-  if (auto manager = PitchfallGameManager::Instance; manager && manager->Game())
+  if (auto manager = PitchfallGameManager::Instance; manager && manager->Game()) {
     for (const auto& player : manager->Game()->Players)
       SetText(player.Id == local ? PlayerOne : PlayerTwo, player.Name);
+  }
   if (data.heads.empty()) {
     Diagnose("toss_panel_script", "refresh", "heads_is_null");
   } else if (data.heads == local) {

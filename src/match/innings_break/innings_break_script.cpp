@@ -1,6 +1,7 @@
 #include "match/innings_break/innings_break_script.h"
 
 #include "foundation/utils/utils.h"
+#include "match/cards/avatars.h"
 #include "match/cards/resource_provide.h"
 #include "match/diagnostics.h"
 #include "match/gameplay/innings_panel_script.h"
@@ -16,9 +17,7 @@ namespace {
 
 void SetAvatar(const engine::Ref<engine::ui::Image>& image, const std::string& avatar) {
   if (!image) return;
-  auto sprite = ResourceProvide::LoadSprite("Avatars/" + avatar);
-  if (!sprite) sprite = ResourceProvide::LoadSprite("ProfileIcons/" + avatar);
-  if (sprite) image->sprite = sprite;
+  if (auto sprite = LoadAvatar(avatar)) image->sprite = sprite;
 }
 
 }  // namespace
@@ -54,13 +53,13 @@ bool InningsBreakScript::Showing() const { return canvasGroup && canvasGroup->al
 
 void InningsBreakScript::InitInfo() {
   if (!hudScript) return;
-  if (hudScript->PlayerOne && hudScript->PlayerOne->Player) {
-    SetAvatar(playerIcon, hudScript->PlayerOne->Player->Avatar);
-    SetText(playerName, hudScript->PlayerOne->Player->Name);
+  if (const Orvane::Realtime::Player* local = Orvane::UI::PlayerOf(hudScript->PlayerOne)) {
+    SetAvatar(playerIcon, local->Avatar);
+    SetText(playerName, local->Name);
   }
-  if (hudScript->PlayerTwo && hudScript->PlayerTwo->Player) {
-    SetText(opponentName, hudScript->PlayerTwo->Player->Name);
-    SetAvatar(opponentIcon, hudScript->PlayerTwo->Player->Avatar);
+  if (const Orvane::Realtime::Player* opponent = Orvane::UI::PlayerOf(hudScript->PlayerTwo)) {
+    SetText(opponentName, opponent->Name);
+    SetAvatar(opponentIcon, opponent->Avatar);
   }
 }
 

@@ -19,9 +19,10 @@ void LoadingPanelUIManager::SetupCards() {
 }
 
 void LoadingPanelUIManager::SetupText(const HintItem& hint) {
-  if (hintText)
+  if (hintText) {
     hintText->text = "<color=#F9DF74>" + hint.leftCard + "</color> " + hint.middleText + " <color=#F9DF74>" +
                      hint.rightCard + "</color>";
+  }
 }
 
 void LoadingPanelUIManager::SceneLoadingScreen(std::shared_ptr<engine::AsyncOperation> operation) {

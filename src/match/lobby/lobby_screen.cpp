@@ -1,10 +1,10 @@
 // The lobby's screens of the match scene: landing, the selection panels, the invite and partner-room panels,
 // the room-code popup, the matchmaking screen with both player cards, and the connection marks.
-#include "engine/animation/tweens.h"
 #include "foundation/theme/theme.h"
 #include "match/deck/card_item_script.h"
 #include "match/lobby/ui_panel_manager_script.h"
 #include "match/lobby_ui/connection_status_script.h"
+#include "match/lobby_ui/lobby_kit_screens.h"
 #include "match/lobby_ui/match_making_panel_script.h"
 #include "match/lobby_ui/match_making_player_script.h"
 #include "match/lobby_ui/radial_timer_script.h"
@@ -20,93 +20,52 @@ using Image = engine::ui::Image;
 using Text = engine::ui::Text;
 using Orvane::UI::MatchMakingPanelScript;
 using Orvane::UI::MatchMakingPlayerScript;
-using Orvane::UI::RadialTimerScript;
 namespace color = theme::color;
 
 namespace {
 
-// A full page with a centred form; the page is what the kit shows and hides.
-Node& FormPage(Node& root, std::string name, std::string_view title, Node** form) {
-  Node& page = theme::Page(root, std::move(name), "UI/Backgrounds/StadiumQuiet");
-  Node& f = theme::Form(page, title);
-  *form = &f;
-  return page;
-}
+namespace kit = Orvane::UI::screen;
 
-// A way out on every lobby page: it leaves the match through the matchmaking screen.
-void LeaveLink(Node& form, UIPanelManagerScript& lobby) {
-  Ref<UIPanelManagerScript> ref(lobby);
-  theme::LinkButton(form, "LeaveMatch", "Back to the hub").OnClick(lobby, [ref] {
-    if (ref && ref->MatchMakingPanelScript) ref->MatchMakingPanelScript->CloseMM();
-  });
+Node& FormPage(Node& root, std::string name, std::string_view title, Node** form) {
+  auto parts = kit::FormPage(root, std::move(name), title);
+  *form = &parts.form;
+  return parts.page;
 }
 
 // A spinning ball, for the waits of the lobby.
-Node& Spinner(Node& parent, Vec2 position) {
-  Node& node = Place(parent, "Spinner", {0.5f, 0.5f}, position, {120, 120});
-  auto& image = node.Add<Image>(theme::Sprite(node, "UI/Icons/Ball"));
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  tween::Rotate(node, {0, 0, -360}, 1.2f).SetLoops(-1, LoopType::Incremental);
-  return node;
-}
+Node& Spinner(Node& parent, Vec2 position) { return kit::Spinner(parent, position, "UI/Icons/Ball"); }
 
+void LeaveLink(Node& form, UIPanelManagerScript& lobby) { kit::LeaveLink(form, lobby, "LeaveMatch"); }
+
+// The player card shows the statistics, the form of the last three matches and the two best cards.
 MatchMakingPlayerScript& PlayerCard(Node& parent, std::string name, bool opponent, float x) {
-  Node& card = Card(parent, std::move(name), {0.5f, 0.5f}, {x, -50}, {468, 1060}, true);
-  auto& script = card.Add<MatchMakingPlayerScript>();
-  script.isOpponent = opponent;
-  Node& avatarHolder = Place(card, "AvatarHolder", {0.5f, 1}, {0, -48}, {216, 216});
-  Image& avatar = theme::Avatar(avatarHolder, "Image", 216);
-  avatar.node().Stretch();
-  script.Image = avatar;
-  script.Name = Line(card, "Name", opponent ? "Opponent" : "You", {0, 250}, {420, 64}, theme::size::Heading,
-                     color::Text, FontFace::Display);
-  script.Status = Line(card, "Status", "", {0, 190}, {420, 48}, theme::size::Small, color::Gold);
-  script.Status->node().SetActive(false);
-  // Statistics: won, played, runs, wickets.
-  const char* labels[] = {"Won", "Played", "Runs", "Wickets"};
-  Ref<Text>* values[] = {&script.matchesWonAmount, &script.totalMatchesAmount, &script.totalRunsAmount,
-                         &script.totalWicketsAmount};
-  for (int i = 0; i < 4; ++i) {
-    float sx = (i % 2 == 0 ? -105.f : 105.f), sy = 90.f - (i / 2) * 120.f;
-    Line(card, std::string(labels[i]) + "Label", labels[i], {sx, sy + 26}, {200, 40}, theme::size::Small,
-         color::Muted);
-    *values[i] = Line(card, std::string(labels[i]) + "Amount", "-", {sx, sy - 18}, {200, 56}, 48, color::Text,
-                      FontFace::BodyBold);
-  }
-  Line(card, "FormLabel", "Last matches", {0, -150}, {420, 40}, theme::size::Small, color::Muted);
-  for (int i = 0; i < 3; ++i) {
-    Image& dot = Art(card, "Form" + std::to_string(i + 1), "Cricket/MatchMakingUI/Form_W",
-                     {-72.f + i * 72.f, -205}, {56, 56});
-    dot.node().SetActive(false);
-    script.Last3matches.emplace_back(dot);
-  }
-  Line(card, "BestCardsLabel", "Best cards", {0, -262}, {420, 40}, theme::size::Small, color::Muted);
-  auto& bat = CardView(card, "BestBattingCard", 168);
-  bat.node().anchoredPosition = {-96, -412};
-  bat.node().SetActive(false);
-  auto& bowl = CardView(card, "BestBowlingCard", 168);
-  bowl.node().anchoredPosition = {96, -412};
-  bowl.node().SetActive(false);
-  script.bestBattingCard = bat;
-  script.bestBowlingCard = bowl;
-  // The searching state covers the card until a player shows.
-  Node& searching = Fill(card, "SearchingForOpponentPanel");
-  auto& cover = searching.Add<Image>(theme::Sprite(searching, "UI/PanelDark"));
-  cover.type = Image::Type::Sliced;
-  Node& anim = Fill(searching, "PlayerProfileAnim");
-  Spinner(anim, {0, 80});
-  Line(anim, "FindingText", "Finding an opponent", {0, -60}, {420, 56}, theme::size::Body, color::Muted);
-  searching.SetActive(opponent);
-  script.SearchingForOpponentPanel = searching;
-  script.PlayerProfileAnim = anim;
-  anim.SetActive(opponent);
-  Node& bets = Place(card, "BetsRootGO", {0.5f, 0}, {0, 24}, {420, 72});
-  bets.SetActive(false);
-  script.BetsRootGO = bets;
-  script.Amount =
-      Line(bets, "Amount", "", {0, 0}, {420, 72}, theme::size::Body, color::Gold, FontFace::BodyBold);
-  return script;
+  kit::PlayerCardLook look{{x, -50}, {468, 1060}, 226};
+  return kit::PlayerCard(
+      parent, std::move(name), opponent, look, [](Node& card, MatchMakingPlayerScript& script) {
+        kit::Stat(card, "Won", script.matchesWonAmount, {-105, 90});
+        kit::Stat(card, "Played", script.totalMatchesAmount, {105, 90});
+        kit::Stat(card, "Runs", script.totalRunsAmount, {-105, -30});
+        kit::Stat(card, "Wickets", script.totalWicketsAmount, {105, -30});
+        Line(card, "FormLabel", "Last matches", {0, -150}, {420, 40}, theme::size::Small, color::Muted);
+        for (int i = 0; i < 3; ++i) {
+          Image& dot = Art(card, "Form" + std::to_string(i + 1), "Cricket/MatchMakingUI/Form_W",
+                           {-72.f + static_cast<float>(i) * 72.f, -205}, {56, 56});
+          dot.node().SetActive(false);
+          script.Last3matches.emplace_back(dot);
+        }
+        script.NoFormText =
+            Line(card, "NoFormText", "None yet", {0, -205}, {420, 56}, theme::size::Small, color::Muted)
+                .node();
+        Line(card, "BestCardsLabel", "Best cards", {0, -262}, {420, 40}, theme::size::Small, color::Muted);
+        auto& bat = CardView(card, "BestBattingCard", 168);
+        bat.node().anchoredPosition = {-96, -412};
+        bat.node().SetActive(false);
+        auto& bowl = CardView(card, "BestBowlingCard", 168);
+        bowl.node().anchoredPosition = {96, -412};
+        bowl.node().SetActive(false);
+        script.bestBattingCard = bat;
+        script.bestBowlingCard = bowl;
+      });
 }
 
 MatchMakingPanelScript& MatchMakingScreen(Node& root, UIPanelManagerScript& lobby) {
@@ -118,27 +77,17 @@ MatchMakingPanelScript& MatchMakingScreen(Node& root, UIPanelManagerScript& lobb
       Line(page, "FindingOppText", "", {0, 700}, {936, 56}, theme::size::Body, color::Muted);
   panel.RoomName =
       Line(page, "RoomName", "", {0, 560}, {936, 56}, theme::size::Heading, color::Gold, FontFace::Display);
-  panel.RoomDescription = Line(page, "RoomDescription", "Share this room code with your friend", {0, -640},
-                               {936, 48}, theme::size::Small, color::Muted);
+  // The panel empties its description when it is first shown; the sentence lives on a child of it.
+  panel.RoomDescription =
+      Line(page, "RoomDescription", "", {0, 510}, {936, 48}, theme::size::Small, color::Muted);
+  Line(panel.RoomDescription->node(), "Sentence", "Share this room code with your friend", {0, 0}, {936, 48},
+       theme::size::Small, color::Muted);
   panel.RoomName->node().SetActive(false);
   panel.RoomDescription->node().SetActive(false);
   panel.LeftSidePlayerScript = PlayerCard(page, "LeftSidePlayer", false, -246);
   panel.RightSidePlayerScript = PlayerCard(page, "RightSidePlayer", true, 246);
   // The countdown to the first ball sits between the two cards.
-  Node& timer = Place(page, "Timer", {0.5f, 0.5f}, {0, 660}, {130, 130});
-  auto& ring = timer.Add<Image>(theme::Sprite(timer, "UI/Dot"));
-  ring.type = Image::Type::Filled;
-  ring.fillMethod = Image::FillMethod::Radial360;
-  ring.fillOrigin = Image::RadialTop;
-  ring.color = color::Action;
-  ring.raycastTarget = false;
-  Node& inner = Fill(timer, "Inner");
-  inner.sizeDelta = {-24, -24};
-  inner.Add<Image>(theme::Sprite(inner, "UI/Dot")).color = color::Ground;
-  auto& timerScript = timer.Add<RadialTimerScript>();
-  timerScript.FillImage = ring;
-  timerScript.Timer = Line(timer, "Seconds", "", {0, 0}, {120, 80}, 60, color::Text, FontFace::Display);
-  panel.TimerScript = timerScript;
+  panel.TimerScript = kit::CountdownRing(page, {0, 660}, 130);
   Line(page, "Versus", "VS", {0, 40}, {120, 80}, theme::size::Title, color::Gold, FontFace::Display);
   Node& share = Place(page, "SharePanel", {0.5f, 0}, {0, 300}, {936, 132});
   theme::SecondaryButton(share, "CopyText", "Copy room code")
@@ -148,7 +97,7 @@ MatchMakingPanelScript& MatchMakingScreen(Node& root, UIPanelManagerScript& lobb
   Node& leave = Place(page, "LeaveArea", {0.5f, 0}, {0, 120}, {600, 132});
   theme::DangerButton(leave, "CloseMM", "Leave").OnClick(panel, &MatchMakingPanelScript::CloseMM);
   leave.Child(0).Stretch();
-  lobby.warningText = Line(page, "WarningText", "", {0, -720}, {936, 48}, theme::size::Small, color::Danger,
+  lobby.warningText = Line(page, "WarningText", "", {0, -650}, {936, 48}, theme::size::Small, color::Danger,
                            FontFace::BodyBold);
   lobby.MatchMakingPanel = page;
   lobby.MatchMakingPanelScript = panel;
@@ -224,21 +173,7 @@ void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
   lobby.GameConfigSelectionPanel = configs;
   lobby.GameConfigSelectionPanelScript = configPanel;
 
-  Node& invite = FormPage(root, "InviteMatchMakingPanel", "Play a friend", &form);
-  auto& invitePanel = invite.Add<Orvane::UI::InviteMatchMakingPanelScript>();
-  invitePanel.GameCodeInput = theme::Input(*form, "GameCodeInput", "Room code");
-  Text& missing = theme::ErrorLine(*form, "CodeMissing");
-  missing.text = "Type the room code first";
-  missing.node().SetActive(false);
-  invitePanel.warningText = missing.node();
-  theme::PrimaryButton(*form, "SelectJoinGame", "Join room").OnClick(invitePanel, [&invitePanel] {
-    invitePanel.SelectJoinGame();
-  });
-  theme::SecondaryButton(*form, "SelectNewGame", "Create a room")
-      .OnClick(invitePanel, &Orvane::UI::InviteMatchMakingPanelScript::SelectNewGame);
-  LeaveLink(*form, lobby);
-  lobby.InviteMatchMakingPanel = invite;
-  lobby.InviteMatchMakingPanelScript = invitePanel;
+  Node& invite = kit::InvitePanel(root, lobby, "Play a friend", "LeaveMatch").node();
 
   Node& brisko = FormPage(root, "BriskoPanel", "Partner room", &form);
   lobby.BriskoroomCodeText = theme::Input(*form, "BriskoroomCodeText", "Room code");
@@ -266,7 +201,7 @@ void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
   landing.SetActive(true);
 }
 
-// The room-code popup and the disconnect banner go over everything else.
+// The room-code popup and the disconnect panel go over everything else.
 void BuildLobbyOverlays(Node& root, UIPanelManagerScript& lobby) {
   auto popup = theme::Popup(root, "RoomCreatedPopup", "Your room is ready", 888, false);
   theme::MutedLabel(*popup.content, "Hint", "Share the code, then walk in and wait for your friend");
@@ -280,19 +215,17 @@ void BuildLobbyOverlays(Node& root, UIPanelManagerScript& lobby) {
   popup.root->SetActive(false);
   lobby.roomCreatedPopup = *popup.root;
 
-  Node& banner = Place(root, "DisconnectPanel", {0.5f, 1}, {0, -24}, {720, 96});
-  auto& pill = banner.Add<Image>(theme::Sprite(banner, "UI/Pill"));
-  pill.type = Image::Type::Sliced;
-  pill.color = color::Danger;
-  pill.raycastTarget = false;
-  auto& status = banner.Add<Orvane::UI::ConnectionStatusScript>();
-  Image& icon = Art(banner, "NotConnectedImage", "UI/Icons/Close", {-290, 0}, {56, 56});
-  status.NotConnectedImage = icon.node();
-  Text& text = Line(banner, "NotText", "Reconnecting to the stadium...", {30, 0}, {580, 60},
-                    theme::size::Small, color::Text, FontFace::BodyBold);
+  // While the connection is down the game reconnects by itself; the match waits under a modal that keeps the
+  // way out in reach.
+  auto lost = theme::Popup(root, "DisconnectPanel", "Connection lost", 888, false);
+  auto& status = lost.root->Add<Orvane::UI::ConnectionStatusScript>();
+  Text& text = theme::MutedLabel(*lost.content, "NotText", "Reconnecting to the stadium...");
   status.NotText = text.node();
-  banner.SetActive(false);
-  lobby.DisconnectPanel = banner;
+  Node& wait = theme::Spacer(*lost.content, 160);
+  status.NotConnectedImage = Spinner(wait, {0, 0});
+  kit::LeaveLink(*lost.content, lobby, "LeaveMatch", "Leave the match");
+  lost.root->SetActive(false);
+  lobby.DisconnectPanel = *lost.root;
   lobby.ConnectionStatus = status;
 }
 

@@ -22,7 +22,6 @@
 namespace Tessaro::Pitchfall {
 
 using foundation::EventManager;
-using Orvane::Realtime::MatchMakingType;
 using Orvane::UI::UIPanels;
 
 namespace {
@@ -85,10 +84,11 @@ engine::Routine UIPanelManagerScript::StartRoutine_() {
   Orvane::UI::UIPanelManager::Setup();
   if (CardSelectionPanelScript) CardSelectionPanelScript->Setup(*this);
   co_await engine::Seconds{0.1f};
-  if (MatchMakingConfig && MatchMakingConfig->IsJoinGame())
+  if (MatchMakingConfig && MatchMakingConfig->IsJoinGame()) {
     ShowDeckPanel();
-  else
+  } else {
     LobbyConnect();
+  }
 }
 
 void UIPanelManagerScript::Panel(UIPanels panel) {
@@ -125,21 +125,23 @@ void UIPanelManagerScript::RefreshCards(const std::vector<CardItem>& cards) {
 
 void UIPanelManagerScript::OnSelectVariant(const Orvane::Realtime::VariantData& variant) {
   VariantChoice = variant;
-  if (!InviteMatchMakingEnabled)
+  if (!InviteMatchMakingEnabled) {
     OnSelectMatchMakingType(MatchMakingType::Random);
-  else if (!RandomMatchMakingEnabled)
+  } else if (!RandomMatchMakingEnabled) {
     OnSelectMatchMakingType(MatchMakingType::Invite);
-  else
+  } else {
     Panel(UIPanels::MatchMakingSelectionPanel);
+  }
 }
 
 void UIPanelManagerScript::OnSelectGameConfig(const Orvane::Realtime::GameConfig& config) {
   GameConfigChoice = config;
-  if (MatchMakingChoice == MatchMakingType::Random)
+  if (MatchMakingChoice == MatchMakingType::Random) {
     OnSelectRandomMatchMaking();
-  else
+  } else {
     Panel(MatchMakingConfig && MatchMakingConfig->IsBriskoMatch ? UIPanels::BriskoPanel
                                                                 : UIPanels::InviteMatchMakingPanel);
+  }
 }
 
 bool UIPanelManagerScript::FilterGameConfigByMatchMakingVariant(
@@ -324,7 +326,12 @@ void UIPanelManagerScript::OnPlayerJoin(const Orvane::Realtime::Player& player, 
   opponentPlayer = player;
 }
 
-void UIPanelManagerScript::OnRecieveBestCardsEvent(const std::vector<PlayerData>& players) {
+void UIPanelManagerScript::OnRecieveBestCardsEvent(const std::optional<std::vector<PlayerData>>& list) {
+  if (!list) {
+    Diagnose("ui_panel_manager_script", "on_recieve_best_cards_event", "on_recieve_best_cards_event");
+    return;
+  }
+  const std::vector<PlayerData>& players = *list;
   if (isDataSetUp) {
     engine::log::Error("-------------Data already Set up -----------");
     return;

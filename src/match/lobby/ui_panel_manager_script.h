@@ -97,7 +97,7 @@ class UIPanelManagerScript final : public Orvane::UI::UIPanelManager {
   void OnConnectGame(const Orvane::Realtime::ConnectGameReply& reply);
   void OnGetGameState(const OnGetGameStateEvent& event);
   void OnPlayerJoin(const Orvane::Realtime::Player& player, std::int16_t position);
-  void OnRecieveBestCardsEvent(const std::vector<PlayerData>& players);
+  void OnRecieveBestCardsEvent(const std::optional<std::vector<PlayerData>>& players);
   void OnReadyPhase();
   void OnPhaseTimerSet(const Orvane::Realtime::TimerSetEventBody& body);
   void OnPhaseTimerDecr(const Orvane::Realtime::TimerDecrEventBody& body);

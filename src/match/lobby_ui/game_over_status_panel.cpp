@@ -38,10 +38,11 @@ void GameOverStatusPanel::StatusDelay() {
   if (MatchResultTitle) MatchResultTitle->text = art.title;
   if (MatchResultPanel) {
     MatchResultPanel->SetActive(true);
-    if (gameStartTweenHandler)
+    if (gameStartTweenHandler) {
       gameStartTweenHandler->Slide(*MatchResultPanel, 0, 0, foundation::SlideDirection::Y);
-    else
+    } else {
       MatchResultPanel->anchoredPosition.y = 0;
+    }
   }
   Tessaro::Pitchfall::sound::PlayOneShot(art.sound);
 }

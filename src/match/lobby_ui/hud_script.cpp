@@ -1,6 +1,7 @@
 #include "match/lobby_ui/hud_script.h"
 
 #include "engine/animation/tweens.h"
+#include "match/cards/avatars.h"
 #include "match/cards/resource_provide.h"
 #include "match/lobby_ui/radial_timer_script.h"
 #include "match/sound.h"
@@ -20,8 +21,7 @@ void PlayerScript::SetPlayer(const Orvane::Realtime::Player& player) {
 void PlayerScript::SetName(const std::string& name) { SetText(Name, name); }
 
 void PlayerScript::SetAvatar(const std::string& avatar) {
-  auto sprite = ResourceProvide::LoadSprite("Avatars/" + avatar);
-  if (!sprite) sprite = ResourceProvide::LoadSprite("ProfileIcons/" + avatar);
+  auto sprite = Tessaro::Pitchfall::LoadAvatar(avatar);
   if (AvatarImage && sprite) AvatarImage->sprite = sprite;
 }
 

@@ -41,6 +41,13 @@ class PlayerScript : public engine::Component {
   bool Matches(const std::string& id) const { return Player && Player->Id == id; }
 };
 
+// The player a HUD card shows, or nullptr.
+inline const Orvane::Realtime::Player* PlayerOf(const engine::Ref<PlayerScript>& card) {
+  if (!card) return nullptr;
+  const std::optional<Orvane::Realtime::Player>& player = card->Player;
+  return player ? &*player : nullptr;
+}
+
 class HUDScript : public engine::Component {
  public:
   engine::Ref<PlayerScript> PlayerOne, PlayerTwo;

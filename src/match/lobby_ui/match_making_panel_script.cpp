@@ -26,12 +26,13 @@ void Copy(engine::Runtime& runtime, const std::string& text) {
 
 void MatchMakingPanelScript::OnCreate() {
   Reset();
-  if (auto* events = engine::ui::EventSystem::Of(GetRuntime()))
+  if (auto* events = engine::ui::EventSystem::Of(GetRuntime())) {
     backHandler_ = events->AddBackHandler(*this, [this] {
       if (!node().ActiveInHierarchy()) return false;
       CloseMM();
       return true;
     });
+  }
 }
 
 void MatchMakingPanelScript::OnStart() {
@@ -95,9 +96,10 @@ void MatchMakingPanelScript::CopyText() { Copy(GetRuntime(), Tessaro::Pitchfall:
 void MatchMakingPanelScript::SetLeftPlayer(const Orvane::Realtime::Player& player) {
   if (!LeftSidePlayerScript) return;
   LeftSidePlayerScript->Refresh(player);
-  if (Orvane::Realtime::OrvaneApiManager::Instance)
+  if (Orvane::Realtime::OrvaneApiManager::Instance) {
     Orvane::Realtime::OrvaneApiManager::Guard("player statistics",
                                               [&] { LeftSidePlayerScript->SetupPlayerData(); });
+  }
 }
 
 void MatchMakingPanelScript::ResetLeftPlayer() {
@@ -113,10 +115,11 @@ void MatchMakingPanelScript::SetRightPlayer(const Orvane::Realtime::Player& play
 }
 
 void MatchMakingPanelScript::SetPlayerStatus(const std::string& playerId, const std::string& status) {
-  if (LeftSidePlayerScript && LeftSidePlayerScript->Player.Id == playerId)
+  if (LeftSidePlayerScript && LeftSidePlayerScript->Player.Id == playerId) {
     LeftSidePlayerScript->SetPlayerStatus(status);
-  else if (RightSidePlayerScript && RightSidePlayerScript->Player.Id == playerId)
+  } else if (RightSidePlayerScript && RightSidePlayerScript->Player.Id == playerId) {
     RightSidePlayerScript->SetPlayerStatus(status);
+  }
 }
 
 void InviteMatchMakingPanelScript::SelectNewGame() {

@@ -1,5 +1,6 @@
 #include "match/lobby_ui/match_making_player_script.h"
 
+#include "match/cards/avatars.h"
 #include "match/cards/resource_provide.h"
 #include "match/deck/card_item_script.h"
 #include "match/ui_refs.h"
@@ -29,9 +30,7 @@ void MatchMakingPlayerScript::Refresh(const Orvane::Realtime::Player& player) {
   Player = player;
   SetText(Name, player.Name);
   if (Image) {
-    auto sprite = ResourceProvide::LoadSprite("Avatars/" + player.Avatar);
-    if (!sprite) sprite = ResourceProvide::LoadSprite("ProfileIcons/" + player.Avatar);
-    if (sprite) Image->sprite = sprite;
+    if (auto sprite = Tessaro::Pitchfall::LoadAvatar(player.Avatar)) Image->sprite = sprite;
   }
   if (PlayerProfileAnim && PlayerProfileAnim->ActiveSelf()) {
     StopProfileAnimation();
@@ -62,6 +61,7 @@ void MatchMakingPlayerScript::SetupLastThreeMatches(const std::vector<int>& gh_l
     if (shown)
       if (auto sprite = ResourceProvide::SetResultSprite(gh_last[i])) image->sprite = sprite;
   }
+  Tessaro::Pitchfall::Show(NoFormText, gh_last.empty());
 }
 
 void MatchMakingPlayerScript::SetBestCards(const Tessaro::Pitchfall::CardItem& battingCard,

@@ -28,6 +28,8 @@ class MatchMakingPlayerScript : public engine::Component {
   Tessaro::Pitchfall::UserProperties playerData;
   engine::Ref<Tessaro::Pitchfall::CardItemScript> bestBattingCard, bestBowlingCard;
   std::vector<engine::Ref<engine::ui::Image>> Last3matches;
+  // Stands in for the form icons of a player without a finished match; may be empty.
+  engine::Ref<engine::Node> NoFormText;
 
   void Refresh(const Orvane::Realtime::Player& player);
   // Fetches the signed-in user's statistics (a blocking request).

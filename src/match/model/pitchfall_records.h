@@ -2,6 +2,7 @@
 // What travels on the game channel of a cricket match: the entity data, the game events, a ball's result and
 // the payloads the client sends. Keys are the field names exactly, mixed styles included.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,7 @@ struct PlayerData {
 PF_RECORD(PlayerData, id, cards, properties)
 
 struct BestCardEventData {
-  std::vector<PlayerData> players;
+  std::optional<std::vector<PlayerData>> players;  // absent and empty are told apart
 };
 PF_RECORD(BestCardEventData, players)
 

@@ -1,6 +1,7 @@
 // The screens of a match's end and of its breaks: the innings break scorecard, the result panel, the result
 // banner and the loading page.
 #include "engine/scene/runtime.h"
+#include "foundation/effects/ui_effects.h"
 #include "foundation/settings/settings_assets.h"
 #include "foundation/theme/theme.h"
 #include "foundation/widgets/game_start_tween_handler.h"
@@ -56,6 +57,17 @@ ScoreCardItem& Row(Node& parent) {
   return item;
 }
 
+// A coin icon that spins once while its amount counts up beside it.
+foundation::UiSpriteAnimation& CoinSpin(Image& icon) {
+  auto& spin = icon.node().Add<foundation::UiSpriteAnimation>();
+  for (int frame = 1; frame <= 8; ++frame)
+    spin.animationSprites.push_back(theme::Sprite(icon.node(), "UI/CoinSpin/Coin_0" + std::to_string(frame)));
+  spin.animationRenderer = icon;
+  spin.speed = 0.8f;
+  spin.disableend = false;
+  return spin;
+}
+
 }  // namespace
 
 InningsBreakScript& BuildInningsBreak(Node& root, Orvane::UI::HUDScript& hud) {
@@ -67,7 +79,8 @@ InningsBreakScript& BuildInningsBreak(Node& root, Orvane::UI::HUDScript& hud) {
   Text& caption = Line(page, "InningsBreakText", "Innings break", {0, 820}, {936, 100}, theme::size::Title,
                        color::Gold, FontFace::Display);
   script.InningsBreakText = caption.node();
-  Node& players = Place(page, "Players", {0.5f, 0.5f}, {0, 640}, {1032, 200});
+  // Both players on a plate of their own, clear of the floodlights behind.
+  Node& players = Card(page, "Players", {0.5f, 0.5f}, {0, 640}, {1032, 200}, true);
   Image& you = theme::Avatar(players, "PlayerIcon", 140);
   you.node().Parent()->anchoredPosition = {-440, 0};
   script.playerIcon = you;
@@ -126,7 +139,7 @@ GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
     win.SetActive(false);
     Text& coins = Line(card, "Coins", "", {40, -262}, {200, 64}, theme::size::Heading, color::Gold,
                        FontFace::Display, TextAnchor::MiddleLeft);
-    Art(coins.node(), "CoinIcon", "UI/Icons/Coin", {-140, 0}, {64, 64});
+    auto& spin = CoinSpin(Art(coins.node(), "CoinIcon", "UI/Icons/Coin", {-140, 0}, {64, 64}));
     Text& left = Line(card, "LeftText", "Left the match", {0, 170}, {440, 56}, theme::size::Body,
                       color::Danger, FontFace::BodyBold);
     left.node().SetActive(false);
@@ -139,6 +152,7 @@ GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
       script.PlayerOneLeftTxt = left;
       script.IsOpponentWin = win;
       script.player1Coins = coins;
+      script.player1Anim = spin;
     } else {
       script.PlayerTwo = name;
       script.PlayerTwoImage = avatar;
@@ -148,6 +162,7 @@ GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
       script.PlayerTwoLeftTxt = left;
       script.IsPlayerWin = win;
       script.player2Coins = coins;
+      script.player2Anim = spin;
     }
   }
   Node& tie = Place(page, "TieImage", {0.5f, 0.5f}, {0, 300}, {180, 180});
@@ -167,11 +182,12 @@ GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
   script.rightCard = right;
   script.outcomeText = Line(last, "Outcome", "", {0, 0}, {300, 140}, 120, color::Gold, FontFace::Display);
   // Quick-match rewards.
-  Node& rewards = Card(page, "RewardsPanel", {0.5f, 0.5f}, {0, -450}, {1032, 130});
+  Node& rewards = Card(page, "RewardsPanel", {0.5f, 0.5f}, {0, -440}, {1032, 130});
   Line(rewards, "Label", "Rewards", {-380, 0}, {220, 56}, theme::size::Body, color::Muted);
   script.coinsAmount = Line(rewards, "CoinsAmount", "", {-40, 0}, {220, 80}, theme::size::Heading,
                             color::Gold, FontFace::Display, TextAnchor::MiddleLeft);
-  Art(script.coinsAmount->node(), "CoinIcon", "UI/Icons/Coin", {-150, 0}, {72, 72});
+  script.CoinDecrementAnim =
+      CoinSpin(Art(script.coinsAmount->node(), "CoinIcon", "UI/Icons/Coin", {-150, 0}, {72, 72}));
   script.starsAmount = Line(rewards, "StarsAmount", "", {340, 0}, {200, 80}, theme::size::Heading,
                             color::Gold, FontFace::Display, TextAnchor::MiddleLeft);
   Art(script.starsAmount->node(), "StarIcon", "UI/Icons/Star", {-150, 0}, {72, 72});
@@ -183,21 +199,23 @@ GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
   leave.node().pivot = {0.5f, 0};
   leave.node().sizeDelta = {0, theme::size::Button};
   leave.OnClick(script, [&script] { script.Play_Btn("match_back_to_hub"); });
-  Button& scorecard = theme::SecondaryButton(buttons, "ShowScoreCard", "Scorecard");
-  scorecard.node().SetAnchors({0, 0}, {0, 0});
-  scorecard.node().pivot = {0, 0};
-  scorecard.node().anchoredPosition = {0, 156};
-  scorecard.node().SetSize({456, theme::size::Button});
-  scorecard.OnClick(script, &GameOverResultPanelScript::ShowScoreCard);
-  Button& friendButton = theme::GoldButton(buttons, "SendFriendRequest", "Add friend");
-  friendButton.node().SetAnchors({1, 0}, {1, 0});
-  friendButton.node().pivot = {1, 0};
-  friendButton.node().anchoredPosition = {0, 156};
-  friendButton.node().SetSize({456, theme::size::Button});
+  // The scorecard and the friend request share a row; the scorecard takes it all while the other is hidden.
+  Node& extras = theme::Row(buttons, "Extras", theme::size::Gap, theme::size::Button);
+  extras.SetAnchors({0, 0}, {1, 0});
+  extras.pivot = {0.5f, 0};
+  extras.sizeDelta = {0, theme::size::Button};
+  extras.anchoredPosition = {0, 156};
+  auto& row = *extras.Get<HorizontalLayout>();
+  row.controlChildWidth = true;
+  row.controlChildHeight = true;
+  theme::SecondaryButton(extras, "ShowScoreCard", "Scorecard")
+      .OnClick(script, &GameOverResultPanelScript::ShowScoreCard);
+  Button& friendButton = theme::GoldButton(extras, "SendFriendRequest", "Add friend");
   friendButton.OnClick(script, &GameOverResultPanelScript::SendFriendRequest);
   script.addFriendButton = friendButton;
-  Text& sent = Line(page, "FriendRequestSent", "Friend request sent", {0, -700}, {936, 56}, theme::size::Body,
-                    color::Turf, FontFace::BodyBold);
+  // Between the rewards and the buttons, clear of both.
+  Text& sent = Line(page, "FriendRequestSent", "Friend request sent", {0, -535}, {936, 44},
+                    theme::size::Small, color::Turf, FontFace::BodyBold);
   script.FriendRequestSentMessage = sent.node();
   // Active but off screen: it hears the outcome sentence during the match and slides in at the end.
   return script;
@@ -218,6 +236,12 @@ Orvane::UI::GameOverStatusPanel& BuildBanner(Node& root) {
   banner.MatchResultTitle =
       Line(bannerNode, "Title", "", {0, 14}, {760, 150}, 128, color::Ground, FontFace::Display);
   Node& icon = Place(panel, "Icon", {0.5f, 0.5f}, {0, 150}, {300, 300});
+  // The cup or the draw mark grows in as the banner arrives.
+  auto& grow = icon.Add<foundation::GameOverAnimations>();
+  grow.main = icon;
+  grow.startScale = {0.3f, 0.3f, 1};
+  grow.endScale = {1, 1, 1};
+  grow.animationTime = 0.6f;
   auto& iconImage = icon.Add<Image>();
   iconImage.preserveAspect = true;
   iconImage.raycastTarget = false;

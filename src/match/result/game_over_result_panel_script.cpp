@@ -8,6 +8,7 @@
 #include "foundation/events/session_events.h"
 #include "foundation/settings/settings_assets.h"
 #include "foundation/widgets/game_start_tween_handler.h"
+#include "match/cards/avatars.h"
 #include "match/cards/resource_provide.h"
 #include "match/deck/card_item_script.h"
 #include "match/diagnostics.h"
@@ -24,13 +25,14 @@ namespace Tessaro::Pitchfall {
 
 using foundation::EventManager;
 using Orvane::Realtime::PVPResult;
-using Orvane::Realtime::ResultRow;
 
 namespace {
 
 std::string LocalId() {
   auto manager = PitchfallGameManager::Instance;
-  return manager && manager->Player ? manager->Player->Id : std::string();
+  if (!manager) return {};
+  const std::optional<Orvane::Realtime::Player>& player = manager->Player;
+  return player ? player->Id : std::string();
 }
 
 // The tie row of that player, else the row at `index`.
@@ -48,9 +50,7 @@ int RewardOf(const PVPResult& r, const std::string& id) {
 
 void SetAvatar(const engine::Ref<engine::ui::Image>& image, const std::string& avatar) {
   if (!image) return;
-  auto sprite = ResourceProvide::LoadSprite("Avatars/" + avatar);
-  if (!sprite) sprite = ResourceProvide::LoadSprite("ProfileIcons/" + avatar);
-  if (sprite) image->sprite = sprite;
+  if (auto sprite = LoadAvatar(avatar)) image->sprite = sprite;
 }
 
 }  // namespace
@@ -87,10 +87,11 @@ engine::Routine GameOverResultPanelScript::ResultRoutine(PVPResult result) {
   hasResult_ = true;
   if (thisTransform) {
     thisTransform->SetActive(true);
-    if (gameStartTweenHandler)
+    if (gameStartTweenHandler) {
       gameStartTweenHandler->Slide(*thisTransform, 0, 0, foundation::SlideDirection::X);
-    else
+    } else {
       thisTransform->anchoredPosition.x = 0;
+    }
   }
   CoinRewards(result);
   Hide(PlayerOneWinnerGlow);
@@ -130,8 +131,10 @@ void GameOverResultPanelScript::CoinRewards(const PVPResult& result) {
   // Each side's reward goes with the player shown on that side.
   for (int side = 0; side < 2; ++side) {
     const auto& card = side == 0 ? hudScript->PlayerOne : hudScript->PlayerTwo;
-    if (!card || !card->Player) continue;
-    const std::string& id = card->Player->Id;
+    if (!card) continue;
+    const std::optional<Orvane::Realtime::Player>& player = card->Player;
+    if (!player) continue;
+    const std::string& id = player->Id;
     bool seated = manager && manager->Game() && manager->Game()->Seating.count(id);
     if (!seated) Diagnose("game_over_panel_script", "rewards", "given_key_is_not_in_the_dictionery");
     int amount = RewardOf(result, id);
@@ -148,8 +151,8 @@ void GameOverResultPanelScript::PlayerDisplay() {
     SetAvatar(side == 0 ? PlayerOneImage : PlayerTwoImage, player.Avatar);
   };
   auto opponent = manager->UIPanelManager ? manager->UIPanelManager->opponentPlayer : std::nullopt;
-  if (manager->Player && opponent) {
-    show(0, *manager->Player);
+  if (const auto& local = manager->Player; local && opponent) {
+    show(0, *local);
     show(1, *opponent);
     return;
   }
@@ -163,14 +166,15 @@ void GameOverResultPanelScript::PlayerDisplay() {
 
 void GameOverResultPanelScript::ResultDisplay(const PVPResult& r) {
   auto manager = PitchfallGameManager::Instance;
-  bool known =
-      manager && manager->Player && manager->UIPanelManager && manager->UIPanelManager->opponentPlayer;
-  if (!known) {
+  std::optional<Orvane::Realtime::Player> localPlayer, opponentPlayer;
+  if (manager) localPlayer = manager->Player;
+  if (manager && manager->UIPanelManager) opponentPlayer = manager->UIPanelManager->opponentPlayer;
+  if (!localPlayer || !opponentPlayer) {
     ResultDisplayBySeat(r);
     return;
   }
-  std::string local = manager->Player->Id;
-  std::string opponent = manager->UIPanelManager->opponentPlayer->Id;
+  std::string local = localPlayer->Id;
+  std::string opponent = opponentPlayer->Id;
   if (r.Reason == "quit") {
     SetText(PlayerOneScore, "");
     SetText(PlayerTwoScore, "");
@@ -319,9 +323,10 @@ void GameOverResultPanelScript::Play_Btn(const std::string& scenename) {
   sound::PlayOneShot("ButtonClick_06");
   if (auto* attribution = services::Attribution::Current())
     attribution->TrackEvent(scenename, {{"GameSelection", "Selected"}});
-  if (auto controller = foundation::FirebaseController::Instance)
+  if (auto controller = foundation::FirebaseController::Instance) {
     controller->LogFirebaseEvent(scenename, foundation::FirebaseController::ParameterType::GameSelection,
                                  "Selected");
+  }
   if (auto api = Orvane::Realtime::OrvaneApiManager::Instance) api->RefreshChipsAndGems();
   EventManager::Instance().TriggerEvent(foundation::OnSceneReloaded{});
   auto operation = GetRuntime().Scenes().UnloadAsync("Pitchfall");
@@ -333,8 +338,10 @@ void GameOverResultPanelScript::ShowScoreCard() {
 }
 
 void GameOverResultPanelScript::SendFriendRequest() {
-  if (!hudScript || !hudScript->PlayerTwo || !hudScript->PlayerTwo->Player) return;
-  const std::string& handle = hudScript->PlayerTwo->Player->Handle;
+  if (!hudScript || !hudScript->PlayerTwo) return;
+  const std::optional<Orvane::Realtime::Player>& opponent = hudScript->PlayerTwo->Player;
+  if (!opponent) return;
+  const std::string& handle = opponent->Handle;
   auto api = Orvane::Realtime::OrvaneApiManager::Instance;
   if (handle.empty() || !api) return;
   bool sent = false;

@@ -54,10 +54,11 @@ void TutorialUIScript::ThirdTutorial() {
 void TutorialUIScript::SecondInningsTutorial(const std::string& turn, int targetScore) {
   ShowPopup();
   std::string text;
-  if (turn == bat)
+  if (turn == bat) {
     text = "Need to Score %x runs for win the match";
-  else if (turn == bowl)
+  } else if (turn == bowl) {
     text = "Need to defend %x runs for win the match";
+  }
   for (std::size_t at = text.find("%x"); at != std::string::npos; at = text.find("%x", at))
     text.replace(at, 2, std::to_string(targetScore));
   SetText(tutorialDescription, text);

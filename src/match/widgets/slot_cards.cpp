@@ -40,9 +40,8 @@ void SlotCards::Init(int slotcount, const engine::Ref<engine::Node>& dropPositio
 
 void SlotCards::MoveCard(engine::Node& card, const engine::Ref<engine::Node>& dropPosition) {
   if (!dropPosition) return;
-  engine::Ref<engine::Node> target = dropPosition;
   engine::Ref<engine::Node> moved(card);
-  engine::tween::Move(card, dropPosition->WorldPosition(), 1).OnComplete([moved, target] {
+  engine::tween::Move(card, dropPosition->WorldPosition(), 1).OnComplete([moved, target = dropPosition] {
     if (moved && target) moved->SetParent(*target, true);
   });
 }

@@ -136,9 +136,10 @@ void Channel::Off(std::string_view event, std::optional<int>) {
 
 std::shared_ptr<Phoenix::Push> Channel::Push(std::string event, std::optional<std::string> payload,
                                              Milliseconds timeout) {
-  if (!joinedOnce_)
+  if (!joinedOnce_) {
     throw std::logic_error("Tried to push " + event + " to " + topic_ +
                            " before joining. Use Channel.Join() before pushing events");
+  }
   auto push =
       std::make_shared<Phoenix::Push>(weak_from_this(), std::move(event), std::move(payload), timeout);
   if (CanPush()) {

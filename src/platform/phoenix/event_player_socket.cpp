@@ -73,7 +73,7 @@ void EventPlayerSocket::Load() {
   try {
     std::optional<GamePlayCassette> loaded = GamePlayCassette::Load(*path);
     if (!loaded) return Fail("cassette not found");
-    Cassette = std::move(*loaded);
+    Cassette = *loaded;  // a cassette holds a lock, so it is copied
   } catch (const std::exception&) {
     return Fail("cassette corrupted");
   }
@@ -240,10 +240,11 @@ void EventPlayerSocket::Push(std::string msg) {
   }
   waiting_ = std::move(still);
   std::weak_ptr<int> life = LifeToken();
-  for (auto& held : ready)
+  for (auto& held : ready) {
     Environment().dispatcher->Post([this, life, held] {
       if (!life.expired()) Deliver(held);
     });
+  }
 }
 
 }  // namespace Orvane::Phoenix

@@ -60,10 +60,16 @@ EventRecorderSocket::EventRecorderSocket(std::string endpoint, Phoenix::Options 
       CassetteName(Environment().productName + "_data_" + std::to_string(StartTime) + ".cassette"),
       Cassette(CassetteName, Environment().productName, Environment().appVersion, StartTime) {}
 
+EventRecorderSocket::~EventRecorderSocket() {
+  // The match that leaves asks for the close and is gone before the close completes.
+  if (CloseRequested() && unwritten_) Write();
+}
+
 void EventRecorderSocket::Record(std::uint8_t type, std::string_view data) { Record(type, ToBytes(data)); }
 
 void EventRecorderSocket::Record(std::uint8_t type, std::vector<std::uint8_t> data) {
   Cassette.AppendEvent(type, std::move(data), Environment().unixMillis());
+  unwritten_ = true;
 }
 
 void EventRecorderSocket::InitializeCallbacks() {
@@ -125,6 +131,7 @@ void EventRecorderSocket::Write() {
   std::filesystem::path path = CassettePath();
   try {
     std::filesystem::create_directories(CassetteDirectory);
+    unwritten_ = false;
     engine::WriteFileAtomically(path, Cassette.ToJson());
     engine::log::Info("wrote cassette - {}", path.string());
   } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 // A socket that records the session as it goes: every frame sent and received, the websocket's open, close
 // and error events and the channel operations, into an in-memory cassette that is written to a file at every
 // close. It behaves towards the server and its subscribers exactly like a plain socket.
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,6 +41,9 @@ class EventRecorderSocket final : public Socket {
  public:
   EventRecorderSocket(std::string endpoint, Phoenix::Options options,
                       SocketEnvironment environment = SocketEnvironment::Current());
+  // A socket dropped while its requested close is under way never hears that close: what it recorded is
+  // written now.
+  ~EventRecorderSocket() override;
 
   void InitializeCallbacks() override;
   using Socket::ConnectAsync;
@@ -61,6 +65,10 @@ class EventRecorderSocket final : public Socket {
   const std::filesystem::path CassetteDirectory;
   const std::string CassetteName;
   GamePlayCassette Cassette;
+
+ private:
+  // Something was recorded since the file was last written.
+  std::atomic<bool> unwritten_{false};
 };
 
 // The recordings folder below the data folder: the options' folder, or "Cassettes".

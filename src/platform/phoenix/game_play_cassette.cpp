@@ -169,9 +169,10 @@ std::vector<CassetteEvent> GamePlayCassette::ReplayEvents() {
 std::map<std::uint32_t, CassetteEvent> GamePlayCassette::ReplayData() const {
   std::lock_guard lock(mutex_);
   std::map<std::uint32_t, CassetteEvent> byTime;
-  for (const auto& e : Events)
+  for (const auto& e : Events) {
     if (!byTime.emplace(e.TimeOut(), e).second)
       throw std::invalid_argument("two cassette events share the replay time " + std::to_string(e.TimeOut()));
+  }
   return byTime;
 }
 

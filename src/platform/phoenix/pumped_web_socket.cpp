@@ -19,16 +19,16 @@ PumpedWebSocket::~PumpedWebSocket() { drainTimer_.Reset(); }
 
 void PumpedWebSocket::Initialize() {
   // Added first, so they run before the socket's own handlers.
-  client_->OnOpen.Add([this] { _OnOpen(); });
-  client_->OnClose.Add([this](int code) { _OnClose(code); });
+  client_->OnOpen.Add([this] { HandleOpen(); });
+  client_->OnClose.Add([this](int code) { HandleClose(code); });
 }
 
-void PumpedWebSocket::_OnOpen() {
+void PumpedWebSocket::HandleOpen() {
   engine::log::Info("### _OnOpen Called - {}", environment_.runningTime ? environment_.runningTime() : 0.0);
   ProcessMessageQueue();
 }
 
-void PumpedWebSocket::_OnClose(int) {
+void PumpedWebSocket::HandleClose(int) {
   processing_ = false;
   drainTimer_.Reset();
 }

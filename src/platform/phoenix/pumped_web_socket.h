@@ -28,8 +28,8 @@ class PumpedWebSocket {
 
  private:
   void Initialize();
-  void _OnOpen();
-  void _OnClose(int code);
+  void HandleOpen();
+  void HandleClose(int code);
   void ProcessMessageQueue();
   void Drain();
 

@@ -34,6 +34,7 @@ void Push::Send() {
   auto channel = channel_.lock();
   if (!channel) return;
   StartTimeout();
+  if (!Id) return;
   std::string frame =
       WritePushFrame(channel->Id().value_or(""), *Id, channel->Topic(), Event, payload.value_or(""));
   channel->Socket().Push(std::move(frame));

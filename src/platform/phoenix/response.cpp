@@ -46,17 +46,19 @@ bool ParseReply(std::string_view body, Response& out) {
     std::size_t secondLast = body.rfind('}', last - 1);
     if (secondLast == std::string_view::npos || secondLast < open) return false;
     out.Payload = std::string(Trim(body.substr(open, secondLast - open + 1)));
-    if (EndsWith(body, ",\"status\":\"ok\"}"))
+    if (EndsWith(body, ",\"status\":\"ok\"}")) {
       out.Status = std::string(Response::OK);
-    else if (EndsWith(body, ",\"status\":\"error\"}"))
+    } else if (EndsWith(body, ",\"status\":\"error\"}")) {
       out.Status = std::string(Response::ERROR);
+    }
     if (EndsWith(body, ",\"status\":\"timeout\"}")) out.Status = std::string(Response::TIMEOUT);
     return true;
   }
-  if (StartsWith(body, "{\"status\":\"ok\""))
+  if (StartsWith(body, "{\"status\":\"ok\"")) {
     out.Status = std::string(Response::OK);
-  else if (StartsWith(body, "{\"status\":\"error\""))
+  } else if (StartsWith(body, "{\"status\":\"error\"")) {
     out.Status = std::string(Response::ERROR);
+  }
   if (StartsWith(body, "{\"status\":\"timeout\"")) out.Status = std::string(Response::TIMEOUT);
   // Only the server's close and error notices have this shape; nothing reads their payload.
   out.Payload = std::string(body);

@@ -8,6 +8,8 @@
 #include "engine/core/failure.h"
 #include "engine/core/log.h"
 #include "engine/core/threads.h"
+#include "engine/json/codec.h"
+#include "platform/percent_encoding.h"
 
 namespace Orvane::Phoenix {
 namespace {
@@ -17,22 +19,7 @@ constexpr std::array<int, 9> reconnectBackOffTimes{10, 50, 100, 150, 200, 250, 5
 // Both limits are fixed and do not follow PongInterval.
 constexpr double kSilenceBeforeHeartbeat = 2.0;
 
-std::string EscapeQueryValue(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                      c == '-' || c == '.' || c == '_' || c == '~';
-    if (unreserved) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
+std::string EscapeQueryValue(std::string_view text) { return PercentEncode(text); }
 
 }  // namespace
 
@@ -109,9 +96,10 @@ std::optional<std::string> Socket::PendingHeartbeatRef() const {
 
 std::string Socket::ConnectionAddress() const {
   std::string address = Endpoint;
-  if (Options.Params)
+  if (Options.Params) {
     for (const auto& [key, value] : *Options.Params)
       address += "&" + EscapeQueryValue(key) + "=" + EscapeQueryValue(value);
+  }
   return address;
 }
 
@@ -214,6 +202,12 @@ void Socket::OnWebSocketError(const std::string& msg) {
 void Socket::OnWebSocketMessage(const engine::net::Bytes& data) {
   lastMsgTime_ = Now();
   std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+  // Frames are cut, not parsed; one that is not JSON at all (cut short on the way, say) could still cut
+  // into parts that look right, hand its handler half a payload and stand in for a reply.
+  if (!engine::json::IsValidJson(text)) {
+    engine::log::Warn("dropped a frame that is not JSON ({} bytes)", data.size());
+    return;
+  }
   std::optional<Response> msg = Response::Parse(text);
   if (!msg) {
     engine::log::Warn("dropped a frame that can't be cut into its parts ({} bytes)", data.size());

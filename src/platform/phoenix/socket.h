@@ -118,6 +118,8 @@ class Socket {
   bool ShouldSendHeartBeat() const;
   double Now() const;
   std::weak_ptr<int> LifeToken() const { return life_; }
+  // A disconnect was asked for and no connection has opened since.
+  bool CloseRequested() const { return closeWasClean_; }
 
  private:
   SocketEnvironment environment_;

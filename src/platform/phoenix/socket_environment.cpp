@@ -30,7 +30,7 @@ SocketEnvironment SocketEnvironment::Current() {
   SocketEnvironment env;
   {
     std::lock_guard lock(environmentMutex);
-    if (Installed()) env = *Installed();
+    if (const std::optional<SocketEnvironment>& installed = Installed()) env = *installed;
   }
   return Complete(std::move(env));
 }

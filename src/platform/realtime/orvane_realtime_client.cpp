@@ -37,7 +37,7 @@ Phoenix::Options OrvaneRealtimeClient::SocketOptions(bool withTimeout,
 void OrvaneRealtimeClient::Initialize() {
   if (!Socket) CreateSocket();
   if (!Socket) return;
-  PlayerChannel = Socket->GetChannel(fmt::format("player:{}", Session->Handle().value_or("")));
+  PlayerChannel = Socket->GetChannel(fmt::format("player:{}", Session ? Session->Handle().value_or("") : ""));
 }
 
 void OrvaneRealtimeClient::CreateSocket() {
@@ -65,7 +65,9 @@ void OrvaneRealtimeClient::InitUserInteractionsChannelChannel() {
   UserInteractionsChannel = Socket->GetChannel("ui");
 }
 
-void OrvaneRealtimeClient::InitLobbyChannel() { InitLobbyChannel(Session->Handle().value_or("")); }
+void OrvaneRealtimeClient::InitLobbyChannel() {
+  InitLobbyChannel(Session ? Session->Handle().value_or("") : std::string());
+}
 
 void OrvaneRealtimeClient::InitLobbyChannel(const std::string& game) {
   if (LobbyChannel && LobbyChannel->JoinedOnce()) return;

@@ -46,7 +46,9 @@ std::string RealtimeManagerBase::RealtimeServerPort() const {
 }
 
 bool RealtimeManagerBase::CanConnect() const {
-  return Client && Client->Socket && Client->Session && !Client->Session->HasExpired();
+  if (!Client || !Client->Socket) return false;
+  const auto& session = Client->Session;
+  return session.has_value() && !session->HasExpired();
 }
 
 std::unique_ptr<OrvaneRealtimeClient> RealtimeManagerBase::CreateClient() {
@@ -81,9 +83,10 @@ void RealtimeManagerBase::ConnectToServer() {
     Client->PlayerChannel->Join();
     Client->Socket->OnOpen.Add([this] { OnConnect(); });
     Client->Socket->OnClose.Add([this](int code) { OnDisconnect(code); });
-    if (Client->IsReplay)
+    if (Client->IsReplay) {
       Client->Socket->OnReplay.Add(
           [this](const std::string& name, const std::string& payload) { OnReplay(name, payload); });
+    }
   } catch (const Session::TokenExpiredException&) {
     OnLoginRequired.Raise();
   }

@@ -1,11 +1,15 @@
 #include "platform/rest/orvane_api_client.h"
 
+#include <fmt/format.h>
+
 #include <mutex>
 
 #include "engine/core/log.h"
 #include "engine/json/codec.h"
 #include "engine/net/curl_http_client.h"
+#include "engine/scene/runtime.h"
 #include "foundation/preferences/session_preferences.h"
+#include "platform/percent_encoding.h"
 
 namespace Orvane::Realtime {
 namespace {
@@ -43,6 +47,36 @@ bool UsableReply(const HttpResponse& response, engine::json::detail::Kind kind) 
   return true;
 }
 
+// A reply that is no answer of the platform: not JSON at all (a proxy's or a captive portal's page, an empty
+// or cut-off body), or JSON of another kind than the endpoint answers with. The request fails as if nothing
+// had come back, so the player hears that the server can't be reached and nothing stored is touched. An
+// error object is the platform's answer and stays one, whatever the endpoint.
+void CheckReply(const HttpResponse& response, OrvaneApiClient::Reply expected, std::string_view method,
+                std::string_view url) {
+  using Kind = engine::json::detail::Kind;
+  using Reply = OrvaneApiClient::Reply;
+  if (expected == Reply::Nothing) return;
+  auto refuse = [&](std::string_view why) {
+    const std::string* type = engine::net::FindHeader(response.headers, "content-type");
+    throw engine::net::TransportError(
+        engine::net::TransportError::Kind::Protocol,
+        fmt::format("{} {}: {} (status {}, {} bytes{}{})", method, url.substr(0, url.find_first_of("?#")),
+                    why, response.status, response.body.size(), type ? ", " : "",
+                    type ? *type : std::string()));
+  };
+  if (!engine::json::IsValidJson(response.body)) refuse("the reply is not JSON");
+  std::string_view document = engine::json::detail::CheckDocument(response.body);
+  Kind kind = engine::json::detail::KindOf(document);
+  if (kind == Kind::Object && engine::json::GetString(document, "status") == kErrorStatus) return;
+  // A purchase answers a JSON string ("ok") or an object.
+  if (expected == Reply::TextOrObject) {
+    if (kind != Kind::String && kind != Kind::Object) refuse("the reply is neither a text nor an object");
+    return;
+  }
+  if (kind != (expected == Reply::List ? Kind::Array : Kind::Object))
+    refuse(expected == Reply::List ? "the reply is not a list" : "the reply is not an object");
+}
+
 }  // namespace
 
 const std::string OrvaneApiClient::UserAgent = "orvane-client-sdk/2.5.2.0";
@@ -53,17 +87,24 @@ void OrvaneApiClient::SetHttpClientFactory(HttpClientFactory factory) {
   Factory() = std::move(factory);
 }
 
-std::shared_ptr<engine::net::HttpClient> OrvaneApiClient::MakeHttpClient() {
+std::shared_ptr<engine::net::HttpClient> OrvaneApiClient::MakeHttpClient(
+    const std::shared_ptr<const OrvaneServerSettings>& settings) {
   {
     std::lock_guard lock(factoryMutex);
     if (Factory()) return Factory()();
   }
-  return std::make_shared<engine::net::CurlHttpClient>();
+  engine::net::CurlHttpOptions options;
+  std::shared_ptr<const OrvaneServerSettings> used = settings ? settings : CurrentServerSettings();
+  if (used && used->connectionTimeout > 0) {
+    options.connectTimeout = used->ConnectionTimeout();
+    options.totalTimeout = used->ConnectionTimeout();
+  }
+  return std::make_shared<engine::net::CurlHttpClient>(options);
 }
 
 OrvaneApiClient::OrvaneApiClient(std::shared_ptr<const OrvaneServerSettings> settings,
                                  std::shared_ptr<engine::net::HttpClient> http)
-    : settings(std::move(settings)), httpClient(http ? std::move(http) : MakeHttpClient()) {
+    : settings(std::move(settings)), httpClient(http ? std::move(http) : MakeHttpClient(this->settings)) {
   httpClient->SetDefaultHeader("user-agent", UserAgent);
   InitSession();
 }
@@ -96,19 +137,7 @@ std::string OrvaneApiClient::WebApiUrl() const {
 }
 
 std::string OrvaneApiClient::Segment(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                      c == '-' || c == '.' || c == '_' || c == '~';
-    if (unreserved) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
+  std::string out = PercentEncode(text);
   // "." and ".." are not path segments of their own.
   if (out == ".") return "%2E";
   if (out == "..") return "%2E%2E";
@@ -125,28 +154,56 @@ engine::net::HttpRequest OrvaneApiClient::ToStringContent(std::string method, st
   return request;
 }
 
-HttpResponse OrvaneApiClient::Send(engine::net::HttpRequest request) { return httpClient->Send(request); }
+HttpResponse OrvaneApiClient::Send(engine::net::HttpRequest request, Reply expected) {
+  return Exchange(*httpClient, request, expected, gate_);
+}
 
-HttpResponse OrvaneApiClient::Get(const std::string& path) {
+HttpResponse OrvaneApiClient::Exchange(engine::net::HttpClient& http, const engine::net::HttpRequest& request,
+                                       Reply expected, TimeoutGate& gate) {
+  // A server that let a request of the main thread run out its time-out is not asked again in the same
+  // frame: a start asks several in a row, and each would hold the window for one more time-out. The next
+  // frame, a player's next tap among them, asks again.
+  bool main = engine::Runtime::HasCurrent() && engine::Runtime::Current().Dispatcher().IsMainThread();
+  std::string server = request.url.substr(0, request.url.find('/', request.url.find("//") + 2));
+  if (main && gate.frame == engine::Runtime::Current().frameCount && gate.server == server)
+    throw engine::net::TransportError(
+        engine::net::TransportError::Kind::Timeout,
+        fmt::format("{} {}: not sent, the server did not answer a moment ago", request.method,
+                    request.url.substr(0, request.url.find('?'))));
+  HttpResponse response;
+  try {
+    response = http.Send(request);
+  } catch (const engine::net::TransportError& error) {
+    if (main && error.GetKind() == engine::net::TransportError::Kind::Timeout) {
+      gate.frame = engine::Runtime::Current().frameCount;
+      gate.server = server;
+    }
+    throw;
+  }
+  CheckReply(response, expected, request.method, request.url);
+  return response;
+}
+
+HttpResponse OrvaneApiClient::Get(const std::string& path, Reply expected) {
   engine::net::HttpRequest request;
   request.method = "GET";
   request.url = path;
-  return Send(std::move(request));
+  return Send(std::move(request), expected);
 }
 
-HttpResponse OrvaneApiClient::Delete(const std::string& path) {
+HttpResponse OrvaneApiClient::Delete(const std::string& path, Reply expected) {
   engine::net::HttpRequest request;
   request.method = "DELETE";
   request.url = path;
-  return Send(std::move(request));
+  return Send(std::move(request), expected);
 }
 
-HttpResponse OrvaneApiClient::Post(const std::string& path, std::string body) {
-  return Send(ToStringContent("POST", path, std::move(body)));
+HttpResponse OrvaneApiClient::Post(const std::string& path, std::string body, Reply expected) {
+  return Send(ToStringContent("POST", path, std::move(body)), expected);
 }
 
-HttpResponse OrvaneApiClient::Put(const std::string& path, std::string body) {
-  return Send(ToStringContent("PUT", path, std::move(body)));
+HttpResponse OrvaneApiClient::Put(const std::string& path, std::string body, Reply expected) {
+  return Send(ToStringContent("PUT", path, std::move(body)), expected);
 }
 
 // Authentication.
@@ -180,8 +237,12 @@ std::string OrvaneApiClient::FBLogin(const std::string& token) {
 // The user.
 
 std::optional<User> OrvaneApiClient::UserGet() {
-  HttpResponse response = Get(ApiUrl("/users/me"));
-  if (!Success(response)) return std::nullopt;
+  std::string url = ApiUrl("/users/me");
+  HttpResponse response = Get(url, Reply::Nothing);
+  // The platform refuses a session in JSON. A page from something in between (a proxy's 502) says nothing
+  // about the session, which must not be given up over it.
+  if (!Success(response) && engine::json::IsValidJson(response.body)) return std::nullopt;
+  CheckReply(response, Reply::Object, "GET", url);
   auto user = FromJson<User>(response.body);
   UserData = std::make_shared<User>(user);
   return user;
@@ -192,11 +253,12 @@ User OrvaneApiClient::UserUpdate(const User& user) {
 }
 
 Orvane::Realtime::UserInventoriesItemList OrvaneApiClient::UserInventoriesList() {
-  return ReadWrapped<Orvane::Realtime::UserInventoriesItemList>(Get(ApiUrl("/users/me/inventories")).body);
+  return ReadWrapped<Orvane::Realtime::UserInventoriesItemList>(
+      Get(ApiUrl("/users/me/inventories"), Reply::List).body);
 }
 
 Orvane::Realtime::UserInventoriesItemList OrvaneApiClient::UserInventoriesItemList() {
-  HttpResponse response = Get(ApiUrl("/users/me/inventory_items"));
+  HttpResponse response = Get(ApiUrl("/users/me/inventory_items"), Reply::List);
   // An error or an unreadable reply must not replace the cards the device already knows.
   if (UsableReply(response, engine::json::detail::Kind::Array)) {
     SessionPreferences::SetCardsList(
@@ -208,7 +270,7 @@ Orvane::Realtime::UserInventoriesItemList OrvaneApiClient::UserInventoriesItemLi
 }
 
 UserTransactionsItemList OrvaneApiClient::UserTransactionsList() {
-  return ReadWrapped<UserTransactionsItemList>(Get(ApiUrl("/users/me/transactions")).body);
+  return ReadWrapped<UserTransactionsItemList>(Get(ApiUrl("/users/me/transactions"), Reply::List).body);
 }
 
 Tessaro::Pitchfall::TransactionHistory OrvaneApiClient::GetNFTTransactionHistory() {
@@ -234,7 +296,7 @@ FriendResponse OrvaneApiClient::SendFriendRequest(const std::string& handle) {
 }
 
 FriendsItemList OrvaneApiClient::GetFriendList() {
-  return ReadWrapped<FriendsItemList>(Get(ApiUrl("/friends")).body);
+  return ReadWrapped<FriendsItemList>(Get(ApiUrl("/friends"), Reply::List).body);
 }
 
 Friends OrvaneApiClient::DeleteFriend(const std::string& Id) {
@@ -263,7 +325,7 @@ Groups OrvaneApiClient::CreateGroup(const std::string& grpName, const std::strin
 }
 
 GroupItemList OrvaneApiClient::ListOfGroups() {
-  return ReadWrapped<GroupItemList>(Get(ApiUrl("/groups")).body);
+  return ReadWrapped<GroupItemList>(Get(ApiUrl("/groups"), Reply::List).body);
 }
 
 GroupItem OrvaneApiClient::GetGroup(const std::string& id) {
@@ -293,12 +355,12 @@ AddMember OrvaneApiClient::AddMemberToGroup(const AddMember& group) {
 }
 
 MemberItemList OrvaneApiClient::GetGroupMembersList(const std::string& id) {
-  return ReadWrapped<MemberItemList>(Get(ApiUrl("/groups/" + Segment(id) + "/members")).body);
+  return ReadWrapped<MemberItemList>(Get(ApiUrl("/groups/" + Segment(id) + "/members"), Reply::List).body);
 }
 
 MemberItemList OrvaneApiClient::FilterGroupMemberList(const std::string& id, const std::string& filter) {
   return ReadWrapped<MemberItemList>(
-      Get(ApiUrl("/groups/" + Segment(id) + "/members/filter/" + Segment(filter))).body);
+      Get(ApiUrl("/groups/" + Segment(id) + "/members/filter/" + Segment(filter)), Reply::List).body);
 }
 
 MemberItem OrvaneApiClient::DeleteMemberFromGroup(const std::string& grpId, const std::string& memberId) {
@@ -321,7 +383,7 @@ FriendGroups OrvaneApiClient::CreateFriendsGroup(const FriendGroups& group) {
 }
 
 FriendGroupItemList OrvaneApiClient::ListOfFriendsGroups() {
-  return ReadWrapped<FriendGroupItemList>(Get(ApiUrl("/friendgroups")).body);
+  return ReadWrapped<FriendGroupItemList>(Get(ApiUrl("/friendgroups"), Reply::List).body);
 }
 
 FriendGroupResponse OrvaneApiClient::GetFriendsGroupInfo(const std::string& id) {
@@ -386,7 +448,7 @@ ClaimDailyRewardResponse OrvaneApiClient::ClaimDailyReward(const std::string& re
 
 std::string OrvaneApiClient::InternalPurchase(const std::string& storelisting_id) {
   return Post(ApiUrl("/stores/internal/purchases"),
-              "{\"store_listing_id\": " + QuoteJsonString(storelisting_id) + "}")
+              "{\"store_listing_id\": " + QuoteJsonString(storelisting_id) + "}", Reply::TextOrObject)
       .body;
 }
 
@@ -408,7 +470,8 @@ RedeemResponse OrvaneApiClient::Redeem(const std::string& redeemCode) {
 
 void OrvaneApiClient::SendUserEvent(const std::string& eventName,
                                     const std::optional<std::string>& jsonBody) {
-  std::string reply = Post(ApiUrl("/events/" + Segment(eventName)), jsonBody.value_or("")).body;
+  std::string reply =
+      Post(ApiUrl("/events/" + Segment(eventName)), jsonBody.value_or(""), Reply::Nothing).body;
   engine::log::Info("User Event Result : {}", reply);
 }
 
@@ -432,19 +495,23 @@ void OrvaneApiClient::SendUserEvent(const std::string& eventName, const MintNFTE
 }
 
 void OrvaneApiClient::CreateCustodialWallet(const Tessaro::Pitchfall::CustodialWalletParams& param) {
-  std::string reply = Post(WebApiUrl() + "/wallet", ToJson(param)).body;
+  std::string reply = Post(WebApiUrl() + "/wallet", ToJson(param), Reply::Nothing).body;
   engine::log::Info("Custodial Wallet Result : {}", reply);
 }
 
 std::optional<MarketList> OrvaneApiClient::GetMarketCardList() {
-  HttpResponse response = Get(WebApiUrl() + "/market");
+  std::string url = WebApiUrl() + "/market";
+  HttpResponse response = Get(url, Reply::Nothing);
   if (!Success(response)) return std::nullopt;
+  CheckReply(response, Reply::List, "GET", url);
   return ReadWrapped<MarketList>(response.body, "result");
 }
 
 Tessaro::Pitchfall::MarketCardData OrvaneApiClient::GetMarketCardData(const std::string& item_id) {
-  HttpResponse response = Get(WebApiUrl() + "/item/" + Segment(item_id));
+  std::string url = WebApiUrl() + "/item/" + Segment(item_id);
+  HttpResponse response = Get(url, Reply::Nothing);
   if (!Success(response)) return {};
+  CheckReply(response, Reply::Object, "GET", url);
   return FromJson<Tessaro::Pitchfall::MarketCardData>(response.body);
 }
 

@@ -3,8 +3,9 @@
 // JSON bodies, the "user-agent" header and, once signed in, the bearer token. Replies that carry tokens are
 // never logged, nor is the Authorization header.
 //
-// Transport failures (engine::net::TransportError) and replies that can't be read (engine::json::JsonError)
-// reach the caller; error bodies fill the reply record's status, msg and code.
+// Transport failures (engine::net::TransportError, also for a reply that is not the platform's, see Reply)
+// and replies whose fields can't be read (engine::json::JsonError) reach the caller; error bodies fill the
+// reply record's status, msg and code.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,8 +27,11 @@ class OrvaneApiClient {
   // The game web service's base URL when the settings give none.
   static std::string GameWebApiUrl;
   // How clients that are not handed one make their HTTP client (the real one unless a test replaces it).
+  // The real one gives up on a request that has not been answered within the settings' connection
+  // time-out, so a server that accepts connections and never answers holds the window that long at most.
   static void SetHttpClientFactory(HttpClientFactory factory);
-  static std::shared_ptr<engine::net::HttpClient> MakeHttpClient();
+  static std::shared_ptr<engine::net::HttpClient> MakeHttpClient(
+      const std::shared_ptr<const OrvaneServerSettings>& settings = nullptr);
 
   explicit OrvaneApiClient(std::shared_ptr<const OrvaneServerSettings> settings,
                            std::shared_ptr<engine::net::HttpClient> http = nullptr);
@@ -112,6 +116,21 @@ class OrvaneApiClient {
   std::optional<MarketList> GetMarketCardList();
   Tessaro::Pitchfall::MarketCardData GetMarketCardData(const std::string& item_id);
 
+  // What an endpoint reads of its reply. A reply that is not JSON, or JSON of another kind than the
+  // endpoint's (an error object aside), is no answer of the platform: the request fails with
+  // engine::net::TransportError as if nothing had come back.
+  enum class Reply { Object, List, TextOrObject, Nothing };
+  // The server whose request timed out in a frame of the main thread, and that frame.
+  struct TimeoutGate {
+    long long frame = -1;
+    std::string server;
+  };
+  // Sends one request through `http` as every request of the platform goes: the reply checked as above,
+  // and a server that has just let a request of this frame time out not asked again until the next frame.
+  static engine::net::HttpResponse Exchange(engine::net::HttpClient& http,
+                                            const engine::net::HttpRequest& request, Reply expected,
+                                            TimeoutGate& gate);
+
   // A JSON text as a request body: UTF-8, "application/json".
   static engine::net::HttpRequest ToStringContent(std::string method, std::string url, std::string str);
   // A path segment, percent-encoded.
@@ -124,14 +143,15 @@ class OrvaneApiClient {
   engine::net::HttpClient& Http() { return *httpClient; }
 
  private:
-  engine::net::HttpResponse Get(const std::string& path);
-  engine::net::HttpResponse Delete(const std::string& path);
-  engine::net::HttpResponse Post(const std::string& path, std::string body);
-  engine::net::HttpResponse Put(const std::string& path, std::string body);
-  engine::net::HttpResponse Send(engine::net::HttpRequest request);
+  engine::net::HttpResponse Get(const std::string& path, Reply expected = Reply::Object);
+  engine::net::HttpResponse Delete(const std::string& path, Reply expected = Reply::Object);
+  engine::net::HttpResponse Post(const std::string& path, std::string body, Reply expected = Reply::Object);
+  engine::net::HttpResponse Put(const std::string& path, std::string body, Reply expected = Reply::Object);
+  engine::net::HttpResponse Send(engine::net::HttpRequest request, Reply expected);
   std::string ApiUrl(const std::string& path) const { return Url() + "/api/v1" + path; }
 
   std::shared_ptr<engine::net::HttpClient> httpClient;
+  TimeoutGate gate_;
 };
 
 }  // namespace Orvane::Realtime

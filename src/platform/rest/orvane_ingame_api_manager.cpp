@@ -76,7 +76,7 @@ void OrvaneIngameApiManager::OnDestroy() {
 void OrvaneIngameApiManager::OnStart() {
   SubscribeToFacade();
   if (SessionPreferences::FirstVisit()) {
-    httpClient = OrvaneApiClient::MakeHttpClient();
+    httpClient = OrvaneApiClient::MakeHttpClient(settings);
     httpClient->SetDefaultHeader("user-agent", UserAgent);
     UpdateIntilization();
     RestartPreload();
@@ -126,46 +126,52 @@ engine::Routine OrvaneIngameApiManager::CatalogData() {
   co_await engine::Seconds{1.0f};
   co_await engine::NextFrame{};
   Progress(1);
-  httpClient = OrvaneApiClient::MakeHttpClient();
+  httpClient = OrvaneApiClient::MakeHttpClient(settings);
   httpClient->SetDefaultHeader("user-agent", UserAgent);
   UpdateIntilization();
-  bool complete = OrvaneApiManager::Guard("catalog preload", [&] {
-    catalogData = GetCatalog("internal", "internalc");
-    userInventoryList.List = UserInventoriesList();
-    Progress(10);
-    Progress(20);
-    Progress(40);
-    engine::Ref<OrvaneApiManager> facade = OrvaneApiManager::Instance;
-    if (!facade) throw std::logic_error("the catalog preload needs the REST facade of the scene");
-    // The facade reports a failed request itself and skips its callback; the preload ends there.
-    auto step = [&](auto&& run) {
-      bool called = false;
-      run(called);
-      if (!called)
-        throw engine::net::TransportError(engine::net::TransportError::Kind::Other, "preload step failed");
-    };
-    step([&](bool& called) {
-      facade->Show_Catalog("internal", "internalc",
-                           [&](const CatalogResponse& c) { store = c, called = true; });
+  bool complete = false;
+  // A reply whose fields don't read ends the preload like one that never came; the hub offers a retry.
+  try {
+    complete = OrvaneApiManager::Guard("catalog preload", [&] {
+      catalogData = GetCatalog("internal", "internalc");
+      userInventoryList.List = UserInventoriesList();
+      Progress(10);
+      Progress(20);
+      Progress(40);
+      engine::Ref<OrvaneApiManager> facade = OrvaneApiManager::Instance;
+      if (!facade) throw std::logic_error("the catalog preload needs the REST facade of the scene");
+      // The facade reports a failed request itself and skips its callback; the preload ends there.
+      auto step = [&](auto&& run) {
+        bool called = false;
+        run(called);
+        if (!called)
+          throw engine::net::TransportError(engine::net::TransportError::Kind::Other, "preload step failed");
+      };
+      step([&](bool& called) {
+        facade->Show_Catalog("internal", "internalc",
+                             [&](const CatalogResponse& c) { store = c, called = true; });
+      });
+      Progress(60);
+      step([&](bool& called) {
+        facade->Show_Catalog("internal", AvatarsId,
+                             [&](const CatalogResponse& c) { AvatarsData = c, called = true; });
+      });
+      Progress(80);
+      step([&](bool& called) {
+        facade->Show_Catalog([&](const CatalogResponse& c) { CardsData = c, called = true; });
+      });
+      step([&](bool& called) {
+        facade->Show_Catalog("internal", UpgradesID,
+                             [&](const CatalogResponse& c) { UpgradeData = c, called = true; });
+      });
+      step([&](bool& called) {
+        facade->ShowDailyReward(
+            DailyrewardId, [&](const DailyRewardResponse& r) { DailyRewardResponses = r, called = true; });
+      });
     });
-    Progress(60);
-    step([&](bool& called) {
-      facade->Show_Catalog("internal", AvatarsId,
-                           [&](const CatalogResponse& c) { AvatarsData = c, called = true; });
-    });
-    Progress(80);
-    step([&](bool& called) {
-      facade->Show_Catalog([&](const CatalogResponse& c) { CardsData = c, called = true; });
-    });
-    step([&](bool& called) {
-      facade->Show_Catalog("internal", UpgradesID,
-                           [&](const CatalogResponse& c) { UpgradeData = c, called = true; });
-    });
-    step([&](bool& called) {
-      facade->ShowDailyReward(DailyrewardId,
-                              [&](const DailyRewardResponse& r) { DailyRewardResponses = r, called = true; });
-    });
-  });
+  } catch (const engine::json::JsonError& e) {
+    engine::log::Warn("catalog preload: a reply could not be read ({})", e.what());
+  }
   if (!complete) co_return;
   Progress(100);
   auto subscribers = DataAvailable;
@@ -174,12 +180,17 @@ engine::Routine OrvaneIngameApiManager::CatalogData() {
   available = true;
 }
 
+engine::net::HttpResponse OrvaneIngameApiManager::Send(const engine::net::HttpRequest& request,
+                                                       OrvaneApiClient::Reply expected) {
+  return OrvaneApiClient::Exchange(*httpClient, request, expected, gate_);
+}
+
 CatalogResponse OrvaneIngameApiManager::GetCatalog(const std::string& storeId, const std::string& catalogId) {
   engine::net::HttpRequest request;
   request.method = "GET";
   request.url = Url() + "/api/v1/stores/" + OrvaneApiClient::Segment(storeId) + "/catalogs/" +
                 OrvaneApiClient::Segment(catalogId);
-  std::string body = httpClient->Send(request).body;
+  std::string body = Send(request, OrvaneApiClient::Reply::Object).body;
   engine::log::Error("response...{}", body);
   return FromJson<CatalogResponse>(body);
 }
@@ -193,7 +204,7 @@ std::vector<UserInventoryItem> OrvaneIngameApiManager::UserInventoriesList() {
   engine::net::HttpRequest request;
   request.method = "GET";
   request.url = Url() + "/api/v1/users/me/inventories";
-  std::string body = httpClient->Send(request).body;
+  std::string body = Send(request, OrvaneApiClient::Reply::List).body;
   return FromJson<UserInventoriesItemList>("{\"List\":" + body + "}").List;
 }
 
@@ -223,23 +234,23 @@ DailyRewardResponse OrvaneIngameApiManager::DailyRewarsData(const std::string& i
 }
 
 std::string OrvaneIngameApiManager::InternalPurchase(const std::string& storelisting_id) {
-  if (!httpClient) httpClient = OrvaneApiClient::MakeHttpClient();
+  if (!httpClient) httpClient = OrvaneApiClient::MakeHttpClient(settings);
   UpdateIntilization();
   auto request =
       OrvaneApiClient::ToStringContent("POST", Url() + "/api/v1/stores/internal/purchases",
                                        "{\"store_listing_id\":" + QuoteJsonString(storelisting_id) + "}");
-  return httpClient->Send(request).body;
+  return Send(request, OrvaneApiClient::Reply::TextOrObject).body;
 }
 
 std::string OrvaneIngameApiManager::CardUpgrade(const std::string& store_listing_id,
                                                 const std::string& itemID) {
-  if (!httpClient) httpClient = OrvaneApiClient::MakeHttpClient();
+  if (!httpClient) httpClient = OrvaneApiClient::MakeHttpClient(settings);
   UpdateIntilization();
   auto request =
       OrvaneApiClient::ToStringContent("POST", Url() + "/api/v1/stores/internal/purchases/upgrades",
                                        "{\"store_listing_id\":" + QuoteJsonString(store_listing_id) +
                                            ",\"item_id\":" + QuoteJsonString(itemID) + "}");
-  return httpClient->Send(request).body;
+  return Send(request, OrvaneApiClient::Reply::TextOrObject).body;
 }
 
 void OrvaneIngameApiManager::HandlePurchaseReply(const std::string& reply, const PurchaseCallback& response,
@@ -305,11 +316,11 @@ void OrvaneIngameApiManager::InternalPurchaseShop(const ShopCallback& response, 
 }
 
 RedeemResponse OrvaneIngameApiManager::Redeem(const std::string& redeemCode) {
-  if (!httpClient) httpClient = OrvaneApiClient::MakeHttpClient();
+  if (!httpClient) httpClient = OrvaneApiClient::MakeHttpClient(settings);
   UpdateIntilization();
   auto request = OrvaneApiClient::ToStringContent("POST", Url() + "/api/v1/stores/internal/redeem",
                                                   ToJson(RedeemResponse{redeemCode, "", ""}));
-  std::string reply = httpClient->Send(request).body;
+  std::string reply = Send(request, OrvaneApiClient::Reply::Object).body;
   engine::log::Error("REDEEM...{}", reply);
   return FromJson<RedeemResponse>(reply);
 }

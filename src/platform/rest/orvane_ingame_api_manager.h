@@ -9,16 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/http.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "foundation/events/session_events.h"
 #include "platform/realtime/server_settings.h"
+#include "platform/rest/orvane_api_client.h"
 #include "platform/rest/records.h"
-
-namespace engine::net {
-class HttpClient;
-}
 
 namespace Orvane::Realtime {
 
@@ -94,7 +92,10 @@ class OrvaneIngameApiManager final : public engine::Component {
   void HandlePurchaseReply(const std::string& reply, const PurchaseCallback& response, CatalogItem* item,
                            bool takeLevel);
 
+  engine::net::HttpResponse Send(const engine::net::HttpRequest& request, OrvaneApiClient::Reply expected);
+
   std::shared_ptr<engine::net::HttpClient> httpClient;
+  OrvaneApiClient::TimeoutGate gate_;
   engine::RoutineHandle dataRoutine;
   engine::Ref<OrvaneApiManager> subscribedFacade_;
   int facadeSubscription_ = 0;

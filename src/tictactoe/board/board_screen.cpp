@@ -7,7 +7,6 @@
 namespace TicTacToe {
 
 using engine::Node;
-using engine::Vec2;
 namespace ui = engine::ui;
 
 std::string_view ThemeFolder(int theme) {
@@ -23,6 +22,7 @@ std::string Skin(int theme, std::string_view piece) {
 
 std::vector<engine::SpritePtr> Skins(const Node& node, std::string_view piece) {
   std::vector<engine::SpritePtr> out;
+  out.reserve(kThemeCount);
   for (int t = 0; t < kThemeCount; ++t) out.push_back(theme::Sprite(node, Skin(t, piece)));
   return out;
 }

@@ -63,14 +63,16 @@ void ElementData::PlayAnimation() {
 void ElementData::ApplyTheme(int theme) {
   EnsureImages();
   if (node().ChildCount() == 0) {
-    if (auto* skin = SkinAt(O_Sprites, theme))
+    if (auto* skin = SkinAt(O_Sprites, theme)) {
       for (auto& image : Images)
         if (image) image->sprite = *skin;
+    }
     return;
   }
-  if (auto* skin = SkinAt(X_Sprites, theme))
+  if (auto* skin = SkinAt(X_Sprites, theme)) {
     for (auto& image : Images)
       if (image) image->sprite = *skin;
+  }
 }
 
 // --- GamePlayManager
@@ -148,7 +150,7 @@ engine::Routine GamePlayManager::SendMarkActionMessage(int cell) {
 void GamePlayManager::OnCurrentTurn(const std::string& id) {
   auto manager = GameManager::Instance;
   if (!manager || !manager->Game() || !manager->Game()->IsGamePhase() || id.empty()) return;
-  bool mine = manager->Player && id == manager->Player->Id;
+  bool mine = manager->IsLocalPlayer(id);
   if (mine) {
     bool opened = !Is_MyTurn;
     Is_MyTurn = true;
@@ -160,11 +162,12 @@ void GamePlayManager::OnCurrentTurn(const std::string& id) {
   Is_MyTurn = false;
   CheckInputAvailability(false);
   // The turn moved on without confirming the marker: the mark can't land any more.
-  if (pendingCell_ && Grid)
+  if (pendingCell_ && Grid) {
     if (auto* cell = Grid->CellAt(*pendingCell_); cell && cell->HoldsMarker) {
       ReturnMarker(*cell);
       cell->IsOccupied = !cell->ShownPawnId().empty();
     }
+  }
 }
 
 void GamePlayManager::TurnSound() { PlayEffect(*this, "Turn"); }
@@ -178,9 +181,10 @@ void GamePlayManager::CheckInputAvailability(bool status) {
 
 void GamePlayManager::Set_HUDDetails() {
   auto manager = GameManager::Instance;
-  if (!manager || !manager->Game() || !manager->Player) return;
+  const Orvane::Realtime::Player* player = manager ? manager->LocalPlayer() : nullptr;
+  if (!player || !manager->Game()) return;
   const auto& seating = manager->Game()->Seating;
-  auto it = seating.find(manager->Player->Id);
+  auto it = seating.find(player->Id);
   if (it == seating.end()) {
     engine::log::Warn("the game began without a seat for the local player; the seats stay as they were");
     return;
@@ -196,11 +200,12 @@ void GamePlayManager::Set_HUDDetails() {
 void GamePlayManager::OnMarkRefused(const std::string& code) {
   if (!pendingCell_) return;
   engine::log::Info("the server refused the mark in cell {}: {}", *pendingCell_, code);
-  if (Grid)
+  if (Grid) {
     if (auto* cell = Grid->CellAt(*pendingCell_)) {
       ReturnMarker(*cell);
       cell->IsOccupied = !cell->ShownPawnId().empty();
     }
+  }
   pendingCell_.reset();
   if (Is_MyTurn) CheckInputAvailability(true);
 }

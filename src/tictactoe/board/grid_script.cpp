@@ -178,20 +178,22 @@ void GridScript::RefreshGrid(int size, int theme) {
     float cell, space;
   };
   static constexpr Spacing kSpacing[] = {{3, 200, 60}, {4, 160, 55}, {5, 130, 35}, {6, 120, 30}};
-  for (const auto& s : kSpacing)
+  for (const auto& s : kSpacing) {
     if (s.n == size) {
       CellSize = s.cell;
       Space = s.space;
     }
+  }
   if (GridLayout) {
     GridLayout->cellSize = {CellSize, CellSize};
     GridLayout->spacing = {Space, Space};
   }
-  if (GridBackground)
+  if (GridBackground) {
     if (auto* skin = At(GridSkins, Theme); skin && *skin) {
       GridBackground->sprite = *skin;
       GridBackground->color = engine::Color::White();
     }
+  }
   CreateGrid();
 }
 
@@ -229,7 +231,8 @@ void GridScript::CreateLines() {
   if (GridSize - 1 <= 0 || !LineObjectPool || !LineHolder) return;
   engine::SpritePtr sprite;
   if (auto* skin = At(LineSkins, Theme)) sprite = *skin;
-  float length = BoardEdge();
+  // The lines stop half a gap short of the board's edge, clear of the theme's frame.
+  float length = BoardEdge() - Space;
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 0; i <= GridSize - 2; ++i) {
       float d = CellCentre(i).x + CellSize / 2 + Space / 2;
@@ -267,10 +270,11 @@ void GridScript::ResetGrid() {
 }
 
 void GridScript::OnStart() {
-  if (auto manager = GameManager::Instance)
+  if (auto manager = GameManager::Instance) {
     winHandler_ = manager->OnGameWin.Add([self = engine::Ref<GridScript>(this)](const TicTacToeEvent& win) {
       if (self) self->ShowWinLine(win.path);
     });
+  }
 }
 
 void GridScript::OnDestroy() {
@@ -285,9 +289,9 @@ CellScript* GridScript::CellAt(int id) const {
 
 Vec2 GridScript::CellCentre(int id) const {
   float pitch = CellSize + Space;
-  float half = (GridSize - 1) / 2.f;
+  float half = static_cast<float>(GridSize - 1) / 2.f;
   int row = GridSize > 0 ? id / GridSize : 0, column = GridSize > 0 ? id % GridSize : 0;
-  return {(column - half) * pitch, (half - row) * pitch};
+  return {(static_cast<float>(column) - half) * pitch, (half - static_cast<float>(row)) * pitch};
 }
 
 void GridScript::Mark(const PawnEntity& pawn) {
@@ -323,11 +327,13 @@ void GridScript::ClearCell(int id) {
 }
 
 void GridScript::ShowWinLine(const std::vector<int>& path) {
-  for (size_t k = 0; k < path.size(); ++k)
-    if (auto* cell = CellAt(path[k]))
+  for (size_t k = 0; k < path.size(); ++k) {
+    if (auto* cell = CellAt(path[k])) {
       engine::tween::Scale(cell->node(), 1.15f, 0.2f)
           .SetDelay(0.2f * static_cast<float>(k))
           .SetEase(engine::Ease::OutBack);
+    }
+  }
   if (path.size() < 2 || !WinLine) return;
   int a = path.front(), b = path[1], d = b - a;
   bool diagonal = d == GridSize + 1 || d == GridSize - 1;

@@ -120,7 +120,10 @@ class GridScript final : public engine::Component {
   bool LinesPending() const { return linesPending_; }
   // The centre of a cell relative to the board's centre.
   engine::Vec2 CellCentre(int id) const;
-  float BoardEdge() const { return GridSize * CellSize + (GridSize - 1) * Space; }
+  float BoardEdge() const {
+    auto n = static_cast<float>(GridSize);
+    return n * CellSize + (n - 1) * Space;
+  }
 
  protected:
   // A won game draws its line on this board.

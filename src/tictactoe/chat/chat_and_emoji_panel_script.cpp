@@ -21,13 +21,15 @@ void Show(const engine::Ref<engine::Node>& node, bool on) {
 void ChatAndEmojiPanelScript::OnStart() {
   auto manager = GameManager::Instance;
   engine::Ref<ChatAndEmojiPanelScript> self(this);
-  if (manager)
+  if (manager) {
     phaseHandler_ = manager->OnGamePhase.Add([self] {
       if (self) self->OnGamePhase();
     });
-  if (!Data)
+  }
+  if (!Data) {
     if (auto* assets = GetRuntime().Service<engine::Assets>())
       Data = foundation::DataPanelAsset::Load(*assets);
+  }
   if (Data) {
     for (size_t i = 0; i < Data->chatData.size() && chatButton && ChatParent; ++i) {
       int index = static_cast<int>(i);
@@ -72,9 +74,8 @@ void ChatAndEmojiPanelScript::HidePanel() {
 void ChatAndEmojiPanelScript::PickOpponent() {
   auto manager = GameManager::Instance;
   if (!manager || !manager->Game()) return;
-  std::string self = manager->Player ? manager->Player->Id : std::string();
   for (const auto& player : manager->Game()->Players)
-    if (player.Id != self) to = player.Id;
+    if (!manager->IsLocalPlayer(player.Id)) to = player.Id;
 }
 
 void ChatAndEmojiPanelScript::ChatButtonOnClickEvent(int index) {
@@ -161,9 +162,10 @@ void ChatAndEmojiPanelScript::OnUpdate() {
     if (CurrentFrame < count) ++CurrentFrame;
     if (CurrentFrame < count) {
       auto hud = HUDScript::Instance;
-      for (int index : {hud ? hud->PlayerLeft_Pos : 0, hud ? hud->PlayerRight_Pos : 1})
+      for (int index : {hud ? hud->PlayerLeft_Pos : 0, hud ? hud->PlayerRight_Pos : 1}) {
         if ((index == 0 || index == 1) && GiftRecievePlayers[static_cast<size_t>(index)])
           GiftRecievePlayers[static_cast<size_t>(index)]->sprite = frames[static_cast<size_t>(CurrentFrame)];
+      }
     }
   }
   if (CurrentFrame >= count && RepeatAnim <= 1) {
@@ -201,10 +203,11 @@ void ChatPanelSelecter::OnEnable() {
 }
 
 void ChatPanelSelecter::OnStart() {
-  if (auto manager = GameManager::Instance)
+  if (auto manager = GameManager::Instance) {
     phaseHandler_ = manager->OnGamePhase.Add([self = engine::Ref<ChatPanelSelecter>(this)] {
       if (self) self->OnGamePhase();
     });
+  }
 }
 
 void ChatPanelSelecter::OnDestroy() {
@@ -215,10 +218,10 @@ void ChatPanelSelecter::OnDestroy() {
 void ChatPanelSelecter::SetChatPanel() {
   auto manager = GameManager::Instance;
   bool playing = false;
-  if (manager && manager->Game() && manager->Player) {
+  if (manager && manager->Game() && manager->LocalPlayer()) {
     const auto& players = manager->Game()->Players;
     for (size_t i = 0; i < players.size() && i < 2; ++i)
-      if (players[i].Id == manager->Player->Id) playing = true;
+      if (manager->IsLocalPlayer(players[i].Id)) playing = true;
   }
   Show(player1, playing);
   Show(player2, false);

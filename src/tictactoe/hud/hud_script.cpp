@@ -185,7 +185,7 @@ std::string TurnStatusScript::Describe() {
   if (game->IsGameOverPhase()) return "Game over";
   if (game->IsBetweenGamesPhase()) return "Rematch coming up";
   if (!game->IsGamePhase() || game->CurrentTurn.empty()) return "";
-  if (manager->Player && game->CurrentTurn == manager->Player->Id) return "Your turn";
+  if (manager->IsLocalPlayer(game->CurrentTurn)) return "Your turn";
   const auto* player = game->GetPlayer(game->CurrentTurn);
   return player && !player->Name.empty() ? player->Name + "'s turn" : "Opponent's turn";
 }

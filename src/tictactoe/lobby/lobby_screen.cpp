@@ -120,8 +120,10 @@ void MatchMakingScreen(Node& root, UIPanelManagerScript& lobby) {
       Line(page, "Title", "", {0, 760}, {936, 112}, theme::size::Title, color::Text, FontFace::Display);
   panel.FindingOppText =
       Line(page, "FindingOppText", "", {0, 670}, {936, 56}, theme::size::Body, color::Muted);
+  // The code is read off the screen and typed: its letters keep their case (the display face has capitals
+  // only).
   panel.RoomName =
-      Line(page, "RoomName", "", {0, 590}, {936, 72}, theme::size::Heading, color::Gold, FontFace::Display);
+      Line(page, "RoomName", "", {0, 590}, {936, 72}, theme::size::Heading, color::Gold, FontFace::BodyBold);
   panel.RoomDescription = Line(page, "RoomDescription", "Share this room code with your friend", {0, 530},
                                {936, 48}, theme::size::Small, color::Muted);
   panel.RoomName->node().SetActive(false);
@@ -153,8 +155,10 @@ void MatchMakingScreen(Node& root, UIPanelManagerScript& lobby) {
   row.childForceExpandWidth = true;
   row.controlChildWidth = true;
   row.controlChildHeight = true;
-  theme::SecondaryButton(share, "CopyText", "Copy code")
-      .OnClick(panel, &kit::MatchMakingPanelScript::CopyText);
+  theme::SecondaryButton(share, "CopyText", "Copy code").OnClick(panel, [&panel] {
+    panel.CopyText();
+    theme::Toast(panel.node(), "Room code copied");
+  });
   Button& shareButton = theme::SecondaryButton(share, "ShareRoomCode", "Share code");
   shareButton.clickSound.clear();
   auto& copy = shareButton.node().Add<Copy>();

@@ -53,6 +53,7 @@ engine::Routine UIPanelManagerScript::Start() {
         manager->OnTurnTimerSet.Add(bind(&UIPanelManagerScript::OnTurnTimerSet)),
         manager->OnTurnTimerDecr.Add(bind(&UIPanelManagerScript::OnTurnTimerDecr)),
         manager->OnGameJoinFail.Add(bind(&UIPanelManagerScript::OnGameJoinFail)),
+        manager->OnPlayerLeave.Add(bind(&UIPanelManagerScript::OnOpponentLeft)),
     };
     connectionHandler_ = manager->OnConnectionState.Add([self](bool connected) {
       if (self) self->SetConnectionState(connected);
@@ -83,6 +84,7 @@ void UIPanelManagerScript::OnDestroy() {
   manager->OnTurnTimerSet.Remove(handlers_[14]);
   manager->OnTurnTimerDecr.Remove(handlers_[15]);
   manager->OnGameJoinFail.Remove(handlers_[16]);
+  manager->OnPlayerLeave.Remove(handlers_[17]);
   manager->OnConnectionState.Remove(connectionHandler_);
 }
 
@@ -97,20 +99,22 @@ void UIPanelManagerScript::OnSelectVariant(const rt::VariantData& variant) {
 
 void UIPanelManagerScript::OnSelectTheme(const std::string& theme) {
   RefreshThemePos(theme);
-  if (!InviteMatchMakingEnabled)
+  if (!InviteMatchMakingEnabled) {
     OnSelectMatchMakingType(MatchMakingType::Random);
-  else if (!RandomMatchMakingEnabled)
+  } else if (!RandomMatchMakingEnabled) {
     OnSelectMatchMakingType(MatchMakingType::Invite);
-  else
+  } else {
     Go(UIPanels::MatchMakingSelectionPanel);
+  }
 }
 
 void UIPanelManagerScript::OnSelectGameConfig(const rt::GameConfig& config) {
   GameConfigChoice = config;
-  if (MatchMakingChoice == MatchMakingType::Random)
+  if (MatchMakingChoice == MatchMakingType::Random) {
     OnSelectRandomMatchMaking();
-  else
+  } else {
     Go(UIPanels::InviteMatchMakingPanel);
+  }
 }
 
 void UIPanelManagerScript::OnSelectMatchMakingType(MatchMakingType type) {
@@ -120,7 +124,7 @@ void UIPanelManagerScript::OnSelectMatchMakingType(MatchMakingType type) {
     if (FilterGameConfigByMatchMakingVariant(config)) configs.push_back(config);
   RefreshGameConfigs(configs);
   // A room reads as how it is played and on which board, not as its entry fee.
-  if (GameConfigSelectionPanelScript)
+  if (GameConfigSelectionPanelScript) {
     for (auto& item : GameConfigSelectionPanelScript->Items) {
       if (!item || !item->Title) continue;
       bool random = item->GameConfig.match_making_type == "random";
@@ -128,6 +132,7 @@ void UIPanelManagerScript::OnSelectMatchMakingType(MatchMakingType type) {
       item->Title->text = std::string(random ? "Play now" : "Friends' room") + " - " +
                           (VariantChoice.name.empty() ? VariantChoice.code : VariantChoice.name);
     }
+  }
   Go(UIPanels::GameConfigPanel);
 }
 
@@ -150,11 +155,13 @@ void UIPanelManagerScript::OnReceiveMatchMakingTicket(const rt::MatchMakingReply
   auto manager = GameManager::Instance;
   Go(UIPanels::MatchMakingPanel);
   if (MatchMakingPanelScript) {
-    if (manager && manager->Player) MatchMakingPanelScript->SetLeftPlayer(*manager->Player);
+    if (const auto* player = manager ? manager->LocalPlayer() : nullptr)
+      MatchMakingPanelScript->SetLeftPlayer(*player);
     MatchMakingPanelScript->ResetRightPlayer();
     MatchMakingPanelScript->SetTitle(MatchMakingStatus);
   }
-  if (HUDScript && manager && manager->Player) HUDScript->JoinLoggedInPlayer(*manager->Player);
+  if (const auto* player = manager ? manager->LocalPlayer() : nullptr; player && HUDScript)
+    HUDScript->JoinLoggedInPlayer(*player);
 }
 
 // --- Own steps
@@ -190,7 +197,7 @@ int UIPanelManagerScript::ResultStatus(const rt::PVPResult& result) const {
   if (result.Reason == "quit") return 2;
   if (result.Status == "tie") return 3;
   auto manager = GameManager::Instance;
-  bool won = manager && manager->Player && result.Winner.id == manager->Player->Id;
+  bool won = manager && manager->IsLocalPlayer(result.Winner.id);
   return won ? 0 : 1;
 }
 
@@ -211,14 +218,16 @@ void UIPanelManagerScript::OnReceiveGameCompleteConfig(const rt::GameCompleteCon
   }
   RefreshGameVariants(config.variants);
   // Each row is named after what it shows.
-  if (VariantSelectionPanelScript)
-    for (auto& item : VariantSelectionPanelScript->VariantItems)
+  if (VariantSelectionPanelScript) {
+    for (auto& item : VariantSelectionPanelScript->VariantItems) {
       if (item) {
         item->node().name = "Variant_" + item->Code;
         if (item->Image) theme::SetSprite(*item->Image, "TicTacToe/Variants/" + item->Code);
         if (auto* desc = item->node().Find("Desc"))
           if (auto* text = desc->Get<engine::ui::Text>()) text->text = item->Variant.desc;
       }
+    }
+  }
   Go(UIPanels::VariantsPanel);
 }
 
@@ -240,18 +249,19 @@ void UIPanelManagerScript::OnConnectGame(const rt::ConnectGameReply&) {
   manager->JoinGame(std::string());
   if (MatchMakingPanelScript) MatchMakingPanelScript->SetTitle(WaitingForOpponentStatus);
   // A player who joins by code never had a ticket: the matchmaking screen shows them too, with the room.
-  if (CurrentPanel == UIPanels::InviteMatchMakingPanel && MatchMakingPanelScript && manager->Player) {
+  const Orvane::Realtime::Player* player = manager->LocalPlayer();
+  if (CurrentPanel == UIPanels::InviteMatchMakingPanel && MatchMakingPanelScript && player) {
     Go(UIPanels::MatchMakingPanel);
-    MatchMakingPanelScript->SetLeftPlayer(*manager->Player);
+    MatchMakingPanelScript->SetLeftPlayer(*player);
     MatchMakingPanelScript->ResetRightPlayer();
     MatchMakingPanelScript->SetRoomName(GameId);
-    if (HUDScript) HUDScript->JoinLoggedInPlayer(*manager->Player);
+    if (HUDScript) HUDScript->JoinLoggedInPlayer(*player);
   }
 }
 
 void UIPanelManagerScript::OnPlayerJoin(const rt::Player& player, std::int16_t) {
   auto manager = GameManager::Instance;
-  if (!manager || !manager->Player || player.Id == manager->Player->Id || player.Id.empty()) return;
+  if (!manager || !manager->LocalPlayer() || manager->IsLocalPlayer(player.Id) || player.Id.empty()) return;
   if (MatchMakingPanelScript) MatchMakingPanelScript->SetRightPlayer(player);
   if (HUDScript) HUDScript->JoinOtherPlayer(player);
 }
@@ -276,6 +286,7 @@ void UIPanelManagerScript::OnPhaseTimerDecr(const rt::TimerDecrEventBody& body) 
 
 void UIPanelManagerScript::OnGamePhase() {
   HideBanner();
+  if (BetweenGamesOutcome) BetweenGamesOutcome->text.clear();
   if (BetweenGamesOverlay) BetweenGamesOverlay->SetActive(false);
   Go(UIPanels::GamePanel);
   if (auto manager = GameManager::Instance) manager->BuildBoardForGame(GridSize, ThemePos);
@@ -283,8 +294,15 @@ void UIPanelManagerScript::OnGamePhase() {
 
 void UIPanelManagerScript::OnResult(const rt::PVPResult& result) {
   StartRoutine(GameOverConfitte());
-  if (GameOverStatusPanel)
-    GameOverStatusPanel->SetStatus(static_cast<Orvane::UI::GameOverStatus>(ResultStatus(result)));
+  int status = ResultStatus(result);
+  if (GameOverStatusPanel) GameOverStatusPanel->SetStatus(static_cast<Orvane::UI::GameOverStatus>(status));
+  // The banner goes when the rematch counts down; its card keeps the result in view.
+  if (BetweenGamesOutcome) BetweenGamesOutcome->text = OutcomeText(status);
+}
+
+const char* UIPanelManagerScript::OutcomeText(int status) {
+  static constexpr const char* kOutcomes[] = {"You won", "You lost", "You won", "Draw"};
+  return status >= 0 && status < 4 ? kOutcomes[status] : "";
 }
 
 void UIPanelManagerScript::OnGameOver() { Go(UIPanels::GameOverPanel); }
@@ -309,14 +327,33 @@ void UIPanelManagerScript::OnTurnTimerClear(const std::string& id) {
 
 void UIPanelManagerScript::OnGameJoinFail(const rt::OnGameJoinFailedMessage& message) {
   auto manager = GameManager::Instance;
-  if (manager && manager->Client)
-    for (auto* channel : {&manager->Client->GameChannel, &manager->Client->GamePlayerChannel})
+  if (manager && manager->Client) {
+    for (auto* channel : {&manager->Client->GameChannel, &manager->Client->GamePlayerChannel}) {
       if (*channel) {
         (*channel)->Leave();
         channel->reset();
       }
+    }
+  }
   if (JoinErrorText)
     JoinErrorText->text = message.code == "room_full" ? "That room is full" : "No room with that code";
+}
+
+void UIPanelManagerScript::OnOpponentLeft(const std::string& id, std::int16_t) {
+  auto manager = GameManager::Instance;
+  if (!manager || manager->IsLocalPlayer(id)) return;
+  if (CurrentPanel != UIPanels::GamePanel && CurrentPanel != UIPanels::GameOverPanel &&
+      CurrentPanel != UIPanels::BetweenGamesPanel)
+    return;
+  Invoke(kSeriesOverDelay, [this] { ShowSeriesOver(); });
+}
+
+void UIPanelManagerScript::ShowSeriesOver() {
+  auto manager = GameManager::Instance;
+  if (!manager || !manager->Game() || manager->Game()->IsGamePhase()) return;
+  HideBanner();
+  if (BetweenGamesOverlay) BetweenGamesOverlay->SetActive(true);
+  if (BetweenGamesWidget) BetweenGamesWidget->CheckOpponentLeft();
 }
 
 engine::Routine UIPanelManagerScript::GameOverConfitte() {

@@ -17,6 +17,7 @@ class GameOverStatusPanel;
 
 namespace TicTacToe {
 
+class BetweenGames;
 class GamePanelScript;
 class GameLandingPanelScript;
 
@@ -24,6 +25,8 @@ class UIPanelManagerScript final : public Orvane::UI::UIPanelManager {
  public:
   using MatchMakingType = Orvane::Realtime::MatchMakingType;
   static constexpr float kLobbyConnectDelay = 0.1f;
+  // After the opponent left, the result banner has this long before the notice with the way home.
+  static constexpr float kSeriesOverDelay = 3;
 
   Orvane::Realtime::GameCompleteConfig GameCompleteConfig;
   bool InviteMatchMakingEnabled = false, RandomMatchMakingEnabled = false;
@@ -45,6 +48,10 @@ class UIPanelManagerScript final : public Orvane::UI::UIPanelManager {
   Ref<Orvane::UI::HUDScript> HUDScript;
   // Shown on the board while the rematch counts down.
   Ref<Node> BetweenGamesOverlay;
+  // The overlay's line with the last game's result.
+  Ref<engine::ui::Text> BetweenGamesOutcome;
+  // The overlay's widget, whose notice says the opponent left.
+  Ref<TicTacToe::BetweenGames> BetweenGamesWidget;
   // The invite panel's line for a room that can't be joined.
   Ref<engine::ui::Text> JoinErrorText;
 
@@ -64,6 +71,8 @@ class UIPanelManagerScript final : public Orvane::UI::UIPanelManager {
   bool FilterGameConfigByMatchMakingVariant(const Orvane::Realtime::GameConfig& config) const;
   // The banner's value for a result: win 0, loss 1, quit 2, draw 3.
   int ResultStatus(const Orvane::Realtime::PVPResult& result) const;
+  // The result in words, as the banner shows it.
+  static const char* OutcomeText(int status);
 
   void OnJoinLobby();
   void OnReceiveGameCompleteConfig(const Orvane::Realtime::GameCompleteConfig& config);
@@ -83,6 +92,9 @@ class UIPanelManagerScript final : public Orvane::UI::UIPanelManager {
   // A room that refused the join: its channels go (they would keep retrying and hold up the next code) and
   // the invite panel says why.
   void OnGameJoinFail(const Orvane::Realtime::OnGameJoinFailedMessage& message);
+  // The opponent left a game under way or between games: no rematch can come, so once the banner had its
+  // time the overlay says so and offers the way home.
+  void OnOpponentLeft(const std::string& id, std::int16_t seat);
 
   void Go(Orvane::UI::UIPanels panel);
 
@@ -94,7 +106,8 @@ class UIPanelManagerScript final : public Orvane::UI::UIPanelManager {
   engine::Routine Start();
   engine::Routine GameOverConfitte();
   void HideBanner();
-  std::array<int, 17> handlers_{};
+  void ShowSeriesOver();
+  std::array<int, 18> handlers_{};
   int connectionHandler_ = 0;
   bool subscribed_ = false;
 };

@@ -66,7 +66,7 @@ void GridCreator::Assign_GridDetails(int val) {
 float GridCreator::CellX(int i) const {
   auto flow = OlderBoardFlow::Instance;
   int n = flow ? flow->GridSize : GridSize;
-  return (static_cast<float>(i % n) - (n - 1) / 2.f) * (CellSize + Space);
+  return (static_cast<float>(i % n) - static_cast<float>(n - 1) / 2.f) * (CellSize + Space);
 }
 
 void GridCreator::CreateGrid() {
@@ -96,7 +96,7 @@ void GridCreator::CreateLines() {
   auto flow = OlderBoardFlow::Instance;
   int n = flow ? flow->GridSize : GridSize;
   if (n - 1 <= 0 || !Line || !LineHolder) return;
-  for (int pass = 0; pass < 2; ++pass)
+  for (int pass = 0; pass < 2; ++pass) {
     for (int i = 0; i <= n - 2; ++i) {
       float d = CellX(i) + CellSize / 2 + Space / 2;
       engine::Node& node = Line(*LineHolder);
@@ -109,6 +109,7 @@ void GridCreator::CreateLines() {
         AllLines.emplace_back(line);
       }
     }
+  }
 }
 
 void GridCreator::ResetGrid() {
@@ -244,22 +245,24 @@ void OlderBoardFlow::ResetGamePlay() {
     if (GamePanelTransform) element.node().SetParent(*GamePanelTransform);
     element.EnsureImages();
     element.node().SetSize({100, 100});
-    for (auto& image : element.Images)
+    for (auto& image : element.Images) {
       if (image) {
         image->fillAmount = 0;
         if (!ownPicture) image->node().SetSize({80, 80});
       }
+    }
   };
   for (auto& x : X_Elements)
     if (x) park(*x, false);
   for (auto& o : O_Elements)
     if (o) park(*o, true);
   if (auto controller = GamePlayManager::Instance) {
-    for (auto* marker : {&controller->Temp_X, &controller->Temp_O})
+    for (auto* marker : {&controller->Temp_X, &controller->Temp_O}) {
       if (*marker) {
         if (controller->Gamepanel) (*marker)->node().SetParent(*controller->Gamepanel);
         (*marker)->FilltoZero();
       }
+    }
     controller->Is_Marked_X = controller->Is_Marked_O = false;
   }
   if (WinLine) {
@@ -277,7 +280,7 @@ void OlderBoardFlow::ResetGamePlay() {
 
 void OlderBoardFlow::OnAddPlayerOneEntity(const PlayerOneEntity& entity) {
   if (auto controller = GamePlayManager::Instance) controller->OpponentPlayerLeft = false;
-  for (auto& x : X_Elements)
+  for (auto& x : X_Elements) {
     if (x && x->ID.empty()) {
       x->ID = entity.Id;
       x->Role = entity.Data.role;
@@ -285,11 +288,12 @@ void OlderBoardFlow::OnAddPlayerOneEntity(const PlayerOneEntity& entity) {
       x->Type = entity.Type;
       return;
     }
+  }
 }
 
 void OlderBoardFlow::OnAddPlayerTwoEntity(const PlayerTwoEntity& entity) {
   if (auto controller = GamePlayManager::Instance) controller->OpponentPlayerLeft = false;
-  for (auto& o : O_Elements)
+  for (auto& o : O_Elements) {
     if (o && o->ID.empty()) {
       o->ID = entity.Id;
       o->Role = entity.Data.role;
@@ -297,6 +301,7 @@ void OlderBoardFlow::OnAddPlayerTwoEntity(const PlayerTwoEntity& entity) {
       o->Type = entity.Type;
       return;
     }
+  }
 }
 
 CellScript* OlderBoardFlow::CellAt(int cell) const {
@@ -304,7 +309,7 @@ CellScript* OlderBoardFlow::CellAt(int cell) const {
                                                                : nullptr;
 }
 
-void OlderBoardFlow::Place(ElementData& element, CellScript& cell, bool cross, bool resizeOwn) {
+void OlderBoardFlow::Place(ElementData& element, CellScript& cell, bool resizeOwn) {
   element.node().SetParent(cell.node());
   element.node().anchoredPosition = {};
   element.node().localScale = engine::Vec3::One();
@@ -312,69 +317,55 @@ void OlderBoardFlow::Place(ElementData& element, CellScript& cell, bool cross, b
   if (resizeOwn) Square(element.node(), CellSize - 20);
   for (auto& image : element.Images)
     if (image) Square(image->node(), CellSize - 40);
-  (void)cross;
 }
 
 void OlderBoardFlow::OnSetPlayerOneEntity(const PlayerOneEntity& entity) {
-  CellScript* cell = CellAt(entity.Data.cell);
-  if (!cell) return;
-  CurrentCell = entity.Data.cell;
-  CurrentRole = entity.Data.role;
-  CurrentID = entity.Id;
-  cell->IsOccupied = true;
-  auto controller = GamePlayManager::Instance;
-  for (auto& x : X_Elements) {
-    if (!x || x->ID != CurrentID) continue;
-    PlayEffect(*this, "Draw");
-    bool marked = controller && controller->Is_Marked_X;
-    if (marked) Invoke(0.7f, [this] { UnChild_X(); });
-    Place(*x, *cell, true, true);
-    if (marked)
-      Invoke(0.68f, [ref = engine::Ref<ElementData>(x)] {
-        if (ref) ref->FilltoOne();
-      });
-    else
-      x->PlayAnimation();
-    if (controller) controller->Is_Marked_X = false;
-  }
+  SetEntity(entity.Id, entity.Data.role, entity.Data.cell, true);
 }
 
 void OlderBoardFlow::OnSetPlayerTwoEntity(const PlayerTwoEntity& entity) {
-  CellScript* cell = CellAt(entity.Data.cell);
+  SetEntity(entity.Id, entity.Data.role, entity.Data.cell, false);
+}
+
+void OlderBoardFlow::SetEntity(const std::string& id, const std::string& role, int cellNumber, bool cross) {
+  CellScript* cell = CellAt(cellNumber);
   if (!cell) return;
-  CurrentCell = entity.Data.cell;
-  CurrentRole = entity.Data.role;
-  CurrentID = entity.Id;
+  CurrentCell = cellNumber;
+  CurrentRole = role;
+  CurrentID = id;
   cell->IsOccupied = true;
   auto controller = GamePlayManager::Instance;
-  for (auto& o : O_Elements) {
-    if (!o || o->ID != CurrentID) continue;
+  // The local marker that stood for this piece goes back after its strokes: 0.7 s for an X, 0.5 s for an O;
+  // the piece is drawn in just before.
+  const float unchild = cross ? 0.7f : 0.5f;
+  for (auto& element : cross ? X_Elements : O_Elements) {
+    if (!element || element->ID != CurrentID) continue;
     PlayEffect(*this, "Draw");
-    bool marked = controller && controller->Is_Marked_O;
-    if (marked) Invoke(0.5f, [this] { UnChild_O(); });
-    Place(*o, *cell, false, false);
-    if (marked)
-      Invoke(0.48f, [ref = engine::Ref<ElementData>(o)] {
+    bool marked = controller && (cross ? controller->Is_Marked_X : controller->Is_Marked_O);
+    if (marked) Invoke(unchild, [this, cross] { UnChild(cross); });
+    Place(*element, *cell, cross);
+    if (marked) {
+      Invoke(unchild - 0.02f, [ref = engine::Ref<ElementData>(element)] {
         if (ref) ref->FilltoOne();
       });
-    else
-      o->PlayAnimation();
-    if (controller) controller->Is_Marked_O = false;
+    } else {
+      element->PlayAnimation();
+    }
+    if (controller) (cross ? controller->Is_Marked_X : controller->Is_Marked_O) = false;
   }
 }
 
-void OlderBoardFlow::UnChild_X() {
-  auto controller = GamePlayManager::Instance;
-  if (!controller || !controller->Temp_X) return;
-  if (controller->Gamepanel) controller->Temp_X->node().SetParent(*controller->Gamepanel);
-  controller->Temp_X->FilltoZero();
-}
+void OlderBoardFlow::UnChild_X() { UnChild(true); }
 
-void OlderBoardFlow::UnChild_O() {
+void OlderBoardFlow::UnChild_O() { UnChild(false); }
+
+void OlderBoardFlow::UnChild(bool cross) {
   auto controller = GamePlayManager::Instance;
-  if (!controller || !controller->Temp_O) return;
-  if (controller->Gamepanel) controller->Temp_O->node().SetParent(*controller->Gamepanel);
-  controller->Temp_O->FilltoZero();
+  if (!controller) return;
+  auto& marker = cross ? controller->Temp_X : controller->Temp_O;
+  if (!marker) return;
+  if (controller->Gamepanel) marker->node().SetParent(*controller->Gamepanel);
+  marker->FilltoZero();
 }
 
 void OlderBoardFlow::OnRestoreP1Data(const PlayerOneEntity& entity) {
@@ -395,11 +386,12 @@ engine::Routine OlderBoardFlow::RestoreData(std::string id, std::string role, in
   if (!target || target->IsOccupied) co_return;
   target->IsOccupied = true;
   (cross ? X_val : O_val) += 1;
-  for (auto& element : cross ? X_Elements : O_Elements)
+  for (auto& element : cross ? X_Elements : O_Elements) {
     if (element && element->ID == id && !element->Animating()) {
-      Place(*element, *target, cross, cross);
+      Place(*element, *target, cross);
       element->PlayAnimation();
     }
+  }
 }
 
 void OlderBoardFlow::CreateGrid() {
@@ -429,7 +421,8 @@ void OlderBoardFlow::OnReceiveGameWinMessage(const TicTacToeEvent& msg) {
 
 engine::Routine OlderBoardFlow::ScaleWinTile(int winTilesCount) {
   std::vector<int> tiles(WinLineValues.begin(),
-                         WinLineValues.begin() + std::min<size_t>(winTilesCount, WinLineValues.size()));
+                         WinLineValues.begin() + static_cast<std::ptrdiff_t>(
+                                                     std::min<size_t>(winTilesCount, WinLineValues.size())));
   for (int number : tiles) {
     time = 0;
     while (time < AnimationTime) {
@@ -453,8 +446,9 @@ engine::Routine OlderBoardFlow::DrawWinLine(TicTacToeEvent msg, float delay) {
   if (msg.path.size() < 2) co_return;
   int a = msg.path[0], b = msg.path[1], d = b - a, n = static_cast<int>(msg.path.size());
   auto creator = GridCreator::Instance;
-  float pitch = CellSize + Space, half = (GridSize - 1) / 2.f;
-  engine::Vec2 p0{(a % GridSize - half) * pitch, (half - a / GridSize) * pitch};
+  float pitch = CellSize + Space, half = static_cast<float>(GridSize - 1) / 2.f;
+  int row = a / GridSize, column = a % GridSize;
+  engine::Vec2 p0{(static_cast<float>(column) - half) * pitch, (half - static_cast<float>(row)) * pitch};
   float C = CellSize, rotation = 0, step = C;
   if (d == 1) {
     pos = {p0.x - C / 2, p0.y};
@@ -479,7 +473,8 @@ engine::Routine OlderBoardFlow::DrawWinLine(TicTacToeEvent msg, float delay) {
   (void)creator;
   if (!WinLine) co_return;
   // From the outer edge of the first winning cell to the outer edge of the last.
-  float run = n * step + (n - 1) * Space * (step > C ? std::numbers::sqrt2_v<float> : 1);
+  auto count = static_cast<float>(n);
+  float run = count * step + (count - 1) * Space * (step > C ? std::numbers::sqrt2_v<float> : 1);
   engine::Node& line = WinLine->node();
   line.anchoredPosition = pos;
   line.localEuler = {0, 0, rotation};
@@ -495,7 +490,9 @@ void WinLinePresentation::OnStart() {
       !Objs[static_cast<size_t>(PlaceID)])
     return;
   engine::Node& target = *Objs[static_cast<size_t>(PlaceID)];
-  WinLine->node().anchoredPosition = {target.anchoredPosition.x, target.anchoredPosition.y + CellSize / 2};
+  int halfCell = CellSize / 2;  // halved as a whole number
+  WinLine->node().anchoredPosition = {target.anchoredPosition.x,
+                                      target.anchoredPosition.y + static_cast<float>(halfCell)};
   WinLine->node().SetSize({WinLine->node().Size().x, static_cast<float>(Length * CellSize + 100)});
 }
 

@@ -117,7 +117,11 @@ class OlderBoardFlow final : public engine::Component {
   engine::Routine RestoreData(std::string id, std::string role, int cell, bool cross, float delay);
   engine::Routine ScaleWinTile(int winTilesCount);
   engine::Routine DrawWinLine(TicTacToeEvent msg, float delay);
-  void Place(ElementData& element, CellScript& cell, bool cross, bool resizeOwn);
+  // Puts a piece into a cell at the board's size; its own rectangle too when asked.
+  void Place(ElementData& element, CellScript& cell, bool resizeOwn);
+  // A set-entity event for an X piece (`cross`) or an O piece.
+  void SetEntity(const std::string& id, const std::string& role, int cellNumber, bool cross);
+  void UnChild(bool cross);
   CellScript* CellAt(int cell) const;
   std::vector<int> handlers_;
   bool attached_ = false;

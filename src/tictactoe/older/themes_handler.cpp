@@ -67,9 +67,10 @@ void ThemesHandler::SelectTheme(int ID) {
       popup->AdReedemCode = popup->purchaseCode = ItemCode(ID);
       popup->Show();
       auto& button = Btn_Variants.at(static_cast<size_t>(ID));
-      if (popup->ThemeImage && button && button->ChildCount() > 0)
+      if (popup->ThemeImage && button && button->ChildCount() > 0) {
         if (auto* picture = button->Child(0).Get<engine::ui::Image>())
           popup->ThemeImage->sprite = picture->sprite;
+      }
     }
     return;
   }
@@ -87,11 +88,12 @@ void ThemesHandler::SelectTheme(int ID) {
 void ThemesHandler::RewardVideoSucess() {
   if (auto cache = OrvaneIngameApiManager::Instance)
     cache->userInventoryList.List.emplace_back(1, 1, ItemCode(selectedTheme));
-  if (selectedTheme >= 0 && selectedTheme < static_cast<int>(Btn_Variants.size()))
+  if (selectedTheme >= 0 && selectedTheme < static_cast<int>(Btn_Variants.size())) {
     if (auto& button = Btn_Variants[static_cast<size_t>(selectedTheme)]) {
       if (button->ChildCount() > 3) button->Child(3).SetActive(false);
       if (auto* picture = button->Get<engine::ui::Image>()) picture->sprite = UnlockedImage;
     }
+  }
   engine::log::Error("rewardsucessfinal....");
 }
 

@@ -67,10 +67,11 @@ void UIManagerScript::LogEvent(int parameter, const std::string& value) {
   if (auto* attribution = services::Attribution::Current())
     attribution->TrackEvent("Pitchfall", {{name, value}});
   if (auto analytics = foundation::FirebaseController::Instance) {
-    if (parameter < 0)
+    if (parameter < 0) {
       analytics->LogFirebaseEvent("Pitchfall", name, value);
-    else
+    } else {
       analytics->LogFirebaseEvent(foundation::FirebaseController::Games::Pitchfall, type, value);
+    }
   }
 }
 
@@ -320,6 +321,7 @@ void UIManagerScript::SStop() {
   subscribed_ = false;
   // Removed in the order they were added.
   std::vector<int> ids;
+  ids.reserve(handlers_.size());
   for (auto& [index, id] : handlers_) ids.push_back(id);
   handlers_.clear();
   auto off = [&](auto& event, size_t k) {
@@ -374,10 +376,11 @@ void UIManagerScript::OnJoinGame() {
   auto manager = GameManager::Instance;
   auto* game = manager ? manager->Game() : nullptr;
   if (!game) return;
-  if (game->IsIdlePhase() || game->IsReadyPhase())
+  if (game->IsIdlePhase() || game->IsReadyPhase()) {
     Go(UIPanels::GameLandingPanel);
-  else if (game->IsGamePhase())
+  } else if (game->IsGamePhase()) {
     Go(UIPanels::GamePanel);
+  }
 }
 
 void UIManagerScript::OnPlayerJoin(const Orvane::Realtime::Player&, std::int16_t) {
@@ -437,14 +440,16 @@ engine::Routine UIManagerScript::GameOverConfitte() {
 void UIManagerScript::Results(const Orvane::Realtime::PVPResult& result) {
   StartRoutine(GameOverConfitte());
   auto manager = GameManager::Instance;
-  std::string self = manager && manager->Player ? manager->Player->Id : std::string();
+  const auto* player = manager ? manager->LocalPlayer() : nullptr;
+  std::string self = player ? player->Id : std::string();
   std::string outcome;
-  if (result.Reason == "quit")
+  if (result.Reason == "quit") {
     outcome = "-" + result.Reason;
-  else if (result.Status == "tie")
+  } else if (result.Status == "tie") {
     outcome = "-Tie";
-  else
+  } else {
     outcome = result.Winner.id == self ? "-Win" : "-Loose";
+  }
   Show(gameOverStatus, true);
   LogEvent(static_cast<int>(Param::GameOver), SelectedVariant + outcome);
 }

@@ -44,6 +44,9 @@ void BetweenGames::OnStart() {
   decrHandler_ = manager->OnPhaseTimerDecr.Add([self](const Orvane::Realtime::TimerDecrEventBody& body) {
     if (self) self->OnPhaseTimerDecr(body);
   });
+  setHandler_ = manager->OnPhaseTimerSet.Add([self](const Orvane::Realtime::TimerSetEventBody& body) {
+    if (self) self->OnPhaseTimerSet(body);
+  });
   leaveHandler_ = manager->OnPlayerLeave.Add([self](const std::string& id, std::int16_t seat) {
     if (self) self->OnPlayerLeave(id, seat);
   });
@@ -59,6 +62,7 @@ void BetweenGames::OnStart() {
 void BetweenGames::OnDestroy() {
   if (auto manager = GameManager::Instance) {
     manager->OnPhaseTimerDecr.Remove(decrHandler_);
+    manager->OnPhaseTimerSet.Remove(setHandler_);
     manager->OnPlayerLeave.Remove(leaveHandler_);
     manager->OnGamePhase.Remove(phaseHandler_);
     manager->OnIdlePhase.Remove(idleHandler_);
@@ -67,9 +71,17 @@ void BetweenGames::OnDestroy() {
 
 void BetweenGames::OnPhaseTimerDecr(const Orvane::Realtime::TimerDecrEventBody& body) {
   if (!Model()) return;
-  SetText(timerText, std::to_string(body.Timer));
-  if (TimerFillImage) TimerFillImage->fillAmount = body.Timer / kPhaseRingSeconds;
+  ShowTime(body.Timer);
   CheckOpponentLeft();
+}
+
+void BetweenGames::OnPhaseTimerSet(const Orvane::Realtime::TimerSetEventBody& body) {
+  if (Model()) ShowTime(body.Timer);
+}
+
+void BetweenGames::ShowTime(int seconds) {
+  SetText(timerText, std::to_string(seconds));
+  if (TimerFillImage) TimerFillImage->fillAmount = static_cast<float>(seconds) / kPhaseRingSeconds;
 }
 
 void BetweenGames::OnPlayerLeave(const std::string&, std::int16_t) {
@@ -126,7 +138,7 @@ void GameJoiningStatus::OnSetPhaseTimer(const Orvane::Realtime::TimerSetEventBod
 void GameJoiningStatus::OnDecrPhaseTimer(const Orvane::Realtime::TimerDecrEventBody& body) {
   if (!Model()) return;
   SetText(TimerText, std::to_string(body.Timer));
-  if (TimerImage) TimerImage->fillAmount = body.Timer / kPhaseRingSeconds;
+  if (TimerImage) TimerImage->fillAmount = static_cast<float>(body.Timer) / kPhaseRingSeconds;
 }
 
 // --- GameLandingPanelScript
@@ -264,7 +276,7 @@ void GameLandingPanelScript::DecrPhaseTimer(const std::string&, std::int16_t tim
   Show(TimerImageParent, true);
   PlayEffect(*this, "Tick_02");
   SetText(TimerText, std::to_string(timer));
-  if (TimerImage) TimerImage->fillAmount = timer / kPhaseRingSeconds;
+  if (TimerImage) TimerImage->fillAmount = static_cast<float>(timer) / kPhaseRingSeconds;
 }
 
 void GameLandingPanelScript::CoinsAnim() {
@@ -325,11 +337,12 @@ void Copy::OnCreate() {
   if (myImage) myImage->raycastTarget = false;
   if (!myChildImage && node().ChildCount() > 0) myChildImage = &node().Child(0);
   Show(myChildImage, false);
-  if (auto manager = GameManager::Instance)
+  if (auto manager = GameManager::Instance) {
     matchHandler_ = manager->OnMatchMakingReceive.Add(
         [self = engine::Ref<Copy>(this)](const Orvane::Realtime::MatchMakingReply& reply) {
           if (self) self->OnMatchMaking(reply);
         });
+  }
 }
 
 void Copy::OnDestroy() {

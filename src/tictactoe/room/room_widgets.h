@@ -26,6 +26,8 @@ class BetweenGames final : public engine::Component {
   engine::Ref<engine::ui::Text> RoomCodeText;
 
   void OnPhaseTimerDecr(const Orvane::Realtime::TimerDecrEventBody& body);
+  // A countdown shows its first value as soon as it is set, not a second later.
+  void OnPhaseTimerSet(const Orvane::Realtime::TimerSetEventBody& body);
   void OnPlayerLeave(const std::string& id, std::int16_t seat);
   void CheckOpponentLeft();
   // A new game clears the notice.
@@ -36,7 +38,8 @@ class BetweenGames final : public engine::Component {
   void OnDestroy() override;
 
  private:
-  int decrHandler_ = 0, leaveHandler_ = 0, phaseHandler_ = 0, idleHandler_ = 0;
+  void ShowTime(int seconds);
+  int decrHandler_ = 0, setHandler_ = 0, leaveHandler_ = 0, phaseHandler_ = 0, idleHandler_ = 0;
 };
 
 class GameJoiningStatus final : public engine::Component {

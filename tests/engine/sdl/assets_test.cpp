@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <memory>
 
 #include "engine/render/headless_renderer.h"
 
@@ -128,6 +129,18 @@ TEST_F(AssetsTest, ReleasesOnlySpritesNobodyHolds) {
   EXPECT_EQ(assets.ReleaseUnused(), 0);
   ball.reset();
   EXPECT_EQ(assets.ReleaseUnused(), 1);
+}
+
+// Art kept past its renderer (a cache that outlives a restart of the window) is never drawn by the dead one.
+TEST_F(AssetsTest, ArtThatOutlivesItsRendererIsNotMadeByIt) {
+  SpritePtr kept;
+  {
+    auto renderer = std::make_unique<HeadlessRenderer>(0.5f);
+    Assets assets(DataRoot(), renderer.get());
+    kept = assets.LoadSprite("Sprites/Quadrants");
+    ASSERT_TRUE(kept);
+  }
+  EXPECT_EQ(kept->texture->Ready(), nullptr);
 }
 
 TEST_F(AssetsTest, RasterisesSvgAtDisplayScaleAndRescalesInPlace) {

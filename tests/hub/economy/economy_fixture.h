@@ -137,6 +137,12 @@ struct EconomyFixture : UiFixture {
     return true;
   }
   std::string TextOf(std::string_view name) { return Get<engine::ui::Text>(name).text; }
+  // The message of the toast showing now, or empty.
+  std::string ToastText() {
+    engine::Node* toast = runtime.Scenes().Persistent().Root().Find("Toast");
+    engine::Node* message = toast && !toast->Destroying() ? toast->Find("Message") : nullptr;
+    return message ? message->Get<engine::ui::Text>()->text : std::string();
+  }
   bool Shown(std::string_view name) {
     engine::Node* n = Find(name);
     return n && n->ActiveInHierarchy();

@@ -161,6 +161,7 @@ TEST_F(MarketTest, AFailedMarketRequestHidesTheFetchingNoteAndTheNextOpeningTrie
   ASSERT_TRUE(FramesUntil([this] { return !market->taskAlreadyRunning; }));
   EXPECT_FALSE(market->FetchingMarketPopup->ActiveSelf());
   EXPECT_TRUE(market->NoMarketPopup->ActiveSelf());
+  EXPECT_EQ(ToastText(), "No Internet Connection") << "an empty market and a failed one look alike";
   platform.On("GET /market",
               R"([{"seller":"tz1x","price":5,"id":"l9","type":"bat","code":"flick","level":3}])");
   economy->Close();
@@ -278,6 +279,7 @@ TEST_F(MarketTest, AFailedHistoryRequestShowsNoTradesAndTheNextOpeningTriesAgain
   ASSERT_TRUE(FramesUntil([this] { return !History().taskAlreadyRunning; }));
   EXPECT_FALSE(History().fetchingPopup->ActiveSelf());
   EXPECT_TRUE(History().NoTransactionsPopup->ActiveSelf());
+  EXPECT_EQ(ToastText(), "No Internet Connection");
   EXPECT_EQ(platform.Sent("GET /users/me/tradable_inventory_item_purchases").size(), 2u);
 }
 

@@ -94,6 +94,23 @@ FakePlatform::Account* FakePlatform::Bearer(const HttpRequest& r) {
 
 HttpResponse FakePlatform::Handle(const HttpRequest& r) {
   if (down) throw TransportError(TransportError::Kind::Connect, "connection refused");
+  std::string path = Path(r);
+  std::string kind;
+  for (const auto& [route, k] : faults)
+    if (route == path || (route.ends_with('*') && path.starts_with(route.substr(0, route.size() - 1))))
+      kind = k;
+  if (kind == "timeout") throw TransportError(TransportError::Kind::Timeout, "timed out");
+  HttpResponse reply = Answer(r);
+  if (kind == "html")
+    return Json(200, "<!DOCTYPE html><html><body><h1>Sign in to the network</h1></body></html>");
+  if (kind == "gateway") return Json(502, "<html><body><h1>502 Bad Gateway</h1></body></html>");
+  if (kind == "empty") return Json(200, "");
+  if (kind == "truncated") return Json(200, reply.body.substr(0, reply.body.size() / 2));
+  if (kind == "wrongtype") return Json(200, !reply.body.empty() && reply.body.front() == '{' ? "[]" : "{}");
+  return reply;
+}
+
+HttpResponse FakePlatform::Answer(const HttpRequest& r) {
   using namespace Orvane::Realtime;
   std::string path = Path(r);
   if (path == "/auth/email/signup") {
@@ -126,6 +143,8 @@ HttpResponse FakePlatform::Handle(const HttpRequest& r) {
         return Json(200, fmt::format(R"({{"token":"{}"}})", TokenFor(*a, tokenSeconds)));
     return Json(200, R"({"status":"error","code":"invalid_token"})");
   }
+  // The card market of the game web service, open to all.
+  if (path == "/market") return Json(200, "[]");
   Account* a = refuseTokens ? nullptr : Bearer(r);
   if (!a) return Error(401, "unauthorized");
   if (path == "/auth/token/refresh")
@@ -145,6 +164,7 @@ HttpResponse FakePlatform::Handle(const HttpRequest& r) {
     return Json(200, list + "]");
   }
   if (path == "/users/me/inventory_items") return Json(200, "[]");
+  if (path == "/friends" && r.method == "GET") return Json(200, "[]");
   if (path == "/properties/user")
     return Json(200, fmt::format(R"({{"e_total":{{"tier":"{}","value":{}}},"g_total":{},"gh_last":[1,0,1]}})",
                                  a->tier, a->level, a->games));

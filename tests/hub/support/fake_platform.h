@@ -30,6 +30,10 @@ class FakePlatform {
   bool refuseTokens = false;   // /users/me answers 401 whatever the token
   bool refuseRefresh = false;  // the access-token exchange answers without a token
   int tokenSeconds = 3600;     // lifetime of the access tokens handed out
+  // Routes (the path after /api/v1, or a prefix ending in "*") whose reply is replaced: "html" (a captive
+  // portal's page), "gateway" (a proxy's 502 page), "empty", "truncated" (the reply cut in half),
+  // "wrongtype" (JSON of the other kind) or "timeout" (no answer in time).
+  std::map<std::string, std::string> faults;
 
   Account& AddAccount(const std::string& email, const std::string& password, const std::string& name,
                       const std::string& avatar = "");
@@ -48,6 +52,7 @@ class FakePlatform {
 
  private:
   engine::net::HttpResponse Handle(const engine::net::HttpRequest& request);
+  engine::net::HttpResponse Answer(const engine::net::HttpRequest& request);
   Account* Bearer(const engine::net::HttpRequest& request);
   std::vector<std::unique_ptr<Account>> accounts_;
   std::map<std::string, std::string> tokens_;  // access token -> handle

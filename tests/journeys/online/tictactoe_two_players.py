@@ -27,7 +27,8 @@ def free_port():
 port = free_port()
 server = subprocess.Popen([SERVER, "--port", str(port), "--data-dir", os.path.join(work, "server"), "--speed", "1",
                            "--seed", "7"], stdout=open(os.path.join(work, "server.log"), "w"), stderr=subprocess.STDOUT)
-for _ in range(100):
+# A sanitized server on a busy machine may take a while to start: wait for it, up to half a minute.
+for _ in range(300):
     if subprocess.run([SERVER, "--probe", "--port", str(port)], capture_output=True).returncode == 0:
         break
     time.sleep(0.1)
@@ -165,9 +166,18 @@ try:
     before = cells_shown(ann)
     ann.run("relaunch", 'wait "Ann Ash" 30')
     friends_room(ann, "3in5", "Scroll")
-    ann.run("type GameCodeInput " + code, "tap SelectJoinGame", 'wait "turn" 30', "sleep 1")
+    ann.run("type GameCodeInput " + code, "tap SelectJoinGame", 'wait "turn" 30')
+
+    def came_back(board):
+        return len(board) == 9 and all(b == "." or a == b for a, b in zip(board, before))
+
+    # The room's state follows the turn text; it is waited for, not slept for.
+    deadline = time.monotonic() + 30
     after = cells_shown(ann)
-    if len(after) != 9 or any(b != "." and a != b for a, b in zip(after, before)):
+    while not came_back(after) and time.monotonic() < deadline:
+        ann.run("sleep 0.1")
+        after = cells_shown(ann)
+    if not came_back(after):
         fail("the board did not come back: before %s, after %s" % (before, after))
     ann.run('tapuntil Cell "Game over" 90')
     bob.run('tapuntil Cell "Game over" 30')

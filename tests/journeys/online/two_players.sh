@@ -15,7 +15,8 @@ cp "$here/two_players.content"/* "$work/content/"
 "$server" --port "$port" --data-dir "$work/server" --speed 4 --seed 7 --content-dir "$work/content" \
   >"$work/server.log" 2>&1 &
 server_pid=$!
-for _ in $(seq 1 100); do
+# A sanitized server on a busy machine may take a while to start: wait for it, up to half a minute.
+for _ in $(seq 1 300); do
   "$server" --probe --port "$port" >/dev/null 2>&1 && break
   sleep 0.1
 done

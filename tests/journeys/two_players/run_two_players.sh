@@ -14,7 +14,8 @@ trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
 "$server" --port "$port" --data-dir "$work/server" --speed 4 --seed 11 --no-bot >"$work/server.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 1 100); do
+# A sanitized server on a busy machine may take a while to start: wait for it, up to half a minute.
+for _ in $(seq 1 300); do
   "$server" --probe --port "$port" >/dev/null 2>&1 && break
   sleep 0.1
 done

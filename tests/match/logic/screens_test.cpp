@@ -3,6 +3,7 @@
 // lobby kit's panels, the tutorial, the innings break and the friend request of the result screen.
 #include <gtest/gtest.h>
 
+#include "engine/json/codec.h"
 #include "engine/net/fake_http_client.h"
 #include "foundation/events/game_events.h"
 #include "foundation/theme/theme.h"
@@ -21,6 +22,7 @@
 #include "match/tutorial/tutorial_ui_script.h"
 #include "platform/rest/orvane_api_manager.h"
 #include "platform/support/device_fixture.h"
+#include "services/analytics.h"
 #include "support/ui_fixture.h"
 
 namespace Tessaro::Pitchfall {
@@ -319,6 +321,34 @@ TEST_F(Screens, AFriendRequestIsConfirmedOnlyWhenSent) {
   Advance(3.5);
   EXPECT_FALSE(result.FriendRequestSentMessage->ActiveSelf());
   Orvane::Realtime::OrvaneApiClient::SetHttpClientFactory({});
+}
+
+// Records what the screens report to the attribution service.
+struct Attributions final : services::Attribution {
+  std::vector<std::string> events;
+  void TrackEvent(std::string_view name, const std::map<std::string, std::string>& values) override {
+    for (auto& [k, v] : values) events.push_back(std::string(name) + "|" + k + "|" + v);
+  }
+};
+
+TEST_F(Screens, BestCardsShowOnceAndAnAbsentListIsReported) {
+  Attributions attributions;
+  services::Attribution::Install(&attributions);
+  auto& lobby = Add<UIPanelManagerScript>("Lobby");
+  auto event = engine::json::FromJson<BestCardEventData>(R"({})");
+  lobby.OnRecieveBestCardsEvent(event.players);
+  EXPECT_FALSE(lobby.isDataSetUp);
+  ASSERT_EQ(attributions.events.size(), 1u);
+  EXPECT_EQ(attributions.events[0],
+            "ui_panel_manager_script|on_recieve_best_cards_event|on_recieve_best_cards_event");
+  // One entry names only one player: what it can show, and no second set-up.
+  event =
+      engine::json::FromJson<BestCardEventData>(R"({"players":[{"id":"bot","cards":[],"properties":{}}]})");
+  lobby.OnRecieveBestCardsEvent(event.players);
+  EXPECT_TRUE(lobby.isDataSetUp);
+  lobby.OnRecieveBestCardsEvent(std::vector<PlayerData>{});
+  EXPECT_EQ(attributions.events.size(), 1u);
+  services::Attribution::Install(nullptr);
 }
 
 }  // namespace

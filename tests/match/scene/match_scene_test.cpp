@@ -15,6 +15,7 @@
 #include "match/pitchfall_game_manager.h"
 #include "match/pitchfall_scene.h"
 #include "match/result/game_over_result_panel_script.h"
+#include "platform/phoenix/socket.h"
 #include "platform/realtime/server_settings.h"
 #include "platform/rest/orvane_api_manager.h"
 #include "platform/support/device_fixture.h"
@@ -186,6 +187,50 @@ TEST_F(MatchSceneTest, AWholeMatchAgainstTheComputerEndsOnTheServersResult) {
   ASSERT_TRUE(Until([&] { return CanTap("Play_Btn"); }, 10));
   Tap("Play_Btn");
   EXPECT_TRUE(Until([&] { return runtime.Scenes().Find(kSceneName) == nullptr; }, 10));
+}
+
+// The connection drops while a card turn is open, after a ball has been played: the disconnect panel shows,
+// the game reconnects and rejoins by itself and plays the match to its end, and no ball it had heard is lost
+// from its innings with the model the rejoin makes.
+TEST_F(MatchSceneTest, AMatchRejoinedAfterALostConnectionKeepsTheBallsItHeard) {
+  StartServer();
+  SignIn("cal");
+  Open();
+  ConfirmDeck();
+  ASSERT_TRUE(Until([&] { return manager->Game() && !manager->Game()->Players.empty(); }, 30));
+  // Back at once: no turn runs out and no ball is played while the player is away.
+  manager->Client->Socket->SetReconnectAfter([](int) { return Orvane::Phoenix::Milliseconds(50); });
+  enum class Stage { Playing, Cut, PanelShown, Rejoined } stage = Stage::Playing;
+  PlayMatch(-1, [&] {
+    auto* client = manager->Client.get();
+    auto* hand = Find("ItemsRoot");
+    bool turnOpen = hand && hand->ActiveInHierarchy();
+    if (stage == Stage::Playing && turnOpen && !manager->Game()->Innings1Results.empty()) {
+      client->Socket->WebSocket()->Client().Abort();
+      stage = Stage::Cut;
+    } else if (stage == Stage::Cut && Shows("DisconnectPanel")) {
+      stage = Stage::PanelShown;
+    } else if (stage == Stage::PanelShown && client->Socket->IsConnected() &&
+               client->GameChannel->IsJoined() && !Shows("DisconnectPanel")) {
+      stage = Stage::Rejoined;
+    }
+  });
+  ASSERT_EQ(stage, Stage::Rejoined) << "the cut came and went without the disconnect panel and a rejoin";
+
+  auto* game = manager->Game();
+  std::size_t heard = game->Innings1Results.size() + game->Innings2Results.size();
+  int bowled = 0, myRuns = 0;
+  for (const auto& [id, innings] : game->Innings) bowled += innings.ball;
+  const std::string me = manager->Player->Id;
+  for (const auto* list : {&game->Innings1Results, &game->Innings2Results})
+    for (const auto& ball : *list)
+      if (ball.Data.innings.batsman_id == me) myRuns += ball.Data.result.runs;
+  EXPECT_EQ(heard, static_cast<std::size_t>(bowled));
+  auto props = engine::json::FromJson<Tessaro::Pitchfall::UserProperties>(
+      server->Get("/api/v1/properties/user", account.token).body);
+  EXPECT_EQ(props.r_total, myRuns);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results.front().Reason, "game_over");
 }
 
 }  // namespace

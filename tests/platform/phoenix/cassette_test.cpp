@@ -67,6 +67,34 @@ TEST_F(PhoenixTest, ACassetteThatCannotBeWrittenDoesNotDisturbTheClose) {
   EXPECT_NE(Logged().find("could not write cassette"), std::string::npos);
 }
 
+TEST_F(PhoenixTest, ASocketDroppedWhileItsCloseIsUnderWayStillWritesItsCassette) {
+  // Dropped with its connection open: nothing was closed, nothing is written.
+  auto dropped =
+      std::make_unique<EventRecorderSocket>("ws://127.0.0.1:4000/socket", Options{}, Environment());
+  dropped->Connect();
+  Open();
+  auto droppedPath = dropped->CassettePath();
+  dropped.reset();
+  EXPECT_FALSE(std::filesystem::exists(droppedPath));
+
+  // A match that leaves asks for the close and is gone before the close completes.
+  unixMillis += 1000;
+  auto socket = std::make_unique<EventRecorderSocket>("ws://127.0.0.1:4000/socket", Options{}, Environment());
+  auto lobby = socket->GetChannel("lobby:ann");
+  lobby->Join();
+  socket->Connect();
+  Open();
+  socket->Disconnect();
+  auto path = socket->CassettePath();
+  socket.reset();
+  Pump();
+  auto text = engine::ReadWholeFile(path);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(Describe(GamePlayCassette::FromJson(*text).Events),
+            (std::vector<std::string>{"CHANNEL_ADD lobby:ann", "CHANNEL_JOIN lobby:ann",
+                                      R"(SOCKET_PUSH ["1","1","lobby:ann","phx_join",{}])", "SOCKET_OPEN "}));
+}
+
 class ReplayTest : public PhoenixTest {
  protected:
   std::string WriteCassette(const std::string& name, std::vector<CassetteEvent> events) {

@@ -220,5 +220,25 @@ TEST_F(LoopbackTest, LoginAndRefreshOverHttp) {
   EXPECT_EQ(seen[1].method, "GET");
 }
 
+// A server that takes the connection and never answers holds a REST call for the settings' connection
+// time-out, not longer: the blocked window comes back and the caller hears of the time-out.
+TEST_F(LoopbackTest, ARestServerThatNeverAnswersTimesOutAfterTheConnectionTimeOut) {
+  pf::test::SilentListener silent;
+  auto settings = std::make_shared<OrvaneServerSettings>(ShippedServerSettings());
+  settings->apiServerPort = std::to_string(silent.Port());
+  settings->connectionTimeout = 400;
+  Realtime::OrvaneApiClient client(settings);
+  auto start = std::chrono::steady_clock::now();
+  try {
+    client.GetUserProperties();
+    ADD_FAILURE() << "a silent server answered";
+  } catch (const engine::net::TransportError& e) {
+    EXPECT_EQ(e.GetKind(), engine::net::TransportError::Kind::Timeout) << e.what();
+  }
+  auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(350));
+  EXPECT_LT(waited, std::chrono::seconds(3));
+}
+
 }  // namespace
 }  // namespace Orvane::Phoenix

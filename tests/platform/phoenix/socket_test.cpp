@@ -280,10 +280,13 @@ TEST_F(PhoenixTest, BadFramesAndFailingHandlersDoNotStopLaterFrames) {
   pf::test::ExpectFailures(1);
   Server().Receive("[1,2]");
   Server().Receive(R"([null,null,"game:1","tick",{"boom":1}])");
+  // Cut short on the way: it still cuts into parts, but what it would hand on is half a payload.
+  Server().Receive(R"([null,null,"game:1","tick",{"e":[[1,"phases"]],"x":[2)");
   Server().Receive(R"([null,null,"game:1","tick",{}])");
   Run(0.02);
   EXPECT_EQ(delivered, 1);
-  EXPECT_NE(Logged().find("dropped a frame"), std::string::npos);
+  EXPECT_NE(Logged().find("dropped a frame that can't be cut"), std::string::npos);
+  EXPECT_NE(Logged().find("dropped a frame that is not JSON"), std::string::npos);
 }
 
 TEST_F(PhoenixTest, AddressCarriesTheParametersEscaped) {

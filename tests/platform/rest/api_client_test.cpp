@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/json/codec.h"
 #include "engine/json/record.h"
 #include "engine/net/fake_http_client.h"
 #include "engine/storage/files.h"
@@ -64,7 +65,8 @@ TEST_F(ApiClientTest, HeadersFollowTheStoredSession) {
 
 TEST_F(ApiClientTest, EndpointsSendTheirVerbPathAndBody) {
   http->SetHandler([](const engine::net::HttpRequest& r) {
-    bool list = r.url.ends_with("/friends") && r.method == "GET";
+    bool list = r.method == "GET" &&
+                (r.url.ends_with("/friends") || r.url.find("/members/filter/") != std::string::npos);
     return engine::net::HttpResponse{200, list ? "[]" : "{}", {}};
   });
   auto client = Client();
@@ -175,6 +177,47 @@ TEST_F(ApiClientTest, StatusAwareEndpointsAndStoredLists) {
     throw engine::net::TransportError(engine::net::TransportError::Kind::Connect, "refused");
   });
   EXPECT_THROW(client->GetFriendList(), engine::net::TransportError);
+}
+
+// A reply that is not the platform's fails like one that never came: the caller hears a transport failure,
+// nothing cached changes. The platform's own error objects stay answers, on lists too.
+TEST_F(ApiClientTest, RepliesThatAreNotThePlatformsFailLikeNoReply) {
+  auto client = Client();
+  SessionPreferences::SetCardsList(R"({"List":[]})");
+  struct Case {
+    const char* what;
+    int status;
+    const char* body;
+    std::function<void(OrvaneApiClient&)> call;
+  };
+  const auto properties = [](OrvaneApiClient& c) { c.GetUserProperties(); };
+  const auto items = [](OrvaneApiClient& c) { c.UserInventoriesItemList(); };
+  const auto user = [](OrvaneApiClient& c) { c.UserGet(); };
+  const auto purchase = [](OrvaneApiClient& c) { c.InternalPurchase("x"); };
+  const auto login = [](OrvaneApiClient& c) { c.LoginEmail({"a@b.c", "pw"}); };
+  for (const Case& c :
+       {Case{"a captive portal's page", 200, "<!DOCTYPE html><html></html>", properties},
+        Case{"an empty body", 200, "", login}, Case{"half a reply", 200, R"({"token":"abc","us)", login},
+        Case{"a list for an object", 200, "[]", properties},
+        Case{"an object for a list", 200, R"({"List":[]})", items},
+        Case{"a number for a list", 200, "7", items},
+        Case{"a proxy's 502 for the user", 502, "<html>Bad Gateway</html>", user},
+        Case{"a page for a purchase", 200, "<p>ok</p>", purchase},
+        Case{"a list for a purchase", 200, "[]", purchase}}) {
+    SCOPED_TRACE(c.what);
+    http->Respond(c.status, c.body);
+    EXPECT_THROW(c.call(*client), engine::net::TransportError);
+  }
+  EXPECT_EQ(SessionPreferences::CardsList(), R"({"List":[]})");
+
+  http->Respond(200, R"("ok")");
+  EXPECT_EQ(client->InternalPurchase("x"), R"("ok")");
+  http->Respond(401, R"({"status":"error","code":"unauthorized","msg":"no"})");
+  EXPECT_FALSE(client->UserGet()) << "the platform's refusal is still one";
+  http->Respond(401, R"({"status":"error","code":"unauthorized","msg":"no"})");
+  EXPECT_THROW(client->UserInventoriesItemList(), engine::json::JsonError) << "an error object on a list";
+  http->Respond(204, "");
+  EXPECT_NO_THROW(client->SendUserEvent("match_started")) << "an event reads nothing back";
 }
 
 TEST(ServerSettingsTest, EndpointsAndTheSettingsFile) {

@@ -165,8 +165,10 @@ TEST_F(FacadeTest, PurchasesAndCurrencyRefresh) {
   http->Respond(200, R"([{"code":"coin","value":5}])");
   http->Respond(200, R"([])");
   facade->InternalPurchase("l1", {});
+  // "ok" without its quotation marks is no JSON: the purchase ends as one that got no answer.
   http->Respond(200, "ok");
-  EXPECT_ANY_THROW(facade->InternalPurchase("l1", {}));
+  facade->InternalPurchase("l1", {});
+  EXPECT_EQ(recorder.failures.size(), 1u);
   http->Respond(200, R"({"status":"error","code":"insufficient_balance"})");
   facade->InternalPurchase("l1", {});
   http->Respond(200, R"({"status":"error","code":"other"})");
