@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/core/failure.h"
@@ -165,7 +167,13 @@ void SceneManager::Update() {
   }
   for (auto& p : pending_) keep.push_back(std::move(p));
   pending_ = std::move(keep);
+  const std::size_t before = scenes_.size();
   std::erase_if(scenes_, [](auto& s) { return !s->loaded_ && !s->HasRoot(); });
+#ifdef __GLIBC__
+  // An unloaded scene's nodes are freed by now. The allocator keeps such pages resident between the blocks
+  // still in use, so the process grew with every match played; hand them back.
+  if (scenes_.size() < before) malloc_trim(0);
+#endif
 }
 
 }  // namespace engine
