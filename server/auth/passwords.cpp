@@ -22,7 +22,7 @@ bool Derive(std::string_view password, std::string_view salt, uint64_t logN, uin
             std::string& out) {
   if (logN < 10 || logN > 20 || r == 0 || r > 32 || p == 0 || p > 16) return false;
   out.assign(kKeyLength, '\0');
-  uint64_t maxMem = 128 * r * (uint64_t{1} << logN) + (1 << 20) * 8;
+  uint64_t maxMem = uint64_t{128} * r * (uint64_t{1} << logN) + (uint64_t{1} << 20) * 8;
   return EVP_PBE_scrypt(password.data(), password.size(), reinterpret_cast<const unsigned char*>(salt.data()),
                         salt.size(), uint64_t{1} << logN, r, p, maxMem,
                         reinterpret_cast<unsigned char*>(out.data()), out.size()) == 1;

@@ -131,11 +131,12 @@ void FaultPlan::Apply(const HttpRequest& request, HttpResponse& reply) {
 }
 
 HttpResponse FaultyReply(const std::string& kind, const HttpResponse& good) {
-  if (kind == "html")
+  if (kind == "html") {
     return HttpResponse{200,
                         "<!DOCTYPE html><html><head><title>Sign in to the network</title></head>"
                         "<body><h1>Welcome</h1><p>Please accept the terms to continue.</p></body></html>",
                         "text/html"};
+  }
   if (kind == "empty") return HttpResponse{200, "", good.contentType};
   if (kind == "truncated")
     return HttpResponse{200, good.body.substr(0, good.body.size() / 2), good.contentType};

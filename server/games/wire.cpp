@@ -23,10 +23,11 @@ json::array EntityRow(std::string_view id, std::string_view parent, std::string_
                       json::object data) {
   json::array row;
   row.emplace_back(id);
-  if (parent.empty())
+  if (parent.empty()) {
     row.emplace_back(nullptr);
-  else
+  } else {
     row.emplace_back(parent);
+  }
   row.emplace_back(type);
   row.emplace_back(std::move(data));
   return row;

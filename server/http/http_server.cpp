@@ -27,7 +27,7 @@ constexpr auto kTuple = asio::as_tuple(asio::use_awaitable);
 
 namespace {
 
-constexpr size_t kMaxQueuedBytes = 8 * 1024 * 1024;
+constexpr size_t kMaxQueuedBytes = size_t{8} * 1024 * 1024;
 
 HttpRequest Convert(const http::request<http::string_body>& req) {
   HttpRequest r;

@@ -37,8 +37,8 @@ class RealtimeEndpoint {
 
 class HttpServer {
  public:
-  static constexpr size_t kBodyLimit = 64 * 1024;
-  static constexpr size_t kFrameLimit = 64 * 1024;
+  static constexpr size_t kBodyLimit = size_t{64} * 1024;
+  static constexpr size_t kFrameLimit = size_t{64} * 1024;
 
   HttpServer(boost::asio::io_context& io, const Router& router, RealtimeEndpoint& realtime);
   ~HttpServer();

@@ -21,7 +21,7 @@ bool ProbeServer(uint16_t port, std::chrono::milliseconds timeout) {
   std::function<void()> readMore = [&] {
     socket.async_read_some(asio::buffer(chunk), [&](boost::system::error_code ec, size_t n) {
       reply.append(chunk, n);
-      if (ec || reply.size() > 64 * 1024) {
+      if (ec || reply.size() > size_t{64} * 1024) {
         done = true;
         return;
       }

@@ -100,10 +100,11 @@ HttpResponse Router::Answer(const HttpRequest& request) const {
     for (size_t i = 0; i < segments.size() && ok; ++i) {
       const std::string& p = route.segments[i];
       if (p.size() > 2 && p.front() == '{' && p.back() == '}') {
-        if (segments[i].empty() || segments[i].size() > 128)
+        if (segments[i].empty() || segments[i].size() > 128) {
           ok = false;
-        else
+        } else {
           params[p.substr(1, p.size() - 2)] = segments[i];
+        }
       } else {
         ok = p == segments[i];
       }

@@ -140,10 +140,11 @@ void RealtimeHub::LeaveTopic(Conn& c, const std::string& topic) {
   c.joined.erase(topic);
   std::string userId = c.user.id;
   if (OtherConnectionOn(c.id, userId, topic)) return;
-  if (StartsWith(topic, "game:"))
+  if (StartsWith(topic, "game:")) {
     lobby_.LeftGameChannel(userId, topic.substr(5));
-  else if (StartsWith(topic, "lobby:"))
+  } else if (StartsWith(topic, "lobby:")) {
     lobby_.LobbyLeft(userId);
+  }
 }
 
 void RealtimeHub::Closed(uint64_t connection) {
@@ -155,10 +156,11 @@ void RealtimeHub::Closed(uint64_t connection) {
   spdlog::debug("realtime: {} disconnected", c.user.handle);
   for (const auto& [topic, ref] : c.joined) {
     if (OtherConnectionOn(0, c.user.id, topic)) continue;
-    if (StartsWith(topic, "game:"))
+    if (StartsWith(topic, "game:")) {
       lobby_.Disconnected(c.user.id, topic.substr(5));
-    else if (StartsWith(topic, "lobby:"))
+    } else if (StartsWith(topic, "lobby:")) {
       lobby_.LobbyLeft(c.user.id);
+    }
   }
 }
 

@@ -382,10 +382,11 @@ void Lobby::GameEvent(const UserRecord& user, const std::string& gameId, const s
   } else if (event != "stream") {
     refused = Refused{"unknown_event", "unknown event"};
   }
-  if (refused)
+  if (refused) {
     reply("error", json::Write(Error(refused->reason, refused->code)));
-  else
+  } else {
     reply("ok", "{}");
+  }
 }
 
 void Lobby::LeftGameChannel(const std::string& userId, const std::string& gameId) {

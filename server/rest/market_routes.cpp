@@ -69,7 +69,7 @@ void AddMarketRoutes(Router& router, RestContext& ctx) {
                auto attr = [&](const char* name, std::string value) {
                  json::object a;
                  a["name"] = name;
-                 a["value"] = std::move(value);
+                 a["value"] = value;
                  attributes.emplace_back(std::move(a));
                };
                attr("level", std::to_string(item->level));

@@ -18,8 +18,8 @@ struct RestContext {
   const ServerOptions& options;
 };
 
-constexpr int64_t kAccessTokenSeconds = 12 * 3600;
-constexpr int64_t kRefreshTokenSeconds = 30 * 24 * 3600;
+constexpr int64_t kAccessTokenSeconds = int64_t{12} * 3600;
+constexpr int64_t kRefreshTokenSeconds = int64_t{30} * 24 * 3600;
 
 using AuthedHandler = std::function<HttpResponse(const HttpRequest&, const PathParams&, const UserRecord&)>;
 

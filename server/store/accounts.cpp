@@ -91,10 +91,11 @@ std::optional<UserRecord> Accounts::ByIdOrHandle(const std::string& text) {
 std::string Accounts::FreeHandle(const std::string& base) {
   std::string stem;
   for (unsigned char c : base) {
-    if (std::isalnum(c))
+    if (std::isalnum(c)) {
       stem += static_cast<char>(std::tolower(c));
-    else if ((c == ' ' || c == '_' || c == '-' || c == '.') && !stem.empty() && stem.back() != '_')
+    } else if ((c == ' ' || c == '_' || c == '-' || c == '.') && !stem.empty() && stem.back() != '_') {
       stem += '_';
+    }
     if (stem.size() >= 14) break;
   }
   while (!stem.empty() && stem.back() == '_') stem.pop_back();

@@ -336,12 +336,13 @@ void Social::MemberAction(const std::string& userId, const std::string& groupId,
     setRole(kMember);
   } else if (action == "approve") {
     // The same word accepts a join request and makes a member an admin.
-    if (role == kJoin)
+    if (role == kJoin) {
       setRole(kMember);
-    else if (role == kMember)
+    } else if (role == kMember) {
       setRole(kAdmin);
-    else
+    } else {
       throw Refusal("nothing_to_approve", "Nothing to approve", 409);
+    }
   } else if (action == "reject") {
     if (role != kJoin) throw Refusal("no_request", "No join request", 409);
     ctx_.db.Run("DELETE FROM group_members WHERE group_id = ? AND user_id = ?", groupId, memberId);

@@ -10,7 +10,8 @@ journey=$2
 server=${3:-}
 work=$(mktemp -d)
 # The drive may have restarted the server: the pid file names the one running now.
-trap 'kill $(cat "$work/server.pid" 2>/dev/null) 2>/dev/null || true; kill -CONT $(cat "$work/server.pid" 2>/dev/null) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "$0")/stop_processes.sh"
+trap 'stop_processes $(cat "$work/server.pid" 2>/dev/null); rm -rf "$work"' EXIT
 args=(--data-dir "$work/player")
 if [ -n "$server" ]; then
   port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')

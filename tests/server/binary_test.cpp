@@ -43,6 +43,7 @@ Run Start(const std::vector<std::string>& args, const std::filesystem::path& dir
   std::vector<std::string> all{PF_SERVER_BINARY};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(all.size());
   for (auto& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
   EXPECT_EQ(posix_spawn(&r.pid, PF_SERVER_BINARY, &actions, nullptr, argv.data(), environ), 0);

@@ -50,6 +50,7 @@ int CricketGame::SeatOf(const std::string& playerId) const {
 
 std::vector<std::string> CricketGame::PlayerIds() const {
   std::vector<std::string> ids;
+  ids.reserve(seats_.size());
   for (const auto& s : seats_) ids.push_back(s.info.id);
   return ids;
 }
@@ -256,10 +257,11 @@ std::optional<Refused> CricketGame::ChoiceMade(int seat, const std::string& choi
     return Refused{"invalid_action", "Choose to bat or to bowl first"};
   StopCountdown(turnTimer_);
   tossChoice = choice;
-  if (choice == "bat_first")
+  if (choice == "bat_first") {
     match_.Start(tossWinner, tossLoser);
-  else
+  } else {
     match_.Start(tossLoser, tossWinner);
+  }
   stage_ = Stage::ChoiceShown;
   wire::Tick tick(Now());
   tick.Add("entities", "toss", "set", wire::EntityBody("d-toss", "toss", "", TossData()));

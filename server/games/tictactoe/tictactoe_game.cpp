@@ -28,6 +28,7 @@ int TicTacToeGame::SeatOf(const std::string& playerId) const {
 
 std::vector<std::string> TicTacToeGame::PlayerIds() const {
   std::vector<std::string> ids;
+  ids.reserve(seats_.size());
   for (const auto& s : seats_) ids.push_back(s.info.id);
   return ids;
 }

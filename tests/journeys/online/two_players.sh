@@ -8,7 +8,8 @@ drive=$1
 server=$2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-trap 'kill $server_pid 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "$0")/../stop_processes.sh"
+trap 'stop_processes $server_pid; rm -rf "$work"' EXIT
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
 cp -r "$(dirname "$server")/pitchfall-server-data" "$work/content"
 cp "$here/two_players.content"/* "$work/content/"

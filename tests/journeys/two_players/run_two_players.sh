@@ -10,7 +10,8 @@ journey_a=$(realpath "$3")
 journey_b=$(realpath "$4")
 work=$(mktemp -d)
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "$0")/../stop_processes.sh"
+trap 'stop_processes "${pids[@]}"; rm -rf "$work"' EXIT
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
 "$server" --port "$port" --data-dir "$work/server" --speed 4 --seed 11 --no-bot >"$work/server.log" 2>&1 &
 pids+=($!)
