@@ -439,8 +439,7 @@ bool Driver::Run(const Command& c, std::string& error) {
       "unknown command " + c.name +
       " (tap, tapwhen, tapuntil, absent, echo, type, back, key, wait, gone, sleep, texts, tree, shot, drag, "
       "scroll, resize, clock, server, fault, monkey, failures, relaunch, session, match, playmatch, "
-      "checkresult, "
-      "roomcode, leftmatch)";
+      "checkresult, roomcode, leftmatch, cut, cuts, record, replay, heartbeat, result)";
   return false;
 }
 
