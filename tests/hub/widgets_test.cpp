@@ -106,6 +106,7 @@ TEST_F(CarouselTest, SettledCardsStayPutWhateverTheFrameTime) {
   Build(1, 30);
   Advance(10);
   std::vector<engine::Vec2> settled;
+  settled.reserve(carousel->images.size());
   for (auto& card : carousel->images) settled.push_back(card->anchoredPosition);
   for (double step : {1.0 / 30, 1.0 / 60, 1.0 / 20, 1.0 / 60}) {
     runtime.Advance(step, step);

@@ -44,10 +44,12 @@ TEST(BallTimelines, EveryPairHasEveryNameAndTheBackupIsTwentyFifth) {
 
   std::map<std::string, int> names;
   for (const auto& t : all) ++names[t->name];
-  for (const auto& bat : bats)
-    for (const auto& bowl : bowls)
+  for (const auto& bat : bats) {
+    for (const auto& bowl : bowls) {
       for (const char* suffix : {" + Out", " + 6", " + 4", " + 0", ""})
         EXPECT_EQ(names[bat + " + " + bowl + suffix], 1) << bat << " + " << bowl << suffix;
+    }
+  }
 
   const std::set<std::string> poses = [] {
     auto names = PoseNames();

@@ -157,6 +157,7 @@ TEST_F(CutsceneView, TheRoundOutcomePicksTheTimelineAndEveryBallEnds) {
 
 TEST_F(CutsceneView, TheLaterOfTwoTimelinesOfOneNameWins) {
   std::vector<std::shared_ptr<const engine::TimelineAsset>> tracks;
+  tracks.reserve(30);
   for (int i = 0; i < 30; ++i) tracks.push_back(Plain("Filler " + std::to_string(i), 1));
   tracks[3] = Plain("A + B + 4", 1);
   tracks[27] = Plain("A + B + 4", 2);
@@ -343,6 +344,7 @@ TEST_F(CutsceneView, TheSecondInningsResetsTheScoreAndSwapsThePicture) {
 
 TEST_F(CutsceneView, TheOlderEntryPlaysTheTimelineOfTheTwoCardsUnlessOut) {
   std::vector<std::shared_ptr<const engine::TimelineAsset>> tracks;
+  tracks.reserve(25);
   for (int i = 0; i < 25; ++i) tracks.push_back(Plain("Filler " + std::to_string(i), 1));
   tracks[5] = Plain("A + B", 1);
   Build(tracks);

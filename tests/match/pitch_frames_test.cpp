@@ -58,19 +58,21 @@ struct EndProbe {
 int CountNear(const engine::Image& img, engine::Color c, int tolerance) {
   const int r = static_cast<int>(c.r * 255), g = static_cast<int>(c.g * 255), b = static_cast<int>(c.b * 255);
   int n = 0;
-  for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4)
+  for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
     if (std::abs(img.rgba[i] - r) <= tolerance && std::abs(img.rgba[i + 1] - g) <= tolerance &&
         std::abs(img.rgba[i + 2] - b) <= tolerance)
       ++n;
+  }
   return n;
 }
 
 // Pixels that are mostly green: the outfield.
 int Grass(const engine::Image& img) {
   int n = 0;
-  for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4)
+  for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
     if (img.rgba[i + 1] > 70 && img.rgba[i + 1] > img.rgba[i] + 30 && img.rgba[i + 1] > img.rgba[i + 2] + 10)
       ++n;
+  }
   return n;
 }
 

@@ -81,11 +81,12 @@ class SceneTest : public ::testing::Test, public pf::test::UiHarness {
           if (everyFrame) everyFrame();
           auto controller = GamePlayManager::Instance;
           if (controller && controller->InputOpen() && !controller->PendingCell())
-            for (auto& cell : Grid().Cells)
+            for (auto& cell : Grid().Cells) {
               if (cell && !cell->IsOccupied && cell->AcceptsTaps()) {
                 Tap(cell->node().name);
                 break;
               }
+            }
           return results.size() > resultsBefore;
         },
         90))
@@ -204,11 +205,12 @@ TEST_F(SceneTest, AConnectionLostInMidGameComesBackWithTheBoard) {
       [&] {
         auto controller = GamePlayManager::Instance;
         if (controller->InputOpen() && !controller->PendingCell())
-          for (auto& cell : Grid().Cells)
+          for (auto& cell : Grid().Cells) {
             if (!cell->IsOccupied && cell->AcceptsTaps()) {
               Tap(cell->node().name);
               break;
             }
+          }
         return manager->Game()->PlayerPawns.size() >= 4;
       },
       60));
@@ -315,12 +317,13 @@ TEST_F(SceneTest, AFriendWhoLeavesBeforeTheRematchLeavesANoticeAndAWayHome) {
   ASSERT_NO_FATAL_FAILURE(PlayToResult(0, [&] {
     auto* game = manager->Game();
     if (!game || game->CurrentTurn != friendAccount.id || game->PlayerPawns.size() <= marked) return;
-    for (auto& cell : Grid().Cells)
+    for (auto& cell : Grid().Cells) {
       if (cell && !cell->IsOccupied) {
         bob.Push("game:" + room, "action", R"({"action":"mark","cell":)" + std::to_string(cell->Id) + "}");
         marked = game->PlayerPawns.size() + 1;
         break;
       }
+    }
   }));
   ASSERT_TRUE(Until([&] { return Lobby().CurrentPanel == Orvane::UI::UIPanels::BetweenGamesPanel; }, 10));
   bob.Push("game:" + room, "phx_leave");

@@ -41,10 +41,11 @@ class LineReader {
       }
       char chunk[4096];
       ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
-      if (got <= 0)
+      if (got <= 0) {
         closed_ = true;
-      else
+      } else {
         buffer_.append(chunk, static_cast<size_t>(got));
+      }
     }
   }
 

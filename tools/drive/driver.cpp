@@ -303,12 +303,13 @@ bool Driver::Run(const Command& c, std::string& error) {
     if (!need(1)) return false;
     static const std::pair<const char*, Key> keys[] = {
         {"tab", Key::Tab}, {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"back", Key::Back}};
-    for (auto& [name, key] : keys)
+    for (auto& [name, key] : keys) {
       if (c.args[0] == name) {
         app_.Runtime().Service<InputSink>()->OnKey({key});
         Step();
         return true;
       }
+    }
     error = "unknown key " + c.args[0];
     return false;
   }

@@ -304,12 +304,13 @@ bool ReplayCommand(const std::vector<std::string>& args, std::string& error) {
   }
   int heartbeats = 0;
   std::size_t events = cassette ? cassette->Events.size() : 0;
-  if (cassette)
+  if (cassette) {
     for (const auto& e : cassette->Events) {
       if (e.Type != Orvane::Phoenix::CassetteEvent::SOCKET_PUSH) continue;
       auto frame = Orvane::Phoenix::Response::Parse(e.DataToString());
       if (frame && frame->Topic == "phoenix") ++heartbeats;
     }
+  }
   std::cout << "cassette " << newest->filename().string() << ": " << events << " events, " << heartbeats
             << " heartbeats" << std::endl;
   if (heartbeats < minimum) {

@@ -147,9 +147,10 @@ bool PlayMatchCommand(app::Application& app, const DriveHooks& hooks, const std:
       std::string key = phase == "showdown" ? "showdown" + std::to_string(balls) : phase;
       if (!phase.empty() && frame - since == 18 && shotPhases.insert(key).second)
         hooks.shot(shots + "/" + std::to_string(shotPhases.size()) + "_" + key + ".png");
-      if (phase == "showdown" && (frame - since == 15 || frame - since == 70) && balls <= 2)
+      if (phase == "showdown" && (frame - since == 15 || frame - since == 70) && balls <= 2) {
         hooks.shot(shots + "/cutscene_" + std::to_string(balls) + "_" + std::to_string(frame - since) +
                    ".png");
+      }
     }
     if (hooks.canTap("Heads")) hooks.tap("Heads");
     if (hooks.canTap("BatFirst")) hooks.tap("BatFirst");
@@ -158,12 +159,13 @@ bool PlayMatchCommand(app::Application& app, const DriveHooks& hooks, const std:
     if (!handOpen) waitingOnTurn = false;
     if (handOpen && !waitingOnTurn) {
       bool tapped = false;
-      for (engine::Node* card : hand->Children())
+      for (engine::Node* card : hand->Children()) {
         if (card->ActiveSelf() && hooks.canTap(card->name)) {
           if (cardTurns != skip) hooks.tap(card->name);
           tapped = true;
           break;
         }
+      }
       if (tapped) {
         waitingOnTurn = true;
         ++cardTurns;
@@ -198,9 +200,10 @@ bool CheckResultCommand(app::Application& app, const std::vector<std::string>&, 
   const std::string me = manager->Player->Id;
   auto opponent = manager->UIPanelManager ? manager->UIPanelManager->opponentPlayer : std::nullopt;
   auto scoreOf = [&](const std::string& id) -> std::string {
-    if (r.Status == "tie")
+    if (r.Status == "tie") {
       for (const auto& row : r.Tie)
         if (row.id == id) return row.score;
+    }
     if (r.Winner.id == id) return r.Winner.score;
     if (r.Loser.id == id) return r.Loser.score;
     return "";
@@ -228,10 +231,11 @@ bool CheckResultCommand(app::Application& app, const std::vector<std::string>&, 
                                           : std::to_string(r.Paid.front().amount);
   // Only a quick match shows the rewards box.
   bool quick = manager->MatchMakingConfig && manager->MatchMakingConfig->matchType == "Quickmatch";
-  if (quick)
+  if (quick) {
     expect("the rewards", panel->coinsAmount ? panel->coinsAmount->text : "", coins);
-  else if (panel->RewardsPanel && panel->RewardsPanel->ActiveSelf())
+  } else if (panel->RewardsPanel && panel->RewardsPanel->ActiveSelf()) {
     faults.push_back("the rewards box shows outside a quick match");
+  }
   // What the server keeps of the match: a game played, and the runs this player scored in it.
   Tessaro::Pitchfall::UserProperties props;
   if (!OrvaneApiManager::Guard("player properties",
@@ -240,14 +244,17 @@ bool CheckResultCommand(app::Application& app, const std::vector<std::string>&, 
     return false;
   }
   int runs = 0;
-  if (auto* game = manager->Game())
-    for (const auto* list : {&game->Innings1Results, &game->Innings2Results})
+  if (auto* game = manager->Game()) {
+    for (const auto* list : {&game->Innings1Results, &game->Innings2Results}) {
       for (const auto& ball : *list)
         if (ball.Data.innings.batsman_id == me) runs += ball.Data.result.runs;
+    }
+  }
   if (props.g_total < 1) faults.push_back("the server counted no game");
-  if (!quit && props.r_total != runs)
+  if (!quit && props.r_total != runs) {
     faults.push_back("the server counted " + std::to_string(props.r_total) + " runs, the screens " +
                      std::to_string(runs));
+  }
   std::string winner = r.Status == "tie" ? "tie" : r.Winner.id == me ? "me" : "opponent";
   std::cout << "result reason=" << r.Reason << " winner=" << winner << " winnerId=" << r.Winner.id
             << " me=" << scoreOf(me) << " coins=" << coins << " games=" << props.g_total << std::endl;

@@ -66,6 +66,7 @@ struct TimelineFixture : ::testing::Test {
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> out;
+    out.reserve(raised.size());
     for (auto& [n, f] : raised) out.push_back(n);
     return out;
   }

@@ -101,6 +101,7 @@ TEST(CurlHttpClient, ConcurrentSendsEachGetTheirOwnReply) {
   client.SetDefaultHeader("user-agent", "pitchfall-test/1");
   std::vector<std::thread> threads;
   std::atomic<int> wrong{0};
+  threads.reserve(4);
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&, t] {
       for (int i = 0; i < 10; ++i) {

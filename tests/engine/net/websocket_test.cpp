@@ -130,6 +130,7 @@ TEST_F(WebSocketTest, OpensEchoesInOrderAndClosesWithTheHandshake) {
   for (int i = 0; i < 20; ++i) EXPECT_TRUE(ws->Send("m" + std::to_string(i)));
   ASSERT_TRUE(Receive(*ws, recorder, 20));
   std::vector<std::string> expected;
+  expected.reserve(20);
   for (int i = 0; i < 20; ++i) expected.push_back("m" + std::to_string(i));
   EXPECT_EQ(recorder.Messages(), expected);
 

@@ -93,10 +93,11 @@ TEST_F(AudioTest, WithoutADevicePlaysOnInSilence) {
     audio.StopMusic();
     EXPECT_TRUE(audio.MusicMuted());
   }
-  if (previous)
+  if (previous) {
     ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  else
+  } else {
     ::unsetenv("SDL_AUDIODRIVER");
+  }
 }
 
 TEST(SystemServicesTest, LoopbackCountsAsReachable) { EXPECT_TRUE(AnyInterfaceUp()); }

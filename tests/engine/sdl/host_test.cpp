@@ -181,12 +181,14 @@ TEST_F(HostTest, DrawsQuadsSpritesAndTextOnAYUpLetterboxedCanvas) {
 
   // Text: ink sits on the baseline (pixel row 220), starts at x = 50 and fits the measured width.
   int left = 1000, right = -1, top = 1000, bottom = -1;
-  for (int y = 100; y < 260; ++y)
-    for (int x = 30; x < 250; ++x)
+  for (int y = 100; y < 260; ++y) {
+    for (int x = 30; x < 250; ++x) {
       if (At(img, x, y).r > 200 && At(img, x, y).g > 200) {
         left = std::min(left, x), right = std::max(right, x);
         top = std::min(top, y), bottom = std::max(bottom, y);
       }
+    }
+  }
   ASSERT_GE(right, 0) << "no text drawn";
   const float measured = host.Renderer().MeasureText("HI", FontFace::Display, 200) * 0.5f;
   EXPECT_NEAR(bottom, 219, 2);
@@ -300,6 +302,7 @@ TEST_F(HostTest, TranslatesSdlEventsToCanvasInput) {
   EXPECT_GT(sink.wheels[0].delta.y, 0);
   EXPECT_EQ(sink.wheels[0].position, (Vec2{540, 960}));
   std::vector<Key> keys;
+  keys.reserve(sink.keys.size());
   for (auto& k : sink.keys) keys.push_back(k.key);
   EXPECT_EQ(keys, (std::vector<Key>{Key::Back, Key::Back, Key::Paste, Key::SelectAll, Key::Tab, Key::Enter}));
   EXPECT_TRUE(sink.keys[4].shift);
@@ -411,12 +414,14 @@ TEST_F(HostTest, LettersAFaceLacksComeFromTheFallbackFonts) {
   const float latin = r.MeasureText("AB", FontFace::Display, 200) * 0.5f;
   const float measured = r.MeasureText(text.text, FontFace::Display, 200) * 0.5f;
   int left = 1000, right = -1, latinBottom = -1;
-  for (int y = 100; y < 260; ++y)
-    for (int x = 30; x < 540; ++x)
+  for (int y = 100; y < 260; ++y) {
+    for (int x = 30; x < 540; ++x) {
       if (At(img, x, y).r > 200) {
         left = std::min(left, x), right = std::max(right, x);
         if (x < 50 + latin) latinBottom = std::max(latinBottom, y);
       }
+    }
+  }
   ASSERT_GE(right, 0) << "no text drawn";
   EXPECT_NEAR(left, 50, 6);
   EXPECT_NEAR(latinBottom, 219, 2);           // the face's letters keep their baseline

@@ -70,9 +70,10 @@ TEST_F(KilledSaveTest, EveryLaunchAfterAKillFindsTheLastWholeSave) {
     EXPECT_EQ(preferences.GetString("FirstVisit"), "True") << "round " << round;
     if (access.starts_with("eyJhbGciOiJIUzI1NiJ9." + std::to_string(round) + ".")) ++killedAfterASave;
     int saves = preferences.GetInt("saves", 0);
-    if (saves > 0)
+    if (saves > 0) {
       EXPECT_EQ(preferences.GetString("CardsList"), std::string(64 * 1024, 'c') + std::to_string(saves))
           << "round " << round;
+    }
     for (const auto& name : FilesInFolder()) {
       EXPECT_EQ(name.find(".damaged-"), std::string::npos) << "round " << round << ": " << name;
       EXPECT_EQ(name.find(".tmp-"), std::string::npos)

@@ -76,9 +76,10 @@ TEST_F(SecretStoreTest, AStoreThatFailsAuthenticationIsSetAsideWithoutLoggingSec
     EXPECT_FALSE(std::filesystem::exists(file)) << what;
     EXPECT_NE(Logged().find("set aside"), std::string::npos) << what;
     EXPECT_EQ(Logged().find(kToken), std::string::npos) << what;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       if (entry.path().filename().string().starts_with("secrets.bin.damaged-"))
         std::filesystem::remove(entry);
+    }
 
     store.SetString("access_token", "fresh");
     store.Flush();
@@ -94,10 +95,11 @@ TEST_F(SecretStoreTest, SecretsWhoseKeyIsLostOrDamagedAreSetAside) {
       SecretStore store(folder);
       store.SetString("access_token", kToken);
     }
-    if (*keyBytes)
+    if (*keyBytes) {
       WriteFileAtomically(folder / SecretStore::kKeyFileName, keyBytes);
-    else
+    } else {
       std::filesystem::remove(folder / SecretStore::kKeyFileName);
+    }
 
     SecretStore store(folder);
     EXPECT_FALSE(store.HasKey("access_token"));

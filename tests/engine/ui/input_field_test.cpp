@@ -146,10 +146,11 @@ TEST_F(InputFieldTest, TabMovesFocusAndEnterSubmits) {
 TEST_F(InputFieldTest, TheCaretBlinksWhileFocusedAndLongTextScrolls) {
   auto caretQuads = [&] {
     int n = 0;
-    for (auto& cmd : Draw())
+    for (auto& cmd : Draw()) {
       if (cmd.kind == DrawCommand::Kind::Quad &&
           std::abs(cmd.corners[2].x - cmd.corners[0].x - user->caretWidth) < 1e-3f)
         ++n;
+    }
     return n;
   };
   EXPECT_EQ(caretQuads(), 0);

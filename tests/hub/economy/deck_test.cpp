@@ -51,10 +51,11 @@ struct DeckTest : pf::test::EconomyFixture {
       return HttpResponse{200, "[" + list + "]", {}};
     });
     platform.On("GET /users/me/inventories", R"([{"code":"coin","value":900},{"code":"star","value":4}])");
-    for (const auto& c : cards)
+    for (const auto& c : cards) {
       platform.On("GET /properties/user/items/inv-" + c.code,
                   R"({"xp_total":)" + std::to_string(c.xp) +
                       R"(,"u_total":12,"f_total":3,"s_total":1,"r_total":40,"d_total":5,"w_total":2})");
+    }
   }
   void Open() {
     Serve();

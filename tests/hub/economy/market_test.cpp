@@ -101,13 +101,14 @@ struct MarketTest : pf::test::EconomyFixture {
     return out;
   }
   bool TapRow(const engine::Ref<engine::Node>& content, const std::string& code) {
-    for (engine::Node* row : content->Children())
+    for (engine::Node* row : content->Children()) {
       if (!row->Destroying() && row->name == code) {
         engine::Vec2 at;
         if (!events.IsTappable(*row, &at)) return false;
         TapAt(at);
         return true;
       }
+    }
     return false;
   }
   NFTCardInfoPanel& Info() { return *market->cardInfoPanel; }

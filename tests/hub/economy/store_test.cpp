@@ -50,11 +50,14 @@ struct StoreTest : pf::test::EconomyFixture {
   engine::Node& Inventory() { return *economy->userInventoryScrollList->list.contentPanel; }
   std::vector<std::string> Rows(const engine::Ref<CatalogScrollList>& list) {
     std::vector<std::string> out;
-    for (engine::Node* row : list->contentPanel->Children())
-      if (row->ActiveSelf())
-        if (auto* script = row->Get<CatalogItemScript>())
+    for (engine::Node* row : list->contentPanel->Children()) {
+      if (row->ActiveSelf()) {
+        if (auto* script = row->Get<CatalogItemScript>()) {
           out.push_back(script->empty ? script->Message->text
                                       : script->Name->text + " | " + script->Price->text);
+        }
+      }
+    }
     return out;
   }
 };

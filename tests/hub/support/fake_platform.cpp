@@ -96,9 +96,10 @@ HttpResponse FakePlatform::Handle(const HttpRequest& r) {
   if (down) throw TransportError(TransportError::Kind::Connect, "connection refused");
   std::string path = Path(r);
   std::string kind;
-  for (const auto& [route, k] : faults)
+  for (const auto& [route, k] : faults) {
     if (route == path || (route.ends_with('*') && path.starts_with(route.substr(0, route.size() - 1))))
       kind = k;
+  }
   if (kind == "timeout") throw TransportError(TransportError::Kind::Timeout, "timed out");
   HttpResponse reply = Answer(r);
   if (kind == "html")
@@ -129,18 +130,21 @@ HttpResponse FakePlatform::Answer(const HttpRequest& r) {
   if (path == "/auth/google/login") {
     // A Google ID token here is "google:" and the account's e-mail.
     std::string body = r.body;
-    for (auto& a : accounts_)
-      if (body.find("\"google:" + a->email + "\"") != std::string::npos)
+    for (auto& a : accounts_) {
+      if (body.find("\"google:" + a->email + "\"") != std::string::npos) {
         return Json(200,
                     fmt::format(R"({{"token":"{}","user":{}}})", TokenFor(*a, tokenSeconds), UserJson(*a)));
+      }
+    }
     return Json(401, R"({"status":"error","code":"invalid_token","msg":"That sign-in was refused"})");
   }
   if (path == "/auth/token/access") {
     if (refuseRefresh) return Json(200, R"({"status":"error","code":"invalid_token"})");
     std::string body = r.body;
-    for (auto& a : accounts_)
+    for (auto& a : accounts_) {
       if (body.find("\"" + RefreshTokenFor(*a) + "\"") != std::string::npos)
         return Json(200, fmt::format(R"({{"token":"{}"}})", TokenFor(*a, tokenSeconds)));
+    }
     return Json(200, R"({"status":"error","code":"invalid_token"})");
   }
   // The card market of the game web service, open to all.
@@ -165,9 +169,10 @@ HttpResponse FakePlatform::Answer(const HttpRequest& r) {
   }
   if (path == "/users/me/inventory_items") return Json(200, "[]");
   if (path == "/friends" && r.method == "GET") return Json(200, "[]");
-  if (path == "/properties/user")
+  if (path == "/properties/user") {
     return Json(200, fmt::format(R"({{"e_total":{{"tier":"{}","value":{}}},"g_total":{},"gh_last":[1,0,1]}})",
                                  a->tier, a->level, a->games));
+  }
   if (path == "/stores/internal/catalogs/avatarc") return Json(200, R"({"items":)" + avatarCatalog + "}");
   if (path.rfind("/stores/internal/catalogs/", 0) == 0) return Json(200, R"({"items":)" + storeCatalog + "}");
   if (path.rfind("/stores/rewards/info/", 0) == 0) return Json(200, R"({"items":[]})");

@@ -138,12 +138,14 @@ TEST_F(Hand, APlayedSlowerBallLeavesTheHandLikeAnyCard) {
 
 TEST_F(Hand, SlotNumbersRunOneToSixPerType) {
   std::vector<CardItem> cards;
+  cards.reserve(7);
   for (int i = 0; i < 7; ++i)
     cards.push_back({"Bowl" + std::to_string(i), "b" + std::to_string(i), "", "", 0, 1});
   cards.push_back({"Bat", "a", "", "", 1, 1});
   Deal(cards);
   hand->Refresh(true);
   std::vector<int> slots;
+  slots.reserve(hand->CardButtons.size());
   for (auto& b : hand->CardButtons) slots.push_back(b->slotcount);
   EXPECT_EQ(slots, (std::vector<int>{1, 2, 3, 4, 5, 6, 1, 1}));
 }

@@ -115,11 +115,12 @@ class MatchSceneTest : public ::testing::Test, public pf::test::UiHarness {
           if (handOpen && !waitingOnTurn) {
             waitingOnTurn = true;
             if (cardTurns++ != skip)
-              for (engine::Node* card : hand->Children())
+              for (engine::Node* card : hand->Children()) {
                 if (card->ActiveSelf() && CanTap(card->name)) {
                   Tap(card->name);
                   break;
                 }
+              }
           }
           auto* panel = Find("GameOverResultPanel");
           auto* result = panel ? panel->Get<GameOverResultPanelScript>() : nullptr;
@@ -154,9 +155,10 @@ TEST_F(MatchSceneTest, AWholeMatchAgainstTheComputerEndsOnTheServersResult) {
   EXPECT_FALSE(game->Innings1Results.empty());
   EXPECT_FALSE(game->Innings2Results.empty());
   int myRuns = 0;
-  for (const auto* list : {&game->Innings1Results, &game->Innings2Results})
+  for (const auto* list : {&game->Innings1Results, &game->Innings2Results}) {
     for (const auto& ball : *list)
       if (ball.Data.innings.batsman_id == me) myRuns += ball.Data.result.runs;
+  }
 
   // The result screen: the local player's side shows their score and the coins of their reward.
   std::string myScore =
@@ -168,12 +170,13 @@ TEST_F(MatchSceneTest, AWholeMatchAgainstTheComputerEndsOnTheServersResult) {
   bool won = r.Status != "tie" && r.Winner.id == me;
   EXPECT_EQ(panel.PlayerOneWinnerGlow->ActiveSelf(), won);
   int reward = r.Rewards.empty() ? 0 : r.Rewards.front().amount;
-  if (r.Status == "tie")
+  if (r.Status == "tie") {
     EXPECT_EQ(panel.coinsAmount->text, std::to_string(100 + reward));
-  else if (won)
+  } else if (won) {
     EXPECT_EQ(panel.coinsAmount->text, std::to_string(200 + reward));
-  else
+  } else {
     EXPECT_EQ(panel.coinsAmount->text, r.Paid.empty() ? "-100" : std::to_string(r.Paid.front().amount));
+  }
   EXPECT_TRUE(panel.RewardsPanel->ActiveSelf());
 
   // The server kept the same match: one more game, its runs and, for a win, a win.
@@ -222,9 +225,10 @@ TEST_F(MatchSceneTest, AMatchRejoinedAfterALostConnectionKeepsTheBallsItHeard) {
   int bowled = 0, myRuns = 0;
   for (const auto& [id, innings] : game->Innings) bowled += innings.ball;
   const std::string me = manager->Player->Id;
-  for (const auto* list : {&game->Innings1Results, &game->Innings2Results})
+  for (const auto* list : {&game->Innings1Results, &game->Innings2Results}) {
     for (const auto& ball : *list)
       if (ball.Data.innings.batsman_id == me) myRuns += ball.Data.result.runs;
+  }
   EXPECT_EQ(heard, static_cast<std::size_t>(bowled));
   auto props = engine::json::FromJson<Tessaro::Pitchfall::UserProperties>(
       server->Get("/api/v1/properties/user", account.token).body);

@@ -13,6 +13,7 @@ using pf::test::PhoenixTest;
 
 std::vector<std::string> Describe(const std::vector<CassetteEvent>& events) {
   std::vector<std::string> out;
+  out.reserve(events.size());
   for (const auto& e : events) out.push_back(e.TypeToString() + " " + e.DataToString());
   return out;
 }

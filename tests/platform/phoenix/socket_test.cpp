@@ -261,9 +261,10 @@ TEST_F(PhoenixTest, JoinTimesOutWhenTheServerIsSilent) {
   EXPECT_EQ(timeouts, 1);
   EXPECT_TRUE(channel->IsErrored());
   bool leaveSent = false;
-  for (const auto& frame : Sent())
+  for (const auto& frame : Sent()) {
     leaveSent =
         leaveSent || (frame.starts_with(R"(["1",")") && frame.ends_with(R"(","lobby:1","phx_leave",{}])"));
+  }
   EXPECT_TRUE(leaveSent);
 }
 

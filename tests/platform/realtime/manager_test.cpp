@@ -64,9 +64,10 @@ class ManagerTest : public ::testing::Test {
   void Run(double seconds) {
     for (double t = 0; t < seconds; t += 0.1) {
       runtime.Advance(0.1);
-      if (auto ref = manager->Client->Socket->PendingHeartbeatRef())
+      if (auto ref = manager->Client->Socket->PendingHeartbeatRef()) {
         server_->Receive("[null,\"" + *ref +
                          "\",\"phoenix\",\"phx_reply\",{\"response\":{},\"status\":\"ok\"}]");
+      }
     }
   }
   void Receive(const std::string& frame) {

@@ -199,9 +199,10 @@ TEST_F(FacadeTest, CachePreloadsWithProgressAndGuardsItsPurchases) {
   Answer([](const HttpRequest& r) {
     if (r.url.ends_with("/users/me/inventories"))
       return HttpResponse{200, R"([{"code":"coin","value":40}])", {}};
-    if (r.url.ends_with("/catalogs/internalc"))
+    if (r.url.ends_with("/catalogs/internalc")) {
       return HttpResponse{
           200, R"({"items":[{"item_id":"pack","name":"5000 Pitchfall Coins","level":1}]})", {}};
+    }
     if (r.url.ends_with("/catalogs/avatars"))
       return HttpResponse{200, R"({"items":[{"item_id":"card9","level":2}]})", {}};
     return HttpResponse{200, "{}", {}};
