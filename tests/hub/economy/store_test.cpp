@@ -42,6 +42,7 @@ struct StoreTest : pf::test::EconomyFixture {
       economy = &BuildEconomyScreen(root);
       congratulations = &BuildCongratulationsPopup(root);
       economy->congratulationsPanel = engine::Ref<CongratulationsPanelScript>(*congratulations);
+      economy->UnlockThemePanel = engine::Ref<UnlockTheme>(BuildUnlockPopup(root, *congratulations));
     });
     cache->catalogData.items = std::move(items);
     economy->Open();
@@ -101,6 +102,60 @@ TEST_F(StoreTest, AnEmptyCatalogueShowsOneNoCatalogRowAndAReusedRowLocksAgain) {
   economy->catlog("EquipBtn");
   EXPECT_EQ(economy->CatalogItemsListEquipment->contentPanel->Child(0).Get<CatalogItemScript>(), row);
   EXPECT_TRUE(row->LockPanel->ActiveSelf());
+}
+
+// Each opening of the unlock popup grants only its own item, whatever was opened and closed before.
+TEST_F(StoreTest, UnlockingOneItemMarksOnlyThatItemOwned) {
+  platform.On("POST /stores/internal/purchases", [](const HttpRequest&) {
+    return HttpResponse{200, R"("ok")", {}};
+  });
+  platform.On("GET /users/me/inventories", R"([{"code":"coin","value":700}])");
+  platform.On("GET /users/me/inventory_items", "[]");
+  // The popup finds its item by the code it was opened with.
+  Open({Item("hat", "Hat", 300, "CHIP", "hat"), Item("cap", "Cap", 300, "CHIP", "cap"),
+        Item("bat", "Bat", 300, "CHIP", "bat")});
+  Orvane::SessionPreferences::SetChips(1000);
+  ASSERT_TRUE(Tap("OpenEquipment"));
+  auto locked = [&] {
+    std::vector<std::string> out;
+    for (engine::Node* row : economy->CatalogItemsListEquipment->contentPanel->Children()) {
+      auto* script = row->Get<CatalogItemScript>();
+      if (script && script->LockPanel->ActiveSelf()) out.push_back(script->item->code);
+    }
+    return out;
+  };
+  auto owned = [&] {
+    std::vector<std::string> out;
+    for (const auto& i : cache->userInventoryList.List) out.push_back(i.code);
+    return out;
+  };
+  // The store's own list holds rows of the same names: the equipment list's row is tapped.
+  auto unlock = [&](const std::string& code) {
+    for (engine::Node* row : economy->CatalogItemsListEquipment->contentPanel->Children()) {
+      auto* script = row->Get<CatalogItemScript>();
+      engine::Vec2 at;
+      if (script && script->item->code == code && events.IsTappable(script->LockPanel->Child(0), &at)) {
+        TapAt(at);
+        return true;
+      }
+    }
+    return false;
+  };
+  // Opened and closed without buying, twice.
+  for (const char* code : {"hat", "bat"}) {
+    ASSERT_TRUE(unlock(code)) << code;
+    ASSERT_TRUE(TapIn("UnlockPopup", "Close"));
+  }
+  ASSERT_TRUE(unlock("cap"));
+  ASSERT_TRUE(Tap("UnlockWithCoins"));
+  EXPECT_EQ(locked(), (std::vector<std::string>{"hat", "bat"}));
+  EXPECT_EQ(owned(), std::vector<std::string>{"cap"});
+  // The next unlock again grants its own item once.
+  ASSERT_TRUE(Tap("CongratulationsOk"));
+  ASSERT_TRUE(unlock("hat"));
+  ASSERT_TRUE(Tap("UnlockWithCoins"));
+  EXPECT_EQ(locked(), std::vector<std::string>{"bat"});
+  EXPECT_EQ(owned(), (std::vector<std::string>{"cap", "hat"}));
 }
 
 TEST_F(StoreTest, PurchaseRepliesSetTheMenuTotalsOrShowTheRefusal) {
