@@ -226,9 +226,9 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
         SetShown(joinRoot, true);
       });
   theme::GoldButton(*matchTypes.content, "Arena", "Arena tournaments")
-      .OnClick(menu, [self, matchTypeRoot = Ref<Node>(matchTypeRoot)] {
+      .OnClick(menu, [&menu, matchTypeRoot = Ref<Node>(matchTypeRoot)] {
         SetShown(matchTypeRoot, false);
-        if (self) self->OnArenaClick();
+        menu.OnArenaClick();
       });
   matchTypeRoot.SetActive(false);
 
@@ -318,9 +318,7 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   navRow.childAlignment = ui::TextAnchor::MiddleCenter;
   navRow.childForceExpandWidth = true;
   navRow.spacing = 8;
-  theme::NavButton(nav, "OnShopClick", "Store", "Store", 132).OnClick(menu, [self] {
-    if (self) self->OnShopClick();
-  });
+  theme::NavButton(nav, "OnShopClick", "Store", "Store", 132).OnClick(menu, &MenuManagerScript::OnShopClick);
   theme::NavButton(nav, "OnEquipmentClick", "Deck", "Deck", 132)
       .OnClick(menu, &MenuManagerScript::OnEquipmentClick);
   theme::NavButton(nav, "OnDailyBonusClicked", "Rewards", "Bonus", 132)
@@ -336,8 +334,8 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   theme::SecondaryButton(*social.content, "OnGroupsBtnClick", "Groups")
       .OnClick(menu, &MenuManagerScript::OnGroupsBtnClick);
   social.root->SetActive(false);
-  theme::NavButton(nav, "OpenSocial", "Friends", "Social", 132).OnClick(menu, [self] {
-    if (self) SetShown(self->FriendsOptionPanel, true);
+  theme::NavButton(nav, "OpenSocial", "Friends", "Social", 132).OnClick(menu, [&menu] {
+    SetShown(menu.FriendsOptionPanel, true);
   });
   theme::NavButton(nav, "OnMarketClick", "Market", "Market", 132)
       .OnClick(menu, &MenuManagerScript::OnMarketClick);

@@ -30,16 +30,9 @@ void StartSceneUiManagerScript::OnCreate() { Instance = this; }
 
 void StartSceneUiManagerScript::OnStart() {
   if (auto facade = OrvaneApiManager::Instance) {
-    engine::Ref<StartSceneUiManagerScript> self(*this);
-    facade->OnRefreshTokenSuccess.Add([self](const std::string& t) {
-      if (self) self->OnRefreshTokenSuccess(t);
-    });
-    facade->OnAccessTokenSuccess.Add([self](const std::string& t) {
-      if (self) self->OnAccessTokenSuccess(t);
-    });
-    facade->OnAccessTokenError.Add([self](const std::string& t) {
-      if (self) self->OnAccessTokenError(t);
-    });
+    facade->OnRefreshTokenSuccess.Add(*this, [this](const std::string& t) { OnRefreshTokenSuccess(t); });
+    facade->OnAccessTokenSuccess.Add(*this, [this](const std::string& t) { OnAccessTokenSuccess(t); });
+    facade->OnAccessTokenError.Add(*this, [this](const std::string& t) { OnAccessTokenError(t); });
   }
   foundation::EventManager::Instance().AddListener(*this, &StartSceneUiManagerScript::HandleRequestFailed);
   SessionCheck();
@@ -50,10 +43,7 @@ void StartSceneUiManagerScript::OnStart() {
     cache->DataAvailableProgress.push_back([this](int percent) { DataAvailableStatus(percent); });
   }
   if (auto facade = OrvaneApiManager::Instance) {
-    engine::Ref<StartSceneUiManagerScript> self(*this);
-    facade->OnEmailLoginSuccess.Add([self](const Orvane::Realtime::LoginResponse&) {
-      if (self) self->LoginSucess();
-    });
+    facade->OnEmailLoginSuccess.Add(*this, [this](const Orvane::Realtime::LoginResponse&) { LoginSucess(); });
   }
   if (!SessionPreferences::FirstVisit()) SetShown(IntialPanel, false);
   if (OrvaneIngameApiManager::Instance && OrvaneIngameApiManager::Instance->available)
