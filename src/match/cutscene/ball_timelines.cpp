@@ -407,8 +407,7 @@ ShotMotion ShotFor(std::string_view battingCard) {
   return {k.family, k.direction + Pick(h, 7, -14, 14), k.aerial};
 }
 
-// --- The ball's path
-// -----------------------------------------------------------------------------------------
+// --- The ball's path ---------------------------------------------------------------------------------------
 
 void BallPath::Add(float from, float to, Piece piece) {
   pieces_.push_back({from, std::max(to, from + 1e-3f), std::move(piece)});
@@ -433,8 +432,7 @@ void BallPath::Write(TimelineTrack& track, float rate) const {
   }
 }
 
-// --- One ball's flight
-// ---------------------------------------------------------------------------------------
+// --- One ball's flight -------------------------------------------------------------------------------------
 
 namespace {
 
@@ -603,8 +601,7 @@ BallFlight FlightOf(const DeliveryMotion& delivery, const ShotMotion& shot, Ball
   return f;
 }
 
-// --- One ball's tracks
-// ---------------------------------------------------------------------------------------
+// --- One ball's tracks -------------------------------------------------------------------------------------
 
 namespace BallTracks {
 
@@ -856,7 +853,7 @@ void Reset(TimelineAsset& a, const BallFlight& f) {
   // Each figure holds its last key, then stands where it does between balls.
   for (const Standing& s : figures) {
     for (auto& track : a.tracks) {
-      if (track.binding != s.binding || !track.path.empty() || track.keys.empty()) continue;
+      if (track.binding != s.binding || !track.path.empty()) continue;
       if (track.property == TrackProperty::Position) track.Hold().Key(f.end, s.pose.position);
       if (track.property == TrackProperty::Euler) track.Hold().Key(f.end, s.pose.euler);
       if (track.property == TrackProperty::Blend) track.Hold().Key(f.end, s.state);
