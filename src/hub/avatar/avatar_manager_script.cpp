@@ -145,16 +145,9 @@ void AvatarManagerScript::OnStart() {
     facade->OnGetUser.Add(*this, [this](const Orvane::Realtime::User& user) { OnGetUser(&user); });
   }
   if (auto cache = OrvaneIngameApiManager::Instance) {
-    dataSlot_ = static_cast<int>(cache->DataAvailable.size());
-    cache->DataAvailable.push_back(engine::WhileAlive(*this, [this] { DataAvailable(); }));
+    cache->DataAvailable.Add(*this, [this] { DataAvailable(); });
     if (cache->available && !added) DataAvailable();
   }
-}
-
-void AvatarManagerScript::OnDestroy() {
-  auto cache = OrvaneIngameApiManager::Instance;
-  if (cache && dataSlot_ >= 0 && dataSlot_ < static_cast<int>(cache->DataAvailable.size()))
-    cache->DataAvailable[dataSlot_] = nullptr;
 }
 
 void AvatarManagerScript::ShowPanel(const std::string& avatar) {

@@ -33,7 +33,7 @@ void DailyRewardsManager::OnDisable() {
 void DailyRewardsManager::OnStart() {
   started_ = true;
   if (auto* cache = OrvaneIngameApiManager::Instance.Get()) {
-    cache->DataAvailable.push_back(engine::WhileAlive(*this, [this] { DataAvailable(); }));
+    cache->DataAvailable.Add(*this, [this] { DataAvailable(); });
     // A panel that starts after the data arrived asks at once.
     if (cache->available) DataAvailable();
   }

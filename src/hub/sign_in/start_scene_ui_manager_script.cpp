@@ -37,10 +37,8 @@ void StartSceneUiManagerScript::OnStart() {
   foundation::EventManager::Instance().AddListener(*this, &StartSceneUiManagerScript::HandleRequestFailed);
   SessionCheck();
   if (auto cache = OrvaneIngameApiManager::Instance) {
-    dataAvailableSlot_ = static_cast<int>(cache->DataAvailable.size());
-    cache->DataAvailable.push_back([this] { DataAvailable(); });
-    progressSlot_ = static_cast<int>(cache->DataAvailableProgress.size());
-    cache->DataAvailableProgress.push_back([this](int percent) { DataAvailableStatus(percent); });
+    cache->DataAvailable.Add(*this, [this] { DataAvailable(); });
+    cache->DataAvailableProgress.Add(*this, [this](int percent) { DataAvailableStatus(percent); });
   }
   if (auto facade = OrvaneApiManager::Instance) {
     facade->OnEmailLoginSuccess.Add(*this, [this](const Orvane::Realtime::LoginResponse&) { LoginSucess(); });
@@ -52,12 +50,6 @@ void StartSceneUiManagerScript::OnStart() {
 
 void StartSceneUiManagerScript::OnDestroy() {
   foundation::EventManager::Instance().RemoveListener(*this, &StartSceneUiManagerScript::HandleRequestFailed);
-  if (auto cache = OrvaneIngameApiManager::Instance) {
-    if (dataAvailableSlot_ >= 0 && dataAvailableSlot_ < static_cast<int>(cache->DataAvailable.size()))
-      cache->DataAvailable[dataAvailableSlot_] = nullptr;
-    if (progressSlot_ >= 0 && progressSlot_ < static_cast<int>(cache->DataAvailableProgress.size()))
-      cache->DataAvailableProgress[progressSlot_] = nullptr;
-  }
   if (Instance.Get() == this) Instance = nullptr;
 }
 

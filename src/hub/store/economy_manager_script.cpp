@@ -44,7 +44,7 @@ void EconomyManagerScript::OnStart() {
     facade->OnInternalPurchaseFailed.Add(*this, [this] { OnPurchaseFailed(); });
   }
   if (auto* cache = OrvaneIngameApiManager::Instance.Get()) {
-    cache->DataAvailable.push_back(engine::WhileAlive(*this, [this] { DataAvailable(); }));
+    cache->DataAvailable.Add(*this, [this] { DataAvailable(); });
     if (cache->available) DataAvailable();
   }
   SetShown(AdLoadingPanel, false);

@@ -116,11 +116,7 @@ void OrvaneIngameApiManager::UpdateIntilization() {
   }
 }
 
-void OrvaneIngameApiManager::Progress(int percent) {
-  auto subscribers = DataAvailableProgress;
-  for (auto& progress : subscribers)
-    if (progress) progress(percent);
-}
+void OrvaneIngameApiManager::Progress(int percent) { DataAvailableProgress.Raise(percent); }
 
 engine::Routine OrvaneIngameApiManager::CatalogData() {
   co_await engine::Seconds{1.0f};
@@ -174,9 +170,7 @@ engine::Routine OrvaneIngameApiManager::CatalogData() {
   }
   if (!complete) co_return;
   Progress(100);
-  auto subscribers = DataAvailable;
-  for (auto& done : subscribers)
-    if (done) done();
+  DataAvailable.Raise();
   available = true;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "foundation/events/session_events.h"
+#include "platform/multicast.h"
 #include "platform/realtime/server_settings.h"
 #include "platform/rest/orvane_api_client.h"
 #include "platform/rest/records.h"
@@ -48,8 +49,8 @@ class OrvaneIngameApiManager final : public engine::Component {
   std::shared_ptr<User> UserData;
   DailyRewardResponse DailyRewardResponses;
   // Called once at the end of each preload, and with the progress in percent.
-  std::vector<std::function<void()>> DataAvailable;
-  std::vector<std::function<void(int)>> DataAvailableProgress;
+  Multicast<> DataAvailable;
+  Multicast<int> DataAvailableProgress;
   bool available = false;
 
   std::string Url() const;
