@@ -70,7 +70,7 @@ void OrvaneIngameApiManager::OnDestroy() {
   auto& bus = foundation::EventManager::Instance();
   bus.RemoveListener(*this, &OrvaneIngameApiManager::HandleGoogleSignInSucceeded);
   bus.RemoveListener(*this, &OrvaneIngameApiManager::HandleSceneReloaded);
-  if (subscribedFacade_) subscribedFacade_->OnEmailLoginSuccess.Remove(facadeSubscription_);
+  facadeSubscription_.Reset();
 }
 
 void OrvaneIngameApiManager::OnStart() {
@@ -90,10 +90,10 @@ void OrvaneIngameApiManager::OnUpdate() {
 }
 
 void OrvaneIngameApiManager::SubscribeToFacade() {
-  if (subscribedFacade_) subscribedFacade_->OnEmailLoginSuccess.Remove(facadeSubscription_);
+  facadeSubscription_.Reset();
   subscribedFacade_ = OrvaneApiManager::Instance;
   if (!subscribedFacade_) return;
-  facadeSubscription_ = subscribedFacade_->OnEmailLoginSuccess.Add([this](const LoginResponse&) {
+  facadeSubscription_ = subscribedFacade_->OnEmailLoginSuccess.Subscribe([this](const LoginResponse&) {
     SessionPreferences::SetFirstVisit(true);
     RestartPreload();
   });

@@ -11,6 +11,7 @@
 
 #include "engine/net/http.h"
 #include "engine/scene/component.h"
+#include "engine/scene/listener.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "foundation/events/session_events.h"
@@ -99,7 +100,8 @@ class OrvaneIngameApiManager final : public engine::Component {
   OrvaneApiClient::TimeoutGate gate_;
   engine::RoutineHandle dataRoutine;
   engine::Ref<OrvaneApiManager> subscribedFacade_;
-  int facadeSubscription_ = 0;
+  // Only the current facade's sign-ins restart the preload.
+  engine::Subscription facadeSubscription_;
 };
 
 }  // namespace Orvane::Realtime
