@@ -67,14 +67,14 @@ void MenuManagerScript::OnEnable() {
   SetupHint();
   if (!sceneListeners_) {
     sceneListeners_ = true;
-    engine::Ref<MenuManagerScript> self(*this);
     auto& scenes = GetRuntime().Scenes();
-    scenes.sceneLoaded.push_back([self](engine::Scene& scene, engine::LoadMode mode) {
-      if (self && self->IsActiveAndEnabled()) self->OnSceneLoaded(scene, mode);
-    });
-    scenes.sceneUnloaded.push_back([self](const std::string& name) {
-      if (self && self->IsActiveAndEnabled()) self->OnSceneUnloaded(name);
-    });
+    scenes.sceneLoaded.push_back(
+        engine::WhileAlive(*this, [this](engine::Scene& scene, engine::LoadMode mode) {
+          if (IsActiveAndEnabled()) OnSceneLoaded(scene, mode);
+        }));
+    scenes.sceneUnloaded.push_back(engine::WhileAlive(*this, [this](const std::string& name) {
+      if (IsActiveAndEnabled()) OnSceneUnloaded(name);
+    }));
   }
   auto& bus = EventManager::Instance();
   bus.AddListener(*this, &MenuManagerScript::OnUserLoggedIn);
@@ -356,17 +356,16 @@ void MenuManagerScript::ChangeLayoutStyle() {
 }
 
 void MenuManagerScript::ShareHandleId() {
-  engine::Ref<MenuManagerScript> self(*this);
-  // The handle as shown once this frame is over.
-  GetRuntime().Invoke(*this, 0, [self] {
-    if (!self || !self->HandleText) return;
-    std::string text = "My Handle id is : " + self->HandleText->text;
+  // The handle as shown once this frame is over; the call ends with this component.
+  GetRuntime().Invoke(*this, 0, [this] {
+    if (!HandleText) return;
+    std::string text = "My Handle id is : " + HandleText->text;
     if (auto* share = services::ShareSheet::Current()) {
       auto result = share->Share("Orvane Games", text);
-      if (!result.message.empty()) theme::Toast(self->node(), result.message);
-    } else if (auto* system = self->GetRuntime().Service<engine::SystemServices>()) {
+      if (!result.message.empty()) theme::Toast(node(), result.message);
+    } else if (auto* system = GetRuntime().Service<engine::SystemServices>()) {
       system->SetClipboard(text);
-      theme::Toast(self->node(), "Copied to the clipboard for sharing.");
+      theme::Toast(node(), "Copied to the clipboard for sharing.");
     }
   });
 }

@@ -1,6 +1,7 @@
 #include "hub/sign_in/auth_manager_script.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/listener.h"
 #include "engine/scene/runtime.h"
 #include "engine/system/system.h"
 #include "foundation/events/session_events.h"
@@ -97,13 +98,12 @@ void AuthManagerScript::GoogleLogin() {
     ShowError("Google sign-in is not available on this device");
     return;
   }
-  engine::Ref<AuthManagerScript> self(*this);
-  google->SignIn([self](const services::GoogleSignInResult& result) {
+  google->SignIn(engine::WhileAlive(*this, [](const services::GoogleSignInResult& result) {
     // A cancelled or failed sign-in ends here without a word; the panel stays open.
-    if (!self || !result.success || result.idToken.empty()) return;
+    if (!result.success || result.idToken.empty()) return;
     SessionPreferences::SetGOOGLE_FirstVisit(true);
     if (auto facade = OrvaneApiManager::Instance) facade->GoogleLogin(result.idToken);
-  });
+  }));
 }
 
 void AuthManagerScript::OpenLoginPanel() {
