@@ -195,6 +195,22 @@ void CatalogItemScript::Status(const InternalPurchaseResponseStruct& reply,
     return;
   }
   if (scrollList) scrollList->ShowMessageVoid(name + " purchase successful");
+  ShowReplyTotals(reply);
+  // A bare "ok" (a theme) carries no totals, and a pack's totals alone would leave the stored ones old:
+  // the balances and what the player owns come from the platform again.
+  if (auto* cache = OrvaneIngameApiManager::Instance.Get()) {
+    OrvaneApiManager::Guard("inventory", [&] {
+      TolerateUnreadableReply("inventory", [&] { cache->userInventoryList.List = cache->UserInventoriesList(); });
+    });
+  }
+  if (auto facade = OrvaneApiManager::Instance)
+    TolerateUnreadableReply("balances", [&] { facade->RefreshChipsAndGems(); });
+  if (item && LockPanel && OrvaneIngameApiManager::Instance &&
+      OrvaneIngameApiManager::Instance->InventoryItem(item->code))
+    LockPanel->SetActive(false);
+}
+
+void CatalogItemScript::ShowReplyTotals(const InternalPurchaseResponseStruct& reply) {
   auto* menu = MenuManagerScript::menuManagerScriptInstance.Get();
   if (!menu) return;
   const auto& changes = reply.changes;

@@ -40,6 +40,10 @@ class CatalogItemScript final : public engine::Component {
               const std::optional<std::string>& status, const Orvane::Realtime::CatalogItem* bought);
   void UnlockTheme();
   void UserEarnedReward();
+
+ private:
+  // The home menu's coin and star texts from the reply's changes, before the platform is asked again.
+  static void ShowReplyTotals(const Orvane::Realtime::InternalPurchaseResponseStruct& reply);
 };
 
 class CatalogScrollList final : public engine::Component {

@@ -135,6 +135,35 @@ TEST_F(StoreTest, PurchaseRepliesSetTheMenuTotalsOrShowTheRefusal) {
   EXPECT_FALSE(Shown("StoreMessage"));
 }
 
+// Whatever the reply carries, a purchase ends with the server's totals stored and shown, and the item
+// owned in the cached inventory: a theme's bare "ok" carries no totals, a pack's carries them.
+TEST_F(StoreTest, APurchaseStoresAndShowsTheServersTotalsAndOwnsTheItem) {
+  std::string inventories = R"([{"code":"coin","value":1000},{"code":"star","value":10}])";
+  platform.On("GET /users/me/inventories", [&](const HttpRequest&) {
+    return HttpResponse{200, inventories, {}};
+  });
+  platform.On("GET /users/me/inventory_items", "[]");
+  std::string reply;
+  platform.On("POST /stores/internal/purchases", [&](const HttpRequest&) {
+    return HttpResponse{200, reply, {}};
+  });
+  Open({Item("TTT2", "Paper", 300, "CHIP"), Item("coins_1000", "1000 Pitchfall Coins", 10, "GEMS")});
+  reply = R"("ok")";
+  inventories = R"([{"code":"coin","value":700},{"code":"star","value":10},{"code":"TTT2","value":1}])";
+  ASSERT_TRUE(TapIn("TTT2", "OnPurchaseClickedVoid"));
+  EXPECT_EQ(TextOf("m_responseTxt"), "Paper purchase successful");
+  EXPECT_EQ(menu->CoinsText->text, "700");
+  EXPECT_EQ(Orvane::SessionPreferences::Chips(), 700);
+  EXPECT_NE(cache->InventoryItem("TTT2"), nullptr);
+
+  reply = R"({"status":"ok","changes":[{"code":"coin","total":1700},{"code":"star","total":0}]})";
+  inventories = R"([{"code":"coin","value":1700},{"code":"star","value":0},{"code":"TTT2","value":1}])";
+  ASSERT_TRUE(TapIn("coins_1000", "OnPurchaseClickedVoid"));
+  EXPECT_EQ(menu->CoinsText->text, "1700");
+  EXPECT_EQ(Orvane::SessionPreferences::Chips(), 1700);
+  EXPECT_EQ(Orvane::SessionPreferences::Gems(), 0);
+}
+
 TEST_F(StoreTest, RedeemShowsTheGrantOrTheRefusalAndSendsNothingEmpty) {
   std::string reply = R"({"code":"star","status":"ok","quantity":"100"})";
   platform.On("POST /stores/internal/redeem", [&](const HttpRequest&) {
