@@ -116,7 +116,7 @@ class EveryVariant : public SceneTest, public ::testing::WithParamInterface<std:
 TEST_P(EveryVariant, AGameAgainstTheComputerOnTheRoomsBoard) {
   auto [variant, size] = GetParam();
   Open();
-  ASSERT_NO_FATAL_FAILURE(Choose(variant, "Paper", "SelectRandomMatchMaking"));
+  ASSERT_NO_FATAL_FAILURE(Choose(variant, "Board", "SelectRandomMatchMaking"));
   ASSERT_TRUE(TapWhenShown(std::string("GameConfig_ttt-") + variant + "-random"));
   // The matchmaking screen: the local player's card, then the computer's.
   auto& mm = *Lobby().MatchMakingPanelScript;
@@ -197,7 +197,7 @@ TEST_F(SceneTest, ARematchStartsOnAnEmptyBoardAndTheScoresFollow) {
 
 TEST_F(SceneTest, AConnectionLostInMidGameComesBackWithTheBoard) {
   Open();
-  ASSERT_NO_FATAL_FAILURE(Choose("3in5", "Scroll", "SelectRandomMatchMaking"));
+  ASSERT_NO_FATAL_FAILURE(Choose("3in5", "Board", "SelectRandomMatchMaking"));
   ASSERT_TRUE(TapWhenShown("GameConfig_ttt-3in5-random"));
   ASSERT_TRUE(Until([&] { return Grid().Built(); }, 30));
   // Two marks each, then the line drops.

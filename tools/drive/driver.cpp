@@ -203,6 +203,41 @@ bool Driver::Wait(const std::string& text, double seconds, std::string& error) {
   return false;
 }
 
+bool Driver::Reads(const std::string& target, const std::string& text, double seconds, std::string& error) {
+  using clock = std::chrono::steady_clock;
+  auto end = clock::now() + std::chrono::duration<double>(seconds);
+  std::vector<std::string> seen;
+  while (true) {
+    seen.clear();
+    VisitAll(app_.Runtime(), [&](Node& n) {
+      bool named = n.name == target;
+      if (!named && target.find('/') != std::string::npos) {
+        std::string path = n.Path();
+        named = path.size() > target.size() &&
+                path.compare(path.size() - target.size(), target.size(), target) == 0 &&
+                path[path.size() - target.size() - 1] == '/';
+      }
+      if (!named) return;
+      // A chip or a button names its node; its words are on the node or the first text below it.
+      auto* t = n.Get<ui::Text>();
+      if (!t) {
+        auto all = n.GetAllInChildren<ui::Text>();
+        if (!all.empty()) t = all.front();
+      }
+      if (t && Shows(*t)) seen.push_back(t->ShownText());
+    });
+    for (const auto& s : seen)
+      if (s == text) return true;
+    if (clock::now() >= end) break;
+    Pump(0.016);
+  }
+  std::string shown;
+  for (const auto& s : seen) shown += (shown.empty() ? "\"" : ", \"") + s + "\"";
+  error = "\"" + target + "\" doesn't read \"" + text + "\" after " + std::to_string(static_cast<int>(seconds)) +
+          " s (" + (shown.empty() ? std::string("not shown") : "it reads " + shown) + ")";
+  return false;
+}
+
 bool Driver::Gone(const std::string& text, double seconds, std::string& error) {
   using clock = std::chrono::steady_clock;
   auto end = clock::now() + std::chrono::duration<double>(seconds);
@@ -342,6 +377,12 @@ bool Driver::Run(const Command& c, std::string& error) {
     if (c.args.size() > 2 && !number(c.args[2], seconds)) return false;
     return TapUntil(c.args[0], c.args[1], seconds, error);
   }
+  if (c.name == "reads") {
+    if (!need(2)) return false;
+    double seconds = 10;
+    if (c.args.size() > 2 && !number(c.args[2], seconds)) return false;
+    return Reads(c.args[0], c.args[1], seconds, error);
+  }
   if (c.name == "gone") {
     if (!need(1)) return false;
     double seconds = 10;
@@ -438,7 +479,7 @@ bool Driver::Run(const Command& c, std::string& error) {
   if (auto done = FaultCommand(app_, c, pump, error)) return *done;
   error =
       "unknown command " + c.name +
-      " (tap, tapwhen, tapuntil, absent, echo, type, back, key, wait, gone, sleep, texts, tree, shot, drag, "
+      " (tap, tapwhen, tapuntil, absent, echo, type, back, key, wait, reads, gone, sleep, texts, tree, shot, drag, "
       "scroll, resize, clock, server, fault, monkey, failures, relaunch, session, match, playmatch, "
       "checkresult, roomcode, leftmatch, cut, cuts, record, replay, heartbeat, result)";
   return false;

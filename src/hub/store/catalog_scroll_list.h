@@ -27,6 +27,7 @@ class CatalogItemScript final : public engine::Component {
   engine::Ref<engine::ui::Image> Logo, CurrencyLogo;
   engine::Ref<engine::ui::Button> BuyBtn;
   engine::Ref<engine::Node> LockPanel;
+  engine::Ref<engine::ui::Text> UnlockText;
   std::optional<Orvane::Realtime::CatalogItem> item;
   engine::Ref<CatalogScrollList> scrollList;
   std::string id;
@@ -40,6 +41,8 @@ class CatalogItemScript final : public engine::Component {
               const std::optional<std::string>& status, const Orvane::Realtime::CatalogItem* bought);
   void UnlockTheme();
   void UserEarnedReward();
+  // The lock and the button of a row of the items to own: the unlock with its price, or "Owned".
+  void ShowOwned(bool owned);
 
  private:
   // The home menu's coin and star texts from the reply's changes, before the platform is asked again.

@@ -75,6 +75,10 @@ Node& CatalogRow(Node& parent, bool withLock) {
   unlock.node().Stretch();
   unlock.OnClick(script, &CatalogItemScript::UnlockTheme);
   script.LockPanel = Ref<Node>(lock);
+  if (ui::Text* label = theme::ButtonLabel(unlock)) {
+    label->overflow = ui::TextOverflow::Shrink;
+    script.UnlockText = Ref<ui::Text>(*label);
+  }
   return row;
 }
 
@@ -164,6 +168,7 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   economy.storeTab = Ref<ui::Button>(inGame);
   economy.nftTab = Ref<ui::Button>(market);
   economy.StoreSaparationBtns[2] = Ref<ui::Button>(inGame);
+  economy.StoreSaparationBtns[3] = Ref<ui::Button>(equip);
   economy.StoreSaparationBtns[4] = Ref<ui::Button>(market);
 
   Node& inGamePanel = Area(store, "inGameStorePanel", 144, 0, false);
@@ -181,7 +186,8 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   BuildMarketPanel(nftPanel, tz);
   nftPanel.SetActive(false);
 
-  Node& equipment = Area(page, "EquipmentPanel", 360);
+  // The items to own sit under the store's tabs like the other two lists.
+  Node& equipment = Area(store, "EquipmentPanel", 144, 0, false);
   economy.EquipmentPanel = Ref<Node>(equipment);
   auto& equipList = equipment.Add<CatalogScrollList>();
   equipList.contentPanel = Ref<Node>(theme::ScrollList(equipment, "CatalogItemsListEquipment"));

@@ -82,10 +82,7 @@ TEST_F(StoreTest, InGameTabListsTheCatalogueButTheHiddenItemFromItsPool) {
   EXPECT_TRUE(Rows(economy->CatalogItemsListStore).empty());
   ASSERT_TRUE(Tap("OpenEquipment"));
   EXPECT_EQ(Rows(economy->CatalogItemsListEquipment).size(), 4u);
-  // The equipment list hides the store's tabs; the shop tab brings them back.
-  EXPECT_FALSE(Shown("GoToNftStore"));
-  ASSERT_TRUE(Tap("OpenStorePanel"));
-  EXPECT_TRUE(Shown("GoToNftStore"));
+  ASSERT_TRUE(Tap("GoToInGameStore"));
   EXPECT_FALSE(economy->EquipmentPanel->ActiveSelf());
 }
 
@@ -162,6 +159,34 @@ TEST_F(StoreTest, APurchaseStoresAndShowsTheServersTotalsAndOwnsTheItem) {
   EXPECT_EQ(menu->CoinsText->text, "1700");
   EXPECT_EQ(Orvane::SessionPreferences::Chips(), 1700);
   EXPECT_EQ(Orvane::SessionPreferences::Gems(), 0);
+}
+
+// The ITEMS tab lists what a player can own, each with its price on its unlock or marked owned, under the
+// store's own tab row with ITEMS marked; the coin packs stay under IN-GAME.
+TEST_F(StoreTest, TheItemsTabListsWhatCanBeOwnedWithItsPriceUnderItsMarkedTab) {
+  auto pack = Item("coins_1000", "1000 Pitchfall Coins", 10, "GEMS");
+  pack.item_type = "currency";
+  auto paper = Item("TTT2", "Paper", 300, "CHIP");
+  auto handMade = Item("TTT3", "HandMade", 500, "CHIP");
+  paper.item_type = handMade.item_type = "theme";
+  Open({pack, paper, handMade});
+  cache->userInventoryList.List = {Orvane::Realtime::UserInventoryItem(1, 1, "TTT3")};
+  ASSERT_TRUE(Tap("OpenEquipment"));
+  EXPECT_EQ(Rows(economy->CatalogItemsListEquipment),
+            (std::vector<std::string>{"Paper | 300 CHIP", "HandMade | Owned"}));
+  auto& rows = *economy->CatalogItemsListEquipment->contentPanel;
+  auto& locked = *rows.Child(0).Get<CatalogItemScript>();
+  auto& owned = *rows.Child(1).Get<CatalogItemScript>();
+  EXPECT_TRUE(locked.LockPanel->ActiveSelf());
+  EXPECT_EQ(locked.UnlockText->text, "Unlock 300 CHIP");
+  EXPECT_FALSE(owned.LockPanel->ActiveSelf());
+  EXPECT_FALSE(owned.BuyBtn->interactable);
+  for (const char* tab : {"GoToInGameStore", "OpenEquipment", "GoToNftStore"}) EXPECT_TRUE(Shown(tab)) << tab;
+  EXPECT_FALSE(Get<engine::ui::Button>("OpenEquipment").interactable) << "the shown tab is marked";
+  EXPECT_TRUE(Get<engine::ui::Button>("GoToInGameStore").interactable);
+  ASSERT_TRUE(Tap("GoToInGameStore"));
+  EXPECT_FALSE(economy->EquipmentPanel->ActiveSelf());
+  EXPECT_EQ(Rows(economy->CatalogItemsListStore).size(), 3u);
 }
 
 TEST_F(StoreTest, RedeemShowsTheGrantOrTheRefusalAndSendsNothingEmpty) {

@@ -165,7 +165,7 @@ try:
     marks([0, 1, 3], ann, bob)
     before = cells_shown(ann)
     ann.run("relaunch", 'wait "Ann Ash" 30')
-    friends_room(ann, "3in5", "Scroll")
+    friends_room(ann, "3in5", "Board")
     ann.run("type GameCodeInput " + code, "tap SelectJoinGame", 'wait "turn" 30')
 
     def came_back(board):
