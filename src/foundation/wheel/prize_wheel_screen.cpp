@@ -45,7 +45,7 @@ FortuneWheelManager& BuildPrizeWheel(Node& parent, const std::vector<int>& value
   // One coin chip: the player's balance, which the wheel's counter counts down and up on.
   Node& chips = theme::Row(page, "Balances", theme::size::Gap, 88);
   chips.SetAnchors({0.5f, 1}, {0.5f, 1});
-  chips.SetSize({936, 88});
+  chips.SetSize({264, 88});
   chips.anchoredPosition = {0, -264};
   wheel.HudChips = theme::CurrencyChip(chips, "HudChips", "Coin");
   wheel.HudChips->text = std::to_string(Orvane::SessionPreferences::Chips());

@@ -53,14 +53,15 @@ Node& CatalogRow(Node& parent, bool withLock) {
   script.CurrencyLogo = Ref<ui::Image>(pack);
   script.Logo = Ref<ui::Image>(pack);
   Node& words = theme::Column(row, "Words", 4);
-  words.Add<ui::LayoutElement>().preferredWidth = 420;
-  script.Name = Ref<ui::Text>(RowText(words, "Name", 420));
-  script.Discount = Ref<ui::Text>(RowText(words, "Discount", 420, theme::color::Gold));
-  script.Currency = Ref<ui::Text>(RowText(words, "Currency", 420, theme::color::Muted));
+  // The button takes "Unlock" and a price on one line.
+  words.Add<ui::LayoutElement>().preferredWidth = 340;
+  script.Name = Ref<ui::Text>(RowText(words, "Name", 340));
+  script.Discount = Ref<ui::Text>(RowText(words, "Discount", 340, theme::color::Gold));
+  script.Currency = Ref<ui::Text>(RowText(words, "Currency", 340, theme::color::Muted));
   script.Message = Ref<ui::Text>(RowText(row, "Message", 600, theme::color::Muted));
   script.Message->node().SetActive(false);
   auto& buy = theme::GoldButton(row, "OnPurchaseClickedVoid", "Buy");
-  buy.node().Get<ui::LayoutElement>()->preferredWidth = 300;
+  buy.node().Get<ui::LayoutElement>()->preferredWidth = 380;
   buy.OnClick(script, &CatalogItemScript::OnPurchaseClickedVoid);
   script.BuyBtn = Ref<ui::Button>(buy);
   script.Price = Ref<ui::Text>(*theme::ButtonLabel(buy));
@@ -69,7 +70,7 @@ Node& CatalogRow(Node& parent, bool withLock) {
   lock.Add<ui::LayoutElement>().ignoreLayout = true;
   lock.SetAnchors({1, 0.5f}, {1, 0.5f});
   lock.pivot = {1, 0.5f};
-  lock.SetSize({300, 132});
+  lock.SetSize({380, 132});
   lock.anchoredPosition = {-24, 0};
   auto& unlock = theme::PrimaryButton(lock, "UnlockTheme", "Unlock");
   unlock.node().Stretch();
