@@ -276,8 +276,9 @@ DailyState Economy::Compute(const std::string& userId, int64_t today) {
 
 int Economy::WheelSpinsLeft(const std::string& userId) {
   std::string prefix = "wheel:" + std::to_string(UnixDay(ctx_.now())) + ":";
-  auto used = ctx_.db.QueryInt("SELECT COUNT(*) FROM once_keys WHERE user_id = ? AND substr(key, 1, ?) = ?",
-                               userId, static_cast<int64_t>(prefix.size()), prefix)
+  auto used = ctx_.db
+                  .QueryInt("SELECT COUNT(*) FROM once_keys WHERE user_id = ? AND substr(key, 1, ?) = ?",
+                            userId, static_cast<int64_t>(prefix.size()), prefix)
                   .value_or(0);
   return std::max(0, ctx_.content.wheel.spinsPerDay - static_cast<int>(used));
 }
@@ -298,7 +299,8 @@ WheelSpin Economy::SpinWheel(const std::string& userId, Rng& rng) {
   // Each spin of the day has its own key, so a spin is counted once even when two arrive together.
   int serial = wheel.spinsPerDay - left + 1;
   while (!ClaimOnce(userId, "wheel:" + std::to_string(today) + ":" + std::to_string(serial))) {
-    if (++serial > wheel.spinsPerDay) throw Refusal("no_spins_left", "No spins left today: come back tomorrow", 429);
+    if (++serial > wheel.spinsPerDay)
+      throw Refusal("no_spins_left", "No spins left today: come back tomorrow", 429);
   }
   WheelSpin out;
   LedgerNote note{7, std::to_string(today), "wheel", "Prize wheel"};

@@ -158,8 +158,7 @@ TEST_F(Wheel, TheScreenPlaysThePlatformsOfferAndItsChipFollowsTheBalance) {
   BuildScene([this](engine::Scene& s) {
     engine::Node& holder = s.Root().AddChild("Holder");
     holder.SetActive(false);
-    wheel =
-        &BuildPrizeWheel(holder, {100, 250, 50, 500, 150, 1000, 75, 300}, {20, 15, 25, 5, 15, 2, 15, 3});
+    wheel = &BuildPrizeWheel(holder, {100, 250, 50, 500, 150, 1000, 75, 300}, {20, 15, 25, 5, 15, 2, 15, 3});
     wheel->LoadOffer = [] { return WheelOffer{true, 120, 1, {5, 10, 15, 20, 25, 30, 35, 40}, ""}; };
     wheel->AskSpin = [] { return WheelSpinGrant{true, 1, 10, 0, ""}; };
     wheel->AfterReward = [] { SessionPreferences::SetChips(900); };

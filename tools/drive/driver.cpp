@@ -233,8 +233,9 @@ bool Driver::Reads(const std::string& target, const std::string& text, double se
   }
   std::string shown;
   for (const auto& s : seen) shown += (shown.empty() ? "\"" : ", \"") + s + "\"";
-  error = "\"" + target + "\" doesn't read \"" + text + "\" after " + std::to_string(static_cast<int>(seconds)) +
-          " s (" + (shown.empty() ? std::string("not shown") : "it reads " + shown) + ")";
+  error = "\"" + target + "\" doesn't read \"" + text + "\" after " +
+          std::to_string(static_cast<int>(seconds)) + " s (" +
+          (shown.empty() ? std::string("not shown") : "it reads " + shown) + ")";
   return false;
 }
 
@@ -477,11 +478,11 @@ bool Driver::Run(const Command& c, std::string& error) {
   // The connection cuts and the recording and replay of matches.
   auto pump = [this](double seconds) { Pump(seconds); };
   if (auto done = FaultCommand(app_, c, pump, error)) return *done;
-  error =
-      "unknown command " + c.name +
-      " (tap, tapwhen, tapuntil, absent, echo, type, back, key, wait, reads, gone, sleep, texts, tree, shot, drag, "
-      "scroll, resize, clock, server, fault, monkey, failures, relaunch, session, match, playmatch, "
-      "checkresult, roomcode, leftmatch, cut, cuts, record, replay, heartbeat, result)";
+  error = "unknown command " + c.name +
+          " (tap, tapwhen, tapuntil, absent, echo, type, back, key, wait, reads, gone, sleep, texts, tree, "
+          "shot, drag, "
+          "scroll, resize, clock, server, fault, monkey, failures, relaunch, session, match, playmatch, "
+          "checkresult, roomcode, leftmatch, cut, cuts, record, replay, heartbeat, result)";
   return false;
 }
 

@@ -62,7 +62,8 @@ void FortuneWheelManager::ApplyOffer(const WheelOffer& offer) {
   for (size_t i = 0; i < Sectors.size() && i < offer.prizes.size(); ++i) {
     Sectors[i].RewardValue = std::to_string(offer.prizes[i]);
     if (Sectors[i].ValueTextObject)
-      if (auto* text = Sectors[i].ValueTextObject->Get<engine::ui::Text>()) text->text = Sectors[i].RewardValue;
+      if (auto* text = Sectors[i].ValueTextObject->Get<engine::ui::Text>())
+        text->text = Sectors[i].RewardValue;
   }
   spinsLeft_ = offer.spinsLeft;
   ShowSpinsLeft();
@@ -169,16 +170,17 @@ void FortuneWheelManager::RewardCoins(int amount) {
   StartRoutine(UpdateCoinsAmount());
   std::string won = "You won " + std::to_string(amount) + (amount == 1 ? " coin!" : " coins!");
   if (spinsLeft_ >= 0)
-    won += spinsLeft_ == 0 ? " No spins left today."
-                           : " " + std::to_string(spinsLeft_) + (spinsLeft_ == 1 ? " spin" : " spins") + " left.";
+    won += spinsLeft_ == 0
+               ? " No spins left today."
+               : " " + std::to_string(spinsLeft_) + (spinsLeft_ == 1 ? " spin" : " spins") + " left.";
   SetStatus(won);
   if (paidByPlatform && AfterReward) AfterReward();
 }
 
 void FortuneWheelManager::ShowTurnButtons() {
   if (PaidTurnButton) {
-    PaidTurnButton->interactable = !_isStarted && offerOpen_ && spinsLeft_ != 0 &&
-                                   Orvane::SessionPreferences::Chips() >= TurnCost;
+    PaidTurnButton->interactable =
+        !_isStarted && offerOpen_ && spinsLeft_ != 0 && Orvane::SessionPreferences::Chips() >= TurnCost;
   }
 }
 

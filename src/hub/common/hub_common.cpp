@@ -36,7 +36,8 @@ void ReloadFromPlatform() {
   using Orvane::Realtime::OrvaneApiManager;
   if (auto cache = Orvane::Realtime::OrvaneIngameApiManager::Instance) {
     OrvaneApiManager::Guard("inventory", [&] {
-      TolerateUnreadableReply("inventory", [&] { cache->userInventoryList.List = cache->UserInventoriesList(); });
+      TolerateUnreadableReply("inventory",
+                              [&] { cache->userInventoryList.List = cache->UserInventoriesList(); });
     });
   }
   if (auto facade = OrvaneApiManager::Instance)

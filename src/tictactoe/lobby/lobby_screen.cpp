@@ -181,7 +181,8 @@ void BuildLobbyScreen(Node& root, UIPanelManagerScript& lobby) {
     Text& price = Line(lock, "Price", "", {0, -40}, {240, 56}, theme::size::Small, color::Gold,
                        FontFace::BodyBold, TextAnchor::MiddleCenter);
     price.raycastTarget = false;
-    shelf.themes.push_back({Ref<kit::ThemeItemScript>(item), ThemeItemCode(t.code), Ref<Node>(lock), Ref<Text>(price)});
+    shelf.themes.push_back(
+        {Ref<kit::ThemeItemScript>(item), ThemeItemCode(t.code), Ref<Node>(lock), Ref<Text>(price)});
   }
   theme::MutedLabel(themeForm, "ThemeHint", "Unlock Paper and HandMade in the store or right here");
   parts::LeaveLink(themeForm, lobby, kLeaveName);

@@ -1,8 +1,10 @@
 // The economy screen: the in-game store and equipment lists from their pools, purchases and what they
 // tell the home menu, redeem, and the inventory and ledger lists.
 #include "engine/json/codec.h"
+#include "foundation/wheel/fortune_wheel_manager.h"
 #include "hub/economy/economy_fixture.h"
 #include "hub/home/menu_manager_script.h"
+#include "hub/home/prize_wheel_bridge.h"
 #include "hub/popups/unlock_theme.h"
 #include "hub/screens.h"
 #include "hub/store/catalog_scroll_list.h"
@@ -187,6 +189,49 @@ TEST_F(StoreTest, TheItemsTabListsWhatCanBeOwnedWithItsPriceUnderItsMarkedTab) {
   ASSERT_TRUE(Tap("GoToInGameStore"));
   EXPECT_FALSE(economy->EquipmentPanel->ActiveSelf());
   EXPECT_EQ(Rows(economy->CatalogItemsListStore).size(), 3u);
+}
+
+// The prize wheel at the platform: the platform's price and sectors, a refusal in the platform's words with
+// nothing spun, and a spin whose prize is shown and whose balance is the platform's afterwards.
+TEST_F(StoreTest, ThePrizeWheelSpinsAtThePlatformAndShowsItsBalance) {
+  platform.On(
+      "GET /stores/wheel",
+      R"({"cost":100,"spins_left":3,"spins_per_day":3,"sectors":[{"coins":10},{"coins":20},{"coins":30}]})");
+  std::string spin = R"({"code":"insufficient_balance","msg":"Not enough coins","status":"error"})";
+  int spinStatus = 402;
+  platform.On("POST /stores/wheel/spin", [&](const HttpRequest&) {
+    return HttpResponse{spinStatus, spin, {}};
+  });
+  platform.On("GET /users/me/inventories", R"([{"code":"coin","value":930},{"code":"star","value":5}])");
+  platform.On("GET /users/me/inventory_items", "[]");
+  Orvane::SessionPreferences::SetChips(1000);
+  foundation::FortuneWheelManager* wheel = nullptr;
+  Build([&](engine::Node& root) {
+    engine::Node& home = root.AddChild("Menu");
+    menu = &home.Add<MenuManagerScript>();
+    engine::Node& holder = root.AddChild("Holder");
+    holder.SetActive(false);
+    wheel = &foundation::BuildPrizeWheel(holder, {1, 2, 3}, {1, 1, 1});
+    PlayWheelAtPlatform(*wheel);
+  });
+  wheel->node().Parent()->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(TextOf("Sector2"), "30");
+  EXPECT_EQ(TextOf("StatusText"), "3 spins left today");
+  ASSERT_TRUE(Tap("TurnWheelButtonClick"));
+  EXPECT_FALSE(wheel->Spinning());
+  EXPECT_EQ(TextOf("StatusText"), "Not enough coins");
+  EXPECT_EQ(wheel->HudChips->text, "1000");
+
+  spinStatus = 200;
+  spin = R"({"status":"ok","sector":2,"prize":30,"spins_left":2,"changes":[{"code":"coin","total":930}]})";
+  ASSERT_TRUE(Tap("TurnWheelButtonClick"));
+  EXPECT_TRUE(wheel->Spinning());
+  Advance(4.2);
+  Advance(1);
+  EXPECT_EQ(TextOf("StatusText"), "You won 30 coins! 2 spins left.");
+  EXPECT_EQ(Orvane::SessionPreferences::Chips(), 930);
+  EXPECT_EQ(wheel->HudChips->text, "930");
 }
 
 TEST_F(StoreTest, RedeemShowsTheGrantOrTheRefusalAndSendsNothingEmpty) {
