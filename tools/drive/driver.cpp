@@ -44,6 +44,17 @@ bool Shows(const ui::Text& text) {
   return r.Intersect({0, 0, 1080, 1920}).w > 0;
 }
 
+// A node is named by its name, or by the end of its path ("row/button"), for lists whose rows hold alike
+// nodes.
+bool NamedBy(Node& node, const std::string& target) {
+  if (node.name == target) return true;
+  if (target.find('/') == std::string::npos) return false;
+  std::string path = node.Path();
+  return path.size() > target.size() &&
+         path.compare(path.size() - target.size(), target.size(), target) == 0 &&
+         path[path.size() - target.size() - 1] == '/';
+}
+
 ui::Selectable* ControlOf(Node& node) {
   for (Node* n = &node; n; n = n->Parent())
     if (auto* s = n->Get<ui::Selectable>()) return s;
@@ -79,14 +90,7 @@ std::vector<std::string> Driver::VisibleTexts() {
 Node* Driver::FindTappable(const std::string& target, std::string& why) {
   std::vector<Node*> candidates;
   VisitAll(app_.Runtime(), [&](Node& n) {
-    // "row/button" names a control by the end of its path, for lists whose rows hold alike buttons.
-    bool named = n.name == target;
-    if (!named && target.find('/') != std::string::npos) {
-      std::string path = n.Path();
-      named = path.size() > target.size() &&
-              path.compare(path.size() - target.size(), target.size(), target) == 0 &&
-              path[path.size() - target.size() - 1] == '/';
-    }
+    bool named = NamedBy(n, target);
     if (named && ControlOf(n)) candidates.push_back(&ControlOf(n)->node());
     if (auto* t = n.Get<ui::Text>(); t && Shows(*t) && t->ShownText() == target)
       if (auto* control = ControlOf(n)) candidates.push_back(&control->node());
@@ -210,14 +214,7 @@ bool Driver::Reads(const std::string& target, const std::string& text, double se
   while (true) {
     seen.clear();
     VisitAll(app_.Runtime(), [&](Node& n) {
-      bool named = n.name == target;
-      if (!named && target.find('/') != std::string::npos) {
-        std::string path = n.Path();
-        named = path.size() > target.size() &&
-                path.compare(path.size() - target.size(), target.size(), target) == 0 &&
-                path[path.size() - target.size() - 1] == '/';
-      }
-      if (!named) return;
+      if (!NamedBy(n, target)) return;
       // A chip or a button names its node; its words are on the node or the first text below it.
       auto* t = n.Get<ui::Text>();
       if (!t) {

@@ -1,5 +1,8 @@
 #include "hub/home/prize_wheel_bridge.h"
 
+#include <optional>
+#include <string_view>
+
 #include "foundation/wheel/fortune_wheel_manager.h"
 #include "hub/common/hub_common.h"
 #include "platform/rest/orvane_api_manager.h"
@@ -18,21 +21,30 @@ constexpr const char* kNoAnswer = "The wheel can't spin right now. Please try ag
 // The platform's own sentence for a refusal, or a fixed one when it sends none.
 std::string Refusal(const std::string& message) { return message.empty() ? kNoAnswer : message; }
 
+// The cache's reply to `request`, or nothing when there is no cache or no readable answer.
+template <class Reply>
+std::optional<Reply> Ask(std::string_view what, Reply (OrvaneIngameApiManager::*request)()) {
+  auto cache = OrvaneIngameApiManager::Instance;
+  if (!cache) return std::nullopt;
+  Reply reply;
+  bool answered = false;
+  OrvaneApiManager::Guard(
+      what, [&] { answered = TolerateUnreadableReply(what, [&] { reply = ((*cache).*request)(); }); });
+  if (!answered) return std::nullopt;
+  return reply;
+}
+
 }  // namespace
 
 void PlayWheelAtPlatform(foundation::FortuneWheelManager& wheel) {
   wheel.LoadOffer = [] {
     foundation::WheelOffer offer;
     offer.refusal = kNoAnswer;
-    auto cache = OrvaneIngameApiManager::Instance;
-    if (!cache) return offer;
-    Orvane::Realtime::WheelResponse reply;
-    bool answered = false;
-    OrvaneApiManager::Guard("prize wheel", [&] {
-      answered = TolerateUnreadableReply("prize wheel", [&] { reply = cache->Wheel(); });
-    });
-    if (!answered || reply.status == Orvane::Realtime::kErrorStatus || reply.sectors.empty()) {
-      if (answered) offer.refusal = Refusal(reply.msg);
+    auto answer = Ask("prize wheel", &OrvaneIngameApiManager::Wheel);
+    if (!answer) return offer;
+    const auto& reply = *answer;
+    if (reply.status == Orvane::Realtime::kErrorStatus || reply.sectors.empty()) {
+      offer.refusal = Refusal(reply.msg);
       return offer;
     }
     offer.open = true;
@@ -44,14 +56,9 @@ void PlayWheelAtPlatform(foundation::FortuneWheelManager& wheel) {
   wheel.AskSpin = [] {
     foundation::WheelSpinGrant grant;
     grant.refusal = kNoAnswer;
-    auto cache = OrvaneIngameApiManager::Instance;
-    if (!cache) return grant;
-    Orvane::Realtime::WheelSpinResponse reply;
-    bool answered = false;
-    OrvaneApiManager::Guard("prize wheel spin", [&] {
-      answered = TolerateUnreadableReply("prize wheel spin", [&] { reply = cache->SpinWheel(); });
-    });
-    if (!answered) return grant;
+    auto answer = Ask("prize wheel spin", &OrvaneIngameApiManager::SpinWheel);
+    if (!answer) return grant;
+    const auto& reply = *answer;
     if (reply.status != "ok") {
       grant.refusal = Refusal(reply.msg);
       return grant;
