@@ -130,13 +130,13 @@ void CatalogItemScript::SetHandle() {
 
 void CatalogItemScript::Setup(const CatalogItem* entry, CatalogScrollList& list, const std::string& store) {
   bool owned = false;
-  if (entry && LockPanel) {
+  if (entry) {
     auto* cache = OrvaneIngameApiManager::Instance.Get();
     if (cache) {
       for (const auto& owns : cache->userInventoryList.List)
         if (owns.code == entry->code) owned = true;
     }
-    LockPanel->SetActive(!owned);
+    if (LockPanel) LockPanel->SetActive(!owned);
   }
   if (entry) {
     item = *entry;
@@ -170,7 +170,8 @@ void CatalogItemScript::Setup(const CatalogItem* entry, CatalogScrollList& list,
   if (!entry->logo.empty() && Logo) theme::SetSprite(*Logo, "Catalogs/" + entry->logo);
   if (CurrencyLogo)
     if (const char* picture = PackPicture(entry->name)) theme::SetSprite(*CurrencyLogo, picture);
-  if (LockPanel) ShowOwned(owned);
+  // An item the player owns is not sold again, in either list.
+  ShowOwned(owned);
 }
 
 void CatalogItemScript::ShowOwned(bool owned) {
@@ -216,8 +217,7 @@ void CatalogItemScript::Status(const InternalPurchaseResponseStruct& reply,
   // A bare "ok" (a theme) carries no totals, and a pack's totals alone would leave the stored ones old:
   // the balances and what the player owns come from the platform again.
   ReloadFromPlatform();
-  if (item && LockPanel && OrvaneIngameApiManager::Instance &&
-      OrvaneIngameApiManager::Instance->InventoryItem(item->code))
+  if (item && OrvaneIngameApiManager::Instance && OrvaneIngameApiManager::Instance->InventoryItem(item->code))
     ShowOwned(true);
 }
 

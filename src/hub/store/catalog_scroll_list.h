@@ -41,7 +41,7 @@ class CatalogItemScript final : public engine::Component {
               const std::optional<std::string>& status, const Orvane::Realtime::CatalogItem* bought);
   void UnlockTheme();
   void UserEarnedReward();
-  // The lock and the button of a row of the items to own: the unlock with its price, or "Owned".
+  // The lock and the button of a row: the unlock with its price, or "Owned" for an item the player has.
   void ShowOwned(bool owned);
 
  private:

@@ -154,6 +154,10 @@ TEST_F(StoreTest, APurchaseStoresAndShowsTheServersTotalsAndOwnsTheItem) {
   EXPECT_EQ(menu->CoinsText->text, "700");
   EXPECT_EQ(Orvane::SessionPreferences::Chips(), 700);
   EXPECT_NE(cache->InventoryItem("TTT2"), nullptr);
+  // Owned, it is not sold again.
+  EXPECT_EQ(Rows(economy->CatalogItemsListStore)[0], "Paper | Owned");
+  EXPECT_FALSE(
+      economy->CatalogItemsListStore->contentPanel->Child(0).Get<CatalogItemScript>()->BuyBtn->interactable);
 
   reply = R"({"status":"ok","changes":[{"code":"coin","total":1700},{"code":"star","total":0}]})";
   inventories = R"([{"code":"coin","value":1700},{"code":"star","value":0},{"code":"TTT2","value":1}])";
