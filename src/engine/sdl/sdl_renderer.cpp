@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <list>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -107,6 +108,14 @@ struct SdlRenderer::Impl {
   DrawList last;
   Color lastClear;
 
+  // The frame is drawn into `kept` and copied to the window, so that a frame which changes a part of the
+  // screen redraws only that part (the damaged rectangle) over what the last frame left there.
+  SDL_Texture* kept = nullptr;
+  bool frameValid = false;  // holds the last list, drawn in full
+  bool noTargets = false;   // the device can't draw into textures: every frame is drawn in full
+  bool pending = false;     // a texture of the list being drawn was not ready (so not drawn)
+  long long partialDraws = 0;
+
   struct TextEntry {
     std::string key;
     SDL_Texture* texture = nullptr;
@@ -124,6 +133,7 @@ struct SdlRenderer::Impl {
   std::vector<Clip> clips;
 
   ~Impl() {
+    if (kept) SDL_DestroyTexture(kept);
     for (auto& e : lru) SDL_DestroyTexture(e.texture);
     for (auto* f : measure)
       if (f) TTF_CloseFont(f);
@@ -177,7 +187,10 @@ struct SdlRenderer::Impl {
     int texW = 0, texH = 0;
     if (cmd.texture) {
       auto* st = dynamic_cast<SdlTexture*>(cmd.texture->Ready());
-      if (!st) return;  // a stand-in from before the device existed: nothing to show
+      if (!st) {  // a stand-in from before the device existed: nothing to show
+        pending = true;
+        return;
+      }
       tex = st->Get();
       texW = st->Width();
       texH = st->Height();
@@ -240,7 +253,10 @@ struct SdlRenderer::Impl {
     SDL_Texture* tex = nullptr;
     if (cmd.texture) {
       auto* st = dynamic_cast<SdlTexture*>(cmd.texture->Ready());
-      if (!st) return;
+      if (!st) {
+        pending = true;
+        return;
+      }
       tex = st->Get();
       SetMods(tex, Color::White());
     }
@@ -361,14 +377,19 @@ struct SdlRenderer::Impl {
     if (cmd.text.empty()) return;
     int px = static_cast<int>(std::lround(cmd.size * scale));
     if (px < 1) return;
+    const int wanted = px;
     px = std::min(px, kMaxTextPixels);
     const TextEntry* e = TextTexture(cmd.text, cmd.face, px);
     if (!e) return;
     SDL_FPoint b = ToPixel(cmd.corners[0]);
     if (cmd.rotation == 0) b = {std::round(b.x), std::round(b.y)};  // glyphs stay on whole pixels
-    SDL_FRect dst{b.x, b.y - static_cast<float>(e->ascent), static_cast<float>(e->w),
-                  static_cast<float>(e->h)};
-    SDL_FPoint pivot{0, static_cast<float>(e->ascent)};
+    // Text larger than the rasteriser goes is drawn enlarged; every run is drawn as wide as it was laid out,
+    // which the whole-pixel size and the hinting of small sizes would otherwise move by a few pixels.
+    const float grow = static_cast<float>(wanted) / static_cast<float>(px);
+    const float w = cmd.width > 0 ? cmd.width * scale : static_cast<float>(e->w) * grow;
+    const float ascent = static_cast<float>(e->ascent) * grow;
+    SDL_FRect dst{b.x, b.y - ascent, w, static_cast<float>(e->h) * grow};
+    SDL_FPoint pivot{0, ascent};
     SetMods(e->texture, cmd.color);
     // The canvas turns counter-clockwise for positive angles; SDL turns clockwise on a y-down screen.
     SDL_RenderCopyExF(renderer, e->texture, nullptr, &dst, -cmd.rotation, &pivot, SDL_FLIP_NONE);
@@ -382,13 +403,125 @@ struct SdlRenderer::Impl {
     }
   }
 
-  void Render(const DrawList& list, Color clear) {
+  // Where a command can put ink, in pixels, a little generously: filtering reaches a pixel past a quad's
+  // edge, and a text's box is its line's height from the baseline's start.
+  SDL_Rect Bounds(const DrawCommand& cmd) const {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    auto add = [&](Vec2 canvas) {
+      SDL_FPoint p = ToPixel(canvas);
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    };
+    switch (cmd.kind) {
+      case DrawCommand::Kind::Quad:
+        for (const Vec2& c : cmd.corners) add(c);
+        break;
+      case DrawCommand::Kind::Triangles:
+        for (const Vertex& v : cmd.vertices) add(v.position);
+        break;
+      case DrawCommand::Kind::Text: {
+        const FontMetrics& m = metrics[FaceIndex(cmd.face)];
+        float w = cmd.width > 0
+                      ? cmd.width
+                      : static_cast<float>(MeasureWidth(cmd.text, cmd.face)) * cmd.size / kReferenceSize;
+        float up = std::max(m.ascent, m.lineHeight) * cmd.size, down = m.lineHeight * cmd.size;
+        Vec2 o = cmd.corners[0];
+        if (cmd.rotation == 0) {
+          add({o.x - down, o.y - down});
+          add({o.x + w + down, o.y + up});
+        } else {  // any turn about the baseline's start stays within this circle
+          float r = std::sqrt(w * w + up * up) + down;
+          add({o.x - r, o.y - r});
+          add({o.x + r, o.y + r});
+        }
+        break;
+      }
+      default:
+        break;
+    }
+    if (x1 < x0) return {0, 0, 0, 0};
+    constexpr float kMargin = 2;
+    int left = static_cast<int>(std::floor(x0 - kMargin)), top = static_cast<int>(std::floor(y0 - kMargin));
+    return {left, top, static_cast<int>(std::ceil(x1 + kMargin)) - left,
+            static_cast<int>(std::ceil(y1 + kMargin)) - top};
+  }
+
+  // The part of the screen that differs between the last list and `list`, or nothing when the whole frame
+  // must be drawn (no frame kept, another size of list or clear colour, clips that changed, art that was
+  // not ready last time, or most of the screen changed anyway).
+  std::optional<SDL_Rect> Damage(const DrawList& list, Color clear) const {
+    if (!frameValid || pending || !(clear == lastClear) || list.size() != last.size()) return std::nullopt;
+    SDL_Rect damage{0, 0, 0, 0};
+    auto add = [&](const SDL_Rect& r) {
+      if (r.w <= 0 || r.h <= 0) return;
+      if (damage.w <= 0) {
+        damage = r;
+      } else {
+        SDL_UnionRect(&damage, &r, &damage);
+      }
+    };
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (list[i] == last[i]) continue;
+      if (list[i].kind != last[i].kind || list[i].kind == DrawCommand::Kind::PushClip ||
+          list[i].kind == DrawCommand::Kind::PopClip)
+        return std::nullopt;
+      add(Bounds(list[i]));
+      add(Bounds(last[i]));
+    }
+    SDL_Rect screen{0, 0, outW, outH}, clipped{0, 0, 0, 0};
+    if (damage.w > 0 && !SDL_IntersectRect(&damage, &screen, &clipped)) clipped = {0, 0, 0, 0};
+    if (static_cast<long long>(clipped.w) * clipped.h * 2 > static_cast<long long>(outW) * outH)
+      return std::nullopt;
+    return clipped;
+  }
+
+  // Draws `list` into the kept frame (all of it, or only `damage`) and makes the frame the render target;
+  // false when the device can't draw into textures.
+  bool RenderToFrame(const DrawList& list, Color clear, std::optional<SDL_Rect> damage) {
+    if (noTargets) return false;
+    int fw = 0, fh = 0;
+    if (kept && (SDL_QueryTexture(kept, nullptr, nullptr, &fw, &fh) != 0 || fw != outW || fh != outH)) {
+      SDL_DestroyTexture(kept);
+      kept = nullptr;
+    }
+    if (!kept) {
+      frameValid = false;
+      damage.reset();
+      kept = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW, outH);
+      if (!kept) {
+        log::Info("drawing every frame in full: {}", SDL_GetError());
+        noTargets = true;
+        return false;
+      }
+      SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(kept, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer, kept) != 0) {
+      noTargets = true;
+      return false;
+    }
+    if (damage && damage->w <= 0) return true;  // nothing changed
+    Render(list, clear, damage);
+    if (damage) ++partialDraws;
+    frameValid = true;
+    return true;
+  }
+
+  // Draws the whole list, or only what falls in `damage` over what is there.
+  void Render(const DrawList& list, Color clear, std::optional<SDL_Rect> damage = std::nullopt) {
     ++frame;
+    pending = false;
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer);
-    clips.assign(1, Clip{CanvasRect(), false});
+    SDL_Rect base = CanvasRect();
+    if (damage) {
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(renderer, &*damage);
+      if (!SDL_IntersectRect(&base, &*damage, &base)) base = {0, 0, 0, 0};
+    } else {
+      SDL_RenderClear(renderer);
+    }
+    clips.assign(1, Clip{base, base.w <= 0 || base.h <= 0});
     ApplyClip();
     for (const DrawCommand& cmd : list) {
       if (cmd.kind == DrawCommand::Kind::PushClip) {
@@ -501,14 +634,22 @@ TexturePtr SdlRenderer::CreateTexture(const Image& image) {
 }
 
 void SdlRenderer::Draw(const DrawList& list, Color clear) {
-  impl_->Render(list, clear);
+  if (impl_->RenderToFrame(list, clear, impl_->Damage(list, clear))) {
+    SDL_SetRenderTarget(impl_->renderer, nullptr);
+    SDL_RenderCopy(impl_->renderer, impl_->kept, nullptr, nullptr);
+  } else {
+    impl_->Render(list, clear);
+  }
   SDL_RenderPresent(impl_->renderer);
   if (&list != &impl_->last) impl_->last = list;
   impl_->lastClear = clear;
 }
 
 Image SdlRenderer::ReadPixels() {
-  impl_->Render(impl_->last, impl_->lastClear);
+  // What the window shows: the kept frame as the last draws left it, or the last list drawn again.
+  bool kept = impl_->frameValid && SDL_SetRenderTarget(impl_->renderer, impl_->kept) == 0;
+  if (!kept) kept = impl_->RenderToFrame(impl_->last, impl_->lastClear, std::nullopt);
+  if (!kept) impl_->Render(impl_->last, impl_->lastClear);
   Image img;
   img.width = impl_->outW;
   img.height = impl_->outH;
@@ -516,8 +657,9 @@ Image SdlRenderer::ReadPixels() {
   if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
                            img.width * 4) != 0) {
     log::Error("cannot read pixels: {}", SDL_GetError());
-    return {};
+    img = {};
   }
+  if (kept) SDL_SetRenderTarget(impl_->renderer, nullptr);
   return img;
 }
 
@@ -539,6 +681,7 @@ void SdlRenderer::UpdateOutputSize() {
   SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
   impl_->outW = std::max(w, 1);
   impl_->outH = std::max(h, 1);
+  impl_->frameValid = false;
   const auto ow = static_cast<float>(impl_->outW), oh = static_cast<float>(impl_->outH);
   impl_->scale = std::min(ow / kCanvasW, oh / kCanvasH);
   impl_->offX = (ow - kCanvasW * impl_->scale) / 2;
@@ -561,6 +704,8 @@ Vec2 SdlRenderer::NormalizedToCanvas(Vec2 n) const {
 Rect SdlRenderer::CanvasViewport() const {
   return {impl_->offX, impl_->offY, kCanvasW * impl_->scale, kCanvasH * impl_->scale};
 }
+
+long long SdlRenderer::PartialDraws() const { return impl_->partialDraws; }
 
 std::string SdlRenderer::DriverName() const {
   SDL_RendererInfo info;
