@@ -154,6 +154,9 @@ engine::net::HttpRequest OrvaneApiClient::ToStringContent(std::string method, st
   return request;
 }
 
+std::atomic<long long> OrvaneApiClient::blockingRequests{0};
+std::atomic<long long> OrvaneApiClient::platformChanges{0};
+
 HttpResponse OrvaneApiClient::Send(engine::net::HttpRequest request, Reply expected) {
   return Exchange(*httpClient, request, expected, gate_);
 }
@@ -171,6 +174,8 @@ HttpResponse OrvaneApiClient::Exchange(engine::net::HttpClient& http, const engi
         fmt::format("{} {}: not sent, the server did not answer a moment ago", request.method,
                     request.url.substr(0, request.url.find('?'))));
   HttpResponse response;
+  if (main) ++blockingRequests;
+  if (request.method != "GET") ForgetItemProperties();
   try {
     response = http.Send(request);
   } catch (const engine::net::TransportError& error) {
@@ -284,8 +289,21 @@ Tessaro::Pitchfall::UserProperties OrvaneApiClient::GetUserProperties() {
 }
 
 Tessaro::Pitchfall::CardData OrvaneApiClient::GetUserItemProperties(const std::string& itemID) {
-  return FromJson<Tessaro::Pitchfall::CardData>(
-      Get(ApiUrl("/properties/user/items/" + Segment(itemID))).body);
+  const long long changes = platformChanges.load();
+  {
+    std::lock_guard lock(itemPropertiesMutex_);
+    if (itemPropertiesRead_ != changes) {
+      itemProperties_.clear();
+      itemPropertiesRead_ = changes;
+    }
+    if (auto it = itemProperties_.find(itemID); it != itemProperties_.end()) return it->second;
+  }
+  auto data =
+      FromJson<Tessaro::Pitchfall::CardData>(Get(ApiUrl("/properties/user/items/" + Segment(itemID))).body);
+  std::lock_guard lock(itemPropertiesMutex_);
+  // A change while the request was under way may have come after the server read the card.
+  if (itemPropertiesRead_ == changes && platformChanges.load() == changes) itemProperties_[itemID] = data;
+  return data;
 }
 
 // Friends.
