@@ -28,10 +28,10 @@ constexpr std::size_t kTextCacheEntries = 512;
 // A texture dies with its renderer: one that outlives it must not touch SDL (the renderer freed it).
 class SdlTexture final : public Texture {
  public:
-  SdlTexture(SDL_Texture* texture, int w, int h, std::weak_ptr<int> rendererAlive)
-      : texture_(texture), w_(w), h_(h), alive_(std::move(rendererAlive)) {}
+  SdlTexture(SDL_Texture* texture, int w, int h, LifeWatch renderer)
+      : texture_(texture), w_(w), h_(h), renderer_(std::move(renderer)) {}
   ~SdlTexture() override {
-    if (!alive_.expired()) SDL_DestroyTexture(texture_);
+    if (LifeHold hold = renderer_.Hold()) SDL_DestroyTexture(texture_);
   }
   int Width() const override { return w_; }
   int Height() const override { return h_; }
@@ -40,7 +40,7 @@ class SdlTexture final : public Texture {
  private:
   SDL_Texture* texture_;
   int w_, h_;
-  std::weak_ptr<int> alive_;
+  LifeWatch renderer_;
 };
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.f)); }
@@ -94,7 +94,6 @@ FontPaths FontPaths::FromEnvironment() {
 struct SdlRenderer::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  std::shared_ptr<int> alive = std::make_shared<int>(0);
   bool ttfStarted = false;
   // One font per face fixed at the reference size for measuring, one resized for rasterising.
   std::array<TTF_Font*, kFontCount> measure{};
@@ -139,7 +138,6 @@ struct SdlRenderer::Impl {
       if (f) TTF_CloseFont(f);
     for (auto* f : raster)
       if (f) TTF_CloseFont(f);
-    alive.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (ttfStarted) TTF_Quit();
   }
@@ -616,7 +614,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, const FontPaths& fonts) : impl_(std
   log::Info("renderer: {}", DriverName());
 }
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() { EndLife(); }
 
 TexturePtr SdlRenderer::CreateTexture(const Image& image) {
   if (image.Empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4)
@@ -630,7 +628,7 @@ TexturePtr SdlRenderer::CreateTexture(const Image& image) {
   SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  return std::make_shared<SdlTexture>(t, image.width, image.height, impl_->alive);
+  return std::make_shared<SdlTexture>(t, image.width, image.height, Life());
 }
 
 void SdlRenderer::Draw(const DrawList& list, Color clear) {
