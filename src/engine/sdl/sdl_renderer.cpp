@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 namespace {
@@ -61,18 +62,6 @@ int FaceIndex(FontFace face) { return static_cast<int>(face); }
 // Fonts by index: the three faces, then the fallback font.
 constexpr int kFontCount = 4;
 constexpr int kFallbackFont = 3;
-
-// The next code point of `text` from `at`, which moves past it; a malformed byte reads as itself.
-char32_t NextCodePoint(const std::string& text, std::size_t& at) {
-  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  unsigned char lead = byte(at);
-  int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-  if (at + static_cast<std::size_t>(extra) >= text.size()) extra = 0;
-  char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (byte(at + static_cast<std::size_t>(k)) & 0x3F);
-  at += static_cast<std::size_t>(extra) + 1;
-  return cp;
-}
 
 // A stretch of text that one font draws.
 struct TextRun {
@@ -286,7 +275,7 @@ struct SdlRenderer::Impl {
     std::vector<TextRun> runs;
     for (std::size_t at = 0; at < text.size();) {
       std::size_t from = at;
-      char32_t cp = NextCodePoint(text, at);
+      char32_t cp = utf8::Next(text, at);
       int font = primary;
       for (int candidate : chain)
         if (candidate >= 0 && TTF_GlyphIsProvided32(measure[candidate], cp)) {

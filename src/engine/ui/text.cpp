@@ -5,11 +5,11 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/utf8.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/markup.h"
-#include "engine/ui/utf8.h"
 
 namespace engine::ui {
 
@@ -67,7 +67,7 @@ class Layouter {
       int style = static_cast<int>(styles_.size()) - 1;
       std::string_view s = span.text;
       for (size_t i = 0; i < s.size() && glyphs_.size() < maxGlyphs;) {
-        size_t n = std::min(utf8::SequenceLength(static_cast<unsigned char>(s[i])), s.size() - i);
+        size_t n = utf8::SequenceLength(s, i);
         std::string_view bytes = s.substr(i, n);
         i += n;
         if (bytes == "\r") continue;
