@@ -298,7 +298,9 @@ void Report(const std::string& key, double value) {
 // deck, the store and a match, then the matches for the memory growth.
 int MeasureHub(Game& g, int matches) {
   const std::string name = "Bencher" + std::to_string(getpid());
-  const long long restBefore = Orvane::Realtime::OrvaneApiClient::BlockingRequestsSent();
+  using Orvane::Realtime::OrvaneApiClient;
+  const long long restBefore = OrvaneApiClient::BlockingRequestsSent();
+  const long long cardsBefore = OrvaneApiClient::ItemPropertiesRead();
   SignUp(g, name);
   g.Pump(smoke ? 0.5 : 3.0);
   Report("hub_rss_mb", ResidentMb(0));
@@ -318,8 +320,8 @@ int MeasureHub(Game& g, int matches) {
   PlayFromHub(g, name, &second, nullptr);
   Report("frame_match2_max", *std::max_element(second.ms.begin(), second.ms.end()));
   Frames deck = ScrolledScreen(g, "OnEquipmentClick", "DECK", frames);
-  Report("rest_calls_per_session",
-         static_cast<double>(Orvane::Realtime::OrvaneApiClient::BlockingRequestsSent() - restBefore));
+  Report("rest_calls_per_session", static_cast<double>(OrvaneApiClient::BlockingRequestsSent() - restBefore));
+  Report("card_reads_per_session", static_cast<double>(OrvaneApiClient::ItemPropertiesRead() - cardsBefore));
   Report("frame_deck_p99", Percentile(deck.ms, 0.99));
   Frames store = ScrolledScreen(g, "OnShopClick", "STORE", frames);
   Report("frame_store_p99", Percentile(store.ms, 0.99));
@@ -530,7 +532,6 @@ int Bench(const fs::path& self, int matches) {
     auto args = game("hub", "hub");
     args.push_back("--matches");
     args.push_back(std::to_string(matches));
-    if (smoke) args.push_back("--smoke");
     Child hub(args, log);
     for (std::string l = hub.Line(3600); !l.empty(); l = hub.Line(3600)) {
       std::istringstream in(l);
