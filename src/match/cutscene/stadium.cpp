@@ -107,6 +107,14 @@ bool OnCanvas(const std::array<Projection, 4>& q) {
 constexpr float kTowerAngles[] = {1.18f, 1.96f, 4.32f, 5.1f};
 constexpr float kTowerBeyond = 62, kTowerHeight = 58;
 
+bool SameLens(const Lens& a, const Lens& b) {
+  const engine::Affine &s = a.stageToCanvas, &t = b.stageToCanvas;
+  return a.eye == b.eye && a.right == b.right && a.up == b.up && a.forward == b.forward &&
+         a.focal == b.focal && a.nearPlane == b.nearPlane && a.roll == b.roll && s.a == t.a && s.b == t.b &&
+         s.c == t.c && s.d == t.d && s.tx == t.tx && s.ty == t.ty && a.stageRect == b.stageRect &&
+         a.centre == b.centre;
+}
+
 }  // namespace
 
 void StadiumGraphic::Paint(PitchPainter& painter) {
@@ -114,7 +122,17 @@ void StadiumGraphic::Paint(PitchPainter& painter) {
   Towers(painter, false);
   Outfield(painter);
   Strip(painter);
-  Stands(painter);
+  const auto flashTick = static_cast<std::uint32_t>(node().GetRuntime().time * 6);
+  if (stands_.valid && SameLens(stands_.lens, painter.lens()) && stands_.alpha == painter.Alpha() &&
+      stands_.flashTick == flashTick) {
+    painter.Append(stands_.vertices);
+  } else {
+    const std::size_t from = painter.Size();
+    Stands(painter);
+    stands_.vertices.assign(painter.Vertices().begin() + static_cast<std::ptrdiff_t>(from),
+                            painter.Vertices().end());
+    stands_ = {true, painter.lens(), painter.Alpha(), flashTick, std::move(stands_.vertices)};
+  }
   Boards(painter);
   Towers(painter, true);
   RoofLights(painter);

@@ -2,6 +2,9 @@
 // The floodlit ground at night, back to front: the sky, the floodlight towers, the striped outfield with the
 // pitch strip and its creases, the stands full of crowd, the boards and sight screens at the rope, and the
 // glare of the lamps.
+#include <cstdint>
+#include <vector>
+
 #include "match/cutscene/pitch_camera.h"
 
 namespace Tessaro::Pitchfall {
@@ -18,6 +21,16 @@ class StadiumGraphic final : public PitchGraphic {
   void Stands(PitchPainter& p);
   void Boards(PitchPainter& p);
   void RoofLights(PitchPainter& p);
+
+  // The stands and their crowd, thousands of triangles, as painted last: painted again only when the
+  // camera has moved, the alpha has changed or the flashes of the crowd's cameras have moved on.
+  struct PaintedStands {
+    bool valid = false;
+    Lens lens;
+    float alpha = 0;
+    std::uint32_t flashTick = 0;
+    std::vector<engine::Vertex> vertices;
+  } stands_;
 };
 
 }  // namespace Tessaro::Pitchfall
