@@ -118,24 +118,44 @@ bool SameLens(const Lens& a, const Lens& b) {
 }  // namespace
 
 void StadiumGraphic::Paint(PitchPainter& painter) {
-  Sky(painter);
-  Towers(painter, false);
-  Outfield(painter);
-  Strip(painter);
+  // The ground stands still while the camera does: then only the stars twinkle every frame, and the
+  // crowd's flashes move on a few times a second; the rest is what was painted before.
   const auto flashTick = static_cast<std::uint32_t>(node().GetRuntime().time * 6);
-  if (stands_.valid && SameLens(stands_.lens, painter.lens()) && stands_.alpha == painter.Alpha() &&
-      stands_.flashTick == flashTick) {
-    painter.Append(stands_.vertices);
-  } else {
+  auto ground = [&] {
     const std::size_t from = painter.Size();
+    Towers(painter, false);
+    Outfield(painter);
+    Strip(painter);
     Stands(painter);
-    stands_.vertices.assign(painter.Vertices().begin() + static_cast<std::ptrdiff_t>(from),
-                            painter.Vertices().end());
-    stands_ = {true, painter.lens(), painter.Alpha(), flashTick, std::move(stands_.vertices)};
+    Boards(painter);
+    Towers(painter, true);
+    RoofLights(painter);
+    painted_.vertices.resize(painted_.sky);
+    painted_.vertices.insert(painted_.vertices.end(),
+                             painter.Vertices().begin() + static_cast<std::ptrdiff_t>(from),
+                             painter.Vertices().end());
+    painted_.flashTick = flashTick;
+  };
+  if (!painted_.valid || !SameLens(painted_.lens, painter.lens()) || painted_.alpha != painter.Alpha()) {
+    const std::size_t from = painter.Size();
+    Sky(painter);
+    painted_.vertices.assign(painter.Vertices().begin() + static_cast<std::ptrdiff_t>(from),
+                             painter.Vertices().end());
+    painted_.sky = painted_.vertices.size();
+    painted_.valid = true;
+    painted_.lens = painter.lens();
+    painted_.alpha = painter.Alpha();
+    Stars(painter);
+    ground();
+    return;
   }
-  Boards(painter);
-  Towers(painter, true);
-  RoofLights(painter);
+  painter.Append(std::span(painted_.vertices).first(painted_.sky));
+  Stars(painter);
+  if (painted_.flashTick == flashTick) {
+    painter.Append(std::span(painted_.vertices).subspan(painted_.sky));
+  } else {
+    ground();
+  }
 }
 
 void StadiumGraphic::RoofLights(PitchPainter& p) {
@@ -176,8 +196,12 @@ void StadiumGraphic::Sky(PitchPainter& p) {
     p.Triangle({bl.x, y0}, {bl.x, y1}, {tr.x, y1}, c0, c1, c1);
     p.Triangle({bl.x, y0}, {tr.x, y1}, {tr.x, y0}, c0, c1, c0);
   }
+}
 
-  // A few stars far above the glare.
+void StadiumGraphic::Stars(PitchPainter& p) {
+  // A few stars far above the glare, twinkling.
+  const Lens& lens = p.lens();
+  const float horizon = lens.HorizonY();
   const double now = node().GetRuntime().time;
   for (std::uint32_t i = 0; i < 70; ++i) {
     const float az = Unit(Hash(i, 1)) * 2 * kPi;

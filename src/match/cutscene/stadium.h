@@ -15,6 +15,7 @@ class StadiumGraphic final : public PitchGraphic {
 
  private:
   void Sky(PitchPainter& p);
+  void Stars(PitchPainter& p);
   void Towers(PitchPainter& p, bool glare);
   void Outfield(PitchPainter& p);
   void Strip(PitchPainter& p);
@@ -22,15 +23,16 @@ class StadiumGraphic final : public PitchGraphic {
   void Boards(PitchPainter& p);
   void RoofLights(PitchPainter& p);
 
-  // The stands and their crowd, thousands of triangles, as painted last: painted again only when the
-  // camera has moved, the alpha has changed or the flashes of the crowd's cameras have moved on.
-  struct PaintedStands {
+  // What was painted last, the sky's triangles (the first `sky`) and then the ground's, kept for as long as
+  // the camera and the alpha stay the same.
+  struct Painted {
     bool valid = false;
     Lens lens;
     float alpha = 0;
     std::uint32_t flashTick = 0;
+    std::size_t sky = 0;
     std::vector<engine::Vertex> vertices;
-  } stands_;
+  } painted_;
 };
 
 }  // namespace Tessaro::Pitchfall
