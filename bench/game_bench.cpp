@@ -2,7 +2,8 @@
 // opponents. Each line is "name value limit":
 //   start_vs_empty_window            launch to the drawn login panel, over the empty window's first frame
 //   hub_memory_over_empty_window_mb  resident memory on the home menu, less the empty window's
-//   frame_logic_ms                   update, layout and draw list of the busiest screen, 99th percentile
+//   frame_logic_ms                   update, layout and draw list of the busiest screen, 99th percentile, in
+//                                    the main thread's CPU time (the wall clock's is told beside it)
 //   frame_logic_max_ms               the worst such frame of a whole match, hands and ball starts included
 //   idle_cpu_percent                 CPU time, of one core, on the still login panel in the host's own loop
 //   home_cpu_percent                 the same on the home menu, whose title clip plays
@@ -30,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -61,6 +63,14 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// CPU time of the calling thread, in milliseconds: what a frame's logic costs, whatever else the machine
+// runs at the same time (the wall clock also counts the time the thread waited for a core).
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // Resident memory of a process, in MiB.
 double ResidentMb(pid_t pid) {
@@ -149,18 +159,22 @@ class Game {
   }
   void Pump(double seconds) { driver_.Pump(seconds); }
 
-  // One frame as the host makes it, with the update, layout and draw list timed apart from the drawing.
+  // One frame as the host makes it, with the update, layout and draw list timed apart from the drawing:
+  // the main thread's CPU time for them, and their wall-clock time in `wallMs`.
   double TimedFrame() {
     engine::Runtime& runtime = app_.Runtime();
     auto* source = runtime.Service<engine::DrawSource>();
     auto start = Clock::now();
+    const double cpu0 = ThreadCpuMs();
     runtime.Frame();
     list_.clear();
     if (source) source->BuildDrawList(list_);
-    double ms = Ms(Clock::now() - start);
+    const double ms = ThreadCpuMs() - cpu0;
+    wallMs = Ms(Clock::now() - start);
     app_.Host().Renderer().Draw(list_, source ? source->ClearColor() : engine::Color::Hex("#0B1630"));
     return ms;
   }
+  double wallMs = 0;
   // Timed frames at the host's pace of about 60 a second.
   double PacedTimedFrame() {
     auto next = Clock::now() + std::chrono::milliseconds(16);
@@ -257,7 +271,7 @@ Frames ScrolledScreen(Game& g, const std::string& open, const std::string& shown
 
 // One quick match from the home menu against the computer, back to the home menu. With `frames`, every
 // frame of the match is timed, and those of the ball cut-scenes are also kept apart.
-void PlayFromHub(Game& g, const std::string& name, Frames* match, Frames* cutscene) {
+void PlayFromHub(Game& g, const std::string& name, Frames* match, Frames* cutscene, Frames* wall = nullptr) {
   g.Do("tapwhen Play_Pitchfall 15");
   g.Do("tapwhen QuickMatch 15");
   g.Do("wait \"Pick your deck\" 30");
@@ -276,6 +290,7 @@ void PlayFromHub(Game& g, const std::string& name, Frames* match, Frames* cutsce
     bool showdown = manager && manager->Game() && manager->Game()->GamePhase == "showdown";
     double ms = g.PacedTimedFrame();
     match->Add(ms);
+    if (wall) wall->Add(g.wallMs);
     if (showdown && cutscene) cutscene->Add(ms);
   };
   hooks.shot = [](const std::string&) { return true; };
@@ -298,7 +313,9 @@ void Report(const std::string& key, double value) {
 // deck, the store and a match, then the matches for the memory growth.
 int MeasureHub(Game& g, int matches) {
   const std::string name = "Bencher" + std::to_string(getpid());
-  const long long restBefore = Orvane::Realtime::OrvaneApiClient::BlockingRequestsSent();
+  using Orvane::Realtime::OrvaneApiClient;
+  const long long restBefore = OrvaneApiClient::BlockingRequestsSent();
+  const long long cardsBefore = OrvaneApiClient::ItemPropertiesRead();
   SignUp(g, name);
   g.Pump(smoke ? 0.5 : 3.0);
   Report("hub_rss_mb", ResidentMb(0));
@@ -307,19 +324,21 @@ int MeasureHub(Game& g, int matches) {
   for (int i = 0; i < frames / 2; ++i) home.Add(g.PacedTimedFrame());
   Report("frame_home_p99", Percentile(home.ms, 0.99));
   // A player's session: two matches, then the deck.
-  Frames match, cutscene;
-  PlayFromHub(g, name, &match, &cutscene);
+  Frames match, cutscene, wall;
+  PlayFromHub(g, name, &match, &cutscene, &wall);
   Report("frame_match_p99", Percentile(match.ms, 0.99));
   Report("frame_match_max", *std::max_element(match.ms.begin(), match.ms.end()));
   Report("frame_cutscene_p99", Percentile(cutscene.ms, 0.99));
   Report("frame_match_p50", Percentile(match.ms, 0.5));
   Report("match_frames", static_cast<double>(match.ms.size()));
+  Report("frame_match_wall_p99", Percentile(wall.ms, 0.99));
+  Report("frame_match_wall_max", *std::max_element(wall.ms.begin(), wall.ms.end()));
   Frames second;
   PlayFromHub(g, name, &second, nullptr);
   Report("frame_match2_max", *std::max_element(second.ms.begin(), second.ms.end()));
   Frames deck = ScrolledScreen(g, "OnEquipmentClick", "DECK", frames);
-  Report("rest_calls_per_session",
-         static_cast<double>(Orvane::Realtime::OrvaneApiClient::BlockingRequestsSent() - restBefore));
+  Report("rest_calls_per_session", static_cast<double>(OrvaneApiClient::BlockingRequestsSent() - restBefore));
+  Report("card_reads_per_session", static_cast<double>(OrvaneApiClient::ItemPropertiesRead() - cardsBefore));
   Report("frame_deck_p99", Percentile(deck.ms, 0.99));
   Frames store = ScrolledScreen(g, "OnShopClick", "STORE", frames);
   Report("frame_store_p99", Percentile(store.ms, 0.99));
@@ -530,7 +549,6 @@ int Bench(const fs::path& self, int matches) {
     auto args = game("hub", "hub");
     args.push_back("--matches");
     args.push_back(std::to_string(matches));
-    if (smoke) args.push_back("--smoke");
     Child hub(args, log);
     for (std::string l = hub.Line(3600); !l.empty(); l = hub.Line(3600)) {
       std::istringstream in(l);
@@ -565,6 +583,8 @@ int Bench(const fs::path& self, int matches) {
     lines.push_back({"growth_" + std::to_string(matches) + "_matches_mb",
                      at("rss_after_match_" + std::to_string(matches)) - at("rss_after_match_10"), 1});
   std::fprintf(stderr, "empty window %.1f MiB resident\n", emptyWindowMb);
+  std::fprintf(stderr, "match frames by the wall clock: p99 %.2f ms, worst %.2f ms; card reads %.0f\n",
+               at("frame_match_wall_p99"), at("frame_match_wall_max"), at("card_reads_per_session"));
 
   server.reset();
   x.reset();

@@ -59,8 +59,6 @@ engine::Routine PitchfallGameManager::StartUp() {
 
 void PitchfallGameManager::OnDestroy() {
   OnLoginRequired.Remove(loginRequiredHandler_);
-  // A match left before its result may still have played cards.
-  Orvane::Realtime::OrvaneApiClient::ForgetItemProperties();
   try {
     if (Client && Client->Socket) Client->Socket->Disconnect();
   } catch (...) {

@@ -112,6 +112,9 @@ struct SdlRenderer::Impl {
   };
   std::list<TextEntry> lru;  // most recently used first
   std::unordered_map<std::string, std::list<TextEntry>::iterator> textIndex;
+  // Widths at the reference size by face and text: screens built again (a hand of cards, a list's rows)
+  // lay out the same words, and asking the font costs microseconds a word.
+  std::unordered_map<std::string, int> widths;
   long long frame = 0;
 
   struct Clip {
@@ -658,7 +661,17 @@ Vec2 SdlRenderer::OutputSizePixels() const {
 
 float SdlRenderer::MeasureText(std::string_view utf8, FontFace face, float size) {
   if (utf8.empty()) return 0;
-  return static_cast<float>(impl_->MeasureWidth(std::string(utf8), face)) * size / kReferenceSize;
+  constexpr std::size_t kMeasuredEntries = 50000, kMeasuredLength = 256;
+  if (utf8.size() > kMeasuredLength)
+    return static_cast<float>(impl_->MeasureWidth(std::string(utf8), face)) * size / kReferenceSize;
+  std::string key(1, static_cast<char>('0' + FaceIndex(face)));
+  key += utf8;
+  auto it = impl_->widths.find(key);
+  if (it == impl_->widths.end()) {
+    if (impl_->widths.size() >= kMeasuredEntries) impl_->widths.clear();
+    it = impl_->widths.emplace(std::move(key), impl_->MeasureWidth(std::string(utf8), face)).first;
+  }
+  return static_cast<float>(it->second) * size / kReferenceSize;
 }
 
 FontMetrics SdlRenderer::Metrics(FontFace face) { return impl_->metrics[FaceIndex(face)]; }

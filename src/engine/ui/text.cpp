@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +29,8 @@ FontMetrics TextMetrics(Renderer* renderer, FontFace face) {
 namespace {
 
 constexpr float kSlack = 0.01f;
+// A text is laid out only as far as this many screens of the canvas can show.
+constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920, kScreens = 2;
 
 struct Style {
   FontFace face;
@@ -61,10 +64,12 @@ class Layouter {
       spans_.push_back({text});
     }
     std::unordered_map<std::string, float> advances;  // by style and bytes, at size 1
+    std::vector<std::array<float, 128>> ascii;        // the same for one-byte letters, by style
     prefix_.push_back(0);
     for (auto& span : spans_) {
       styles_.push_back({span.bold ? BoldOf(face) : face, span.hasColor, span.color});
       int style = static_cast<int>(styles_.size()) - 1;
+      ascii.emplace_back().fill(-1);
       std::string_view s = span.text;
       for (size_t i = 0; i < s.size() && glyphs_.size() < maxGlyphs;) {
         size_t n = utf8::SequenceLength(s, i);
@@ -76,7 +81,11 @@ class Layouter {
                                           : Glyph::Kind::Char;
         glyphs_.push_back({bytes, style, kind});
         float advance = 0;
-        if (kind != Glyph::Kind::Break) {
+        if (kind != Glyph::Kind::Break && n == 1 && static_cast<unsigned char>(bytes[0]) < 128) {
+          float& known = ascii.back()[static_cast<unsigned char>(bytes[0])];
+          if (known < 0) known = MeasureText(renderer_, bytes, styles_[style].face, 100) / 100;
+          advance = known;
+        } else if (kind != Glyph::Kind::Break) {
           std::string key = std::to_string(style) + ':' + std::string(bytes);
           auto it = advances.find(key);
           if (it == advances.end())
@@ -96,11 +105,14 @@ class Layouter {
     FontMetrics m = Metrics();
     out.ascent = (out.lineHeight - (m.ascent + m.descent) * size) / 2 + m.ascent * size;
     bool wrapping = wrap && width > 0;
-    int maxLines = cut && height > 0 ? MaxLines(height, out.lineHeight) : -1;
+    // Cut to the box, or else to what two screens can show.
+    int maxLines = cut && height > 0 ? MaxLines(height, out.lineHeight)
+                                     : MaxLines(kScreens * kCanvasHeight, out.lineHeight);
     std::vector<LineRange> lines = Break(wrapping, width, maxLines);
+    if (!cut && static_cast<int>(lines.size()) > maxLines) lines.resize(maxLines);
 
     if (cut) {
-      bool clipped = maxLines >= 0 && static_cast<int>(lines.size()) > maxLines;
+      bool clipped = static_cast<int>(lines.size()) > maxLines;
       if (clipped) lines.resize(maxLines);
       if (!lines.empty()) {
         LineRange& last = lines.back();
@@ -281,15 +293,16 @@ Renderer* RendererOf(const Component& c) { return c.GetRuntime().Service<Rendere
 
 }  // namespace
 
-// A text longer than the screen could show at the smallest size it is laid out at is cut first: twice the
-// canvas filled with glyphs a tenth of the size wide (narrower than any letter of the game's faces) is
-// more than can ever be seen, in a scroll view too, and the layout never walks a hostile server's text.
+// A text longer than the screen could show at the smallest size it is laid out at is cut first: two
+// screens' worth of lines (the line's box, or the canvas, wide) of glyphs a tenth of the size wide
+// (narrower than any letter of the game's faces) is more than can ever be seen, in a scroll view too, and
+// the layout never walks the rest of a hostile server's text.
 std::size_t Text::MaxShownGlyphs(const Key& key) const {
   float size = key.overflow == TextOverflow::Shrink ? std::min(key.minFontSize, key.fontSize) : key.fontSize;
   float lineHeight = TextMetrics(RendererOf(*this), face).lineHeight * size * key.lineSpacing;
   if (!(size > 0) || !(lineHeight > 0)) return std::string::npos;
-  constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920, kScreens = 2;
-  double perLine = std::ceil(kCanvasWidth / (0.1f * size));
+  const float lineWidth = key.wrap && key.width > 0 ? std::min(key.width, kCanvasWidth) : kCanvasWidth;
+  double perLine = std::ceil(lineWidth / (0.1f * size)) + 1;
   double lines = std::ceil(kScreens * kCanvasHeight / lineHeight);
   return static_cast<std::size_t>(std::min(perLine * lines, 1e9));
 }

@@ -38,6 +38,8 @@ class OrvaneApiClient {
 
   // Requests sent so far from the main thread, each of which held a frame for its round trip.
   static long long BlockingRequestsSent() { return blockingRequests.load(); }
+  // Cards' statistics read from the platform so far (not those kept from before).
+  static long long ItemPropertiesRead() { return itemPropertiesReads.load(); }
 
   explicit OrvaneApiClient(std::shared_ptr<const OrvaneServerSettings> settings,
                            std::shared_ptr<engine::net::HttpClient> http = nullptr);
@@ -68,9 +70,10 @@ class OrvaneApiClient {
   UserTransactionsItemList UserTransactionsList();
   Tessaro::Pitchfall::TransactionHistory GetNFTTransactionHistory();
   Tessaro::Pitchfall::UserProperties GetUserProperties();
-  // A card's statistics. What was read is kept until a request to the platform may have changed it (any
-  // but a GET: a purchase, an upgrade) or ForgetItemProperties (a match played the cards), so a screen
-  // that shows the same cards again asks nothing.
+  // A card's statistics. What was read is kept until a request to the platform may have changed it (a
+  // purchase, an upgrade, a redeem, a sign-in: any write but those to friends, groups, the profile and
+  // events) or ForgetItemProperties (a match played the cards), so a screen that shows the same cards
+  // again asks nothing.
   Tessaro::Pitchfall::CardData GetUserItemProperties(const std::string& itemID);
   static void ForgetItemProperties() { ++platformChanges; }
 
@@ -165,7 +168,7 @@ class OrvaneApiClient {
   std::mutex itemPropertiesMutex_;
   std::map<std::string, Tessaro::Pitchfall::CardData, std::less<>> itemProperties_;
   long long itemPropertiesRead_ = -1;  // the count of platformChanges they were read at
-  static std::atomic<long long> platformChanges;
+  static std::atomic<long long> platformChanges, itemPropertiesReads;
   static std::atomic<long long> blockingRequests;
 };
 

@@ -98,11 +98,13 @@ TEST_F(TextTest, AHugeTextIsLaidOutInTimeLinearInItsLength) {
     }
     t.node().Destroy();
   }
-  // Wrapped in full, it keeps every letter a screen can show.
+  // Wrapped and left to run on, it shows the lines that fill two screens (1920 / 48 each), all of them
+  // full, from its start.
   Text& all = Label(name, {600, 48});
   std::string shown = all.ShownText();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n') + 1, 80);
   shown.erase(std::remove(shown.begin(), shown.end(), '\n'), shown.end());
-  EXPECT_EQ(shown, name.substr(0, 9000) + name.substr(9001));
+  EXPECT_EQ(shown, name.substr(0, 80 * 27));
 }
 
 TEST_F(TextTest, PreferredSizeIsTheLongestLineAndTheWrappedHeight) {
