@@ -51,7 +51,9 @@ ui::Text& FreeLabel(Node& parent, std::string name, std::string_view text, float
   return t;
 }
 
-// The title clip of a game card: two layers of its art that move in a short loop.
+// The title clip of a game card: two layers of its art that move in a short loop, at the clip's own rate of
+// kClipFps frames a second, so that the home menu redraws that often while it plays.
+constexpr float kClipFps = 12;
 Node& TitleClip(Node& card, const GameEntry& game) {
   Node& clip = card.AddChild("TitleClip");
   clip.Stretch();
@@ -62,7 +64,10 @@ Node& TitleClip(Node& card, const GameEntry& game) {
   ai.sprite = theme::Sprite(card, game.clipA);
   ai.preserveAspect = true;
   ai.raycastTarget = false;
-  tween::AnchorPos(a, {150, 160}, 1.2f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
+  tween::AnchorPos(a, {150, 160}, 1.2f)
+      .SetLoops(-1, LoopType::Yoyo)
+      .SetEase(Ease::InOutSine)
+      .SetFrameRate(kClipFps);
   Node& b = clip.AddChild("ClipB");
   b.SetSize({90, 240});
   b.anchoredPosition = {150, 60};
@@ -70,7 +75,10 @@ Node& TitleClip(Node& card, const GameEntry& game) {
   bi.sprite = theme::Sprite(card, game.clipB);
   bi.preserveAspect = true;
   bi.raycastTarget = false;
-  tween::Rotate(b, {0, 0, 40}, 0.6f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
+  tween::Rotate(b, {0, 0, 40}, 0.6f)
+      .SetLoops(-1, LoopType::Yoyo)
+      .SetEase(Ease::InOutSine)
+      .SetFrameRate(kClipFps);
   clip.SetActive(false);
   return clip;
 }
