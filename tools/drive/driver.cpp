@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include <cctype>
+
 #include <signal.h>
 
 #include <chrono>
@@ -260,7 +262,13 @@ void Driver::Texts() {
 void Driver::Tree(Node& node, int depth) {
   if (!node.ActiveInHierarchy()) return;
   out_ << std::string(depth * 2, ' ') << node.name;
-  if (auto* t = node.Get<ui::Text>(); t && !t->text.empty()) out_ << "  \"" << t->ShownText() << "\"";
+  if (auto* t = node.Get<ui::Text>(); t && !t->text.empty()) {
+    // As a player reads it: the display face draws capitals only.
+    std::string shown = t->ShownText();
+    if (t->face == engine::FontFace::Display)
+      for (char& ch : shown) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    out_ << "  \"" << shown << "\"";
+  }
   out_ << "\n";
   for (Node* c : node.Children()) Tree(*c, depth + 1);
 }

@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+"""Rooms of the cricket match as players reach them from the home menu, each player in a game process of its
+own against one local server at real speed.
+  friends  Ann opens a friends' room; Cara's empty Join and wrong code are refused on the spot, without a
+           deck picker; Bob types the code as Ann's screen shows it, blanks around it, and plays Ann; then
+           Cara, a third player, types the same code and is told the room is full, back in the hub.
+  partner  Ann and Bob meet in the partner's room by its code and pin (Bob's first pin is wrong), play the
+           match out and, on the result, Ann sends Bob a friend request.
+    rooms.py DRIVE SERVER friends|partner"""
+import os
+import re
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+DRIVE, SERVER, SCENARIO = sys.argv[1], sys.argv[2], sys.argv[3]
+work = tempfile.mkdtemp(prefix="rooms-")
+players = []
+
+
+def free_port():
+    s = socket.socket()
+    s.bind(("127.0.0.1", 0))
+    port = s.getsockname()[1]
+    s.close()
+    return port
+
+
+port = free_port()
+server = subprocess.Popen([SERVER, "--port", str(port), "--data-dir", os.path.join(work, "server"), "--speed", "1",
+                           "--seed", "5", "--no-bot"],
+                          stdout=open(os.path.join(work, "server.log"), "w"), stderr=subprocess.STDOUT)
+for _ in range(300):
+    if subprocess.run([SERVER, "--probe", "--port", str(port)], capture_output=True).returncode == 0:
+        break
+    time.sleep(0.1)
+settings = os.path.join(work, "settings.json")
+with open(settings, "w") as f:
+    f.write('{"apiServerHost":"127.0.0.1","apiServerPort":"%d","realtimeServerHost":"127.0.0.1",'
+            '"realtimeServerPort":"%d","useSecureProtocol":false,"autoRecordCassette":false,'
+            '"GameWebApiUrl":"http://127.0.0.1:%d"}' % (port, port, port))
+
+
+def fail(why):
+    print("rooms: " + why, file=sys.stderr)
+    for p in players:
+        path = os.path.join(work, p.name + ".log")
+        if os.path.exists(path):
+            print("--- " + p.name, file=sys.stderr)
+            print("".join(l for l in open(path).readlines()[-20:] if not l.startswith("[20")), file=sys.stderr)
+    print("--- server", file=sys.stderr)
+    print("".join(open(os.path.join(work, "server.log")).readlines()[-15:]), file=sys.stderr)
+    for p in players:
+        p.proc.kill()
+    server.kill()
+    shutil.rmtree(work, ignore_errors=True)
+    sys.exit(1)
+
+
+class Player:
+    """One game process; commands go in batches, and a batch ends when the drive echoes its marker."""
+
+    def __init__(self, name):
+        self.name = name
+        self.batches = 0
+        self.marker = None
+        self.proc = subprocess.Popen([DRIVE, "--data-dir", os.path.join(work, name), "--settings", settings],
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=open(os.path.join(work, name + ".log"), "w"), text=True, bufsize=1)
+        players.append(self)
+
+    def start(self, *commands):
+        """Sends the commands without waiting for them, so that two players can play at once."""
+        self.batches += 1
+        self.marker = "done-%s-%d" % (self.name, self.batches)
+        for c in commands + ("echo " + self.marker,):
+            self.proc.stdin.write(c + "\n")
+        self.proc.stdin.flush()
+
+    def finish(self):
+        """Waits for the batch sent last and returns what it printed."""
+        out = []
+        while True:
+            line = self.proc.stdout.readline()
+            if not line:
+                fail("%s stopped (batch %d)" % (self.name, self.batches))
+            if line.strip() == self.marker:
+                return out
+            out.append(line.rstrip("\n"))
+
+    def run(self, *commands):
+        self.start(*commands)
+        return self.finish()
+
+    def shown(self, node):
+        """The text of a node as the player reads it on the screen."""
+        for line in self.run("tree"):
+            m = re.fullmatch(r"\s*%s  \"(.*)\"" % re.escape(node), line)
+            if m:
+                return m.group(1)
+        fail("%s sees no %s" % (self.name, node))
+
+    def close(self):
+        try:
+            self.proc.stdin.close()
+        except OSError:
+            pass
+        self.proc.wait(timeout=30)
+
+
+def sign_up(p, name, email):
+    p.run('wait "Sign in" 30', "tap OpenSignUp", 'wait "Create account"', 'type Name "%s"' % name,
+          "type Email " + email, "type SignUpPassword square-leg-7", "type PasswordConfirmation square-leg-7",
+          "tap Register", 'wait "Choose your avatar" 40', 'gone "Loading your kit" 40', "tap Done",
+          'gone "Choose your avatar"', 'wait "Welcome to Pitchfall" 40', "tap tutNextButton", "tap handObject",
+          'gone "Welcome to Pitchfall"')
+
+
+def deck(p):
+    p.run('wait "Pick your deck" 30', "tap CloseTutorial", "tap Next")
+
+
+def join_by_code(p, typed):
+    p.run("tap Play_Pitchfall", "tap JoinByCode", 'type RoomCode "%s"' % typed, "tap JoinRoom")
+
+
+def played(out):
+    """How many of the balls the player played itself, and how many the server played for it."""
+    m = next((re.search(r"played (\d+) card turns, (\d+) played by the server", l) for l in out
+              if "card turns" in l), None)
+    return (int(m.group(1)), int(m.group(2))) if m else (0, 0)
+
+
+def friends():
+    ann, bob, cara = Player("ann"), Player("bob"), Player("cara")
+    sign_up(ann, "Ann Ash", "ann@example.com")
+    sign_up(bob, "Bob Birch", "bob@example.com")
+    sign_up(cara, "Cara Cole", "cara@example.com")
+
+    ann.run("tap Play_Pitchfall", "tap FriendsRoom")
+    deck(ann)
+    ann.run('wait "Play a friend" 30', "tap SelectNewGame", 'wait "Your room is ready" 30')
+    code = ann.shown("RoomCode")
+    if not re.fullmatch(r"pit-[A-Za-z0-9]{6}", code):
+        fail("Ann's popup shows the room code as %r" % code)
+    ann.run("tap JoinCreatedRoom", 'wait "Waiting for opponent" 30')
+    if ann.shown("RoomName") != code:
+        fail("Ann's room shows its code as %r, the popup as %r" % (ann.shown("RoomName"), code))
+
+    # An empty Join says so and stays; a wrong code is refused before any deck, and the form opens empty.
+    cara.run("tap Play_Pitchfall", "tap JoinByCode", "tap JoinRoom", 'wait "Type the room code first" 5')
+    cara.run('type RoomCode "pit-N0R00M"', "tap JoinRoom", 'wait "Invalid Room Code" 30', "absent Next",
+             "back", 'gone "Invalid Room Code" 10')
+    cara.run("tap Play_Pitchfall", "tap JoinByCode")
+    if "pit-N0R00M" in "\n".join(cara.run("texts")):
+        fail("the join form still holds the wrong code")
+    cara.run("back")
+
+    # Bob types what he sees, with the blanks a copy brings along.
+    join_by_code(bob, "  %s " % code)
+    deck(bob)
+    bob.run('wait "Opponent Found." 60')
+    ann.run('wait "Opponent Found." 60')
+
+    # A third player at the full room: the hub's reason, and the hub again, with no search going on.
+    join_by_code(cara, code)
+    cara.run('wait "The Room you are trying to join is already full." 60', "back", 'gone "already full" 10',
+             'wait "Cara Cole" 10', 'absent LeaveMatch')
+
+
+def partner():
+    ann, bob = Player("ann"), Player("bob")
+    sign_up(ann, "Ann Ash", "ann@example.com")
+    sign_up(bob, "Bob Birch", "bob@example.com")
+    for p in (ann, bob):
+        p.run("tap Play_Pitchfall", "tap Arena", "tap PartnerInstant")
+        deck(p)
+        p.run('wait "Partner room" 30')
+    ann.run("tap JoinBriskoroom", 'wait "Type the room code" 5')
+    ann.run("type BriskoroomCodeText pit-Partner1", "type BriskoroomPinText 2468", "tap JoinBriskoroom",
+            'wait "Waiting for opponent" 30')
+    # A wrong pin is told on the partner panel, which stays for the right one.
+    bob.run('type BriskoroomCodeText " pit-Partner1 "', "type BriskoroomPinText 1111", "tap JoinBriskoroom",
+            'wait "That pin does not open this room" 30')
+    bob.run("type BriskoroomPinText 2468", "tap JoinBriskoroom", 'wait "Opponent Found." 60')
+    ann.run('wait "Opponent Found." 60')
+    ann.start("playmatch")
+    bob.start("playmatch")
+    for p in (ann, bob):
+        mine, server_played = played(p.finish())
+        print("%s played %d balls, the server %d" % (p.name, mine, server_played))
+        if server_played:
+            fail("the server played %d of %s's balls" % (server_played, p.name))
+    ann.run("tapwhen SendFriendRequest 15", 'wait "Friend request sent" 5')
+
+
+try:
+    {"friends": friends, "partner": partner}[SCENARIO]()
+finally:
+    for p in players:
+        try:
+            p.close()
+        except Exception:
+            p.proc.kill()
+    server.kill()
+    shutil.rmtree(work, ignore_errors=True)
+print("rooms %s: ok" % SCENARIO)
