@@ -152,8 +152,8 @@ def friends():
 
     # An empty Join says so and stays; a wrong code is refused before any deck, and the form opens empty.
     cara.run("tap Play_Pitchfall", "tap JoinByCode", "tap JoinRoom", 'wait "Type the room code first" 5')
-    cara.run('type RoomCode "pit-N0R00M"', "tap JoinRoom", 'wait "Invalid Room Code" 30', "absent Next",
-             "back", 'gone "Invalid Room Code" 10')
+    cara.run('type RoomCode "pit-N0R00M"', "tap JoinRoom", 'wait "Invalid Room Code" 30', "absent Next", "leftmatch 20",
+             'absent "Got it"', "back", 'gone "Invalid Room Code" 10')
     cara.run("tap Play_Pitchfall", "tap JoinByCode")
     if "pit-N0R00M" in "\n".join(cara.run("texts")):
         fail("the join form still holds the wrong code")
@@ -167,8 +167,9 @@ def friends():
 
     # A third player at the full room: the hub's reason, and the hub again, with no search going on.
     join_by_code(cara, code)
-    cara.run('wait "The Room you are trying to join is already full." 60', "back", 'gone "already full" 10',
-             'wait "Cara Cole" 10', 'absent LeaveMatch')
+    cara.run('wait "The Room you are trying to join is already" 60', "leftmatch 20",
+             'absent "Got it"', "back",
+             'gone "trying to join" 10', 'wait "Cara Cole" 10', 'absent LeaveMatch')
 
 
 def partner():
