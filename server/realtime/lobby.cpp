@@ -337,8 +337,9 @@ Game& Lobby::CreateGame(const GameDef& game, const ConfigDef& config, bool isPri
     for (const auto& p : players) tg->Seat(p);
     g = std::move(tg);
   }
-  spdlog::info("game {} ({}, {}) for {}", id, game.code, config.id,
-               players.empty() ? "nobody" : players[0].handle);
+  // A partner's room, made empty at start, is not news.
+  spdlog::log(players.empty() ? spdlog::level::debug : spdlog::level::info, "game {} ({}, {}) for {}", id,
+              game.code, config.id, players.empty() ? "nobody" : players[0].handle);
   Game& ref = *g;
   games_[id] = std::move(g);
   return ref;
