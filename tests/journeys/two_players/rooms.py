@@ -10,49 +10,23 @@ own against one local server at real speed.
 import os
 import re
 import shutil
-import socket
-import subprocess
 import sys
 import tempfile
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from players import Player as Process, start_server  # noqa: E402
 
 DRIVE, SERVER, SCENARIO = sys.argv[1], sys.argv[2], sys.argv[3]
 work = tempfile.mkdtemp(prefix="rooms-")
 players = []
-
-
-def free_port():
-    s = socket.socket()
-    s.bind(("127.0.0.1", 0))
-    port = s.getsockname()[1]
-    s.close()
-    return port
-
-
-port = free_port()
-server = subprocess.Popen([SERVER, "--port", str(port), "--data-dir", os.path.join(work, "server"), "--speed", "1",
-                           "--seed", "5", "--no-bot"],
-                          stdout=open(os.path.join(work, "server.log"), "w"), stderr=subprocess.STDOUT)
-for _ in range(300):
-    if subprocess.run([SERVER, "--probe", "--port", str(port)], capture_output=True).returncode == 0:
-        break
-    time.sleep(0.1)
-settings = os.path.join(work, "settings.json")
-with open(settings, "w") as f:
-    f.write('{"apiServerHost":"127.0.0.1","apiServerPort":"%d","realtimeServerHost":"127.0.0.1",'
-            '"realtimeServerPort":"%d","useSecureProtocol":false,"autoRecordCassette":false,'
-            '"GameWebApiUrl":"http://127.0.0.1:%d"}' % (port, port, port))
+server, settings = start_server(SERVER, work, "--speed", "1", "--seed", "5", "--no-bot")
 
 
 def fail(why):
     print("rooms: " + why, file=sys.stderr)
     for p in players:
-        path = os.path.join(work, p.name + ".log")
-        if os.path.exists(path):
-            print("--- " + p.name, file=sys.stderr)
-            print("".join(l for l in open(path).readlines()[-20:] if not l.startswith("[20")), file=sys.stderr)
-    print("--- server", file=sys.stderr)
-    print("".join(open(os.path.join(work, "server.log")).readlines()[-15:]), file=sys.stderr)
+        print("--- " + p.name + "\n" + p.tail(20), file=sys.stderr)
+    print("--- server\n" + "".join(open(os.path.join(work, "server.log")).readlines()[-15:]), file=sys.stderr)
     for p in players:
         p.proc.kill()
     server.kill()
@@ -60,40 +34,10 @@ def fail(why):
     sys.exit(1)
 
 
-class Player:
-    """One game process; commands go in batches, and a batch ends when the drive echoes its marker."""
-
+class Player(Process):
     def __init__(self, name):
-        self.name = name
-        self.batches = 0
-        self.marker = None
-        self.proc = subprocess.Popen([DRIVE, "--data-dir", os.path.join(work, name), "--settings", settings],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=open(os.path.join(work, name + ".log"), "w"), text=True, bufsize=1)
+        super().__init__(name, DRIVE, work, settings, fail)
         players.append(self)
-
-    def start(self, *commands):
-        """Sends the commands without waiting for them, so that two players can play at once."""
-        self.batches += 1
-        self.marker = "done-%s-%d" % (self.name, self.batches)
-        for c in commands + ("echo " + self.marker,):
-            self.proc.stdin.write(c + "\n")
-        self.proc.stdin.flush()
-
-    def finish(self):
-        """Waits for the batch sent last and returns what it printed."""
-        out = []
-        while True:
-            line = self.proc.stdout.readline()
-            if not line:
-                fail("%s stopped (batch %d)" % (self.name, self.batches))
-            if line.strip() == self.marker:
-                return out
-            out.append(line.rstrip("\n"))
-
-    def run(self, *commands):
-        self.start(*commands)
-        return self.finish()
 
     def shown(self, node):
         """The text of a node as the player reads it on the screen."""
@@ -102,13 +46,6 @@ class Player:
             if m:
                 return m.group(1)
         fail("%s sees no %s" % (self.name, node))
-
-    def close(self):
-        try:
-            self.proc.stdin.close()
-        except OSError:
-            pass
-        self.proc.wait(timeout=30)
 
 
 def sign_up(p, name, email):
