@@ -1,6 +1,7 @@
 """What the journeys of several players share: a fresh local server, and game processes driven a batch of
 commands at a time, each batch ending when the drive echoes its marker."""
 import os
+import shutil
 import socket
 import subprocess
 import time
@@ -77,3 +78,14 @@ class Player:
         except OSError:
             pass
         self.proc.wait(timeout=30)
+
+
+def end(players, server, work):
+    """Closes the game processes (killing one that won't close), stops the server and removes `work`."""
+    for p in players:
+        try:
+            p.close()
+        except Exception:
+            p.proc.kill()
+    server.kill()
+    shutil.rmtree(work, ignore_errors=True)

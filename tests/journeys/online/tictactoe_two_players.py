@@ -11,7 +11,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from players import Player, start_server  # noqa: E402
+from players import Player, end, start_server  # noqa: E402
 
 DRIVE, SERVER = sys.argv[1], sys.argv[2]
 work = tempfile.mkdtemp(prefix="ttt-two-")
@@ -125,11 +125,5 @@ try:
     bob.run('tapuntil Cell "Game over" 30')
     ann.run('tapwhen BackButtonClick 15', "tap Home", "tap YesButtonClick", 'wait "Ann Ash" 30')
 finally:
-    for p in (ann, bob):
-        try:
-            p.close()
-        except Exception:
-            p.proc.kill()
-    server.kill()
-    shutil.rmtree(work, ignore_errors=True)
+    end((ann, bob), server, work)
 print("two players: ok")

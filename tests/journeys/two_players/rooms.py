@@ -14,7 +14,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from players import Player as Process, start_server  # noqa: E402
+from players import Player as Process, end, start_server  # noqa: E402
 
 DRIVE, SERVER, SCENARIO = sys.argv[1], sys.argv[2], sys.argv[3]
 work = tempfile.mkdtemp(prefix="rooms-")
@@ -138,11 +138,5 @@ def partner():
 try:
     {"friends": friends, "partner": partner}[SCENARIO]()
 finally:
-    for p in players:
-        try:
-            p.close()
-        except Exception:
-            p.proc.kill()
-    server.kill()
-    shutil.rmtree(work, ignore_errors=True)
+    end(players, server, work)
 print("rooms %s: ok" % SCENARIO)
