@@ -65,6 +65,8 @@ class GamePlayManager : public engine::Component {
   void OnInningsEvent(const InningsData& data);
   void OnTossEvent(const TossData& data);
   void OnCallEvent(const CallData& data);
+  // The server refused an action of this player.
+  void OnRefused(const std::string& code);
   void OnShowdownResult(const ShowdownResult& result);
   std::vector<ShowdownResult> GetCurrentInningsResult() const;
   void HideAll();
@@ -85,7 +87,7 @@ class GamePlayManager : public engine::Component {
   void DealHand();
   void HandleTutorial(const std::string& turn);
 
-  int phaseHandler_ = 0, gamePhaseHandler_ = 0, turnHandler_ = 0, backHandler_ = 0;
+  int phaseHandler_ = 0, gamePhaseHandler_ = 0, turnHandler_ = 0, refusedHandler_ = 0, backHandler_ = 0;
   bool quitting_ = false;
 };
 

@@ -297,10 +297,11 @@ PlayerActionPanelScript& Actions(Node& panel, PitchfallGameManager& manager,
   tossRow.Stretch();
   tossRow.sizeDelta = {0, -68};
   tossRow.anchoredPosition = {0, -34};
-  theme::PrimaryButton(tossRow, "Heads", "Heads")
-      .OnClick(manager, send(&PitchfallGameManager::HeadsActionMessage));
-  theme::PrimaryButton(tossRow, "Tails", "Tails")
-      .OnClick(manager, send(&PitchfallGameManager::TailsActionMessage));
+  for (bool heads : {true, false}) {
+    auto& button = theme::PrimaryButton(tossRow, heads ? "Heads" : "Tails", heads ? "Heads" : "Tails");
+    button.OnClick(script, [&script, heads] { script.CallToss(heads); });
+    script.TossButtons.emplace_back(button);
+  }
   toss.SetActive(false);
   Node& choice = Place(actions, "TossChoiceActionsPanel", {0.5f, 0}, {0, 96}, {936, 200});
   Line(choice, "Ask", "You won the toss", {0, 150}, {600, 56}, theme::size::Heading, color::Gold,
