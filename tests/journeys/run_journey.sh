@@ -2,7 +2,7 @@
 # Plays one journey file through pitchfall-drive with a fresh data folder. With a server binary given, a
 # fresh local server (its own data folder, a free port) runs for the journey and settings point the game at it.
 #   run_journey.sh DRIVE JOURNEY [SERVER]
-# A journey may ask for more server flags on a line "# server: FLAGS" and for more settings keys on a line
+# A journey may ask for more server flags on a line "# server: FLAGS" (its --speed replaces the default) and for more settings keys on a line
 # "# settings: KEY:VALUE,..." (JSON without the braces).
 set -euo pipefail
 drive=$1
@@ -26,8 +26,12 @@ if [ -n "$server" ]; then
     content_args=(--content-dir "$work/content")
   fi
   : >"$work/faults"
-  server_command=("$server" --port "$port" --data-dir "$work/server" --speed 4 --seed 7 --fault-file "$work/faults"
-    "${extra[@]}" "${content_args[@]}")
+  # Game timers run four times faster unless the journey asks for its own speed ("# server: --speed 1" plays
+  # at the pace a person meets).
+  speed=(--speed 4)
+  [[ " ${extra[*]} " == *" --speed "* ]] && speed=()
+  server_command=("$server" --port "$port" --data-dir "$work/server" "${speed[@]}" --seed 7 --fault-file
+    "$work/faults" "${extra[@]}" "${content_args[@]}")
   "${server_command[@]}" >"$work/server.log" 2>&1 &
   echo $! >"$work/server.pid"
   # What `server start` runs to bring the same server back on the same data.

@@ -358,9 +358,9 @@ TutorialUIScript& Tutorial(Node& panel) {
   scrim.color = Color{0.02f, 0.04f, 0.1f, 0.45f};
   scrim.raycastTarget = false;
   Node& popup = Card(overlay, "TutorialPopup", {0.5f, 0.5f}, {0, 60}, {860, 220});
-  auto& popupImage = *popup.Get<Image>();
-  popupImage.raycastTarget = false;
-  // Each step's sentence pops in; the overlay takes no taps, so nothing waits on it.
+  // Each step's sentence pops in. Only the tip itself takes a tap, which puts it away; everything around it
+  // stays live, so the turn never waits on the coaching.
+  popup.Add<Button>().OnClick(script, &TutorialUIScript::HideAll);
   popup.Add<foundation::PopUpAnimation>().Panel = popup;
   script.tutorialDescription =
       Line(popup, "Description", "", {0, 0}, {800, 180}, theme::size::Body, color::Text, FontFace::BodyBold);
@@ -418,8 +418,9 @@ foundation::GameStartTweenHandler& BuildMatch(Node& gamePanel, GamePlayManager& 
   TossScreens(gamePanel, director);
   SlotCards& slots = Calls(gamePanel, director);
   Showdown(gamePanel, director, slots);
-  auto& actions = Actions(gamePanel, manager, slides, slots);
+  // The coaching overlay goes under the hand: its tips dim the pitch, never the cards they ask for.
   auto& tutorial = Tutorial(gamePanel);
+  auto& actions = Actions(gamePanel, manager, slides, slots);
   innings.TutorialUIScript = tutorial;
   director.InningsPanel = innings.node();
   director.InningsPanelScript = innings;
