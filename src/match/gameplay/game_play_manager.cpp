@@ -42,7 +42,6 @@ void GamePlayManager::OnDestroy() {
     GameManager->OnPhaseChange.Remove(phaseHandler_);
     GameManager->OnGamePhaseChange.Remove(gamePhaseHandler_);
     GameManager->OnTurnActions.Remove(turnHandler_);
-    GameManager->OnPlayerActionError.Remove(refusedHandler_);
   }
 }
 
@@ -52,7 +51,7 @@ void GamePlayManager::Setup(PitchfallGameManager& gameManager) {
   gamePhaseHandler_ =
       gameManager.OnGamePhaseChange.Add([this](const auto& body) { OnGamePhaseChange(body); });
   turnHandler_ = gameManager.OnTurnActions.Add([this](const auto& body) { OnTurnActions(body); });
-  refusedHandler_ = gameManager.OnPlayerActionError.Add([this](const std::string& code) { OnRefused(code); });
+  gameManager.OnPlayerActionError.Add(*this, &GamePlayManager::OnRefused);
 }
 
 void GamePlayManager::OnRefused(const std::string& code) {
