@@ -212,7 +212,10 @@ bool PlayMatchCommand(app::Application& app, const DriveHooks& hooks, const std:
   return ended;
 }
 
-bool CheckResultCommand(app::Application& app, const std::vector<std::string>&, std::string& error) {
+bool CheckResultCommand(app::Application& app, const std::vector<std::string>& args, std::string& error) {
+  // The outcome sentence follows the last ball's cut-scene, which a server running faster than the game
+  // may outrun: only a journey at the server's real pace asks for it.
+  bool outcome = !args.empty() && args[0] == "outcome";
   auto manager = PitchfallGameManager::Instance;
   auto* panel = ResultPanel(app);
   if (!manager || !panel || !panel->HasResult() || !manager->Player) {
@@ -251,10 +254,10 @@ bool CheckResultCommand(app::Application& app, const std::vector<std::string>&, 
     std::string winnerName = r.Winner.id == me                         ? manager->Player->Name
                              : opponent && r.Winner.id == opponent->Id ? opponent->Name
                                                                        : std::string();
-    if (r.Status == "tie") {
+    if (outcome && r.Status == "tie") {
       if (sentence.find(" wins by ") != std::string::npos)
         faults.push_back("a tie reads \"" + sentence + "\"");
-    } else if (sentence.rfind(winnerName + " wins by ", 0) != 0) {
+    } else if (outcome && sentence.rfind(winnerName + " wins by ", 0) != 0) {
       faults.push_back("the outcome reads \"" + sentence + "\", the server's winner is " + winnerName);
     }
     expect("my score", panel->PlayerOneScore->text, scoreOf(me));

@@ -38,8 +38,9 @@ bool MatchCommand(app::Application& app, const std::vector<std::string>& args, s
 // server played a card for the player or the player played fewer than MIN cards (default 10).
 bool PlayMatchCommand(app::Application& app, const DriveHooks& hooks, const std::vector<std::string>& args,
                       std::string& error);
-// `checkresult`: the result screen against the server's result record and the player's statistics on the
-// server; prints one line "result ..." that a journey with two players compares across them.
+// `checkresult [outcome]`: the result screen against the server's result record and this match's runs in
+// the player's statistics on the server; with "outcome", the outcome sentence too. Prints one line
+// "result ..." that a journey with two players compares across them.
 bool CheckResultCommand(app::Application& app, const std::vector<std::string>& args, std::string& error);
 // `handopen [SECONDS]`: calls the toss as `playmatch` does and waits until the hand offers two cards at rest.
 bool HandOpenCommand(app::Application& app, const DriveHooks& hooks, const std::vector<std::string>& args,
