@@ -3,6 +3,12 @@
 // lobby kit's panels, the tutorial, the innings break and the friend request of the result screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/assets/assets.h"
+#include "engine/ui/graphic.h"
+
 #include "engine/json/codec.h"
 #include "engine/net/fake_http_client.h"
 #include "foundation/events/game_events.h"
@@ -14,6 +20,7 @@
 #include "match/innings_break/innings_break_script.h"
 #include "match/lobby/ui_panel_manager_script.h"
 #include "match/lobby_ui/hud_script.h"
+#include "match/lobby_ui/lobby_kit_screens.h"
 #include "match/lobby_ui/radial_timer_script.h"
 #include "match/lobby_ui/selection_panels.h"
 #include "match/lobby_ui/ui_panel_manager.h"
@@ -279,6 +286,28 @@ TEST_F(Screens, TheChaseStripStartsAfreshAndEndsOnTheOutcome) {
   innings.Refresh(second);
   EventManager::Instance().TriggerEvent(foundation::OnCutsceneEndEvent{});
   EXPECT_NE(chaseText().find("wins by 1 Wicket!"), std::string::npos) << chaseText();
+}
+
+// While the server looks for an opponent the card shows one whole face at a time, in an avatar's frame, and
+// the faces take turns.
+TEST_F(Screens, TheSearchingCardShowsWholeFacesInTurn) {
+  const char* src = std::getenv("PF_SOURCE_DIR");
+  engine::Assets assets(std::filesystem::path(src ? src : ".") / "assets", &renderer);
+  runtime.Provide<engine::Assets>(&assets);
+  Orvane::UI::screen::PlayerCard(*root, "Opponent", true, {{0, 0}, {480, 900}, 40}, {});
+  Frames(1);
+  engine::Node& reel = Get("FaceReel");
+  EXPECT_TRUE(reel.ActiveInHierarchy());
+  EXPECT_TRUE(reel.GetAllInChildren<engine::ui::RectMask>().empty()) << "a window that cuts the faces";
+  ASSERT_NE(reel.FindDeep("Picture"), nullptr);
+  auto& face = *reel.FindDeep("Picture")->Get<engine::ui::Image>();
+  ASSERT_TRUE(face.sprite);
+  std::string first = face.sprite->path;
+  Frames(24);
+  ASSERT_TRUE(face.sprite);
+  EXPECT_NE(face.sprite->path, first);
+  EXPECT_NE(face.sprite->path.find("Avatars/"), std::string::npos);
+  runtime.Provide<engine::Assets>(nullptr);
 }
 
 TEST_F(Screens, AnOwnCallWithoutATapWasPlayedByTheServer) {
