@@ -238,8 +238,8 @@ SlotCards& Calls(Node& panel, GamePlayManager& director) {
     (i == 0 ? slotCards.cardSlot1 : i == 1 ? slotCards.cardSlot2 : slotCards.cardSlot3) = slot;
   }
   slotCards.opponentCardSlot = Place(slots, "OpponentCardSlot", {0.5f, 0.5f}, {330, 480}, {10, 10});
-  script.PlayerDropPos = Place(slots, "PlayerDropPos", {0.5f, 0.5f}, {-170, 0}, {10, 10});
-  script.OpponentDropPos = Place(slots, "OpponentDropPos", {0.5f, 0.5f}, {170, 0}, {10, 10});
+  script.PlayerDropPos = Place(slots, "PlayerDropPos", {0.5f, 0.5f}, {-210, 0}, {10, 10});
+  script.OpponentDropPos = Place(slots, "OpponentDropPos", {0.5f, 0.5f}, {210, 0}, {10, 10});
   slotCards.GameplayCard = [](Node& parent) -> CardItemScript& {
     return CardView(parent, "PlayedCard", 230);
   };
@@ -265,9 +265,10 @@ void Showdown(Node& panel, GamePlayManager& director, SlotCards& slots) {
   runsPlate.SetSiblingIndex(0);
   script.Runs =
       Line(runsPlate, "Runs", "", {0, 0}, {340, 100}, theme::size::Title, color::Gold, FontFace::Display);
-  // Each side's card and player on a plate of its own, so they read over the cut-scene behind.
-  Node& batPlate = Card(show, "BatPlate", {0.5f, 0.5f}, {-260, -255}, {468, 120}, true);
-  Node& bowlPlate = Card(show, "BowlPlate", {0.5f, 0.5f}, {260, -255}, {468, 120}, true);
+  // Each side's card and player on a plate of its own, so they read over the cut-scene behind; low, where
+  // the hand sits between balls, so the batsman stays in view.
+  Node& batPlate = Card(show, "BatPlate", {0.5f, 0.5f}, {-260, -790}, {468, 120}, true);
+  Node& bowlPlate = Card(show, "BowlPlate", {0.5f, 0.5f}, {260, -790}, {468, 120}, true);
   script.BatCard =
       Line(batPlate, "BatCard", "", {0, 24}, {440, 48}, theme::size::Body, color::Text, FontFace::BodyBold);
   script.BowlerCard = Line(bowlPlate, "BowlerCard", "", {0, 24}, {440, 48}, theme::size::Body, color::Text,
@@ -408,7 +409,8 @@ foundation::GameStartTweenHandler& BuildMatch(Node& gamePanel, GamePlayManager& 
   auto& pitch = BuildPitch(gamePanel);
   pitch.GameStartTweenHandler = slides;
   pitch.roster = SceneRoster();
-  if (pitch.CutsceneScoreCardContainer) pitch.CutsceneScoreCardContainer->anchoredPosition = {0, 390};
+  // The batsman's caption sits under the batsman, over the plates of the two cards.
+  if (pitch.CutsceneScoreCardContainer) pitch.CutsceneScoreCardContainer->anchoredPosition = {0, 264};
   director.CutsceneControllerView = pitch;
 
   auto& innings = Scoreboard(gamePanel, slides);
