@@ -234,7 +234,8 @@ Node& BuildBetweenGames(Node& panel, GameScreen& screen, UIManagerScript& exit) 
        FontFace::BodyBold);
   between.RoomCodeText = Line(left, "RoomCodeText", "", {0, 50}, {620, 40}, theme::size::Small, color::Muted);
   Node& home = Place(left, "HomeArea", {0.5f, 0}, {0, 36}, {520, theme::size::Touch});
-  theme::PrimaryButton(home, "LeaveRoom", "Back to the hub").OnClick(exit, &UIManagerScript::Home);
+  // The game is over and nothing is left to lose: the way home asks nothing more.
+  theme::PrimaryButton(home, "LeaveRoom", "Back to the hub").OnClick(exit, &UIManagerScript::Leave);
   home.Child(0).Stretch();
   left.SetActive(false);
   between.OpponentLeftPanel = left;

@@ -144,7 +144,9 @@ void BuildTicTacToeScene(engine::Scene& scene) {
   older.PlayAreaSettings = *game.pause;
   // The result banner, the matchmaking screen's leave, the exit confirmation and the way home.
   lobby.GameOverStatusPanel = Tessaro::Pitchfall::screen::BuildBanner(root);
-  lobby.Confitte = Confetti(root);
+  // The confetti falls over the board, under the game menu.
+  lobby.Confitte = Confetti(*game.panel);
+  lobby.Confitte->node().SetSiblingIndex(game.pause->node().SiblingIndex());
   BuildConnectionBanner(root, lobby);
   older.exitPanel = foundation::BuildExitPanel(root, "ExitPanel", "Leave the game?",
                                                "You leave the room and go back to the hub.", "Leave", "Stay");

@@ -209,7 +209,7 @@ TEST_F(Stores, PreferenceDefaultsAndTheSharedTokenEntries) {
   Preferences::SetFacebook_Token("fb");
   EXPECT_EQ(secrets.GetString("FB_Token"), "fb");
   prefs.SetString("RemoveAds", "maybe");
-  EXPECT_THROW(Preferences::RemoveAds(), Orvane::FlagFormatError);
+  EXPECT_FALSE(Preferences::RemoveAds());  // damaged: its default
   prefs.SetString("PlayMusic", "False");
   Preferences::InitPrefs();
   EXPECT_FALSE(Preferences::PlayMusic());  // kept

@@ -146,19 +146,32 @@ TEST_F(MenuTest, QuickMatchLaunchesTheMatchOnceAndTheReturnRefreshesTheHub) {
   Key(engine::Key::Back);
   EXPECT_FALSE(Shows("QuitPopup")) << "the back key belongs to the match";
 
-  // The match moved the totals on the platform.
+  // The match moved the totals on the platform, and was lost.
   account->coins = 1200;
   account->tier = "inter";
   account->level = 8;
+  foundation::EventManager::Instance().TriggerEvent(foundation::MatchPlayedEvent("lost"));
   runtime.Scenes().UnloadAsync("Pitchfall");
   Frames(5);
   EXPECT_FALSE(menu->isGameSceneActive);
   EXPECT_EQ(TextOf("rankText"), "International");
   EXPECT_EQ(TextOf("levelText"), "Level: 8");
   EXPECT_EQ(menu->CoinsText->text, "1200");
-  EXPECT_TRUE(Shows("HubTutorial_1")) << "the first return shows the first coach popup";
+  EXPECT_TRUE(Shows("HubTutorial_1")) << "the first return from a played match shows the first coach popup";
+  EXPECT_EQ(menu->menuTutorialManager->firstStepText->text,
+            "Hard luck. Every match still moves your rank and level.");
   EXPECT_EQ(SessionPreferences::TutorialProgressMenu(), 1);
   EXPECT_EQ(audio.music, "HubMusic");
+
+  // Back from a match that never began (the deck left, a refused room): no coach.
+  ASSERT_TRUE(menu->menuTutorialManager->tutorialPopups[0]);
+  menu->menuTutorialManager->SetTutorialPopup(0);
+  runtime.Scenes().LoadAsync("Pitchfall", engine::LoadMode::Additive);
+  Frames(5);
+  runtime.Scenes().UnloadAsync("Pitchfall");
+  Frames(5);
+  for (auto& popup : menu->menuTutorialManager->tutorialPopups) EXPECT_FALSE(popup->ActiveSelf());
+  EXPECT_EQ(SessionPreferences::TutorialProgressMenu(), 1);
 
   // Other scenes change nothing.
   runtime.Scenes().Register("Other", [](engine::Scene&) {});

@@ -2,7 +2,7 @@
 # Plays one journey file through pitchfall-drive with a fresh data folder. With a server binary given, a
 # fresh local server (its own data folder, a free port) runs for the journey and settings point the game at it.
 #   run_journey.sh DRIVE JOURNEY [SERVER]
-# A journey may ask for more server flags on a line "# server: FLAGS" and for more settings keys on a line
+# A journey may ask for more server flags on a line "# server: FLAGS" (its --speed replaces the default) and for more settings keys on a line
 # "# settings: KEY:VALUE,..." (JSON without the braces).
 set -euo pipefail
 drive=$1

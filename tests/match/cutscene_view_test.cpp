@@ -310,6 +310,11 @@ TEST_F(CutsceneView, InningsUpdatesDressTheSidesAndShowTheBatsmansPicture) {
   EXPECT_EQ(keeper.Shirt->shirtKit, PlayerKit());
   EXPECT_EQ(picture.sprite->path, "ProfileIcons/Profile7_SQ");
 
+  // A store avatar shows as chosen, as a profile icon does.
+  roster->players["p2"].Avatar = "Avatar_05";
+  view->Refresh(Innings("p2", "p1"));
+  EXPECT_EQ(picture.sprite->path, "Avatars/Avatar_05");
+
   // An unknown batsman has no name; an avatar that doesn't load shows the default picture.
   roster->players["p2"].Avatar = "NoSuchFace";
   view->Refresh(Innings("p9", "p1"));

@@ -189,6 +189,9 @@ TEST_F(SceneTest, ARematchStartsOnAnEmptyBoardAndTheScoresFollow) {
   Key(engine::Key::Back);
   EXPECT_FALSE(Get("ExitPanel").ActiveSelf());
   EXPECT_TRUE(Get("GamePanel").ActiveSelf());
+  // The winner's confetti falls under the game menu, never over it.
+  EXPECT_EQ(Get("Confitte").Parent(), Get("PlayAreaBackManager").Parent());
+  EXPECT_LT(Get("Confitte").SiblingIndex(), Get("PlayAreaBackManager").SiblingIndex());
   // The game menu's close and the pause button take turns: the next press opens it again.
   for (int round = 0; round < 2; ++round) {
     ASSERT_TRUE(TapWhenShown("BackButtonClick", 5));
@@ -338,8 +341,9 @@ TEST_F(SceneTest, AFriendWhoLeavesBeforeTheRematchLeavesANoticeAndAWayHome) {
   // No countdown stands waiting for a rematch that can't come; the notice's button leaves.
   Frames(1);
   EXPECT_FALSE(Get("Countdown").ActiveInHierarchy());
+  // The game is over: the way home asks nothing more.
   ASSERT_TRUE(Tap("LeaveRoom"));
-  EXPECT_TRUE(Until([&] { return CanTap("YesButtonClick"); }, 2));
+  EXPECT_FALSE(Until([&] { return CanTap("YesButtonClick"); }, 2));
 }
 
 }  // namespace

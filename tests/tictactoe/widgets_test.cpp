@@ -2,6 +2,11 @@
 // frames through the realtime manager.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/assets/assets.h"
+
 #include "foundation/preferences/session_preferences.h"
 #include "services/share_sheet.h"
 #include "tictactoe/chat/chat_and_emoji_panel_script.h"
@@ -69,6 +74,18 @@ TEST_F(WidgetsTest, SeatCardsCountDownAsTheServerSaysAndKeepScore) {
   EXPECT_EQ(Card(0).PlayerScore->text, "");
   EXPECT_EQ(Card(1).PlayerScore->text, "");
   EXPECT_EQ(Card(0).Name->text, "Ann");
+
+  // A seat card shows the avatar the player chose, a store avatar or a profile icon alike.
+  const char* src = std::getenv("PF_SOURCE_DIR");
+  engine::Assets assets(std::filesystem::path(src ? src : ".") / "assets", &renderer);
+  runtime.Provide<engine::Assets>(&assets);
+  for (const char* avatar : {"Profile3_SQ", "Avatar_02"}) {
+    Card(1).SetAvatar(avatar);
+    ASSERT_TRUE(Card(1).AvatarImage->sprite);
+    EXPECT_NE(Card(1).AvatarImage->sprite->path.find(avatar), std::string::npos) << avatar;
+  }
+
+  runtime.Provide<engine::Assets>(nullptr);
 
   Card(0).ResetPlayerInfo();
   EXPECT_EQ(Card(0).TimerText->text, "00:15");

@@ -467,7 +467,7 @@ bool Driver::Run(const Command& c, std::string& error) {
   }
   if (c.name == "session") return SessionCommand(app_, c.args, error);
   if (c.name == "match") return MatchCommand(app_, c.args, error);
-  if (c.name == "playmatch" || c.name == "leftmatch") {
+  if (c.name == "playmatch" || c.name == "leftmatch" || c.name == "doubletap" || c.name == "handopen") {
     DriveHooks hooks;
     hooks.canTap = [this](const std::string& target) {
       std::string why;
@@ -479,6 +479,20 @@ bool Driver::Run(const Command& c, std::string& error) {
     };
     hooks.step = [this] { Pump(0.016); };
     hooks.shot = [this](const std::string& file) { return app_.Host().SaveScreenshot(file); };
+    hooks.press = [this](Vec2 where) {
+      auto& input = *app_.Runtime().Service<InputSink>();
+      input.OnPointer({PointerEvent::Type::Down, 0, where});
+      Step();
+      input.OnPointer({PointerEvent::Type::Up, 0, where});
+      Step();
+    };
+    hooks.where = [this](const std::string& target, Vec2& at) {
+      std::string why;
+      Node* node = FindTappable(target, why);
+      return node && app_.Events().IsTappable(*node, &at);
+    };
+    if (c.name == "doubletap") return DoubleTapCommand(app_, hooks, c.args, error);
+    if (c.name == "handopen") return HandOpenCommand(app_, hooks, c.args, error);
     return c.name == "playmatch" ? PlayMatchCommand(app_, hooks, c.args, error)
                                  : LeftMatchCommand(app_, hooks, c.args, error);
   }
@@ -489,9 +503,9 @@ bool Driver::Run(const Command& c, std::string& error) {
   if (auto done = FaultCommand(app_, c, pump, error)) return *done;
   error = "unknown command " + c.name +
           " (tap, tapwhen, tapuntil, absent, echo, type, back, key, wait, reads, gone, sleep, texts, tree, "
-          "shot, drag, "
-          "scroll, resize, clock, server, fault, monkey, failures, relaunch, session, match, playmatch, "
-          "checkresult, roomcode, leftmatch, cut, cuts, record, replay, heartbeat, result)";
+          "shot, drag, scroll, resize, clock, server, fault, monkey, failures, relaunch, session, match, "
+          "playmatch, checkresult, handopen, doubletap, roomcode, leftmatch, cut, cuts, record, replay, "
+          "heartbeat, result)";
   return false;
 }
 

@@ -1,7 +1,6 @@
 #include "match_commands.h"
 
-#include "fault_commands.h"
-
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "engine/json/codec.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "fault_commands.h"
 #include "foundation/events/game_events.h"
 #include "foundation/preferences/session_preferences.h"
 #include "foundation/settings/settings_assets.h"
@@ -109,6 +109,19 @@ GameOverResultPanelScript* ResultPanel(app::Application& app) {
   return node ? node->Get<GameOverResultPanelScript>() : nullptr;
 }
 
+// The player's lifetime runs on the server when the match began, so a result is checked against this
+// match's runs alone.
+int runsBefore = -1;
+
+int ServerRuns() {
+  Tessaro::Pitchfall::UserProperties props;
+  if (!OrvaneApiManager::Instance || !OrvaneApiManager::Guard("player properties", [&] {
+        props = OrvaneApiManager::Instance->Client->GetUserProperties();
+      }))
+    return -1;
+  return props.r_total;
+}
+
 // Counts the cards the server played for this player.
 struct AutoPlays : engine::Object {
   int count = 0;
@@ -119,15 +132,16 @@ struct AutoPlays : engine::Object {
 
 bool PlayMatchCommand(app::Application& app, const DriveHooks& hooks, const std::vector<std::string>& args,
                       std::string& error) {
-  // "mine": every ball is the player's own; the match fails when the server played one for the player.
   bool mine = !args.empty() && args[0] == "mine";
   int skip = args.empty() || mine ? -1 : std::stoi(args[0]);
-  std::string shots = args.size() > 1 ? args[1] : "";
+  int atLeast = mine && args.size() > 1 ? std::stoi(args[1]) : 10;
+  std::string shots = args.size() > 1 && !mine ? args[1] : "";
+  runsBefore = ServerRuns();
   if (!shots.empty()) std::filesystem::create_directories(shots);
   AutoPlays autoPlays;
   foundation::EventManager::Instance().AddListener(autoPlays, &AutoPlays::Heard);
   std::set<std::string> shotPhases;
-  int cardTurns = 0, frame = 0, since = 0;
+  int cardTurns = 0, ownCards = 0, frame = 0, since = 0;
   std::string lastPhase;
   bool waitingOnTurn = false;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
@@ -165,7 +179,7 @@ bool PlayMatchCommand(app::Application& app, const DriveHooks& hooks, const std:
       bool tapped = false;
       for (engine::Node* card : hand->Children()) {
         if (card->ActiveSelf() && hooks.canTap(card->name)) {
-          if (cardTurns != skip) hooks.tap(card->name);
+          if (cardTurns != skip && hooks.tap(card->name)) ++ownCards;
           tapped = true;
           break;
         }
@@ -183,11 +197,13 @@ bool PlayMatchCommand(app::Application& app, const DriveHooks& hooks, const std:
   foundation::EventManager::Instance().RemoveListener(autoPlays, &AutoPlays::Heard);
   for (int i = 0; i < 60; ++i) hooks.step();
   if (!shots.empty()) hooks.shot(shots + "/result.png");
-  std::cout << "played " << cardTurns << " card turns, " << autoPlays.count << " played by the server"
-            << std::endl;
+  std::cout << "played " << cardTurns << " card turns: " << ownCards << " cards by the player, "
+            << autoPlays.count << " by the server" << std::endl;
   if (!ended) error = "the match did not reach its result";
-  if (ended && mine && autoPlays.count > 0) {
-    error = "the server played " + std::to_string(autoPlays.count) + " of the player's balls";
+  if (ended && mine && (autoPlays.count > 0 || ownCards < atLeast)) {
+    error = "the player played " + std::to_string(ownCards) + " cards and the server " +
+            std::to_string(autoPlays.count) + "; the player should play at least " + std::to_string(atLeast) +
+            " and the server none";
     ended = false;
   }
   if (ended && skip >= 0 && autoPlays.count < 1) {
@@ -197,7 +213,10 @@ bool PlayMatchCommand(app::Application& app, const DriveHooks& hooks, const std:
   return ended;
 }
 
-bool CheckResultCommand(app::Application& app, const std::vector<std::string>&, std::string& error) {
+bool CheckResultCommand(app::Application& app, const std::vector<std::string>& args, std::string& error) {
+  // The outcome sentence follows the last ball's cut-scene, which a server running faster than the game
+  // may outrun: only a journey at the server's real pace asks for it.
+  bool outcome = !args.empty() && args[0] == "outcome";
   auto manager = PitchfallGameManager::Instance;
   auto* panel = ResultPanel(app);
   if (!manager || !panel || !panel->HasResult() || !manager->Player) {
@@ -222,10 +241,26 @@ bool CheckResultCommand(app::Application& app, const std::vector<std::string>&, 
       faults.push_back(what + " shows \"" + shown + "\", the server sent \"" + wanted + "\"");
   };
   bool quit = r.Reason == "quit";
+  auto* game = manager->Game();
+  bool bowled = game && !(game->Innings1Results.empty() && game->Innings2Results.empty());
+  std::string sentence = panel->winlossText ? panel->winlossText->text : "";
   if (quit) {
     bool iWon = r.Loser.id != me;
     expect("the winner mark", iWon ? panel->PlayerOneResult->text : panel->PlayerTwoResult->text, "WINNER");
+    expect("the outcome", sentence, iWon ? "Your opponent left" : "You left the match");
+    if (!bowled)
+      expect("the last ball", panel->outcomeText ? panel->outcomeText->text : "", "No ball was bowled");
   } else {
+    // The outcome sentence names the winner the server chose.
+    std::string winnerName = r.Winner.id == me                         ? manager->Player->Name
+                             : opponent && r.Winner.id == opponent->Id ? opponent->Name
+                                                                       : std::string();
+    if (outcome && r.Status == "tie") {
+      if (sentence.find(" wins by ") != std::string::npos)
+        faults.push_back("a tie reads \"" + sentence + "\"");
+    } else if (outcome && sentence.rfind(winnerName + " wins by ", 0) != 0) {
+      faults.push_back("the outcome reads \"" + sentence + "\", the server's winner is " + winnerName);
+    }
     expect("my score", panel->PlayerOneScore->text, scoreOf(me));
     if (opponent) expect("the opponent's score", panel->PlayerTwoScore->text, scoreOf(opponent->Id));
     bool iWon = r.Status != "tie" && r.Winner.id == me;
@@ -233,10 +268,12 @@ bool CheckResultCommand(app::Application& app, const std::vector<std::string>&, 
     if (r.Status == "tie") expect("the draw", panel->TieText->text, "DRAW");
   }
   int reward = r.Rewards.empty() ? 0 : r.Rewards.front().amount;
-  std::string coins = r.Status == "tie"   ? std::to_string(100 + reward)
-                      : r.Winner.id == me ? std::to_string(200 + reward)
-                      : r.Paid.empty()    ? "-100"
-                                          : std::to_string(r.Paid.front().amount);
+  // A walkover shows what the server paid out; a played match its win or draw bonus.
+  std::string coins = quit && r.Winner.id == me ? std::to_string(r.Winner.Amount)
+                      : r.Status == "tie"       ? std::to_string(100 + reward)
+                      : r.Winner.id == me       ? std::to_string(200 + reward)
+                      : r.Paid.empty()          ? "-100"
+                                                : std::to_string(r.Paid.front().amount);
   // Only a quick match shows the rewards box.
   bool quick = manager->MatchMakingConfig && manager->MatchMakingConfig->matchType == "Quickmatch";
   if (quick) {
@@ -252,15 +289,16 @@ bool CheckResultCommand(app::Application& app, const std::vector<std::string>&, 
     return false;
   }
   int runs = 0;
-  if (auto* game = manager->Game()) {
+  if (game) {
     for (const auto* list : {&game->Innings1Results, &game->Innings2Results}) {
       for (const auto& ball : *list)
         if (ball.Data.innings.batsman_id == me) runs += ball.Data.result.runs;
     }
   }
   if (props.g_total < 1) faults.push_back("the server counted no game");
-  if (!quit && props.r_total != runs) {
-    faults.push_back("the server counted " + std::to_string(props.r_total) + " runs, the screens " +
+  int matchRuns = props.r_total - std::max(runsBefore, 0);
+  if (!quit && matchRuns != runs) {
+    faults.push_back("the server counted " + std::to_string(matchRuns) + " runs in this match, the screens " +
                      std::to_string(runs));
   }
   std::string winner = r.Status == "tie" ? "tie" : r.Winner.id == me ? "me" : "opponent";
@@ -270,6 +308,53 @@ bool CheckResultCommand(app::Application& app, const std::vector<std::string>&, 
     for (std::size_t i = 0; i < faults.size(); ++i) error += (i ? "; " : "") + faults[i];
     return false;
   }
+  return true;
+}
+
+namespace {
+
+// Where the hand's cards can be tapped now, in the hand's order.
+std::vector<engine::Vec2> TappableCards(app::Application& app, const DriveHooks& hooks) {
+  std::vector<engine::Vec2> spots;
+  engine::Node* hand = FindInMatch(app, "ItemsRoot");
+  if (!hand || !hand->ActiveInHierarchy()) return spots;
+  for (engine::Node* card : hand->Children()) {
+    engine::Vec2 at;
+    if (card->ActiveSelf() && hooks.where(card->name, at)) spots.push_back(at);
+  }
+  return spots;
+}
+
+}  // namespace
+
+bool HandOpenCommand(app::Application& app, const DriveHooks& hooks, const std::vector<std::string>& args,
+                     std::string& error) {
+  double seconds = args.empty() ? 90 : std::stod(args[0]);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  int resting = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    // The toss on the way, as `playmatch` plays it.
+    if (hooks.canTap("Heads")) hooks.tap("Heads");
+    if (hooks.canTap("BatFirst")) hooks.tap("BatFirst");
+    // Two cards offered for half a second: the hand has come to rest.
+    resting = TappableCards(app, hooks).size() >= 2 ? resting + 1 : 0;
+    if (resting >= 30) return true;
+    hooks.step();
+  }
+  error = "the hand never offered two cards";
+  return false;
+}
+
+bool DoubleTapCommand(app::Application& app, const DriveHooks& hooks, const std::vector<std::string>&,
+                      std::string& error) {
+  auto spots = TappableCards(app, hooks);
+  if (spots.size() < 2) {
+    error = "the hand offers fewer than two cards";
+    return false;
+  }
+  // Both taps go in before any answer could.
+  hooks.press(spots[0]);
+  hooks.press(spots[1]);
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace app {
 class Application;
 }
@@ -17,6 +19,10 @@ struct DriveHooks {
   std::function<bool(const std::string&)> tap;
   std::function<void()> step;
   std::function<bool(const std::string&)> shot;
+  // A finger down and up at a point, whatever is there.
+  std::function<void(engine::Vec2)> press;
+  // Where a control can be tapped; false when it can't.
+  std::function<bool(const std::string&, engine::Vec2&)> where;
 };
 
 // `session NAME`: signs NAME up at the configured server (or in, when the account exists), stores the
@@ -27,14 +33,22 @@ bool SessionCommand(app::Application& app, const std::vector<std::string>& args,
 bool MatchCommand(app::Application& app, const std::vector<std::string>& args, std::string& error);
 // `playmatch [SKIP] [SHOTS]`: plays whatever the match asks for until its result shows: the toss call,
 // the choice to bat, and the first card of the hand each ball, except on the SKIP-th card turn (counting
-// from 0), which runs out. With SHOTS, a screenshot of each phase goes to that folder. `playmatch mine`
-// plays every ball and fails when the server played one for the player. No card is tapped while a cut
-// connection is away.
+// from 0), which runs out. With SHOTS, a screenshot of each phase goes to that folder.
+// `playmatch mine [MIN]`: the same, for a journey whose point is the player's own road: it fails when the
+// server played a card for the player or the player played fewer than MIN cards (default 10).
+// No card is tapped while a cut connection is away.
 bool PlayMatchCommand(app::Application& app, const DriveHooks& hooks, const std::vector<std::string>& args,
                       std::string& error);
-// `checkresult`: the result screen against the server's result record and the player's statistics on the
-// server; prints one line "result ..." that a journey with two players compares across them.
+// `checkresult [outcome]`: the result screen against the server's result record and this match's runs in
+// the player's statistics on the server; with "outcome", the outcome sentence too. Prints one line
+// "result ..." that a journey with two players compares across them.
 bool CheckResultCommand(app::Application& app, const std::vector<std::string>& args, std::string& error);
+// `handopen [SECONDS]`: calls the toss as `playmatch` does and waits until the hand offers two cards at rest.
+bool HandOpenCommand(app::Application& app, const DriveHooks& hooks, const std::vector<std::string>& args,
+                     std::string& error);
+// `doubletap`: taps the hand's first two cards at once, as a hurried finger does.
+bool DoubleTapCommand(app::Application& app, const DriveHooks& hooks, const std::vector<std::string>& args,
+                      std::string& error);
 // `roomcode FILE`: writes the code of the friends room shown in the room popup to FILE, for the friend's
 // journey.
 bool RoomCodeCommand(app::Application& app, const std::vector<std::string>& args, std::string& error);

@@ -73,6 +73,13 @@ struct PlayedCardEvent : GameEvent {
   PF_GAME_EVENT(PlayedCardEvent)
 };
 
+// A match was played to its result: "won", "lost" or "tie" for the local player.
+struct MatchPlayedEvent : GameEvent {
+  PF_GAME_EVENT(MatchPlayedEvent)
+  explicit MatchPlayedEvent(std::string outcome) : Outcome(std::move(outcome)) {}
+  std::string Outcome;
+};
+
 // "room_full", "opp_not_found" or "not_found".
 struct OnRoomFailedToJoin : GameEvent {
   PF_GAME_EVENT(OnRoomFailedToJoin)

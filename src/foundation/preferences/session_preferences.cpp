@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/log.h"
 #include "engine/storage/device_storage.h"
 
 namespace Orvane {
@@ -47,11 +48,11 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-bool SessionPreferences::ParseFlag(std::string_view key, std::string_view text) {
+std::optional<bool> SessionPreferences::ParseFlag(std::string_view text) {
   std::string_view word = Trim(text);
   if (EqualsIgnoringCase(word, "true")) return true;
   if (EqualsIgnoringCase(word, "false")) return false;
-  throw FlagFormatError(std::string(key));
+  return std::nullopt;
 }
 
 std::string SessionPreferences::ReadSecret(std::string_view key) {
@@ -83,7 +84,14 @@ void SessionPreferences::WriteText(std::string_view key, std::string_view value)
 bool SessionPreferences::ReadFlag(std::string_view key, bool fallback) {
   engine::Preferences& prefs = engine::DeviceStorage::Prefs();
   if (!prefs.HasKey(key)) return fallback;
-  return ParseFlag(key, prefs.GetString(key, fallback ? "True" : "False"));
+  std::string text = prefs.GetString(key, fallback ? "True" : "False");
+  if (auto flag = ParseFlag(text)) return *flag;
+  // Something else wrote the entry. It is set aside, as a damaged preferences file is, so the flag reads as
+  // its default from now on and the warning is given once.
+  engine::log::Warn("preference \"{}\" held \"{}\", not True or False; it reads as {} and is cleared", key,
+                    text, fallback ? "True" : "False");
+  prefs.DeleteKey(key);
+  return fallback;
 }
 
 void SessionPreferences::WriteFlag(std::string_view key, bool value) {

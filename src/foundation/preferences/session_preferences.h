@@ -4,19 +4,14 @@
 // the device storage (engine::DeviceStorage); nothing is cached here.
 //
 // Flags are stored as the text "True" or "False" and read case-insensitively, ignoring blanks around the
-// word; any other stored text makes the read throw FlagFormatError. The four token entries live in the secret
-// store, never in the plain preferences, and are never logged.
-#include <stdexcept>
+// word; any other stored text (something else wrote it) is logged once, cleared, and reads as the flag's
+// default. The four token entries live in the secret store, never in the plain preferences, and are never
+// logged.
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Orvane {
-
-class FlagFormatError : public std::runtime_error {
- public:
-  explicit FlagFormatError(const std::string& key)
-      : std::runtime_error("preference \"" + key + "\" does not hold True or False") {}
-};
 
 class SessionPreferences {
  public:
@@ -86,8 +81,8 @@ class SessionPreferences {
   static int ReadInt(std::string_view key, int fallback = 0);
   static void WriteInt(std::string_view key, int value);
 
-  // Parses a stored flag text; throws FlagFormatError naming `key`.
-  static bool ParseFlag(std::string_view key, std::string_view text);
+  // Parses a stored flag text; empty when it is neither True nor False.
+  static std::optional<bool> ParseFlag(std::string_view text);
 };
 
 }  // namespace Orvane

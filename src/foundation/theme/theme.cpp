@@ -109,6 +109,13 @@ void SetSprite(Image& image, std::string_view path) {
   if (SpritePtr s = Sprite(image.node(), path)) image.sprite = s;
 }
 
+SpritePtr AvatarSprite(const Node& anyNode, std::string_view avatar) {
+  if (avatar.empty()) return nullptr;
+  for (std::string_view folder : {"Avatars/", "ProfileIcons/"})
+    if (SpritePtr s = Sprite(anyNode, std::string(folder) + std::string(avatar))) return s;
+  return nullptr;
+}
+
 Node& Page(Node& parent, std::string name, std::string_view background) {
   Node& page = parent.AddChild(std::move(name));
   page.Stretch();

@@ -53,6 +53,9 @@ inline constexpr float FormWidth = 936;  // the canvas less two margins
 engine::SpritePtr Sprite(const Node& anyNode, std::string_view path);
 // Sets an image's sprite from a resource path; leaves it as it was when the art is missing.
 void SetSprite(engine::ui::Image& image, std::string_view path);
+// A player's avatar by the name the platform keeps: a store avatar ("Avatars/") or a profile icon
+// ("ProfileIcons/"); nullptr when it is neither.
+engine::SpritePtr AvatarSprite(const Node& anyNode, std::string_view avatar);
 
 // --- Screens and containers ------------------------------------------------------------------------------
 

@@ -436,7 +436,9 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   };
   for (int i = 0; i < 8; ++i) {
     auto step = ChoicePopup(overlays, "HubTutorial_" + std::to_string(i + 1), "Coach");
-    theme::Label(*step.content, "CoachText", steps[i], theme::size::Body).node().SetSize({760, 150});
+    auto& text = theme::Label(*step.content, "CoachText", steps[i], theme::size::Body);
+    text.node().SetSize({760, 150});
+    if (i == 0) tutorial.firstStepText = text;
     theme::PrimaryButton(*step.content, "CoachOk", "Got it").OnClick(menu, [root = Ref<Node>(*step.root)] {
       SetShown(root, false);
     });

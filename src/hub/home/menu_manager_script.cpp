@@ -607,7 +607,7 @@ void MenuManagerScript::OnSceneUnloaded(const std::string& sceneName) {
     // The match moved the totals on the platform; the menu shows them as soon as it is back.
     TolerateUnreadableReply("balances", [&] { facade->RefreshChipsAndGems(); });
   }
-  if (menuTutorialManager && !roomFailed) menuTutorialManager->SetupTutorial();
+  if (menuTutorialManager) menuTutorialManager->AfterMatch();
   if (auto* audio = GetRuntime().Service<engine::Audio>()) audio->PlayMusic("HubMusic");
 }
 

@@ -66,10 +66,31 @@ void SettingsManagerScript::Tutorial() {
 
 void MenuTutorialManager::OnEnable() {
   foundation::EventManager::Instance().AddListener(*this, &MenuTutorialManager::HandleSkipTutorial);
+  foundation::EventManager::Instance().AddListener(*this, &MenuTutorialManager::HandleMatchPlayed);
 }
 
 void MenuTutorialManager::OnDisable() {
   foundation::EventManager::Instance().RemoveListener(*this, &MenuTutorialManager::HandleSkipTutorial);
+  foundation::EventManager::Instance().RemoveListener(*this, &MenuTutorialManager::HandleMatchPlayed);
+}
+
+void MenuTutorialManager::HandleMatchPlayed(const foundation::MatchPlayedEvent& e) {
+  playedOutcome_ = e.Outcome;
+}
+
+void MenuTutorialManager::AfterMatch() {
+  std::string outcome = std::move(playedOutcome_);
+  playedOutcome_.clear();
+  if (outcome.empty()) {
+    SetTutorialPopup(0);
+    return;
+  }
+  if (firstStepText) {
+    firstStepText->text = outcome == "won"   ? "Well played! Every match moves your rank and level."
+                          : outcome == "tie" ? "Honours even! Every match moves your rank and level."
+                                             : "Hard luck. Every match still moves your rank and level.";
+  }
+  SetupTutorial();
 }
 
 void MenuTutorialManager::SetTutorialPopup(int index) {

@@ -1,6 +1,7 @@
 #pragma once
 // The settings panel's three toggles: music, sound effects and tutorials. The stored preferences are the
 // state, so the match scene sees the same values.
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -29,8 +30,13 @@ class MenuTutorialManager final : public engine::Component {
  public:
   static constexpr int kDone = 100;
   std::vector<engine::Ref<engine::Node>> tutorialPopups;
+  engine::Ref<engine::ui::Text> firstStepText;  // the first step speaks to the result
 
   void SetupTutorial();
+  // The coach after the match scene has gone: the next step, worded for the result, when a match was
+  // played to its end; nothing when the player left without one.
+  void AfterMatch();
+  void HandleMatchPlayed(const foundation::MatchPlayedEvent& e);
   // Shows popup `index` (from 1) alone; any other index hides them all.
   void SetTutorialPopup(int index);
   void HandleSkipTutorial(const foundation::SkipTutorialEvent&);
@@ -38,6 +44,9 @@ class MenuTutorialManager final : public engine::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  std::string playedOutcome_;
 };
 
 }  // namespace hub

@@ -232,7 +232,7 @@ void CutsceneControllerView::ShowAvatar(const Player* who) {
   engine::ui::Image* image = playerProfileImageSprite.Get();
   if (!image) return;
   engine::SpritePtr sprite;
-  if (who && !who->Avatar.empty()) sprite = theme::Sprite(image->node(), "ProfileIcons/" + who->Avatar);
+  if (who) sprite = theme::AvatarSprite(image->node(), who->Avatar);
   if (!sprite) sprite = theme::Sprite(image->node(), kDefaultAvatar);
   if (sprite) image->sprite = sprite;
 }

@@ -51,6 +51,15 @@ void GamePlayManager::Setup(PitchfallGameManager& gameManager) {
   gamePhaseHandler_ =
       gameManager.OnGamePhaseChange.Add([this](const auto& body) { OnGamePhaseChange(body); });
   turnHandler_ = gameManager.OnTurnActions.Add([this](const auto& body) { OnTurnActions(body); });
+  gameManager.OnPlayerActionError.Add(*this, &GamePlayManager::OnRefused);
+}
+
+void GamePlayManager::OnRefused(const std::string& code) {
+  auto* hand = PlayerActionPanelScript ? PlayerActionPanelScript->PlayerCardActionPanelScript.Get() : nullptr;
+  if (!hand || !hand->Waiting()) return;
+  hand->OnRefused(code);
+  // No card of this player is on its way now: a call of the server's own is an automatic one.
+  if (CallPanelScript) CallPanelScript->playedCard = false;
 }
 
 void GamePlayManager::OnPhaseChange(const Orvane::Realtime::PhaseEventBody& body) {
@@ -71,6 +80,7 @@ void GamePlayManager::DealHand() {
 void GamePlayManager::OnGamePhase(const std::string& gamePhase) {
   HideAll();
   if (gamePhase == "toss") {
+    if (PlayerActionPanelScript) PlayerActionPanelScript->NewToss();
     OnTossPhase();
     sound::StopMusic();
     DealHand();
@@ -160,6 +170,8 @@ void GamePlayManager::OnTossEvent(const TossData& data) {
 }
 
 void GamePlayManager::OnCallEvent(const CallData& data) {
+  if (PlayerActionPanelScript && PlayerActionPanelScript->PlayerCardActionPanelScript)
+    PlayerActionPanelScript->PlayerCardActionPanelScript->OnCall(data);
   if (CallPanelScript) CallPanelScript->Refresh(data);
 }
 

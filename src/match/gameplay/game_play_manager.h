@@ -65,6 +65,8 @@ class GamePlayManager : public engine::Component {
   void OnInningsEvent(const InningsData& data);
   void OnTossEvent(const TossData& data);
   void OnCallEvent(const CallData& data);
+  // The server refused an action of this player.
+  void OnRefused(const std::string& code);
   void OnShowdownResult(const ShowdownResult& result);
   // Balls played while the player was away: they join the over line and the scorecard, without a
   // cut-scene. Balls already shown are left as they are.

@@ -43,9 +43,11 @@ void InningsPanelScript::TakeNames() {
   opponentName = opponent ? opponent->Name : std::string();
 }
 
-void InningsPanelScript::ShowScore(bool localBats) {
-  SetText(Runs, localBats ? r_Runs : o_Overs);
-  SetText(Overs, localBats ? o_Overs : r_Runs);
+void InningsPanelScript::ShowScore(bool) {
+  // The score is the large figure for both sides: a bowling player reads the runs against them where a
+  // batting one reads their own, not the overs.
+  SetText(Runs, r_Runs);
+  SetText(Overs, o_Overs);
 }
 
 int InningsPanelScript::Target(const InningsData& innings) const {
@@ -73,6 +75,13 @@ void InningsPanelScript::Refresh(const InningsData& innings) {
   if (innings.innings == 2) {
     SetText(inningsText, "Second Innings");
     Show(secondInningsTarget);
+    if (!onceplayed && !chaseShown_) {
+      // The chase starts from nothing at once: the first innings' score, overs and dots stay off it.
+      chaseShown_ = true;
+      for (auto& dot : OverBalls) SetText(dot, "");
+      SetText(Runs, Score(innings));
+      SetText(Overs, OversText(innings));
+    }
     if (!onceplayed) StartRoutine(SecondInningsSetup(innings));
   } else if (innings.innings == 1) {
     SetText(inningsText, "First Innings");
@@ -96,6 +105,9 @@ engine::Routine InningsPanelScript::SecondInningsSetup(InningsData innings) {
   if (!Orvane::SessionPreferences::TutorialBattingScreen() && TutorialUIScript)
     TutorialUIScript->SecondInningsTutorial(side, remainingRuns);
   Reset();
+  SetText(Runs, Score(innings));
+  SetText(Overs, OversText(innings));
+  SetText(Overs1, firstOver_);
   SetText(targetScoreText, ChaseText(side, remainingRuns, innings.remaining_balls));
   onceplayed = true;
 }
@@ -134,6 +146,9 @@ void InningsPanelScript::Reset() {
 void InningsPanelScript::Refresh(const std::vector<ShowdownResult>& results) {
   engine::log::Info("### InningsPanelScript - Refresh Results - ");
   std::string first = "Over 1: ", second;
+  // During the chase the first innings' over stays on its row.
+  if (!results.empty() && results.front().Data.innings.innings == 2 && !firstOver_.empty())
+    first = firstOver_;
   for (const auto& r : results) {
     engine::log::Info("item - overs: {}", r.Data.innings.overs);
     int runs = r.Data.result.runs, wickets = r.Data.result.wickets;
@@ -153,6 +168,7 @@ void InningsPanelScript::Refresh(const std::vector<ShowdownResult>& results) {
     }
     result = r;
   }
+  if (first != "Over 1: ") firstOver_ = first;
   SetText(Overs1, first);
   SetText(Overs2, second);
 }
@@ -169,9 +185,15 @@ void InningsPanelScript::OnCutsceneEnd(const foundation::OnCutsceneEndEvent&) {
   std::string side = localBats ? "bat" : "bowl";
   targetScore = Target(innings);
   int remainingRuns = std::max(0, targetScore - innings.runs);
-  if (innings.innings == 2) SetText(targetScoreText, ChaseText(side, remainingRuns, innings.remaining_balls));
   foundation::SendRemainingScoreEvent outcome;
   outcome.Outcome = Outcome(side, innings, resultOutput == "W");
+  if (innings.innings == 2) {
+    // A chase that is over says how it ended, never that 0 runs are needed.
+    bool over = remainingRuns <= 0 || innings.remaining_balls <= 0 || resultOutput == "W";
+    SetText(targetScoreText, !over ? ChaseText(side, remainingRuns, innings.remaining_balls)
+                             : !outcome.Outcome.empty() ? outcome.Outcome
+                                                        : std::string("Scores level"));
+  }
   EventManager::Instance().TriggerEvent(outcome);
 }
 

@@ -50,6 +50,9 @@ class InningsPanelScript : public engine::Component {
   void ShowScore(bool localBats);
   void TakeNames();
   int Target(const InningsData& innings) const;
+
+  std::string firstOver_;    // the first innings' over string, kept for the chase
+  bool chaseShown_ = false;  // the strip was cleared for the chase
 };
 
 // One scorecard row of the innings break.

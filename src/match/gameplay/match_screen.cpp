@@ -238,8 +238,8 @@ SlotCards& Calls(Node& panel, GamePlayManager& director) {
     (i == 0 ? slotCards.cardSlot1 : i == 1 ? slotCards.cardSlot2 : slotCards.cardSlot3) = slot;
   }
   slotCards.opponentCardSlot = Place(slots, "OpponentCardSlot", {0.5f, 0.5f}, {330, 480}, {10, 10});
-  script.PlayerDropPos = Place(slots, "PlayerDropPos", {0.5f, 0.5f}, {-170, 0}, {10, 10});
-  script.OpponentDropPos = Place(slots, "OpponentDropPos", {0.5f, 0.5f}, {170, 0}, {10, 10});
+  script.PlayerDropPos = Place(slots, "PlayerDropPos", {0.5f, 0.5f}, {-210, 0}, {10, 10});
+  script.OpponentDropPos = Place(slots, "OpponentDropPos", {0.5f, 0.5f}, {210, 0}, {10, 10});
   slotCards.GameplayCard = [](Node& parent) -> CardItemScript& {
     return CardView(parent, "PlayedCard", 230);
   };
@@ -265,9 +265,10 @@ void Showdown(Node& panel, GamePlayManager& director, SlotCards& slots) {
   runsPlate.SetSiblingIndex(0);
   script.Runs =
       Line(runsPlate, "Runs", "", {0, 0}, {340, 100}, theme::size::Title, color::Gold, FontFace::Display);
-  // Each side's card and player on a plate of its own, so they read over the cut-scene behind.
-  Node& batPlate = Card(show, "BatPlate", {0.5f, 0.5f}, {-260, -255}, {468, 120}, true);
-  Node& bowlPlate = Card(show, "BowlPlate", {0.5f, 0.5f}, {260, -255}, {468, 120}, true);
+  // Each side's card and player on a plate of its own, so they read over the cut-scene behind; low, where
+  // the hand sits between balls, so the batsman stays in view.
+  Node& batPlate = Card(show, "BatPlate", {0.5f, 0.5f}, {-260, -790}, {468, 120}, true);
+  Node& bowlPlate = Card(show, "BowlPlate", {0.5f, 0.5f}, {260, -790}, {468, 120}, true);
   script.BatCard =
       Line(batPlate, "BatCard", "", {0, 24}, {440, 48}, theme::size::Body, color::Text, FontFace::BodyBold);
   script.BowlerCard = Line(bowlPlate, "BowlerCard", "", {0, 24}, {440, 48}, theme::size::Body, color::Text,
@@ -297,10 +298,11 @@ PlayerActionPanelScript& Actions(Node& panel, PitchfallGameManager& manager,
   tossRow.Stretch();
   tossRow.sizeDelta = {0, -68};
   tossRow.anchoredPosition = {0, -34};
-  theme::PrimaryButton(tossRow, "Heads", "Heads")
-      .OnClick(manager, send(&PitchfallGameManager::HeadsActionMessage));
-  theme::PrimaryButton(tossRow, "Tails", "Tails")
-      .OnClick(manager, send(&PitchfallGameManager::TailsActionMessage));
+  for (bool heads : {true, false}) {
+    auto& button = theme::PrimaryButton(tossRow, heads ? "Heads" : "Tails", heads ? "Heads" : "Tails");
+    button.OnClick(script, [&script, heads] { script.CallToss(heads); });
+    script.TossButtons.emplace_back(button);
+  }
   toss.SetActive(false);
   Node& choice = Place(actions, "TossChoiceActionsPanel", {0.5f, 0}, {0, 96}, {936, 200});
   Line(choice, "Ask", "You won the toss", {0, 150}, {600, 56}, theme::size::Heading, color::Gold,
@@ -357,9 +359,9 @@ TutorialUIScript& Tutorial(Node& panel) {
   scrim.color = Color{0.02f, 0.04f, 0.1f, 0.45f};
   scrim.raycastTarget = false;
   Node& popup = Card(overlay, "TutorialPopup", {0.5f, 0.5f}, {0, 60}, {860, 220});
-  auto& popupImage = *popup.Get<Image>();
-  popupImage.raycastTarget = false;
-  // Each step's sentence pops in; the overlay takes no taps, so nothing waits on it.
+  // Each step's sentence pops in. Only the tip itself takes a tap, which puts it away; everything around it
+  // stays live, so the turn never waits on the coaching.
+  popup.Add<Button>().OnClick(script, &TutorialUIScript::HideAll);
   popup.Add<foundation::PopUpAnimation>().Panel = popup;
   script.tutorialDescription =
       Line(popup, "Description", "", {0, 0}, {800, 180}, theme::size::Body, color::Text, FontFace::BodyBold);
@@ -407,7 +409,8 @@ foundation::GameStartTweenHandler& BuildMatch(Node& gamePanel, GamePlayManager& 
   auto& pitch = BuildPitch(gamePanel);
   pitch.GameStartTweenHandler = slides;
   pitch.roster = SceneRoster();
-  if (pitch.CutsceneScoreCardContainer) pitch.CutsceneScoreCardContainer->anchoredPosition = {0, 390};
+  // The batsman's caption sits under the batsman, over the plates of the two cards.
+  if (pitch.CutsceneScoreCardContainer) pitch.CutsceneScoreCardContainer->anchoredPosition = {0, 264};
   director.CutsceneControllerView = pitch;
 
   auto& innings = Scoreboard(gamePanel, slides);
@@ -417,8 +420,9 @@ foundation::GameStartTweenHandler& BuildMatch(Node& gamePanel, GamePlayManager& 
   TossScreens(gamePanel, director);
   SlotCards& slots = Calls(gamePanel, director);
   Showdown(gamePanel, director, slots);
-  auto& actions = Actions(gamePanel, manager, slides, slots);
+  // The coaching overlay goes under the hand: its tips dim the pitch, never the cards they ask for.
   auto& tutorial = Tutorial(gamePanel);
+  auto& actions = Actions(gamePanel, manager, slides, slots);
   innings.TutorialUIScript = tutorial;
   director.InningsPanel = innings.node();
   director.InningsPanelScript = innings;

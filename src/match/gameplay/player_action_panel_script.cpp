@@ -60,6 +60,7 @@ void PlayerCardButtonScript::Refresh(bool state) {
 }
 
 void PlayerCardButtonScript::SendActionMessage() {
+  if (Hand && !Hand->TakeTap(*this)) return;
   EventManager::Instance().TriggerEvent(foundation::PlayedCardEvent{});
   if (auto manager = PitchfallGameManager::Instance) manager->SendCallActionMessage(Item);
   TutorialCalls();
@@ -84,6 +85,8 @@ void PlayerCardButtonScript::HandleAutoPlayEvent(const foundation::AutoPlayedCar
 
 void PlayerCardActionPanelScript::OnCreate() {
   EventManager::Instance().AddListener(*this, &PlayerCardActionPanelScript::OnCardPlayed);
+  for (auto& button : CardButtons)
+    if (button) button->Hand = *this;
 }
 
 void PlayerCardActionPanelScript::OnDestroy() {
@@ -94,7 +97,10 @@ void PlayerCardActionPanelScript::Setup(const std::vector<CardItem>& items) {
   Diagnose("player_card_action_panel_script", "cards_count", std::to_string(items.size()));
   for (std::size_t i = 0; i < items.size() && i < CardButtons.size(); ++i) {
     engine::log::Info("item - {}, Type{}", items[i].name, items[i].type);
-    if (CardButtons[i]) CardButtons[i]->Setup(items[i]);
+    if (CardButtons[i]) {
+      CardButtons[i]->Hand = *this;
+      CardButtons[i]->Setup(items[i]);
+    }
   }
 }
 
@@ -104,6 +110,9 @@ void PlayerCardActionPanelScript::HideCards() {
 }
 
 void PlayerCardActionPanelScript::Refresh(bool bowlingActions) {
+  // A new turn: whatever was sent before has had its answer.
+  sent_.Reset();
+  bowlingTurn_ = bowlingActions;
   Show(Frame);
   if (FrameText) FrameText->node().SetActive(false);
   SetText(Title, bowlingActions ? "Play a  bowling card !!!" : "Play a  batting card !!!");
@@ -140,6 +149,27 @@ void PlayerCardActionPanelScript::OnCardPlayed(const foundation::CardPlayedEvent
   }
 }
 
+bool PlayerCardActionPanelScript::TakeTap(PlayerCardButtonScript& button) {
+  if (sent_) return false;
+  sent_ = button;
+  HideCards();
+  SetText(Title, "Sending your card\u2026");
+  return true;
+}
+
+void PlayerCardActionPanelScript::OnCall(const CallData& call) {
+  if (sent_ && sent_->Item.id == call.id) sent_.Reset();
+}
+
+void PlayerCardActionPanelScript::OnRefused(const std::string& code) {
+  if (!sent_) return;
+  engine::log::Warn("the server refused the card {}: {}", sent_->Item.name, code);
+  sent_->hasPlayed = false;
+  sent_.Reset();
+  // Back in the hand; while the turn is still open it can be played again.
+  if (ItemsRoot && ItemsRoot->ActiveSelf()) Refresh(bowlingTurn_);
+}
+
 void PlayerActionPanelScript::SetupPlayerCards(std::vector<CardItem> items) {
   ResourceProvide::Shuffle(items);
   if (PlayerCardActionPanelScript) PlayerCardActionPanelScript->Setup(items);
@@ -163,6 +193,28 @@ void PlayerActionPanelScript::ShowTossActions() {
   HideAll();
   Show(TossActionsPanel);
   Hide(CallActionsPanel);
+  for (auto& button : TossButtons)
+    if (button) button->interactable = !tossCalled_;
+}
+
+void PlayerActionPanelScript::CallToss(bool heads) {
+  if (tossCalled_) return;
+  tossCalled_ = true;
+  for (auto& button : TossButtons)
+    if (button) button->interactable = false;
+  if (auto manager = PitchfallGameManager::Instance) {
+    if (heads) {
+      manager->HeadsActionMessage();
+    } else {
+      manager->TailsActionMessage();
+    }
+  }
+}
+
+void PlayerActionPanelScript::NewToss() {
+  tossCalled_ = false;
+  for (auto& button : TossButtons)
+    if (button) button->interactable = true;
 }
 
 void PlayerActionPanelScript::ShowTossResultActions() {

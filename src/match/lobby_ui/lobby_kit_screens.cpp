@@ -1,8 +1,8 @@
 #include "match/lobby_ui/lobby_kit_screens.h"
 
 #include "engine/animation/tweens.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/graphic.h"
-#include "foundation/effects/ui_effects.h"
 #include "foundation/theme/theme.h"
 #include "match/lobby_ui/connection_status_script.h"
 #include "match/lobby_ui/match_making_panel_script.h"
@@ -26,24 +26,37 @@ namespace color = theme::color;
 
 namespace {
 
-// The faces that roll past on a card while the server looks for an opponent.
+// The faces that take turns on a card while the server looks for an opponent: one whole face at a time in
+// the same frame as a player's avatar, never a strip of faces cut by its window.
 constexpr int kReelFaces = 8;
-constexpr float kReelStep = 320;  // the reel's spacing, as the reel component moves its pictures
+constexpr float kFaceSeconds = 0.3f;
+
+class FaceShuffle : public engine::Component {
+ public:
+  engine::Ref<Image> picture;
+  std::vector<engine::SpritePtr> faces;
+
+ protected:
+  void OnEnable() override { StartRoutine(Shuffle()); }
+
+ private:
+  engine::Routine Shuffle() {
+    for (std::size_t turn = 0;; ++turn) {
+      if (!faces.empty() && picture && faces[turn % faces.size()])
+        picture->sprite = faces[turn % faces.size()];
+      co_await engine::Seconds{kFaceSeconds};
+    }
+  }
+};
 
 void FaceReel(Node& parent, Vec2 position, float size) {
-  Node& window = Place(parent, "FaceReel", {0.5f, 0.5f}, position, {size, size});
-  window.Add<RectMask>();
-  Node& strip = Fill(window, "Strip");
-  auto& reel = strip.Add<foundation::ProfilePicAnims>();
-  reel.speed = 2.5f * kReelStep;
-  for (int i = 1; i <= kReelFaces; ++i) {
-    Node& face = Place(strip, "Face" + std::to_string(i), {0.5f, 0.5f},
-                       {0, kReelStep * static_cast<float>(i)}, {size, size});
-    auto& image = face.Add<Image>(theme::Sprite(face, "Avatars/Avatar_0" + std::to_string(i)));
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    reel.PlayerTwoAnimList.emplace_back(face);
-  }
+  Node& holder = Place(parent, "FaceReel", {0.5f, 0.5f}, position, {size, size});
+  Image& picture = theme::Avatar(holder, "Face", size);
+  picture.node().Parent()->Stretch();
+  auto& shuffle = holder.Add<FaceShuffle>();
+  shuffle.picture = picture;
+  for (int i = 1; i <= kReelFaces; ++i)
+    shuffle.faces.push_back(theme::Sprite(holder, "Avatars/Avatar_0" + std::to_string(i)));
 }
 
 }  // namespace

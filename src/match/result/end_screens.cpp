@@ -165,7 +165,8 @@ GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
       script.player2Anim = spin;
     }
   }
-  Node& tie = Place(page, "TieImage", {0.5f, 0.5f}, {0, 300}, {180, 180});
+  // Between the two avatars, clear of the names.
+  Node& tie = Place(page, "TieImage", {0.5f, 0.5f}, {0, 500}, {140, 140});
   tie.Add<Image>(theme::Sprite(tie, "Tutorial/Win-LossScreen/Draw_Icon")).preserveAspect = true;
   tie.SetActive(false);
   script.TieImage = tie;
@@ -208,8 +209,9 @@ GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
   auto& row = *extras.Get<HorizontalLayout>();
   row.controlChildWidth = true;
   row.controlChildHeight = true;
-  theme::SecondaryButton(extras, "ShowScoreCard", "Scorecard")
-      .OnClick(script, &GameOverResultPanelScript::ShowScoreCard);
+  Button& scorecard = theme::SecondaryButton(extras, "ShowScoreCard", "Scorecard");
+  scorecard.OnClick(script, &GameOverResultPanelScript::ShowScoreCard);
+  script.ScoreCardButton = scorecard.node();
   Button& friendButton = theme::GoldButton(extras, "SendFriendRequest", "Add friend");
   friendButton.OnClick(script, &GameOverResultPanelScript::SendFriendRequest);
   script.addFriendButton = friendButton;

@@ -98,6 +98,7 @@ engine::Routine GameOverResultPanelScript::ResultRoutine(PVPResult result) {
   Hide(PlayerTwoWinnerGlow);
   PlayerDisplay();
   ResultDisplay(result);
+  if (result.Reason == "quit") Walkover(result);
   std::string local = LocalId();
   if (result.Status == "tie") {
     if (MatchType() == "E_Tournament" && !result.Tie.empty()) PostScore(result.Tie.front().score);
@@ -111,7 +112,55 @@ engine::Routine GameOverResultPanelScript::ResultRoutine(PVPResult result) {
   } else {
     QuickMatchRewards(result, true, false);
   }
+  if (result.Reason == "quit") WalkoverRewards(result);
   CoinsAnim();
+  // The hub's coach speaks after a match that was played, not after one that never began.
+  if (ballSeen_ && !local.empty()) {
+    EventManager::Instance().TriggerEvent(foundation::MatchPlayedEvent(result.Status == "tie"      ? "tie"
+                                                                       : result.Winner.id == local ? "won"
+                                                                                                   : "lost"));
+  }
+}
+
+void GameOverResultPanelScript::Walkover(const PVPResult& r) {
+  std::string local = LocalId();
+  bool left = !local.empty() && r.Loser.id == local;
+  SetText(winlossText, left ? "You left the match" : "Your opponent left");
+  ShowOf(winlossText, true);
+  // The runs each side made before the match ended, as the server counted them.
+  for (int side = 0; side < 2; ++side) {
+    const auto& card = hudScript ? (side == 0 ? hudScript->PlayerOne : hudScript->PlayerTwo) : nullptr;
+    std::string id = card && card->Player ? card->Player->Id : std::string();
+    const auto& row = r.Winner.id == id ? r.Winner : r.Loser;
+    if (!id.empty())
+      SetText(side == 0 ? PlayerOneScore : PlayerTwoScore, row.score.empty() ? "0" : row.score);
+  }
+  if (!ballSeen_) {
+    // Nothing to show under "Last ball" but that.
+    ShowOf(leftCard, false);
+    ShowOf(rightCard, false);
+    SetText(outcomeText, "No ball was bowled");
+    Hide(ScoreCardButton);
+  }
+}
+
+void GameOverResultPanelScript::WalkoverRewards(const PVPResult& r) {
+  // What the server paid out on the walkover, not the rewards of a played match.
+  std::string local = LocalId();
+  for (int side = 0; side < 2; ++side) {
+    const auto& card = hudScript ? (side == 0 ? hudScript->PlayerOne : hudScript->PlayerTwo) : nullptr;
+    if (!card || !card->Player) continue;
+    const auto& id = card->Player->Id;
+    int amount = r.Winner.id == id ? r.Winner.Amount : r.Loser.id == id ? r.Loser.Amount : 0;
+    (side == 0 ? player1Amount : player2Amount) = amount;
+    SetText(side == 0 ? player1Coins : player2Coins, std::to_string(amount));
+  }
+  if (MatchType() == "Quickmatch" && !local.empty()) {
+    bool won = r.Winner.id == local;
+    int coins = won ? r.Winner.Amount : r.Loser.Amount;
+    if (!won && !r.Paid.empty()) coins = r.Paid.front().amount;
+    SetText(coinsAmount, std::to_string(coins));
+  }
 }
 
 void GameOverResultPanelScript::PostScore(const std::string& score) {
@@ -310,6 +359,7 @@ void GameOverResultPanelScript::QuickMatchRewards(const PVPResult& r, bool won, 
 }
 
 void GameOverResultPanelScript::DisplayBestOutcome(const ShowdownResult& r) {
+  ballSeen_ = true;
   const auto& cards = r.Data.cards;
   if (leftCard && !cards.empty()) leftCard->Setup(cards[0].card);
   if (rightCard && cards.size() > 1) rightCard->Setup(cards[1].card);

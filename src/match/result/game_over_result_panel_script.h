@@ -59,6 +59,7 @@ class GameOverResultPanelScript : public engine::Component {
   Ref<Text> coinsAmount, starsAmount;
   Ref<CardItemScript> leftCard, rightCard;
   Ref<Text> outcomeText;
+  Ref<engine::Node> ScoreCardButton;
   Ref<foundation::GameStartTweenHandler> gameStartTweenHandler;
   Ref<engine::Node> thisTransform;
   Ref<Orvane::UI::HUDScript> hudScript;
@@ -94,6 +95,9 @@ class GameOverResultPanelScript : public engine::Component {
   void PlayerDisplay();
   void ResultDisplay(const Orvane::Realtime::PVPResult& result);
   void ResultDisplayBySeat(const Orvane::Realtime::PVPResult& result);
+  // A match that ended because a player left: who left, the runs so far and what the server paid.
+  void Walkover(const Orvane::Realtime::PVPResult& result);
+  void WalkoverRewards(const Orvane::Realtime::PVPResult& result);
   void WinLossAnalytics(bool won);
   void QuickMatchRewards(const Orvane::Realtime::PVPResult& result, bool won, bool tied);
   void PostScore(const std::string& score);
@@ -102,6 +106,7 @@ class GameOverResultPanelScript : public engine::Component {
   Orvane::Realtime::PVPResult result_;
   bool hasResult_ = false;
   bool leaving_ = false;
+  bool ballSeen_ = false;  // a ball was bowled in this match
 };
 
 }  // namespace Tessaro::Pitchfall

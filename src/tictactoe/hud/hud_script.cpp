@@ -50,7 +50,8 @@ void PlayerScript::ClearTimer() {
 void PlayerScript::SetName(const std::string& name) { SetText(Name, name); }
 
 void PlayerScript::SetAvatar(const std::string& avatar) {
-  if (AvatarImage) theme::SetSprite(*AvatarImage, "Avatars/" + avatar);
+  if (!AvatarImage) return;
+  if (auto sprite = theme::AvatarSprite(AvatarImage->node(), avatar)) AvatarImage->sprite = sprite;
 }
 
 void PlayerScript::ResetPlayerInfo() {

@@ -3,6 +3,12 @@
 // lobby kit's panels, the tutorial, the innings break and the friend request of the result screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/assets/assets.h"
+#include "engine/ui/graphic.h"
+
 #include "engine/json/codec.h"
 #include "engine/net/fake_http_client.h"
 #include "foundation/events/game_events.h"
@@ -14,6 +20,7 @@
 #include "match/innings_break/innings_break_script.h"
 #include "match/lobby/ui_panel_manager_script.h"
 #include "match/lobby_ui/hud_script.h"
+#include "match/lobby_ui/lobby_kit_screens.h"
 #include "match/lobby_ui/radial_timer_script.h"
 #include "match/lobby_ui/selection_panels.h"
 #include "match/lobby_ui/ui_panel_manager.h"
@@ -110,6 +117,7 @@ TEST_F(Screens, OverStringsAndTheTargetComeFromTheInningsBalls) {
 
 struct Hand : Screens {
   PlayerCardActionPanelScript* hand = nullptr;
+  int sentCount = 0;
   void Deal(const std::vector<CardItem>& cards) {
     hand = &Add<PlayerCardActionPanelScript>("Hand");
     engine::Node& row = hand->node().AddChild("ItemsRoot");
@@ -148,6 +156,158 @@ TEST_F(Hand, SlotNumbersRunOneToSixPerType) {
   slots.reserve(hand->CardButtons.size());
   for (auto& b : hand->CardButtons) slots.push_back(b->slotcount);
   EXPECT_EQ(slots, (std::vector<int>{1, 2, 3, 4, 5, 6, 1, 1}));
+}
+
+// A card tapped goes out alone: the hand waits for the server, a second tap sends nothing, a refused card
+// comes back to be played again, and an echoed one is gone for good.
+TEST_F(Hand, OneCardABallWaitsForTheServer) {
+  Deal({{"Yorker", "i1", "", "yorker", 0, 1}, {"Bouncer", "i2", "", "bouncer", 0, 1}});
+  hand->Title = root->AddChild("Title").Add<engine::ui::Text>();
+  hand->Refresh(true);
+  Heard<foundation::PlayedCardEvent> taps;
+  auto tap = [&](std::size_t i) {
+    hand->CardButtons[i]->SendActionMessage();
+    // What the manager raises once it has pushed the card.
+    foundation::CardPlayedEvent sent;
+    if (taps.count != sentCount) {
+      sentCount = taps.count;
+      sent.CardName = hand->CardButtons[i]->Item.name;
+      EventManager::Instance().TriggerEvent(sent);
+    }
+  };
+  tap(0);
+  tap(1);  // before the server has answered
+  EXPECT_EQ(taps.count, 1);
+  EXPECT_TRUE(hand->Waiting());
+  EXPECT_EQ(hand->Title->text, "Sending your card\u2026");
+  for (auto& card : hand->CardButtons) EXPECT_FALSE(card->Button->interactable);
+
+  hand->OnRefused("not_your_turn");
+  EXPECT_FALSE(hand->Waiting());
+  EXPECT_FALSE(hand->CardButtons[0]->hasPlayed);
+  EXPECT_TRUE(hand->CardButtons[0]->Button->interactable);
+  EXPECT_EQ(hand->Title->text, "Play a  bowling card !!!");
+
+  tap(1);
+  EXPECT_EQ(taps.count, 2);
+  hand->OnCall(CallData{"i1", "yorker", 1, "Yorker", "bowl"});  // not the card that waits
+  EXPECT_TRUE(hand->Waiting());
+  hand->OnCall(CallData{"i2", "bouncer", 1, "Bouncer", "bowl"});
+  EXPECT_FALSE(hand->Waiting());
+  hand->OnRefused("already_played");  // late, for nothing that waits
+  EXPECT_TRUE(hand->CardButtons[1]->hasPlayed);
+  hand->Refresh(true);
+  EXPECT_TRUE(hand->CardButtons[0]->node().ActiveSelf());
+  EXPECT_FALSE(hand->CardButtons[1]->node().ActiveSelf());
+}
+
+// The toss is called once: the director shows the toss group again with the toss's result, and its buttons
+// stay disabled until the next toss.
+TEST_F(Screens, TheTossIsCalledOnce) {
+  auto& actions = Add<PlayerActionPanelScript>("Actions");
+  actions.TossActionsPanel = root->AddChild("TossActionsPanel");
+  for (const char* name : {"Heads", "Tails"})
+    actions.TossButtons.emplace_back(actions.TossActionsPanel->AddChild(name).Add<engine::ui::Button>());
+  actions.ShowTossActions();
+  EXPECT_TRUE(actions.TossButtons[1]->interactable);
+  actions.CallToss(true);
+  for (bool resultShown : {false, true}) {
+    if (resultShown) actions.ShowTossActions();  // "toss_result"
+    for (auto& button : actions.TossButtons) EXPECT_FALSE(button->interactable) << resultShown;
+  }
+  actions.NewToss();
+  actions.ShowTossActions();
+  for (auto& button : actions.TossButtons) EXPECT_TRUE(button->interactable);
+}
+
+// The chase's strip: the score is the large figure on either side, the chase starts from 0/0 with empty
+// dots, the first innings' over stays on its row, and a chase that is over says how it ended.
+TEST_F(Screens, TheChaseStripStartsAfreshAndEndsOnTheOutcome) {
+  auto& innings = Add<InningsPanelScript>("Innings");
+  auto text = [&](const char* name) {
+    return engine::Ref<engine::ui::Text>(root->AddChild(name).Add<engine::ui::Text>());
+  };
+  innings.Runs = text("Runs");
+  innings.Overs = text("Overs");
+  innings.Overs1 = text("Overs1");
+  innings.Overs2 = text("Overs2");
+  innings.targetScoreText = text("Target");
+  for (int i = 0; i < 6; ++i) innings.OverBalls.push_back(text(("Ball" + std::to_string(i)).c_str()));
+  auto ball = [](int inningsNumber, int total, int runs, int number, int left) {
+    ShowdownResult r;
+    r.Data.innings.innings = static_cast<std::int16_t>(inningsNumber);
+    r.Data.innings.runs = static_cast<std::int16_t>(total);
+    r.Data.innings.balls = static_cast<std::int16_t>(number % 6);
+    r.Data.innings.overs = static_cast<std::int16_t>(number / 6);
+    r.Data.innings.remaining_balls = static_cast<std::int16_t>(left);
+    r.Data.innings.batsman_id = "bot";
+    r.Data.innings.bowler_id = "ann";
+    r.Data.result.runs = runs;
+    return r;
+  };
+  std::vector<ShowdownResult> first;
+  for (int i = 1; i <= 6; ++i) first.push_back(ball(1, 8 * i / 6, i == 6 ? 3 : 1, i, 6 - i));
+  innings.Refresh(first.back().Data.innings);
+  innings.Refresh(first);
+  EventManager::Instance().TriggerEvent(foundation::OnCutsceneEndEvent{});
+  EXPECT_EQ(innings.Runs->text, "8/0");  // the score, not the overs, though Ann bowled
+  EXPECT_EQ(innings.Overs->text, "1.0");
+
+  InningsData chase;
+  chase.innings = 2;
+  chase.remaining_balls = 6;
+  chase.batsman_id = "ann";
+  chase.bowler_id = "bot";
+  innings.Refresh(chase);
+  EXPECT_EQ(innings.Runs->text, "0/0");
+  EXPECT_EQ(innings.Overs->text, "0.0");
+  for (auto& dot : innings.OverBalls) EXPECT_EQ(dot->text, "");
+  Frames(40);  // the chase's set-up
+  EXPECT_EQ(innings.Runs->text, "0/0");
+  EXPECT_EQ(innings.Overs1->text, "Over 1:  1  1  1  1  1  3 ");
+  auto chaseText = [&] { return innings.targetScoreText->text; };
+  EXPECT_NE(chaseText().find("needs 9 runs off 6 balls"), std::string::npos) << chaseText();
+
+  std::vector<ShowdownResult> second{ball(2, 4, 4, 1, 5)};
+  second[0].Data.innings.batsman_id = "ann";
+  innings.Refresh(second[0].Data.innings);  // as the director does with each showdown
+  innings.Refresh(second);
+  EventManager::Instance().TriggerEvent(foundation::OnCutsceneEndEvent{});
+  EXPECT_EQ(innings.Overs1->text, "Over 1:  1  1  1  1  1  3 ");
+  EXPECT_EQ(innings.Overs2->text, "Over 2:  4 ");
+  EXPECT_EQ(innings.Runs->text, "4/0");
+  EXPECT_EQ(innings.Overs->text, "0.1");
+  EXPECT_EQ(innings.OverBalls[0]->text, "4");
+  EXPECT_NE(chaseText().find("needs 5 runs off 5 balls"), std::string::npos) << chaseText();
+
+  second.push_back(ball(2, 10, 6, 2, 4));
+  second[1].Data.innings.batsman_id = "ann";
+  innings.Refresh(second[1].Data.innings);
+  innings.Refresh(second);
+  EventManager::Instance().TriggerEvent(foundation::OnCutsceneEndEvent{});
+  EXPECT_NE(chaseText().find("wins by 1 Wicket!"), std::string::npos) << chaseText();
+}
+
+// While the server looks for an opponent the card shows one whole face at a time, in an avatar's frame, and
+// the faces take turns.
+TEST_F(Screens, TheSearchingCardShowsWholeFacesInTurn) {
+  const char* src = std::getenv("PF_SOURCE_DIR");
+  engine::Assets assets(std::filesystem::path(src ? src : ".") / "assets", &renderer);
+  runtime.Provide<engine::Assets>(&assets);
+  Orvane::UI::screen::PlayerCard(*root, "Opponent", true, {{0, 0}, {480, 900}, 40}, {});
+  Frames(1);
+  engine::Node& reel = Get("FaceReel");
+  EXPECT_TRUE(reel.ActiveInHierarchy());
+  EXPECT_TRUE(reel.GetAllInChildren<engine::ui::RectMask>().empty()) << "a window that cuts the faces";
+  ASSERT_NE(reel.FindDeep("Picture"), nullptr);
+  auto& face = *reel.FindDeep("Picture")->Get<engine::ui::Image>();
+  ASSERT_TRUE(face.sprite);
+  std::string first = face.sprite->path;
+  Frames(24);
+  ASSERT_TRUE(face.sprite);
+  EXPECT_NE(face.sprite->path, first);
+  EXPECT_NE(face.sprite->path.find("Avatars/"), std::string::npos);
+  runtime.Provide<engine::Assets>(nullptr);
 }
 
 TEST_F(Screens, AnOwnCallWithoutATapWasPlayedByTheServer) {

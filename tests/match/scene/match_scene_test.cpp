@@ -115,15 +115,19 @@ class MatchSceneTest : public ::testing::Test, public pf::test::UiHarness {
           auto* hand = Find("ItemsRoot");
           bool handOpen = hand && hand->ActiveInHierarchy() && manager->Game();
           if (!handOpen) waitingOnTurn = false;
-          if (handOpen && !waitingOnTurn) {
+          if (handOpen && !waitingOnTurn && cardTurns == skip) {
             waitingOnTurn = true;
-            if (cardTurns++ != skip)
-              for (engine::Node* card : hand->Children()) {
-                if (card->ActiveSelf() && CanTap(card->name)) {
-                  Tap(card->name);
-                  break;
-                }
+            ++cardTurns;
+          } else if (handOpen && !waitingOnTurn) {
+            // A turn counts once a card could be tapped: the hand may still be sliding in.
+            for (engine::Node* card : hand->Children()) {
+              if (card->ActiveSelf() && CanTap(card->name)) {
+                Tap(card->name);
+                waitingOnTurn = true;
+                ++cardTurns;
+                break;
               }
+            }
           }
           auto* panel = Find("GameOverResultPanel");
           auto* result = panel ? panel->Get<GameOverResultPanelScript>() : nullptr;
@@ -275,6 +279,39 @@ TEST_F(MatchSceneTest, AFriendJoinsARoomByItsCodeThenPicksTheDeck) {
   ASSERT_TRUE(Until([&] { return lobby->isDataSetUp; }, 30))
       << "the match never found its opponent: " << lobby->MatchMakingPanelScript->Title->text;
   EXPECT_EQ(lobby->GameId, room);
+}
+
+// A first match: the coaching tip over the first turn leaves the cards live and goes away when tapped, and
+// a hurried second tap before the server has answered sends nothing: one card leaves the hand. (The rest of
+// such a match, at the server's real pace, is the double-tap journey's.)
+TEST_F(MatchSceneTest, TheFirstTurnsTipAndADoubleTapCostNoCard) {
+  StartServer();
+  SignIn("ida");
+  Open();
+  ConfirmDeck();
+  auto& hand = Get<PlayerCardActionPanelScript>("HandCards");
+  std::vector<std::string> offered;
+  ASSERT_TRUE(Until(
+      [&] {
+        if (CanTap("Heads")) Tap("Heads");
+        if (CanTap("BatFirst")) Tap("BatFirst");
+        offered.clear();
+        for (auto& card : hand.CardButtons)
+          if (card->node().ActiveSelf() && CanTap(card->node().name)) offered.push_back(card->node().name);
+        return offered.size() >= 2 && Shows("TutorialPopup");
+      },
+      60))
+      << "the first turn never opened under its tip";
+  ASSERT_TRUE(Tap("TutorialPopup"));
+  EXPECT_FALSE(Shows("TutorialPopup"));
+  EXPECT_TRUE(CanTap(offered[0]));
+
+  ASSERT_TRUE(Tap(offered[0]));
+  EXPECT_FALSE(Tap(offered[1])) << "a second card went out before the server answered the first";
+  ASSERT_TRUE(Until([&] { return !hand.Waiting(); }, 10));
+  int gone = 0;
+  for (auto& card : hand.CardButtons) gone += card->hasPlayed ? 1 : 0;
+  EXPECT_EQ(gone, 1);
 }
 
 // The connection drops while a card turn is open, after a ball has been played: the disconnect panel shows,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "platform/session/session.h"
 #include "platform/support/device_fixture.h"
 
@@ -76,8 +77,22 @@ TEST(SessionPreferencesTest, FormsKeysAndTheSecretStore) {
     storage.prefs->SetString("Sounds", text);
     EXPECT_EQ(SessionPreferences::Sounds(), text[0] != 'F') << text;
   }
-  storage.prefs->SetString("Sounds", "1");
-  EXPECT_THROW(SessionPreferences::Sounds(), FlagFormatError);
+  // A damaged flag reads as its default and is set aside: warned about once, never thrown.
+  int warnings = 0;
+  int sink = engine::log::AddSink([&](engine::log::Level, std::string_view line) {
+    if (line.find("TutorialFirstStep") != std::string_view::npos) ++warnings;
+  });
+  storage.prefs->SetString("TutorialFirstStep", "1");
+  storage.prefs->SetString("ScrollLayout", "yes");
+  for (int read = 0; read < 3; ++read) {
+    EXPECT_FALSE(SessionPreferences::TutorialFirstScreen());
+    EXPECT_TRUE(SessionPreferences::ScrollLayout());
+  }
+  engine::log::RemoveSink(sink);
+  EXPECT_EQ(warnings, 1);
+  EXPECT_FALSE(storage.prefs->HasKey("TutorialFirstStep"));
+  SessionPreferences::SetTutorialFirstScreen(true);
+  EXPECT_TRUE(SessionPreferences::TutorialFirstScreen());
 
   SessionPreferences::SetChips(7);
   SessionPreferences::SetGems(3);
