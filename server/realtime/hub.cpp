@@ -8,7 +8,6 @@
 namespace pfserver {
 namespace {
 
-constexpr size_t kMaxConnections = 2000;
 constexpr int kMaxBadFrames = 50;
 
 json::object Reason(std::string_view reason) {
@@ -33,7 +32,6 @@ std::optional<uint64_t> RealtimeHub::Open(const HttpRequest& upgrade, std::share
   auto token = upgrade.query.find("token");
   if (vsn == upgrade.query.end() || vsn->second != "2.0.0" || token == upgrade.query.end())
     return std::nullopt;
-  if (conns_.size() >= kMaxConnections) return std::nullopt;
   auto user = UserFromToken(rest_, token->second);
   if (!user) return std::nullopt;
   Conn c;
@@ -177,7 +175,17 @@ void RealtimeHub::SendTo(const std::string& topic, const std::string& userId, st
 }
 
 void RealtimeHub::Broadcast(const std::string& gameId, std::string_view event, std::string payload) {
-  SendTo("game:" + gameId, "", event, payload);
+  // Someone may hold the channel of a friends' room while a seat was free (that is how a seat is taken),
+  // but only seated players hear the room: no configuration lets viewers in.
+  const Game* game = lobby_.FindGame(gameId);
+  if (!game) return;
+  std::string topic = "game:" + gameId;
+  std::vector<std::pair<std::shared_ptr<SocketLink>, std::optional<std::string>>> targets;
+  for (const auto& [id, c] : conns_) {
+    auto sub = c.joined.find(topic);
+    if (sub != c.joined.end() && game->IsSeated(c.user.id)) targets.emplace_back(c.link, sub->second);
+  }
+  for (auto& [link, ref] : targets) link->Send(phoenix::Push(ref, topic, event, payload));
 }
 
 void RealtimeHub::ToPlayer(const std::string& gameId, const std::string& playerId, std::string_view event,

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,11 @@ class Lobby {
   void Matched(const GameDef& game, const ConfigDef& config, Ticket first, Ticket second);
   void MatchWithBot(const std::string& configId, const std::string& ticketId);
   void RemoveTickets(const std::string& userId);
+  // Nothing when the player may open another game; the refusal otherwise. Costs no allocation.
+  std::optional<json::object> RefuseNewGame(const std::string& userId) const;
+  // Closes the player's own friends' rooms that nobody else has joined yet.
+  void CloseUnjoinedRooms(const std::string& userId);
+  void Drop(const std::string& gameId);
   PlayerInfo MakeBot(const GameDef& game);
   std::string MatchPayload(const std::string& ticketId, const std::string& gameId) const;
   json::object CompleteConfig(const GameDef& game, const std::string& catalog) const;
@@ -73,6 +80,8 @@ class Lobby {
   std::map<std::string, std::vector<Ticket>> queues_;  // by configuration
   std::map<std::string, std::unique_ptr<Game>> games_;
   std::map<std::string, std::string> lastGame_;  // user -> game code of their last "configs"
+  std::set<std::string> dropping_;               // closed before they began: dropped at once
+  bool trimPending_ = false;
   TimerGroup timers_;
 };
 
