@@ -234,11 +234,19 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
     auto self = shared_from_this();
     Counted counted(refusing);
     beast::tcp_stream stream(std::move(socket));
-    stream.expires_after(std::chrono::seconds(2));
+    stream.expires_after(std::chrono::milliseconds(500));
     auto res = Build(Busy(), 11, false);
-    co_await http::async_write(stream, res, kTuple);
+    auto [wec, wn] = co_await http::async_write(stream, res, kTuple);
     beast::error_code ignored;
     stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+    // What the client sent meanwhile is read and dropped, so that closing does not reset the connection
+    // before the client has read why.
+    char sink[4096];
+    for (size_t total = 0; !wec && total < sizeof sink * 16;) {
+      auto [rec, n] = co_await stream.async_read_some(asio::buffer(sink), kTuple);
+      if (rec) break;
+      total += n;
+    }
   }
 
   asio::awaitable<void> Session(tcp::socket socket) {
