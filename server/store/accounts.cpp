@@ -179,13 +179,6 @@ Accounts::StoredPassword Accounts::PasswordOf(const std::string& email) {
   return StoredPassword{s.Text(0), s.Text(1)};
 }
 
-std::optional<UserRecord> Accounts::Login(const std::string& email, const std::string& password) {
-  StoredPassword stored = PasswordOf(email);
-  bool ok = VerifyPassword(password, stored.hash);
-  if (!ok || stored.userId.empty()) return std::nullopt;
-  return ById(stored.userId);
-}
-
 bool Accounts::HasTestIdentityAccount(const std::string& subject) {
   return Where("google_sub = ?", "test-identity:" + subject).has_value();
 }

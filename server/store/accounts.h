@@ -20,8 +20,6 @@ class Accounts {
   // The two halves of it, for a caller that hashes the password elsewhere.
   void CheckSignUp(const SignUp& request);
   UserRecord InsertEmailAccount(const SignUp& request, const std::string& passwordHash);
-  // The account for this e-mail and password; nothing when either is wrong.
-  std::optional<UserRecord> Login(const std::string& email, const std::string& password);
   // The hash to check a login against: a decoy with no account when the address has none.
   struct StoredPassword {
     std::string userId, hash;
