@@ -240,6 +240,7 @@ class Socket : public std::enable_shared_from_this<Socket> {
     beast::get_lowest_layer(ws_).async_connect(
         tcp::endpoint(asio::ip::address_v4::loopback(), port), [self, token](beast::error_code ec) {
           if (ec) return;
+          beast::get_lowest_layer(self->ws_).socket().set_option(tcp::no_delay(true), ec);
           self->ws_.async_handshake("127.0.0.1", "/socket/websocket?vsn=2.0.0&token=" + token,
                                     [self](beast::error_code hec) {
                                       if (hec) return;
@@ -437,40 +438,81 @@ class Player {
   bool joined_ = false;
 };
 
-// The reply p99 of `matches` matches at once, measured over `seconds` once they have begun.
+// The reply p99 of `matches` matches at once, measured over `seconds` once they have begun. The players run
+// on a few client threads, so that the clients are not what is measured.
 double MatchReplyP99(uint16_t port, const std::vector<Account>& accounts, int matches, double seconds) {
-  asio::io_context io;
-  std::vector<double> replies;
-  std::mt19937 rng(7);
-  std::vector<std::unique_ptr<Player>> players;
-  for (int i = 0; i < 2 * matches && i < static_cast<int>(accounts.size()); ++i)
-    players.push_back(std::make_unique<Player>(io, port, accounts[i], replies, rng));
-  auto started = Clock::now();
-  auto guard = asio::make_work_guard(io);
-  // Until every player is in a game (or half a minute), then the measure.
-  while (Clock::now() - started < std::chrono::seconds(30)) {
-    io.run_for(std::chrono::milliseconds(100));
-    if (std::all_of(players.begin(), players.end(), [](const auto& p) { return p->InGame(); })) break;
+  constexpr int kThreads = 4;
+  struct Share {
+    asio::io_context io;
+    std::vector<double> replies;
+    std::mt19937 rng;
+    std::vector<std::unique_ptr<Player>> players;
+  };
+  std::vector<std::unique_ptr<Share>> shares;
+  for (int t = 0; t < kThreads; ++t) {
+    shares.push_back(std::make_unique<Share>());
+    shares.back()->rng.seed(7 + t);
   }
-  for (auto& p : players) p->measuring = true;
-  io.run_for(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
-  for (auto& p : players) p->measuring = false;
-  size_t inGame = static_cast<size_t>(
-      std::count_if(players.begin(), players.end(), [](const auto& p) { return p->InGame(); }));
-  players.clear();
-  io.run_for(std::chrono::milliseconds(200));
-  if (inGame < static_cast<size_t>(2 * matches)) return 1e9;  // not all of them got a game
+  int count = std::min(2 * matches, static_cast<int>(accounts.size()));
+  for (int i = 0; i < count; ++i) {
+    Share& s = *shares[i % kThreads];
+    s.players.push_back(std::make_unique<Player>(s.io, port, accounts[i], s.replies, s.rng));
+  }
+  std::atomic<int> inGame{0};
+  std::atomic<bool> measuring{false}, stop{false};
+  std::vector<std::thread> threads;
+  for (auto& share : shares) {
+    threads.emplace_back([&, s = share.get()] {
+      auto guard = asio::make_work_guard(s->io);
+      bool counted = false, marked = false;
+      while (!stop) {
+        s->io.run_for(std::chrono::milliseconds(50));
+        if (!counted &&
+            std::all_of(s->players.begin(), s->players.end(), [](const auto& p) { return p->InGame(); })) {
+          counted = true;
+          inGame += static_cast<int>(s->players.size());
+        }
+        if (measuring != marked) {
+          marked = measuring;
+          for (auto& p : s->players) p->measuring = marked;
+        }
+      }
+      s->players.clear();
+      s->io.run_for(std::chrono::milliseconds(200));
+    });
+  }
+  // Until every player is in a game (or half a minute), then the measure.
+  auto started = Clock::now();
+  while (inGame < count && Clock::now() - started < std::chrono::seconds(30))
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  measuring = true;
+  std::this_thread::sleep_for(
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+  measuring = false;
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  stop = true;
+  for (auto& t : threads) t.join();
+  if (inGame < 2 * matches) return 1e9;  // not all of them got a game
+  std::vector<double> replies;
+  for (auto& s : shares) replies.insert(replies.end(), s->replies.begin(), s->replies.end());
+  if (replies.empty()) return 1e9;
+  std::fprintf(stderr, "%d matches: %zu replies in %.0f s\n", matches, replies.size(), seconds);
   return Percentile(replies, 0.99);
 }
 
 // A flood of friends' rooms (and of games against nobody) from one socket for `seconds`.
-void RoomFlood(uint16_t port, const Account& account, double seconds) {
+// Returns the rooms the server made.
+int RoomFlood(uint16_t port, const Account& account, double seconds) {
   asio::io_context io;
   auto socket = std::make_shared<Socket>(io);
-  int outstanding = 0;
+  int outstanding = 0, rooms = 0;
   bool open = false;
   socket->onFrame = [&](const json::array& f) {
-    if (Text(f[3]) == "phx_reply") --outstanding;
+    if (Text(f[3]) != "phx_reply") return;
+    --outstanding;
+    const json::object* body = f[4].if_object();
+    const json::value* response = body ? body->if_contains("response") : nullptr;
+    if (response && Str(f[4], "status") == "ok" && !Str(*response, "game_id").empty()) ++rooms;
   };
   socket->onOpen = [&] { open = true; };
   socket->Open(port, account.token);
@@ -492,8 +534,10 @@ void RoomFlood(uint16_t port, const Account& account, double seconds) {
     }
     io.run_for(std::chrono::milliseconds(1));
   }
+  socket->onFrame = nullptr;
   socket->Close();
   io.run_for(std::chrono::milliseconds(100));
+  return rooms;
 }
 
 void Line(const char* name, double value, const char* limit) {
@@ -522,16 +566,16 @@ int main(int argc, char** argv) {
       if (players.size() < static_cast<size_t>(accounts)) throw std::runtime_error("sign-ups failed");
 
       // Sign-ins: one client, then 32.
-      double seconds = quick ? 0.5 : 4;
+      double seconds = quick ? 0.3 : 4;
       double one = LoginRate(server.port(), players, 1, seconds);
       double many = LoginRate(server.port(), players, 32, seconds);
       Line("server_sign_in_scaling", many / one, ">=3");
 
       // Heartbeats, quiet and during a flood of right and wrong passwords and unknown addresses.
       Heartbeats beats(server.port(), players[0].token);
-      std::this_thread::sleep_for(std::chrono::milliseconds(quick ? 300 : 1000));
+      std::this_thread::sleep_for(std::chrono::milliseconds(quick ? 200 : 1000));
       beats.Take();
-      std::this_thread::sleep_for(std::chrono::milliseconds(quick ? 700 : 4000));
+      std::this_thread::sleep_for(std::chrono::milliseconds(quick ? 500 : 4000));
       double quiet = Percentile(beats.Take(), 0.99);
       std::atomic<bool> flooding{true};
       std::vector<std::thread> flood;
@@ -546,9 +590,9 @@ int main(int argc, char** argv) {
           }
         });
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(quick ? 300 : 1000));
+      std::this_thread::sleep_for(std::chrono::milliseconds(quick ? 200 : 1000));
       beats.Take();
-      std::this_thread::sleep_for(std::chrono::milliseconds(quick ? 700 : 4000));
+      std::this_thread::sleep_for(std::chrono::milliseconds(quick ? 500 : 4000));
       double busy = Percentile(beats.Take(), 0.99);
       flooding = false;
       for (auto& t : flood) t.join();
@@ -560,7 +604,7 @@ int main(int argc, char** argv) {
     int held = 0;
     for (int matches : steps) {
       Server server(binary, work / "data", false);
-      double p99 = MatchReplyP99(server.port(), players, matches, quick ? 2 : 20);
+      double p99 = MatchReplyP99(server.port(), players, matches, quick ? 5 : 20);
       std::fprintf(stderr, "%d matches: reply p99 %.1f ms, server %.0f MB\n", matches, p99,
                    server.ResidentMb());
       if (p99 >= 200) break;
@@ -573,12 +617,13 @@ int main(int argc, char** argv) {
       Server server(binary, work / "data", true);
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
       double before = server.ResidentMb();
-      RoomFlood(server.port(), players[0], quick ? 1 : 10);
+      int rooms = RoomFlood(server.port(), players[0], quick ? 1 : 10);
       double peak = server.ResidentMb();
-      std::this_thread::sleep_for(std::chrono::seconds(quick ? 6 : 60));
+      std::this_thread::sleep_for(std::chrono::seconds(quick ? 2 : 60));
       double after = server.ResidentMb();
-      std::fprintf(stderr, "room flood: %.0f MB before, %.0f MB at its end, %.0f MB later\n", before, peak,
-                   after);
+      std::fprintf(stderr,
+                   "room flood: %d rooms made; %.1f MB before, %.1f MB at its end, %.1f MB a %s later\n",
+                   rooms, before, peak, after, quick ? "moment" : "minute");
       Line("server_room_flood_mb", after - before, "<=20");
     }
   } catch (const std::exception& e) {

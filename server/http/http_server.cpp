@@ -15,6 +15,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <deque>
@@ -36,6 +37,7 @@ namespace {
 constexpr size_t kMaxQueuedBytes = size_t{8} * 1024 * 1024;
 // Connections over the limit that are told so at once; past that they are closed without a word.
 constexpr size_t kMaxRefusing = 16;
+constexpr int kWorkerNice = 10;
 
 struct Counted {
   explicit Counted(size_t& n) : n(n) { ++n; }
@@ -222,6 +224,11 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
   }
 
   static asio::awaitable<void> OnWorker(std::shared_ptr<Deferred> deferred) {
+    // Workers yield to the loop: a flood of hashing must not hold up heartbeats and moves.
+    thread_local bool lowered = [] {
+      return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice) == 0;
+    }();
+    (void)lowered;
     try {
       deferred->work();
     } catch (...) {
@@ -252,6 +259,9 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
   asio::awaitable<void> Session(tcp::socket socket) {
     auto self = shared_from_this();
     Counted counted(open);
+    // Replies and frames are small and wanted at once.
+    boost::system::error_code nodelay;
+    socket.set_option(tcp::no_delay(true), nodelay);
     beast::tcp_stream stream(std::move(socket));
     beast::flat_buffer buffer;
     for (;;) {
