@@ -431,13 +431,15 @@ TEST(RealtimeCaps, RoomsAndGamesAreCappedPerPlayerAndInAll) {
   // Games against the computer: a few at a time, and a refused one makes nothing.
   int opened = 0;
   std::optional<Frame> reply;
-  while (ReplyOk(reply = ask(ann, "game", R"({"access":"public","variant":"classic"})"))) ++opened;
+  while (opened < 20 && ReplyOk(reply = ask(ann, "game", R"({"access":"public","variant":"classic"})")))
+    ++opened;
   EXPECT_EQ(opened, 2) << "with the room, three";
   EXPECT_EQ(code(reply), "too_many_games");
   // The server as a whole: Ben fills it up to its cap and is told so.
   ASSERT_TRUE(ReplyOk(ask(ben, "configs", R"({"game":"tictactoe"})")));
   int benOpened = 0;
-  while (ReplyOk(reply = ask(ben, "game", R"({"access":"public","variant":"4x4"})"))) ++benOpened;
+  while (benOpened < 20 && ReplyOk(reply = ask(ben, "game", R"({"access":"public","variant":"4x4"})")))
+    ++benOpened;
   EXPECT_EQ(benOpened, 2);
   EXPECT_EQ(code(reply), "server_busy");
   EXPECT_NE(S(Response(*reply), "reason").find("try again"), std::string::npos);

@@ -239,7 +239,8 @@ TEST(RestLimits, SignUpsAndLoginsAreRateLimitedWithATimeToRetry) {
   };
   for (int i = 0; i < 30; ++i) EXPECT_EQ(signUp("bad@example.test", "other").status, 400);
   int made = 2;
-  while ((r = signUp("n" + std::to_string(made) + "@example.test", "secret12")).status == 200) ++made;
+  while (made < 40 && (r = signUp("n" + std::to_string(made) + "@example.test", "secret12")).status == 200)
+    ++made;
   EXPECT_EQ(made, 20);
   EXPECT_EQ(r.status, 429);
   EXPECT_EQ(S(r.Json(), "code"), "too_many_attempts");
@@ -251,7 +252,7 @@ TEST(RestLimits, SignUpsAndLoginsAreRateLimitedWithATimeToRetry) {
                        json::serialize(json::object{{"email", email}, {"password", password}}), "");
   };
   int wrong = 0;
-  while ((r = login(a.email, "guess" + std::to_string(wrong))).status == 401) ++wrong;
+  while (wrong < 40 && (r = login(a.email, "guess" + std::to_string(wrong))).status == 401) ++wrong;
   EXPECT_EQ(wrong, 6);
   EXPECT_EQ(r.status, 429);
   EXPECT_EQ(S(r.Json(), "code"), "too_many_attempts");
@@ -267,7 +268,8 @@ TEST(RestLimits, SignUpsAndLoginsAreRateLimitedWithATimeToRetry) {
 
   // Logins from one address run out too, whoever they are for.
   int logins = 0;
-  while ((r = login("nobody" + std::to_string(logins) + "@example.test", "x")).status == 401) ++logins;
+  while (logins < 60 && (r = login("nobody" + std::to_string(logins) + "@example.test", "x")).status == 401)
+    ++logins;
   EXPECT_EQ(r.status, 429);
   EXPECT_GE(logins, 20);
   EXPECT_LE(logins, 30);
