@@ -540,14 +540,23 @@ int RoomFlood(uint16_t port, const Account& account, double seconds) {
   return rooms;
 }
 
+// In a quick run the figures only show that each measure works: its limit reads "quick".
+bool quickRun = false;
+bool allMet = true;
+
+// `limit` is ">=N" or "<=N".
 void Line(const char* name, double value, const char* limit) {
-  std::printf("%s %.2f %s\n", name, value, limit);
+  std::printf("%s %.2f %s\n", name, value, quickRun ? "quick" : limit);
+  std::fflush(stdout);
+  double bound = std::stod(limit + 2);
+  if (!quickRun) allMet &= limit[0] == '>' ? value >= bound : value <= bound;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+  quickRun = quick;
   rlimit files{};
   getrlimit(RLIMIT_NOFILE, &files);
   files.rlim_cur = files.rlim_max;
@@ -604,13 +613,13 @@ int main(int argc, char** argv) {
     int held = 0;
     for (int matches : steps) {
       Server server(binary, work / "data", false);
-      double p99 = MatchReplyP99(server.port(), players, matches, quick ? 5 : 20);
+      double p99 = MatchReplyP99(server.port(), players, matches, quick ? 4 : 20);
       std::fprintf(stderr, "%d matches: reply p99 %.1f ms, server %.0f MB\n", matches, p99,
                    server.ResidentMb());
       if (p99 >= 200) break;
       held = matches;
     }
-    Line("server_matches_at_200ms", held, quick ? ">=5" : ">=300");
+    Line("server_matches_at_200ms", held, ">=300");
 
     // A flood of rooms, and the memory a minute later.
     {
@@ -619,7 +628,7 @@ int main(int argc, char** argv) {
       double before = server.ResidentMb();
       int rooms = RoomFlood(server.port(), players[0], quick ? 1 : 10);
       double peak = server.ResidentMb();
-      std::this_thread::sleep_for(std::chrono::seconds(quick ? 2 : 60));
+      std::this_thread::sleep_for(std::chrono::seconds(quick ? 1 : 60));
       double after = server.ResidentMb();
       std::fprintf(stderr,
                    "room flood: %d rooms made; %.1f MB before, %.1f MB at its end, %.1f MB a %s later\n",
@@ -632,5 +641,5 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   fs::remove_all(work, ec);
-  return status;
+  return allMet ? status : 1;
 }
