@@ -9,7 +9,7 @@
 //   server_room_flood_mb           resident memory a minute after a 10 s flood of friends' rooms from one
 //                                  socket, less before
 // The server is the real program (beside this one in bin/), started with its own data folder; every load is
-// bounded in count and time. `--quick` runs each measure for a moment only, to show that it works.
+// bounded in count and time. `--smoke` runs each measure for a moment only, to show that it works.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -540,13 +540,13 @@ int RoomFlood(uint16_t port, const Account& account, double seconds) {
   return rooms;
 }
 
-// In a quick run the figures only show that each measure works: its limit reads "quick".
+// In a brief run the figures only show that each measure works and are not held to their limits.
 bool quickRun = false;
 bool allMet = true;
 
 // `limit` is ">=N" or "<=N".
 void Line(const char* name, double value, const char* limit) {
-  std::printf("%s %.2f %s\n", name, value, quickRun ? "quick" : limit);
+  std::printf("%s %.2f %s\n", name, value, limit);
   std::fflush(stdout);
   double bound = std::stod(limit + 2);
   if (!quickRun) allMet &= limit[0] == '>' ? value >= bound : value <= bound;
@@ -555,7 +555,7 @@ void Line(const char* name, double value, const char* limit) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+  bool quick = argc > 1 && (std::string(argv[1]) == "--smoke" || std::string(argv[1]) == "--quick");
   quickRun = quick;
   rlimit files{};
   getrlimit(RLIMIT_NOFILE, &files);

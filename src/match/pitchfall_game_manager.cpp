@@ -13,6 +13,7 @@
 #include "match/lobby/ui_panel_manager_script.h"
 #include "match/result/game_over_result_panel_script.h"
 #include "platform/realtime/orvane_json_parser.h"
+#include "platform/rest/orvane_api_client.h"
 
 namespace Tessaro::Pitchfall {
 
@@ -162,6 +163,8 @@ void PitchfallGameManager::ProcessResult(const RawEvent& event) {
   if (event.Type == "pvp_result") {
     auto result = FromJson<Orvane::Realtime::PVPResult>(body);
     engine::log::Info("INSIDE RESULT SCREEN");
+    // The match added to the statistics of the cards it played.
+    Orvane::Realtime::OrvaneApiClient::ForgetItemProperties();
     OnResult.Raise(result);
     if (GamePlayManager && GamePlayManager->GameOverResultPanelScript)
       GamePlayManager->GameOverResultPanelScript->Results(result);

@@ -1,5 +1,6 @@
 #include "hub/sign_in/signup_manager_script.h"
 
+#include "engine/core/utf8.h"
 #include "hub/common/hub_common.h"
 #include "platform/rest/orvane_api_manager.h"
 
@@ -9,25 +10,16 @@ using Orvane::Realtime::OrvaneApiManager;
 
 int Utf16Length(const std::string& utf8) {
   int units = 0;
-  for (std::size_t i = 0; i < utf8.size();) {
-    auto c = static_cast<unsigned char>(utf8[i]);
-    int bytes = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    units += bytes == 4 ? 2 : 1;
-    i += bytes;
-  }
+  for (std::size_t i = 0; i < utf8.size();) units += engine::utf8::Next(utf8, i) >= 0x10000 ? 2 : 1;
   return units;
 }
 
 void SignupManagerScript::OnCreate() {
   auto facade = OrvaneApiManager::Instance;
   if (!facade) return;
-  engine::Ref<SignupManagerScript> self(*this);
-  facade->OnSignUpSuccess.Add([self](const std::string& mail, const std::string& pass) {
-    if (self) self->HandleSignUpSuccess(mail, pass);
-  });
-  facade->OnSignUpError.Add([self](const std::string& code) {
-    if (self) self->HandleSignUpError(code);
-  });
+  facade->OnSignUpSuccess.Add(
+      *this, [this](const std::string& mail, const std::string& pass) { HandleSignUpSuccess(mail, pass); });
+  facade->OnSignUpError.Add(*this, [this](const std::string& code) { HandleSignUpError(code); });
 }
 
 bool SignupManagerScript::Shown() const { return IsShown(panel); }
