@@ -6,6 +6,9 @@
 //   pitchfall-server --seed 7 --speed 20 --no-bot    fixed luck, fast timers, no computer opponent (tests)
 //   pitchfall-server --fault /api/v1/users/me=html   a route that answers badly on purpose (tests)
 //
+// The data folder also holds identity.key, with which the game on this machine signs the ID tokens of its
+// local test identity ("Sign in with Google" with nothing sent to Google); only tokens it signed sign in.
+//
 // REST lives under /api/v1 (and the card market under /market, /item, /wallet); the realtime socket is
 // /socket/websocket?vsn=2.0.0&token=<access token>. Stop it with Ctrl-C.
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -53,6 +56,12 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0.1, 1000.0));
   app.add_flag("--no-bot", noBot, "No computer opponent for random matches");
   app.add_flag("--no-test-identity", noTestIdentity, "Refuse the local test identity at Google sign-in");
+  std::string identityKey;
+  app.add_option("--identity-key", identityKey,
+                 "Key file that signs the local test identity (made when missing; default: identity.key in "
+                 "the data folder)");
+  bool noLimits = false;
+  app.add_flag("--no-sign-in-limits", noLimits, "No rate limits on sign-up and login (load tests only)");
   app.add_flag("--probe", probe, "Exit 0 when a Pitchfall server answers on the port, 1 otherwise");
   app.add_flag("--verbose", verbose, "Log every connection");
   app.add_option("--fault", options.faults, "PATH=KIND: that route answers badly on purpose (tests)")
@@ -75,6 +84,8 @@ int main(int argc, char** argv) {
   if (*seedOption) options.seed = seed;
   options.bots = !noBot;
   options.testIdentity = !noTestIdentity;
+  options.identityKeyFile = identityKey;
+  options.signInLimits = !noLimits;
 
   try {
     pfserver::ServerApp server(options);

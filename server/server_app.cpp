@@ -26,12 +26,14 @@ struct ServerApp::Impl {
         db(Prepare(options.dataDir) / "pitchfall.db"),
         signer(LoadOrCreateSigningKey(options.dataDir / "signing.key")),
         store{db, content, [this] { return clock ? clock() : UnixNow(); }},
-        rest{store, signer, options},
+        rest{store, signer, options, IdentityKey(options),
+             options.signInLimits ? SignInLimits{} : SignInLimits::Off()},
         scheduler(io, options.speed),
         hub(rest, scheduler),
         faults(ParseFaults(options.faults), options.faultFile),
         faultyRealtime(hub, faults),
-        http(io, router, faults.Empty() ? static_cast<RealtimeEndpoint&>(hub) : faultyRealtime) {
+        http(io, router, faults.Empty() ? static_cast<RealtimeEndpoint&>(hub) : faultyRealtime,
+             Limits(options)) {
     MigrateSchema(db);
     Market(store).SeedHouse();
     AddAllRoutes(router, rest);
@@ -40,6 +42,19 @@ struct ServerApp::Impl {
           [this](const HttpRequest& request, HttpResponse& reply) { faults.Apply(request, reply); });
       spdlog::warn("fault switches are on: replies and frames may be broken on purpose");
     }
+  }
+
+  static std::string IdentityKey(const ServerOptions& options) {
+    if (!options.testIdentity) return "";
+    return LoadOrCreateSigningKey(options.identityKeyFile.empty() ? options.dataDir / "identity.key"
+                                                                  : options.identityKeyFile);
+  }
+
+  static ConnectionLimits Limits(const ServerOptions& options) {
+    ConnectionLimits wanted;
+    wanted.connections = options.maxConnections;
+    wanted.sockets = options.maxSockets;
+    return LimitsWithin(RaiseOpenFileLimit(), wanted);
   }
 
   static std::vector<Fault> ParseFaults(const std::vector<std::string>& texts) {

@@ -1,6 +1,6 @@
 #pragma once
 // The whole server: content, database, token key, REST routes and the realtime hub on one port, all on
-// one thread so that no rule needs a lock.
+// one thread so that no rule needs a lock. Only password hashing leaves it, for a few worker threads.
 #include <functional>
 #include <memory>
 #include <system_error>

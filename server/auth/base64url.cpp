@@ -35,11 +35,15 @@ std::string Encode(std::string_view in, const char* alphabet, bool pad) {
   return out;
 }
 
-std::optional<std::string> Decode(std::string_view in, const char* alphabet) {
+// `canonical`: no padding, and the bits past the last whole byte are zero, so that one byte string has
+// exactly one spelling (a token is compared as the text it is signed over).
+std::optional<std::string> Decode(std::string_view in, const char* alphabet, bool canonical) {
   std::array<int, 256> map;
   map.fill(-1);
   for (int i = 0; i < 64; ++i) map[uint8_t(alphabet[i])] = i;
-  while (!in.empty() && in.back() == '=') in.remove_suffix(1);
+  if (!canonical) {
+    while (!in.empty() && in.back() == '=') in.remove_suffix(1);
+  }
   if (in.size() % 4 == 1) return std::nullopt;
   std::string out;
   uint32_t acc = 0;
@@ -54,14 +58,15 @@ std::optional<std::string> Decode(std::string_view in, const char* alphabet) {
       out += char((acc >> bits) & 0xFF);
     }
   }
+  if (canonical && (acc & ((1u << bits) - 1)) != 0) return std::nullopt;
   return out;
 }
 
 }  // namespace
 
 std::string Base64UrlEncode(std::string_view bytes) { return Encode(bytes, kUrl, false); }
-std::optional<std::string> Base64UrlDecode(std::string_view text) { return Decode(text, kUrl); }
+std::optional<std::string> Base64UrlDecode(std::string_view text) { return Decode(text, kUrl, true); }
 std::string Base64Encode(std::string_view bytes) { return Encode(bytes, kStd, true); }
-std::optional<std::string> Base64Decode(std::string_view text) { return Decode(text, kStd); }
+std::optional<std::string> Base64Decode(std::string_view text) { return Decode(text, kStd, false); }
 
 }  // namespace pfserver

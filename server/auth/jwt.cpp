@@ -12,13 +12,20 @@ namespace {
 constexpr std::string_view kHeader = R"({"alg":"HS256","typ":"JWT"})";
 }
 
-std::string TokenSigner::Mac(std::string_view data) const {
+std::string HmacSha256(std::string_view key, std::string_view data) {
   unsigned char out[EVP_MAX_MD_SIZE];
   unsigned int len = 0;
-  HMAC(EVP_sha256(), key_.data(), static_cast<int>(key_.size()),
+  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
        reinterpret_cast<const unsigned char*>(data.data()), data.size(), out, &len);
   return std::string(reinterpret_cast<char*>(out), len);
 }
+
+bool HmacSha256Equals(std::string_view key, std::string_view data, std::string_view mac) {
+  std::string expected = HmacSha256(key, data);
+  return mac.size() == expected.size() && CRYPTO_memcmp(mac.data(), expected.data(), expected.size()) == 0;
+}
+
+std::string TokenSigner::Mac(std::string_view data) const { return HmacSha256(key_, data); }
 
 std::string TokenSigner::Sign(const TokenClaims& claims) const {
   json::object payload;

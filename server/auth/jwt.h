@@ -16,6 +16,10 @@ struct TokenClaims {
   int64_t expiresAt = 0;
 };
 
+std::string HmacSha256(std::string_view key, std::string_view data);
+// Whether `mac` is the HMAC-SHA256 of `data` under `key`, compared in constant time.
+bool HmacSha256Equals(std::string_view key, std::string_view data, std::string_view mac);
+
 class TokenSigner {
  public:
   explicit TokenSigner(std::string key) : key_(std::move(key)) {}

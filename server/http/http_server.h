@@ -1,6 +1,7 @@
 #pragma once
 // One loopback port for both REST and the realtime socket. The HTTP library stays inside this file's
 // .cpp; the rest of the server sees HttpRequest, HttpResponse and SocketLink.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -35,12 +36,28 @@ class RealtimeEndpoint {
   virtual void Closed(uint64_t connection) = 0;
 };
 
+// How many connections the server keeps open at once; one more is told "server_busy" and closed.
+struct ConnectionLimits {
+  size_t connections = 8000;  // HTTP and WebSocket together
+  size_t sockets = 4000;      // of those, WebSockets
+  std::chrono::seconds httpIdle{15};
+  std::chrono::seconds socketIdle{60};
+  size_t workers = DefaultWorkers();  // threads for deferred work such as password hashing
+  static size_t DefaultWorkers();
+};
+
+// Raises this process's soft limit of open files to its hard limit and returns the soft limit now.
+size_t RaiseOpenFileLimit();
+// Limits that stay clear of the file limit, with room for the database, the log and refusals.
+ConnectionLimits LimitsWithin(size_t openFiles, ConnectionLimits wanted = {});
+
 class HttpServer {
  public:
   static constexpr size_t kBodyLimit = size_t{64} * 1024;
   static constexpr size_t kFrameLimit = size_t{64} * 1024;
 
-  HttpServer(boost::asio::io_context& io, const Router& router, RealtimeEndpoint& realtime);
+  HttpServer(boost::asio::io_context& io, const Router& router, RealtimeEndpoint& realtime,
+             ConnectionLimits limits = {});
   ~HttpServer();
   // Binds 127.0.0.1:port (0 picks a free port) and starts accepting.
   std::error_code Listen(uint16_t port);

@@ -79,7 +79,7 @@ void Router::Add(const std::string& method, const std::string& pattern, RouteHan
 
 HttpResponse Router::Dispatch(const HttpRequest& request) const {
   HttpResponse reply = Answer(request);
-  if (filter_) filter_(request, reply);
+  if (!reply.deferred) Filter(request, reply);
   return reply;
 }
 

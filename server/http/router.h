@@ -17,7 +17,11 @@ using ReplyFilter = std::function<void(const HttpRequest&, HttpResponse&)>;
 class Router {
  public:
   void Add(const std::string& method, const std::string& pattern, RouteHandler handler);
+  // A deferred reply is filtered when it is finished, through Filter.
   HttpResponse Dispatch(const HttpRequest& request) const;
+  void Filter(const HttpRequest& request, HttpResponse& reply) const {
+    if (filter_) filter_(request, reply);
+  }
   void SetReplyFilter(ReplyFilter filter) { filter_ = std::move(filter); }
 
  private:

@@ -2,13 +2,14 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "server/games/wire.h"
 #include "server/store/accounts.h"
 
 namespace pfserver {
 namespace {
 
-constexpr size_t kMaxConnections = 2000;
 constexpr int kMaxBadFrames = 50;
 
 json::object Reason(std::string_view reason) {
@@ -33,7 +34,6 @@ std::optional<uint64_t> RealtimeHub::Open(const HttpRequest& upgrade, std::share
   auto token = upgrade.query.find("token");
   if (vsn == upgrade.query.end() || vsn->second != "2.0.0" || token == upgrade.query.end())
     return std::nullopt;
-  if (conns_.size() >= kMaxConnections) return std::nullopt;
   auto user = UserFromToken(rest_, token->second);
   if (!user) return std::nullopt;
   Conn c;
@@ -41,6 +41,7 @@ std::optional<uint64_t> RealtimeHub::Open(const HttpRequest& upgrade, std::share
   c.link = std::move(link);
   c.user = *user;
   uint64_t id = c.id;
+  byUser_[c.user.id].push_back(id);
   conns_.emplace(id, std::move(c));
   // The friends list shows when a player was last about.
   Accounts(rest_.store).Touch(user->id);
@@ -130,10 +131,21 @@ void RealtimeHub::Join(Conn& c, const phoenix::Frame& f) {
 
 bool RealtimeHub::OtherConnectionOn(uint64_t except, const std::string& userId,
                                     const std::string& topic) const {
-  for (const auto& [id, c] : conns_) {
-    if (id != except && c.user.id == userId && c.joined.count(topic)) return true;
+  for (const Conn* c : ConnectionsOf(userId)) {
+    if (c->id != except && c->joined.count(topic)) return true;
   }
   return false;
+}
+
+std::vector<const RealtimeHub::Conn*> RealtimeHub::ConnectionsOf(const std::string& userId) const {
+  std::vector<const Conn*> out;
+  auto ids = byUser_.find(userId);
+  if (ids == byUser_.end()) return out;
+  for (uint64_t id : ids->second) {
+    auto it = conns_.find(id);
+    if (it != conns_.end()) out.push_back(&it->second);
+  }
+  return out;
 }
 
 void RealtimeHub::LeaveTopic(Conn& c, const std::string& topic) {
@@ -152,6 +164,9 @@ void RealtimeHub::Closed(uint64_t connection) {
   if (it == conns_.end()) return;
   Conn c = std::move(it->second);
   conns_.erase(it);
+  auto& ids = byUser_[c.user.id];
+  ids.erase(std::remove(ids.begin(), ids.end(), connection), ids.end());
+  if (ids.empty()) byUser_.erase(c.user.id);
   Accounts(rest_.store).Touch(c.user.id);
   spdlog::debug("realtime: {} disconnected", c.user.handle);
   for (const auto& [topic, ref] : c.joined) {
@@ -164,36 +179,37 @@ void RealtimeHub::Closed(uint64_t connection) {
   }
 }
 
-void RealtimeHub::SendTo(const std::string& topic, const std::string& userId, std::string_view event,
-                         const std::string& payload) {
-  // Copied first: a send may close a connection and so change the map.
+void RealtimeHub::SendTo(const std::string& topic, const std::vector<std::string>& userIds,
+                         std::string_view event, const std::string& payload) {
+  // Copied first: a send may close a connection and so change the maps.
   std::vector<std::pair<std::shared_ptr<SocketLink>, std::optional<std::string>>> targets;
-  for (const auto& [id, c] : conns_) {
-    if (!userId.empty() && c.user.id != userId) continue;
-    auto sub = c.joined.find(topic);
-    if (sub != c.joined.end()) targets.emplace_back(c.link, sub->second);
+  for (const auto& userId : userIds) {
+    for (const Conn* c : ConnectionsOf(userId)) {
+      auto sub = c->joined.find(topic);
+      if (sub != c->joined.end()) targets.emplace_back(c->link, sub->second);
+    }
   }
   for (auto& [link, ref] : targets) link->Send(phoenix::Push(ref, topic, event, payload));
 }
 
 void RealtimeHub::Broadcast(const std::string& gameId, std::string_view event, std::string payload) {
-  SendTo("game:" + gameId, "", event, payload);
+  // Someone may hold the channel of a friends' room while a seat was free (that is how a seat is taken),
+  // but only seated players hear the room: no configuration lets viewers in.
+  const Game* game = lobby_.FindGame(gameId);
+  if (game) SendTo("game:" + gameId, game->PlayerIds(), event, payload);
 }
 
 void RealtimeHub::ToPlayer(const std::string& gameId, const std::string& playerId, std::string_view event,
                            std::string payload) {
-  SendTo("gp:" + gameId + ":" + playerId, playerId, event, payload);
+  SendTo("gp:" + gameId + ":" + playerId, {playerId}, event, payload);
 }
 
 void RealtimeHub::Finished(const std::string& gameId) { lobby_.Finished(gameId); }
 
 void RealtimeHub::ToLobby(const std::string& userId, std::string_view event, std::string payload) {
-  for (const auto& [id, c] : conns_) {
-    if (c.user.id != userId) continue;
-    std::string topic = "lobby:" + c.user.handle;
-    auto sub = c.joined.find(topic);
-    if (sub != c.joined.end()) c.link->Send(phoenix::Push(sub->second, topic, event, payload));
-  }
+  auto conns = ConnectionsOf(userId);
+  if (conns.empty()) return;
+  SendTo("lobby:" + conns.front()->user.handle, {userId}, event, payload);
 }
 
 void RealtimeHub::CloseAll() {

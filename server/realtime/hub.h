@@ -5,6 +5,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "server/games/game.h"
 #include "server/http/http_server.h"
@@ -42,13 +44,16 @@ class RealtimeHub final : public RealtimeEndpoint, public GameHost, public Lobby
 
   void Join(Conn& c, const phoenix::Frame& f);
   void LeaveTopic(Conn& c, const std::string& topic);
-  void SendTo(const std::string& topic, const std::string& userId, std::string_view event,
+  // To the connections of these users that joined the topic.
+  void SendTo(const std::string& topic, const std::vector<std::string>& userIds, std::string_view event,
               const std::string& payload);
+  std::vector<const Conn*> ConnectionsOf(const std::string& userId) const;
   bool OtherConnectionOn(uint64_t except, const std::string& userId, const std::string& topic) const;
 
   RestContext& rest_;
   Lobby lobby_;
   std::map<uint64_t, Conn> conns_;
+  std::unordered_map<std::string, std::vector<uint64_t>> byUser_;  // a player's connections
   uint64_t next_ = 1;
 };
 

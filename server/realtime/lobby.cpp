@@ -3,6 +3,9 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "server/games/cricket/cricket_game.h"
 #include "server/games/tictactoe/tictactoe_game.h"
@@ -15,6 +18,8 @@ namespace pfserver {
 namespace {
 
 constexpr int64_t kKeepFinishedMs = 120000;
+// After games are dropped, the allocator hands the freed pages back a little later, once per burst.
+constexpr int64_t kTrimAfterMs = 5000;
 
 json::object Error(std::string_view reason, std::string_view code) {
   json::object o;
@@ -164,6 +169,11 @@ void Lobby::LobbyEvent(const UserRecord& user, const std::string& event, const j
       reply("error", json::Write(Error("unknown configuration", "not_found")));
       return;
     }
+    if (!config->random()) CloseUnjoinedRooms(user.id);
+    if (auto refusal = RefuseNewGame(user.id)) {
+      reply("error", json::Write(*refusal));
+      return;
+    }
     RemoveTickets(user.id);
     Ticket ticket{NewId(), user.id, PlayerOf(user)};
     if (!config->random()) {
@@ -204,6 +214,11 @@ void Lobby::LobbyEvent(const UserRecord& user, const std::string& event, const j
     }
     if (!config) {
       reply("error", json::Write(Error("unknown variant", "not_found")));
+      return;
+    }
+    if (isPrivate) CloseUnjoinedRooms(user.id);
+    if (auto refusal = RefuseNewGame(user.id)) {
+      reply("error", json::Write(*refusal));
       return;
     }
     RemoveTickets(user.id);
@@ -266,6 +281,46 @@ void Lobby::RemoveTickets(const std::string& userId) {
       }
     }
   }
+}
+
+std::optional<json::object> Lobby::RefuseNewGame(const std::string& userId) const {
+  size_t open = 0;
+  for (const auto& [id, g] : games_) {
+    if (!g->IsOver() && g->IsSeated(userId)) ++open;
+  }
+  if (open >= options_.maxOpenGamesPerPlayer)
+    return Error("You have too many games open: finish or leave one first", "too_many_games");
+  if (games_.size() >= options_.maxGames)
+    return Error("The server is full: try again in a minute", "server_busy");
+  return std::nullopt;
+}
+
+void Lobby::CloseUnjoinedRooms(const std::string& userId) {
+  std::vector<std::string> stale;
+  for (const auto& [id, g] : games_) {
+    if (g->IsPrivate() && g->IsIdle() && g->HasFreeSeat() && g->IsSeated(userId)) stale.push_back(id);
+  }
+  for (const auto& id : stale) {
+    dropping_.insert(id);
+    games_[id]->Abandon();
+    Drop(id);
+  }
+}
+
+void Lobby::Drop(const std::string& gameId) {
+  // Later in the loop: the game may be the one whose call brought us here.
+  timers_.After(0, [this, gameId] {
+    games_.erase(gameId);
+    dropping_.erase(gameId);
+    if (trimPending_) return;
+    trimPending_ = true;
+    timers_.After(kTrimAfterMs, [this] {
+      trimPending_ = false;
+#if defined(__GLIBC__)
+      malloc_trim(0);
+#endif
+    });
+  });
 }
 
 PlayerInfo Lobby::MakeBot(const GameDef& game) {
@@ -337,9 +392,8 @@ Game& Lobby::CreateGame(const GameDef& game, const ConfigDef& config, bool isPri
     for (const auto& p : players) tg->Seat(p);
     g = std::move(tg);
   }
-  // A partner's room, made empty at start, is not news.
-  spdlog::log(players.empty() ? spdlog::level::debug : spdlog::level::info, "game {} ({}, {}) for {}", id,
-              game.code, config.id, players.empty() ? "nobody" : players[0].handle);
+  spdlog::debug("game {} ({}, {}) for {}", id, game.code, config.id,
+                players.empty() ? "nobody" : players[0].handle);
   Game& ref = *g;
   games_[id] = std::move(g);
   return ref;
@@ -422,6 +476,7 @@ void Lobby::GameChannelJoined(const std::string& userId, const std::string& game
 void Lobby::LobbyLeft(const std::string& userId) { RemoveTickets(userId); }
 
 void Lobby::Finished(const std::string& gameId) {
+  if (dropping_.count(gameId)) return;
   std::string kept = gameId;
   if (partnerRooms_.count(gameId)) {
     // The code is the partner's, not the match's: the ended match steps aside and the room opens again.
@@ -433,7 +488,9 @@ void Lobby::Finished(const std::string& gameId) {
     }
     OpenPartnerRoom(gameId);
   }
-  timers_.After(kKeepFinishedMs, [this, kept] { games_.erase(kept); });
+  timers_.After(kKeepFinishedMs, [this, kept] {
+    if (games_.count(kept)) Drop(kept);
+  });
 }
 
 }  // namespace pfserver

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,11 @@ class Lobby {
   void Matched(const GameDef& game, const ConfigDef& config, Ticket first, Ticket second);
   void MatchWithBot(const std::string& configId, const std::string& ticketId);
   void RemoveTickets(const std::string& userId);
+  // Nothing when the player may open another game; the refusal otherwise. Costs no allocation.
+  std::optional<json::object> RefuseNewGame(const std::string& userId) const;
+  // Closes the player's own friends' rooms that nobody else has joined yet.
+  void CloseUnjoinedRooms(const std::string& userId);
+  void Drop(const std::string& gameId);
   PlayerInfo MakeBot(const GameDef& game);
   std::string MatchPayload(const std::string& ticketId, const std::string& gameId) const;
   json::object CompleteConfig(const GameDef& game, const std::string& catalog) const;
@@ -79,6 +86,8 @@ class Lobby {
     std::string gameCode, configId, pin;
   };
   std::map<std::string, PartnerRoom> partnerRooms_;  // by room code
+  std::set<std::string> dropping_;                   // closed before they began: dropped at once
+  bool trimPending_ = false;
   TimerGroup timers_;
 };
 

@@ -71,4 +71,18 @@ json::object Body(const HttpRequest& request) {
 
 HttpResponse Ok(const json::value& v) { return HttpResponse{200, json::Write(v)}; }
 
+HttpResponse Defer(const HttpRequest& request, std::function<void()> work,
+                   std::function<HttpResponse()> finish) {
+  HttpResponse placeholder;
+  placeholder.deferred = std::make_shared<Deferred>();
+  placeholder.deferred->work = std::move(work);
+  placeholder.deferred->finish = [finish = std::move(finish), method = request.method, path = request.path] {
+    HttpRequest where;
+    where.method = method;
+    where.path = path;
+    return Guard(finish, where);
+  };
+  return placeholder;
+}
+
 }  // namespace pfserver

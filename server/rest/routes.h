@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/auth/jwt.h"
+#include "server/auth/rate_limit.h"
 #include "server/core/json.h"
 #include "server/core/options.h"
 #include "server/http/router.h"
@@ -16,6 +17,8 @@ struct RestContext {
   StoreContext& store;
   const TokenSigner& tokens;
   const ServerOptions& options;
+  std::string identityKey;  // signs the local test identity's ID tokens; empty: none is accepted
+  SignInLimits limits;
 };
 
 constexpr int64_t kAccessTokenSeconds = int64_t{12} * 3600;
@@ -33,6 +36,9 @@ std::string IssueToken(RestContext& ctx, const UserRecord& user, const std::stri
 
 json::object Body(const HttpRequest& request);  // the body as an object, or a 400 refusal
 HttpResponse Ok(const json::value& v);
+// A reply made in two steps: `work` on a worker thread, then `finish` on the loop, guarded like a route.
+HttpResponse Defer(const HttpRequest& request, std::function<void()> work,
+                   std::function<HttpResponse()> finish);
 
 void AddAuthRoutes(Router& router, RestContext& ctx);
 void AddUserRoutes(Router& router, RestContext& ctx);

@@ -131,7 +131,7 @@ UserRecord Accounts::Insert(const std::string& handleBase, const std::string& em
   return *ById(u.id);
 }
 
-UserRecord Accounts::CreateEmailAccount(const SignUp& r) {
+void Accounts::CheckSignUp(const SignUp& r) {
   std::string email = Lower(Trim(r.email));
   std::string name = Trim(r.name);
   if (email.empty()) throw Refusal(R"({"email": "required"})", "E-mail is required");
@@ -151,25 +151,36 @@ UserRecord Accounts::CreateEmailAccount(const SignUp& r) {
     throw Refusal(R"({"password": "should be at most 128 characters"})", "Password too long");
   if (Where("email = ?", email))
     throw Refusal("email_taken", "That e-mail address has an account already", 409);
+}
+
+UserRecord Accounts::InsertEmailAccount(const SignUp& r, const std::string& passwordHash) {
+  // Checked again: the same address may have signed up while the password was being hashed.
+  CheckSignUp(r);
   std::string phone = IsPlainText(r.phone, 32) ? r.phone : "";
-  auto user = Insert(name, email, "", HashPassword(r.password), name, "player", "");
+  auto user = Insert(Trim(r.name), Lower(Trim(r.email)), "", passwordHash, Trim(r.name), "player", "");
   if (!phone.empty()) ctx_.db.Run("UPDATE users SET phone = ? WHERE id = ?", phone, user.id);
   return *ById(user.id);
 }
 
-std::optional<UserRecord> Accounts::Login(const std::string& email, const std::string& password) {
+UserRecord Accounts::CreateEmailAccount(const SignUp& r) {
+  CheckSignUp(r);
+  return InsertEmailAccount(r, HashPassword(r.password));
+}
+
+Accounts::StoredPassword Accounts::PasswordOf(const std::string& email) {
+  // An unknown address is checked against a hash of nothing's password, so that it takes as long to
+  // refuse as a wrong password.
+  static constexpr const char* kDecoy =
+      "scrypt$14$8$1$w6AdtbnHYebfw1BKG5vi0Q==$xPUcwyo+sM4O9WWLUAlXeTJHpHSiZ4DZAb5QrP3wpic=";
   Statement s(ctx_.db,
               "SELECT id, COALESCE(password_hash, '') FROM users WHERE email = ? AND kind = 'player'");
   s.Bind(1, Lower(Trim(email)));
-  if (!s.Step()) {
-    // Hash anyway so that an unknown address takes as long to refuse as a wrong password.
-    static const std::string kDecoy = HashPassword("decoy");
-    VerifyPassword(password, kDecoy);
-    return std::nullopt;
-  }
-  std::string id = s.Text(0), hash = s.Text(1);
-  if (hash.empty() || !VerifyPassword(password, hash)) return std::nullopt;
-  return ById(id);
+  if (!s.Step() || s.Text(1).empty()) return StoredPassword{"", kDecoy};
+  return StoredPassword{s.Text(0), s.Text(1)};
+}
+
+bool Accounts::HasTestIdentityAccount(const std::string& subject) {
+  return Where("google_sub = ?", "test-identity:" + subject).has_value();
 }
 
 UserRecord Accounts::TestIdentityAccount(const std::string& subject, const std::string& email,

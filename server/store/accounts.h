@@ -17,8 +17,15 @@ class Accounts {
 
   // Throws Refusal with the sign-up codes the client knows ("email_taken", {"password": "required"}, ...).
   UserRecord CreateEmailAccount(const SignUp& request);
-  // The account for this e-mail and password; nothing when either is wrong.
-  std::optional<UserRecord> Login(const std::string& email, const std::string& password);
+  // The two halves of it, for a caller that hashes the password elsewhere.
+  void CheckSignUp(const SignUp& request);
+  UserRecord InsertEmailAccount(const SignUp& request, const std::string& passwordHash);
+  // The hash to check a login against: a decoy with no account when the address has none.
+  struct StoredPassword {
+    std::string userId, hash;
+  };
+  StoredPassword PasswordOf(const std::string& email);
+  bool HasTestIdentityAccount(const std::string& subject);
   // The account of a test identity, made on first use. Such accounts never share a row with an e-mail
   // account, so a test identity cannot reach a password account of the same address.
   UserRecord TestIdentityAccount(const std::string& subject, const std::string& email,

@@ -350,6 +350,7 @@ RedeemOutcome Economy::Redeem(const std::string& userId, const std::string& code
   } else if (!Owns(userId, def->item)) {
     const StoreItemDef* item = ctx_.content.StoreItemByCode(def->item);
     GrantItem(userId, def->item, item ? item->kind : "item", 1);
+    WriteLedger(userId, def->item, 1, true, note);
   }
   tx.Commit();
   return RedeemOutcome{def->item, def->quantity};

@@ -19,7 +19,7 @@ namespace app {
 
 namespace {
 
-// The identity service's signing key is made once per install and kept with the other secrets.
+// The install's own secret, made once and kept with the other secrets: it names the install's test accounts.
 std::string SigningKey(engine::SecretStore& secrets) {
   constexpr std::string_view kKey = "IdentitySigningKey";
   std::string key = secrets.GetString(kKey);
@@ -30,6 +30,22 @@ std::string SigningKey(engine::SecretStore& secrets) {
   return key;
 }
 
+// The test identity's ID tokens are signed with the key of the local server on this machine, so that
+// the server can tell them from forged ones. PITCHFALL_IDENTITY_KEY names the file when that server keeps
+// its data elsewhere than its default folder.
+std::filesystem::path IdentityKeyFile() {
+  if (const char* file = std::getenv("PITCHFALL_IDENTITY_KEY"); file && *file) return file;
+  std::filesystem::path data;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    data = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    data = std::filesystem::path(home) / ".local" / "share";
+  } else {
+    return {};
+  }
+  return data / "pitchfall-server" / "identity.key";
+}
+
 }  // namespace
 
 LocalServices::LocalServices(const std::filesystem::path& dataDir, engine::SecretStore& secrets) {
@@ -37,8 +53,18 @@ LocalServices::LocalServices(const std::filesystem::path& dataDir, engine::Secre
   remoteConfig_ =
       std::make_unique<services::LocalRemoteConfig>(dataDir / services::LocalRemoteConfig::kFileName);
   push_ = std::make_unique<services::LocalPushMessaging>(dataDir / "push_token");
-  identity_ = std::make_unique<services::LocalIdentityService>(SigningKey(secrets));
-  googleSignIn_ = std::make_unique<services::LocalGoogleSignIn>(*identity_, kLocalWebClientId);
+  std::string installSecret = SigningKey(secrets);
+  std::filesystem::path keyFile = IdentityKeyFile();
+  auto serverKey = keyFile.empty() ? std::nullopt : services::ReadIdentityKeyFile(keyFile);
+  if (!serverKey) {
+    engine::log::Warn("no local server's identity key at {}: \"Sign in with Google\" will be refused",
+                      keyFile.string());
+  }
+  // Without the server's key, tokens are signed with the install's own, which no server accepts.
+  identity_ = std::make_unique<services::LocalIdentityService>(serverKey ? *serverKey : installSecret);
+  googleSignIn_ = std::make_unique<services::LocalGoogleSignIn>(
+      *identity_, kLocalWebClientId,
+      services::LocalGoogleSignIn::TestAccounts(services::LocalGoogleSignIn::InstallTag(installSecret)));
   leaderboard_ = std::make_unique<services::LocalLeaderboard>(dataDir / "leaderboards.json");
   walletPairing_ = std::make_unique<services::LocalWalletPairing>();
   shareSheet_ = std::make_unique<services::LocalShareSheet>([this]() -> engine::SystemServices* {

@@ -5,6 +5,8 @@
 #include <openssl/hmac.h>
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 
 #include "engine/crypto/cipher.h"
 #include "engine/json/codec.h"
@@ -101,10 +103,39 @@ LocalGoogleSignIn::LocalGoogleSignIn(IdentityService& identity, std::string clie
                                      std::vector<GoogleAccount> accounts)
     : identity_(identity), clientId_(std::move(clientId)), accounts_(std::move(accounts)) {}
 
-std::vector<GoogleAccount> LocalGoogleSignIn::TestAccounts() {
-  return {{"local-1001", "asha.local@example.test", "Asha (test)"},
-          {"local-1002", "ben.local@example.test", "Ben (test)"},
-          {"local-1003", "chen.local@example.test", "Chen (test)"}};
+std::vector<GoogleAccount> LocalGoogleSignIn::TestAccounts(std::string_view installTag) {
+  std::string prefix = installTag.empty() ? "local-" : "local-" + std::string(installTag) + "-";
+  return {{prefix + "1001", "asha.local@example.test", "Asha (test)"},
+          {prefix + "1002", "ben.local@example.test", "Ben (test)"},
+          {prefix + "1003", "chen.local@example.test", "Chen (test)"}};
+}
+
+std::string LocalGoogleSignIn::InstallTag(std::string_view installSecret) {
+  unsigned char mac[EVP_MAX_MD_SIZE];
+  unsigned length = 0;
+  constexpr std::string_view kPurpose = "test accounts";
+  HMAC(EVP_sha256(), installSecret.data(), static_cast<int>(installSecret.size()),
+       reinterpret_cast<const unsigned char*>(kPurpose.data()), kPurpose.size(), mac, &length);
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string tag;
+  for (unsigned i = 0; i < 6 && i < length; ++i) {
+    tag += kDigits[mac[i] >> 4];
+    tag += kDigits[mac[i] & 15];
+  }
+  return tag;
+}
+
+std::optional<std::string> ReadIdentityKeyFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  auto status = std::filesystem::status(file, ec);
+  if (ec || !std::filesystem::is_regular_file(status)) return std::nullopt;
+  using std::filesystem::perms;
+  if ((status.permissions() & (perms::group_all | perms::others_all)) != perms::none) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  std::string key((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) return std::nullopt;
+  if (key.size() < 32 || key.size() > 4096) return std::nullopt;
+  return key;
 }
 
 GoogleSignInResult LocalGoogleSignIn::Success(const GoogleAccount& account, bool games) {

@@ -3,6 +3,7 @@
 // accounts only, chosen on screen, and its identity service issues and checks ID tokens on this machine:
 // nothing is sent to Google. Screens say so (kLocalNotice). Main thread only.
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,6 +57,10 @@ class IdentityService {
   virtual std::optional<GoogleAccount> Verify(std::string_view idToken, std::string_view clientId) const = 0;
 };
 
+// The key that the local server on this machine keeps for the test identity (32 bytes or more), or
+// nothing when the file is missing, short or open to others.
+std::optional<std::string> ReadIdentityKeyFile(const std::filesystem::path& file);
+
 // A JWT signed with HMAC-SHA256 under a key from the settings, valid for an hour.
 class LocalIdentityService final : public IdentityService {
  public:
@@ -78,9 +83,13 @@ class LocalGoogleSignIn final : public GoogleSignIn {
   using Chooser = std::function<void(const std::vector<GoogleAccount>& accounts,
                                      std::function<void(std::optional<GoogleAccount>)> picked)>;
 
+  // The three test accounts. Their ids carry the install's tag, so that the test accounts of one
+  // install are not those of another.
+  static std::vector<GoogleAccount> TestAccounts(std::string_view installTag = "");
+  // A short tag made from the install's own secret: the same on every start, unguessable elsewhere.
+  static std::string InstallTag(std::string_view installSecret);
   LocalGoogleSignIn(IdentityService& identity, std::string clientId,
                     std::vector<GoogleAccount> accounts = TestAccounts());
-  static std::vector<GoogleAccount> TestAccounts();
 
   void SetChooser(Chooser chooser) { chooser_ = std::move(chooser); }
   void SignIn(GoogleSignInCallback done) override;

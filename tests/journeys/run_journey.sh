@@ -38,6 +38,8 @@ if [ -n "$server" ]; then
   printf -v PF_JOURNEY_SERVER_START '%q ' "${server_command[@]}"
   export PF_JOURNEY_SERVER_START="exec $PF_JOURNEY_SERVER_START >>$(printf '%q' "$work/server.log") 2>&1"
   export PF_JOURNEY_SERVER_PIDFILE=$work/server.pid PF_JOURNEY_FAULT_FILE=$work/faults
+  # The game signs its test identity with the key the journey's server keeps.
+  export PITCHFALL_IDENTITY_KEY=$work/server/identity.key
   for _ in $(seq 1 300); do
     "$server" --probe --port "$port" >/dev/null 2>&1 && break
     sleep 0.1

@@ -1,14 +1,19 @@
 // The pitchfall-server program itself: probing, a port in use, and stopping on a signal.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "server/support/test_server.h"
 
@@ -103,6 +108,115 @@ TEST(Binary, ProbesRefusesABusyPortAndStopsOnASignal) {
   auto perms = std::filesystem::status(dir / "data" / "signing.key").permissions();
   EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
             std::filesystem::perms::none);
+  std::filesystem::remove_all(dir);
+}
+
+// The server as it starts with only `files` descriptors, soft and hard.
+pid_t StartWithFileLimit(rlim_t files, const std::vector<std::string>& args,
+                         const std::filesystem::path& err) {
+  std::vector<std::string> all{PF_SERVER_BINARY};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    rlimit limit{files, files};
+    int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0 || fd < 0 || dup2(fd, 2) < 0) _exit(127);
+    execv(PF_SERVER_BINARY, argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+// Seconds of processor time the process has used so far.
+double CpuSeconds(pid_t pid) {
+  std::string stat = Read("/proc/" + std::to_string(pid) + "/stat");
+  std::istringstream in(stat.substr(stat.rfind(')') + 2));
+  std::string field;
+  long ticks = 0;
+  for (int i = 3; i <= 15 && in >> field; ++i) {
+    if (i == 14 || i == 15) ticks += std::stol(field);
+  }
+  return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+int Connect(uint16_t port) {
+  int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(port);
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// The status of GET /api/v1/server, or 0 when the connection failed.
+int ServerStatus(uint16_t port) {
+  try {
+    return Http(port, "GET", "/api/v1/server").status;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+TEST(Binary, MoreConnectionsThanDescriptorsAreRefusedClearlyWithoutSpinning) {
+  rlimit own{};
+  getrlimit(RLIMIT_NOFILE, &own);
+  own.rlim_cur = own.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &own);
+  ASSERT_GT(own.rlim_cur, 600u) << "the test itself needs the descriptors";
+  auto dir = FreshDir("files");
+  uint16_t port = FreePort();
+  pid_t pid = StartWithFileLimit(256, {"--port", std::to_string(port), "--data-dir", (dir / "data").string()},
+                                 dir / "stderr.txt");
+  Reaper reaper{pid};
+  bool up = false;
+  for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+       !up && std::chrono::steady_clock::now() < deadline;) {
+    up = ServerStatus(port) == 200;
+    if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_TRUE(up) << Read(dir / "stderr.txt");
+
+  // Three hundred connections that say nothing.
+  std::vector<int> idle;
+  for (int i = 0; i < 300; ++i) {
+    int fd = Connect(port);
+    if (fd >= 0) idle.push_back(fd);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  double before = CpuSeconds(pid);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_LT(CpuSeconds(pid) - before, 0.5) << "the server waits rather than retrying accept";
+  // The ones past the cap were told why, and closed.
+  int told = 0;
+  for (int fd : idle) {
+    char buffer[512];
+    ssize_t n = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (n > 0 && std::string(buffer, static_cast<size_t>(n)).find("server_busy") != std::string::npos) ++told;
+  }
+  EXPECT_GT(told, 0);
+  auto busy = Http(port, "GET", "/api/v1/server");
+  EXPECT_EQ(busy.status, 503);
+  EXPECT_NE(busy.body.find("try again"), std::string::npos) << busy.body;
+  for (int fd : idle) close(fd);
+  // Once they are gone, everyone is served again.
+  bool back = false;
+  for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+       !back && std::chrono::steady_clock::now() < deadline;) {
+    back = ServerStatus(port) == 200;
+    if (!back) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(back);
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  pid = -1;
   std::filesystem::remove_all(dir);
 }
 

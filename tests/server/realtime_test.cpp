@@ -2,6 +2,7 @@
 // whole cricket and tic-tac-toe matches, friends' rooms, and coming back to a running match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -404,6 +405,73 @@ TEST_F(Realtime, TicTacToeAgainstTheComputerWithARefusedMarkChatAndGifts) {
       ann.channels->Reply(ann.channels->Push("game:" + game, "gift", R"({"to":"","item":"../../x"})"))));
   ASSERT_TRUE(PlayOut({&ann}));
   EXPECT_EQ(S(*ann.result, "Reason"), "game_over");
+}
+
+TEST_F(Realtime, OnlySeatedPlayersHearAFriendsRoom) {
+  Player ann(server, server.SignUp("Ann")), ben(server, server.SignUp("Ben")),
+      cid(server, server.SignUp("Cid"));
+  ASSERT_TRUE(ann.JoinBasics() && ben.JoinBasics() && cid.JoinBasics());
+  std::string room = ann.MatchFor("tictactoe", "", "ttt-classic-invite");
+  ASSERT_FALSE(room.empty());
+  ASSERT_TRUE(ann.EnterGame(room, "{}"));
+  // Cid holds the room's channel while a seat is free, but Ben takes the seat.
+  ASSERT_TRUE(ReplyOk(cid.channels->Join("game:" + room)));
+  ASSERT_TRUE(ben.EnterGame(room, "{}"));
+  EXPECT_FALSE(ann.joinReply.at("Config").at("Players").as_object().at("AllowViewers").as_bool());
+  ann.channels->Push("game:" + room, "chat",
+                     json::serialize(json::object{{"to", ""}, {"msg", "Just us two"}}));
+  EXPECT_TRUE(ReplyError(
+      cid.channels->Reply(cid.channels->Push("game:" + room, "chat", R"({"to":"","msg":"hello?"})"))));
+  ASSERT_TRUE(PlayOut({&ann, &ben}));
+  EXPECT_TRUE(
+      std::any_of(ben.frames.begin(), ben.frames.end(), [](const Frame& f) { return f.event == "chat"; }));
+  for (const auto& f : cid.channels->All()) {
+    EXPECT_FALSE(f.topic == "game:" + room && f.event != "phx_reply") << "Cid heard " << f.text;
+  }
+}
+
+TEST(RealtimeCaps, RoomsAndGamesAreCappedPerPlayerAndInAll) {
+  // Real speed, so that no game waits out its time meanwhile.
+  TestServer server([](pfserver::ServerOptions& o) {
+    o.maxGames = 5;
+    o.speed = 1;
+  });
+  Player ann(server, server.SignUp("Ann")), ben(server, server.SignUp("Ben"));
+  ASSERT_TRUE(ann.JoinBasics() && ben.JoinBasics());
+  auto ask = [](Player& p, const std::string& event, const std::string& payload) {
+    return p.channels->Reply(p.channels->Push("lobby:" + p.account.handle, event, payload));
+  };
+  auto code = [](const std::optional<Frame>& f) { return f ? S(Response(*f), "code") : "no reply"; };
+  ASSERT_TRUE(ReplyOk(ask(ann, "configs", R"({"game":"tictactoe"})")));
+  // A new friends' room closes the last one nobody joined: only the newest takes a friend.
+  std::vector<std::string> rooms;
+  for (int i = 0; i < 40; ++i) {
+    auto reply = ask(ann, "match", R"({"config":"ttt-classic-invite"})");
+    ASSERT_TRUE(ReplyOk(reply)) << code(reply);
+    rooms.push_back(S(Response(*reply), "game_id"));
+  }
+  EXPECT_TRUE(ReplyError(ben.channels->Join("game:" + rooms.front())));
+  EXPECT_TRUE(ReplyOk(ben.channels->Join("game:" + rooms.back())));
+  ASSERT_TRUE(ReplyOk(ben.channels->Reply(ben.channels->Push("game:" + rooms.back(), "phx_leave"))));
+
+  // Games against the computer: a few at a time, and a refused one makes nothing.
+  int opened = 0;
+  std::optional<Frame> reply;
+  while (opened < 20 && ReplyOk(reply = ask(ann, "game", R"({"access":"public","variant":"classic"})")))
+    ++opened;
+  EXPECT_EQ(opened, 2) << "with the room, three";
+  EXPECT_EQ(code(reply), "too_many_games");
+  // The server as a whole: Ben fills it up to its cap and is told so.
+  ASSERT_TRUE(ReplyOk(ask(ben, "configs", R"({"game":"tictactoe"})")));
+  int benOpened = 0;
+  while (benOpened < 20 && ReplyOk(reply = ask(ben, "game", R"({"access":"public","variant":"4x4"})")))
+    ++benOpened;
+  EXPECT_EQ(benOpened, 2);
+  EXPECT_EQ(code(reply), "server_busy");
+  EXPECT_NE(S(Response(*reply), "reason").find("try again"), std::string::npos);
+  // The heartbeat still answers.
+  ann.channels->SendRaw(R"([null,"hb","phoenix","heartbeat",{}])");
+  EXPECT_TRUE(ReplyOk(ann.channels->Reply("hb")));
 }
 
 TEST(RealtimeSlow, APlayerWhoDropsOutComesBackToTheStateAndTheOpenTurn) {

@@ -1,10 +1,21 @@
 // The REST routes over real sockets: accounts and tokens, who may touch what, transactions and bad input.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <fstream>
+#include <future>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "server/auth/base64url.h"
+#include "server/auth/jwt.h"
+#include "server/http/http_server.h"
+#include "server/http/router.h"
+#include "server/rest/routes.h"
+#include "server/store/accounts.h"
 #include "server/support/test_server.h"
 
 namespace pftest {
@@ -119,9 +130,21 @@ TEST_F(Rest, TokensCarryTheHandleExpireAndCannotBeForged) {
   std::string forged =
       a.token.substr(0, a.token.find('.')) + "." + forgedPayload + a.token.substr(a.token.rfind('.'));
   std::string unsigned_ = pfserver::Base64UrlEncode(R"({"alg":"none"})") + "." + forgedPayload + ".";
-  for (const std::string& t : {forged, unsigned_, std::string("garbage"), std::string()}) {
+  // Other spellings of the same bytes are other tokens: padding, or unused bits set in the last letter.
+  const std::string kUrl = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  std::string respelled = a.token;
+  respelled.back() = kUrl[kUrl.find(respelled.back()) ^ 1];
+  ASSERT_EQ(pfserver::Base64UrlDecode(a.token.substr(a.token.rfind('.') + 1)).has_value(), true);
+  for (const std::string& t :
+       {forged, unsigned_, std::string("garbage"), std::string(), a.token + "==", a.token + "=", respelled}) {
     EXPECT_EQ(server.Get("/api/v1/users/me", t).status, 401) << t;
   }
+  struct Spelling {
+    const char* text;
+    bool canonical;
+  } spellings[] = {{"QQ", true}, {"QR", false}, {"QQ==", false}, {"QUI", true}, {"QUJ", false}, {"Q", false}};
+  for (const auto& sp : spellings)
+    EXPECT_EQ(pfserver::Base64UrlDecode(sp.text).has_value(), sp.canonical) << sp.text;
 
   // Thirteen hours on, the access token has expired.
   int64_t later = std::time(nullptr) + 13 * 3600;
@@ -130,12 +153,30 @@ TEST_F(Rest, TokensCarryTheHandleExpireAndCannotBeForged) {
   EXPECT_EQ(expired.status, 401);
 }
 
-TEST_F(Rest, TheTestIdentityMakesAnAccountOfItsOwn) {
-  auto identity = [](const std::string& iss, const std::string& sub, const std::string& email) {
-    std::string payload =
-        json::serialize(json::object{{"iss", iss}, {"sub", sub}, {"email", email}, {"name", "Gail Google"}});
-    return pfserver::Base64UrlEncode(R"({"alg":"none","typ":"JWT"})") + "." +
-           pfserver::Base64UrlEncode(payload) + ".";
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// An ID token of the local test identity, as the game on this machine makes it.
+std::string IdentityToken(const std::string& key, json::object claims, const std::string& alg = "HS256") {
+  std::string body = pfserver::Base64UrlEncode(json::serialize(json::object{{"alg", alg}, {"typ", "JWT"}})) +
+                     "." + pfserver::Base64UrlEncode(json::serialize(claims));
+  return body + "." + (key.empty() ? "" : pfserver::Base64UrlEncode(pfserver::HmacSha256(key, body)));
+}
+
+TEST_F(Rest, TheTestIdentitySignsInOnlyWithTokensSignedForThisServer) {
+  std::string key = ReadFile(server.dataDir() / "identity.key");
+  ASSERT_EQ(key.size(), 32u);
+  int64_t now = std::time(nullptr);
+  auto claims = [now](const std::string& sub) {
+    return json::object{{"iss", "pitchfall-test-identity"},
+                        {"aud", "pitchfall-local-web-client"},
+                        {"sub", sub},
+                        {"email", "gail@example.test"},
+                        {"name", "Gail Google"},
+                        {"iat", now},
+                        {"exp", now + 3600}};
   };
   Account a = server.SignUp("Gail");
   auto login = [&](const std::string& token) {
@@ -143,18 +184,95 @@ TEST_F(Rest, TheTestIdentityMakesAnAccountOfItsOwn) {
                       {"msg", ""}, {"code", ""},     {"user", json::object()}};
     return server.Post("/api/v1/auth/google/login", json::serialize(body), "");
   };
-  auto first = login(identity("pitchfall-test-identity", "gail-1", a.email));
-  ASSERT_EQ(first.status, 200);
+  auto first = login(IdentityToken(key, claims("local-a1-1001")));
+  ASSERT_EQ(first.status, 200) << first.body;
   std::string token = S(first.Json(), "token");
   auto me = server.Get("/api/v1/users/me", token).Json();
   EXPECT_NE(S(me, "id"), a.id) << "the same address does not open the password account";
   EXPECT_EQ(S(me, "name"), "Gail Google");
-  auto again = login(identity("pitchfall-test-identity", "gail-1", ""));
+  auto again = login(IdentityToken(key, claims("local-a1-1001")));
   EXPECT_EQ(S(server.Get("/api/v1/users/me", S(again.Json(), "token")).Json(), "id"), S(me, "id"))
       << "the same identity comes back to its account";
-  EXPECT_EQ(login(identity("accounts.google.com", "gail-1", a.email)).status, 401);
-  EXPECT_EQ(login("not.a.token").status, 401);
+  auto other = login(IdentityToken(key, claims("local-b2-1001")));
+  EXPECT_NE(S(server.Get("/api/v1/users/me", S(other.Json(), "token")).Json(), "id"), S(me, "id"))
+      << "another install's test account is another account";
+
+  auto with = [&](const char* field, json::value v) {
+    auto c = claims("local-a1-1001");
+    c[field] = std::move(v);
+    return c;
+  };
+  struct Forged {
+    const char* what;
+    std::string token;
+  } forged[] = {
+      {"unsigned", IdentityToken("", claims("local-a1-1001"), "none")},
+      {"another key", IdentityToken(std::string(32, 'k'), claims("local-a1-1001"))},
+      {"another issuer", IdentityToken(key, with("iss", "accounts.google.com"))},
+      {"another audience", IdentityToken(key, with("aud", "someone-else"))},
+      {"expired", IdentityToken(key, with("exp", now - 1))},
+      {"no expiry", IdentityToken(key, with("exp", 0))},
+      {"a year long", IdentityToken(key, with("exp", now + 365 * 86400))},
+      {"padded", IdentityToken(key, claims("local-a1-1001")) + "="},
+      {"not a token", "not.a.token"},
+  };
+  for (const auto& f : forged) {
+    auto r = login(f.token);
+    EXPECT_EQ(r.status, 401) << f.what;
+    EXPECT_EQ(S(r.Json(), "token"), "") << f.what;
+  }
   EXPECT_EQ(server.Post("/api/v1/auth/facebook/login", R"({"exp":0,"token":"x"})", "").status, 403);
+}
+
+TEST(RestLimits, SignUpsAndLoginsAreRateLimitedWithATimeToRetry) {
+  TestServer server;
+  int64_t now = std::time(nullptr);
+  server.app().SetClockForTests([&now] { return now; });
+  Account a = server.SignUp("Lim"), b = server.SignUp("Other");
+  HttpReply r;
+
+  // Sign-ups from one address: refused ones cost nothing, made ones run out.
+  auto signUp = [&](const std::string& email, const std::string& confirmation) {
+    json::object body{
+        {"email", email}, {"name", "N"}, {"password", "secret12"}, {"password_confirmation", confirmation}};
+    return server.Post("/api/v1/auth/email/signup", json::serialize(body), "");
+  };
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(signUp("bad@example.test", "other").status, 400);
+  int made = 2;
+  while (made < 40 && (r = signUp("n" + std::to_string(made) + "@example.test", "secret12")).status == 200)
+    ++made;
+  EXPECT_EQ(made, 20);
+  EXPECT_EQ(r.status, 429);
+  EXPECT_EQ(S(r.Json(), "code"), "too_many_attempts");
+  EXPECT_GT(I(r.Json(), "retry_after"), 0);
+
+  // Password guessing stops the account's logins for a while, the right password included...
+  auto login = [&](const std::string& email, const std::string& password) {
+    return server.Post("/api/v1/auth/email/login",
+                       json::serialize(json::object{{"email", email}, {"password", password}}), "");
+  };
+  int wrong = 0;
+  while (wrong < 40 && (r = login(a.email, "guess" + std::to_string(wrong))).status == 401) ++wrong;
+  EXPECT_EQ(wrong, 6);
+  EXPECT_EQ(r.status, 429);
+  EXPECT_EQ(S(r.Json(), "code"), "too_many_attempts");
+  EXPECT_NE(S(r.Json(), "msg").find("try again in"), std::string::npos) << r.body;
+  int64_t retry = I(r.Json(), "retry_after");
+  EXPECT_GT(retry, 0);
+  EXPECT_EQ(login(a.email, "secret12").status, 429);
+  EXPECT_EQ(login("l" + a.email.substr(1), "secret12").status, 429) << "the same account in other letters";
+  // ...but not another account's, and not once the time has passed.
+  EXPECT_EQ(login(b.email, "secret12").status, 200);
+  now += retry;
+  EXPECT_EQ(login(a.email, "secret12").status, 200);
+
+  // Logins from one address run out too, whoever they are for.
+  int logins = 0;
+  while (logins < 60 && (r = login("nobody" + std::to_string(logins) + "@example.test", "x")).status == 401)
+    ++logins;
+  EXPECT_EQ(r.status, 429);
+  EXPECT_GE(logins, 20);
+  EXPECT_LE(logins, 30);
 }
 
 TEST_F(Rest, EveryRouteButSignInAsksWhoIsAsking) {
@@ -295,15 +413,18 @@ TEST_F(Rest, PurchasesMoveExactlyTheirPriceAndNeverTwice) {
   EXPECT_EQ(S(redeem("PITCHFALL500").Json(), "code"), "already_redeemed");
   EXPECT_EQ(S(redeem("NOSUCHCODE").Json(), "code"), "invalid_code");
   EXPECT_EQ(Balance(server, a, "coin"), 5900);
+  EXPECT_EQ(S(redeem("no_ads").Json(), "status"), "ok");
 
-  // The ledger tells the same story.
+  // The ledger tells the same story, the item that came with a code included.
   auto ledger = server.Get("/api/v1/users/me/transactions", a.token).Json().as_array();
-  int64_t net = 0;
+  int64_t net = 0, noAds = 0;
   for (const auto& row : ledger) {
     if (S(row, "item") == "coin")
       net += row.as_object().at("cr").as_bool() ? I(row, "quantity") : -I(row, "quantity");
+    if (S(row, "item") == "no_ads") noAds += I(row, "quantity");
   }
   EXPECT_EQ(net, 5900);
+  EXPECT_EQ(noAds, 1);
 }
 
 TEST_F(Rest, TheDailyRewardPaysOncePerDayAndKeepsItsRun) {
@@ -523,6 +644,92 @@ TEST(RestRestart, AccountsItemsAndTheLedgerSurviveARestart) {
   EXPECT_EQ(Arr(second.Get("/api/v1/users/me/transactions", a.token)).size(), 3u);
   EXPECT_EQ(Arr(second.Get("/market", a.token)).size(), 5u) << "the house players are made once";
   std::filesystem::remove_all(dir);
+}
+
+TEST(RestWorkers, PasswordsAreHashedOffTheLoopWhichKeepsAnswering) {
+  // The routes that hash hand the hash to a worker, unknown addresses included.
+  pfserver::Content content = pfserver::Content::Load(SourceData());
+  pfserver::Database db(":memory:");
+  pfserver::MigrateSchema(db);
+  pfserver::StoreContext store{db, content, [] { return int64_t{1700000000}; }};
+  pfserver::TokenSigner signer(std::string(32, 's'));
+  pfserver::ServerOptions options;
+  pfserver::RestContext rest{store, signer, options, "", pfserver::SignInLimits{}};
+  pfserver::Router routes;
+  pfserver::AddAuthRoutes(routes, rest);
+  auto request = [](const std::string& path, const json::object& body) {
+    pfserver::HttpRequest r;
+    r.method = "POST";
+    r.path = r.target = path;
+    r.body = json::serialize(body);
+    r.remote = "127.0.0.1";
+    return r;
+  };
+  json::object signUp{{"email", "w@example.test"},
+                      {"name", "W"},
+                      {"password", "secret12"},
+                      {"password_confirmation", "secret12"}};
+  for (const auto& r :
+       {request("/api/v1/auth/email/signup", signUp),
+        request("/api/v1/auth/email/login", {{"email", "w@example.test"}, {"password", "x"}}),
+        request("/api/v1/auth/email/login", {{"email", "nobody@example.test"}, {"password", "x"}})}) {
+    auto reply = routes.Dispatch(r);
+    ASSERT_TRUE(reply.deferred) << r.body;
+    EXPECT_TRUE(reply.deferred->work) << r.body;
+  }
+  EXPECT_EQ(pfserver::Accounts(store).PasswordOf("nobody@example.test").hash.rfind("scrypt$14$8$1$", 0), 0u)
+      << "an unknown address is checked at a password's cost";
+
+  // While one request's work waits on a worker, the loop answers the next.
+  boost::asio::io_context io;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> working{false};
+  pfserver::Router router;
+  router.Add("GET", "/slow", [&](const pfserver::HttpRequest&, const pfserver::PathParams&) {
+    pfserver::HttpResponse r;
+    r.deferred = std::make_shared<pfserver::Deferred>();
+    r.deferred->work = [&working, released] {
+      working = true;
+      released.wait();
+    };
+    r.deferred->finish = [] { return pfserver::HttpResponse{200, R"("slow")"}; };
+    return r;
+  });
+  router.Add("GET", "/fast", [](const pfserver::HttpRequest&, const pfserver::PathParams&) {
+    return pfserver::HttpResponse{200, R"("fast")"};
+  });
+  struct NoRealtime : pfserver::RealtimeEndpoint {
+    std::optional<uint64_t> Open(const pfserver::HttpRequest&,
+                                 std::shared_ptr<pfserver::SocketLink>) override {
+      return std::nullopt;
+    }
+    void Message(uint64_t, std::string_view) override {}
+    void Closed(uint64_t) override {}
+  } realtime;
+  auto http = std::make_unique<pfserver::HttpServer>(io, router, realtime);
+  ASSERT_FALSE(http->Listen(0));
+  uint16_t port = http->Port();
+  std::thread loop([&io] {
+    auto guard = boost::asio::make_work_guard(io);
+    io.run();
+  });
+  HttpReply slow;
+  std::thread client([&] { slow = Http(port, "GET", "/slow"); });
+  while (!working) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  auto fast = Http(port, "GET", "/fast");
+  EXPECT_EQ(fast.status, 200);
+  EXPECT_EQ(fast.body, R"("fast")");
+  release.set_value();
+  client.join();
+  EXPECT_EQ(slow.status, 200);
+  EXPECT_EQ(slow.body, R"("slow")");
+  boost::asio::post(io, [&] {
+    http->StopAccepting();
+    io.stop();
+  });
+  loop.join();
+  http.reset();
 }
 
 }  // namespace

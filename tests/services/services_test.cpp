@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/json/jwt.h"
 #include "engine/system/system.h"
 #include "foundation/foundation_fixture.h"
@@ -119,6 +121,34 @@ TEST(Identity, TokensCheckSignatureAudienceAndTime) {
   EXPECT_FALSE(identity.Verify("nonsense", "web-client"));
   now += ch::hours(2);
   EXPECT_FALSE(identity.Verify(token, "web-client"));
+}
+
+TEST(Identity, EachInstallHasItsOwnTestAccountsAndReadsOnlyAPrivateServerKey) {
+  std::string one = LocalGoogleSignIn::InstallTag("secret of one install");
+  std::string other = LocalGoogleSignIn::InstallTag("secret of another");
+  EXPECT_EQ(one, LocalGoogleSignIn::InstallTag("secret of one install"));
+  EXPECT_NE(one, other);
+  auto mine = LocalGoogleSignIn::TestAccounts(one), theirs = LocalGoogleSignIn::TestAccounts(other);
+  ASSERT_EQ(mine.size(), theirs.size());
+  for (std::size_t i = 0; i < mine.size(); ++i) {
+    EXPECT_EQ(mine[i].displayName, theirs[i].displayName);
+    EXPECT_NE(mine[i].userId, theirs[i].userId);
+  }
+
+  TempFolder folder("identity");
+  namespace fs = std::filesystem;
+  auto write = [&](const char* name, const std::string& bytes, fs::perms perms) {
+    auto file = folder.path / name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    fs::permissions(file, perms);
+    return file;
+  };
+  std::string key(32, '\x7f');
+  EXPECT_EQ(ReadIdentityKeyFile(write("good.key", key, fs::perms::owner_read | fs::perms::owner_write)), key);
+  EXPECT_FALSE(ReadIdentityKeyFile(write("short.key", "abc", fs::perms::owner_read)));
+  EXPECT_FALSE(ReadIdentityKeyFile(write("open.key", key, fs::perms::owner_read | fs::perms::others_read)));
+  EXPECT_FALSE(ReadIdentityKeyFile(folder.path / "missing.key"));
+  EXPECT_FALSE(ReadIdentityKeyFile(folder.path));
 }
 
 TEST(GoogleSignIn, TestAccountsPickedOnScreenCancelAndSilentSignIn) {

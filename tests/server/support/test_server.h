@@ -26,6 +26,7 @@ class TestServer {
   ~TestServer();
   uint16_t port() const { return port_; }
   pfserver::ServerApp& app() { return *app_; }
+  std::filesystem::path dataDir() const { return dir_ / "data"; }
   // A new account, signed in.
   Account SignUp(const std::string& name);
   // A fresh access token for the account, as of the server's clock.
