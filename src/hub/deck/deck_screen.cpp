@@ -281,9 +281,12 @@ DeckCollectionScript& BuildDeckScreen(Node& parent) {
   auto& notYet = theme::Label(*claimed.content, "NftUnClaimed",
                               "Link a wallet in the card market first, then upgrade a card to claim it.",
                               theme::size::Body);
-  for (ui::Text* line : {&done, &notYet}) line->node().Add<ui::LayoutElement>().preferredHeight = 160;
+  auto& notSent = theme::Label(*claimed.content, "NftNotSent", "", theme::size::Body, theme::color::Danger);
+  for (ui::Text* line : {&done, &notYet, &notSent}) line->node().Add<ui::LayoutElement>().preferredHeight = 160;
   claim.NftClaimed = Ref<Node>(done.node());
   claim.NftUnClaimed = Ref<Node>(notYet.node());
+  claim.NftNotSent = Ref<ui::Text>(notSent);
+  notSent.node().SetActive(false);
   claimed.root->SetActive(false);
   upgraded.root->SetActive(false);
 

@@ -400,6 +400,7 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
   Node& buttons = theme::Row(*info.content, "GroupButtons");
   auto& join = theme::PrimaryButton(buttons, "HandleJoinBtn", "Join");
   join.OnClick(screen, &GroupsManagerScript::JoinOpenGroup);
+  screen.JoinButton = Ref<Node>(join.node());
   auto& actionsButton = theme::SecondaryButton(buttons, "ShowActions", "Group actions");
   Ref<GroupMemberScrollList> memberRef(memberList);
   actionsButton.OnClick(memberList, &GroupMemberScrollList::ShowActions);

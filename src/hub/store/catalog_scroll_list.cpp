@@ -155,7 +155,7 @@ void CatalogItemScript::Setup(const CatalogItem* entry, CatalogScrollList& list,
   }
   storeId = store;
   if (BuyBtn) {
-    if (Price) Price->text = entry->price == 0 ? "Buy" : std::to_string(entry->price) + " " + entry->currency;
+    if (Price) Price->text = entry->price == 0 ? "Buy" : PriceText(entry->price, entry->currency);
     if (Name) Name->text = entry->name;
     if (Currency) Currency->text.clear();
     if (Message) Message->text.clear();

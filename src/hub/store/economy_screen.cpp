@@ -213,6 +213,7 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   form.SetAnchors({0.5f, 1}, {0.5f, 1});
   form.pivot = {0.5f, 1};
   economy.RedeemText = Ref<ui::InputField>(theme::Input(form, "RedeemText", "Code"));
+  economy.RedeemText->onValueChanged.Add(economy, &EconomyManagerScript::HandleRedeemTyping);
   economy.RedeemStatusTxt =
       Ref<ui::Text>(theme::Label(form, "RedeemStatusTxt", "", theme::size::Body, theme::color::Gold));
   theme::PrimaryButton(form, "Redeem", "Redeem").OnClick(economy, &EconomyManagerScript::Redeem);

@@ -67,7 +67,7 @@ TEST_F(StoreTest, InGameTabListsTheCatalogueButTheHiddenItemFromItsPool) {
         Item("secret", "Secret", 500, "CHIP", CatalogItemScript::kHiddenItemId),
         Item("bat", "Bat", 500, "CHIP")});
   EXPECT_EQ(Rows(economy->CatalogItemsListStore),
-            (std::vector<std::string>{"1000 Pitchfall Coins | 10 GEMS", "Free hat | Buy", "Bat | 500 CHIP"}));
+            (std::vector<std::string>{"1000 Pitchfall Coins | 10 Stars", "Free hat | Buy", "Bat | 500 Coins"}));
   auto* pool = economy->CatalogItemsListStore->UserCatalogPool.Get();
   // Clicking the tab again rebuilds from the pool's idle rows.
   economy->ShopCoinsandGemsBtnClick("ingame");
@@ -146,10 +146,11 @@ TEST_F(StoreTest, RedeemShowsTheGrantOrTheRefusalAndSendsNothingEmpty) {
   ASSERT_TRUE(Tap("OpenRedeemPanel"));
   ASSERT_TRUE(Tap("Redeem"));
   EXPECT_TRUE(platform.Sent("POST /stores/internal/redeem").empty());
+  EXPECT_EQ(TextOf("RedeemStatusTxt"), "Please enter a code");
   ASSERT_TRUE(TypeInto("RedeemText", "STARS100"));
   ASSERT_TRUE(Tap("Redeem"));
   EXPECT_TRUE(congratulations->node().ActiveSelf());
-  EXPECT_EQ(congratulations->itemNameText->text, "100 star");
+  EXPECT_EQ(congratulations->itemNameText->text, "100 Stars");
   EXPECT_EQ(congratulations->itemStatusText->text, "YOU HAVE SUCCESSFULLY EARNED ");
   EXPECT_EQ(TextOf("RedeemStatusTxt"), "Redeem Successful");
   EXPECT_EQ(economy->RedeemText->Value(), "");
@@ -159,8 +160,10 @@ TEST_F(StoreTest, RedeemShowsTheGrantOrTheRefusalAndSendsNothingEmpty) {
   congratulations->Hide();
   ASSERT_TRUE(TypeInto("RedeemText", "STARS100"));
   ASSERT_TRUE(Tap("Redeem"));
-  EXPECT_EQ(TextOf("RedeemStatusTxt"), "already_redeemed");
+  EXPECT_EQ(TextOf("RedeemStatusTxt"), "You have used this code already");
   EXPECT_EQ(economy->RedeemText->Value(), "");
+  ASSERT_TRUE(TypeInto("RedeemText", "S"));
+  EXPECT_EQ(TextOf("RedeemStatusTxt"), "") << "the line goes while the player types a new code";
 }
 
 TEST_F(StoreTest, InventoryRowsStoreTheCurrencyTotalsAndEmptyListsShowOnePlaceholder) {
@@ -182,7 +185,14 @@ TEST_F(StoreTest, InventoryRowsStoreTheCurrencyTotalsAndEmptyListsShowOnePlaceho
   EXPECT_EQ(Inventory().ChildCount(), 1) << "the refresh found no entries";
   economy->OnShowUserInventoriesList(list);
   EXPECT_EQ(Inventory().ChildCount(), 3);
-  EXPECT_EQ(Inventory().FindDeep("star")->Get<UserInventoriesItemScript>()->Value->text, "40");
+  // Each row reads as words: a name, a kind and an amount that says what it counts.
+  auto words = [&](const char* code) {
+    auto* row = Inventory().FindDeep(code)->Get<UserInventoriesItemScript>();
+    return row->Code->text + " | " + row->Type->text + " | " + row->Value->text;
+  };
+  EXPECT_EQ(words("star"), "Stars | Currency | 40");
+  EXPECT_EQ(words("coin"), "Coins | Currency | 1200");
+  EXPECT_EQ(words("flick"), "Flick | Card | Level 0");
   economy->OnShowUserInventoriesList({});
   ASSERT_EQ(Inventory().ChildCount(), 1);
   EXPECT_EQ(Inventory().Child(0).Get<UserInventoriesItemScript>()->Message->text, "No User Inventories");
@@ -191,6 +201,7 @@ TEST_F(StoreTest, InventoryRowsStoreTheCurrencyTotalsAndEmptyListsShowOnePlaceho
   ASSERT_TRUE(Tap("UserTransactions_List"));
   auto* tx =
       (*economy->userTransactionsScrollList->list.contentPanel).Child(0).Get<UserTransactionsItemScript>();
+  EXPECT_EQ(tx->Item->text, "Coins");
   EXPECT_EQ(tx->Quantity->text, "0");
   EXPECT_EQ(tx->Desc->text, "Daily bonus");
 }
