@@ -261,13 +261,13 @@ TEST_F(MenuTest, HandleIsCopiedAndProfileShowsTheLastStatistics) {
   ASSERT_TRUE(Tap("OpenProfile"));
   EXPECT_TRUE(Shows("ProfilePopup"));
   EXPECT_EQ(TextOf("userName"), "Lee Chan");
-  // gh_last [1, 0, 1] of five images: W, L, W, then two hidden.
+  // gh_last [1, 0, 2] of five images: a win, a loss and a draw, then two hidden.
   std::vector<std::string> strip;
   for (int i = 1; i <= 5; ++i) {
     auto& image = Get<engine::ui::Image>("Result" + std::to_string(i));
     strip.push_back(image.node().ActiveSelf() ? image.sprite->name : "-");
   }
-  EXPECT_EQ(strip, (std::vector<std::string>{"Form_W", "Form_L", "Form_W", "-", "-"}));
+  EXPECT_EQ(strip, (std::vector<std::string>{"Form_W", "Form_L", "Form_D", "-", "-"}));
   ASSERT_TRUE(Tap("CopyHandleID"));
   EXPECT_EQ(system.clipboard, "player1");
   ASSERT_TRUE(Tap("ShareHandleId"));

@@ -111,7 +111,7 @@ template <class Screen>
 SocialPage SocialScreen(Node& parent, std::string name, std::string_view title, std::string backName,
                         void (Screen::*close)()) {
   SocialPage parts;
-  Node& page = theme::Page(parent, std::move(name));
+  Node& page = theme::Page(parent, std::move(name), theme::kTabbedBackground);
   auto& screen = page.Add<Screen>();
   screen.panel = Ref<Node>(page);
   PageHeader(page, title, std::move(backName), screen, close);

@@ -126,7 +126,7 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   // scene starts, not when the page is first shown.
   Node& holder = parent.AddChild("Economy");
   holder.Stretch();
-  Node& page = theme::Page(holder, "EconomyScreen");
+  Node& page = theme::Page(holder, "EconomyScreen", theme::kTabbedBackground);
   auto& economy = holder.Add<EconomyManagerScript>();
   economy.panel = Ref<Node>(page);
   PageHeader(page, "STORE", "CloseStore", economy, &EconomyManagerScript::Close);
