@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "support/failures.h"
 
 namespace foundation {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(Bus, RemovalDuringDispatchTakesEffectNextRaise) {
   EXPECT_EQ(journal, (std::vector<std::string>{"a-removes", "b0", "b0"}));
 }
 
-TEST_F(Bus, ThrowingHandlerEndsDispatchAndReachesRaiser) {
+TEST_F(Bus, ThrowingHandlerIsReportedAndTheOthersStillRun) {
   struct Thrower {
     void Handle(const Ping&) { throw std::runtime_error("no"); }
   } t;
@@ -80,8 +81,9 @@ TEST_F(Bus, ThrowingHandlerEndsDispatchAndReachesRaiser) {
   Listener b{"b", &journal};
   bus.AddListener(t, &decltype(t)::Handle);
   bus.AddListener(b, &Listener::Handle);
-  EXPECT_THROW(bus.TriggerEvent(Ping{}), std::runtime_error);
-  EXPECT_TRUE(journal.empty());
+  pf::test::ExpectFailures(1);
+  EXPECT_NO_THROW(bus.TriggerEvent(Ping{}));
+  EXPECT_EQ(journal, std::vector<std::string>{"b0"});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 # The platform client.
 pf_test(platform_phoenix_tests
   SOURCES platform/phoenix/frames_test.cpp platform/phoenix/socket_test.cpp platform/phoenix/cassette_test.cpp
+          platform/listeners_test.cpp
   DEPS pf_platform
   LABELS tsan)
 pf_test(platform_realtime_tests

@@ -11,8 +11,11 @@ namespace engine {
 class Object;
 
 namespace detail {
+// Emptied on the main thread when the object goes; read from any thread (events raised by pool threads check
+// their listeners' owners).
 struct Life {
-  Object* target;
+  explicit Life(Object* t) : target(t) {}
+  std::atomic<Object*> target;
 };
 }  // namespace detail
 
@@ -24,7 +27,7 @@ class DanglingRefError : public std::logic_error {
 // Base of everything a Ref can point at: nodes, components and long-lived services.
 class Object {
  public:
-  Object() : life_(std::make_shared<detail::Life>(detail::Life{this})) {}
+  Object() : life_(std::make_shared<detail::Life>(this)) {}
   virtual ~Object() { life_->target = nullptr; }
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;

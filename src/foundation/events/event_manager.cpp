@@ -1,5 +1,7 @@
 #include "foundation/events/event_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 
@@ -12,6 +14,8 @@ EventManager& EventManager::Instance() {
 }
 
 void EventManager::Add(std::type_index type, Key key, Wrapper wrapper, bool once) {
+  // A destroyed listener's entry must not stand for a new object at the same address.
+  DropStale(type);
   if (lookup_.count(key)) return;
   wrapper.id = nextId_++;
   lookup_[key] = wrapper.id;
@@ -37,20 +41,38 @@ void EventManager::TriggerEvent(const GameEvent& e) {
     engine::log::Warn("Event: {} has no listeners", e.EventName());
     return;
   }
-  // The list as it stood when the dispatch began; a failing handler ends the dispatch.
+  // The list as it stood when the dispatch began (a removal takes effect at the next raise), less the
+  // listeners destroyed meanwhile.
   auto snapshot = it->second;
   for (auto& w : snapshot) {
-    // A listener whose object is gone without removing itself is skipped rather than called into freed
-    // memory.
-    if (w.owned) {
-      auto life = w.life.lock();
-      if (!life || !life->target) continue;
-    }
-    w.call(e);
+    if (!w.owner.Alive()) continue;
+    engine::RunGuarded(e.EventName(), [&] { w.call(e); });
   }
+  DropStale(type);
   auto now = delegates_.find(type);
   if (now == delegates_.end()) return;
   for (auto& w : now->second) onceLookups_.erase(w.id);
+}
+
+bool EventManager::IsListening(const Key& key) const {
+  auto it = lookup_.find(key);
+  if (it == lookup_.end()) return false;
+  auto d = delegates_.find(key.type);
+  if (d == delegates_.end()) return false;
+  return std::ranges::any_of(d->second,
+                             [&](const Wrapper& w) { return w.id == it->second && w.owner.Alive(); });
+}
+
+void EventManager::DropStale(std::type_index type) {
+  auto d = delegates_.find(type);
+  if (d == delegates_.end()) return;
+  std::erase_if(d->second, [&](const Wrapper& w) {
+    if (w.owner.Alive()) return false;
+    std::erase_if(lookup_, [&](const auto& entry) { return entry.second == w.id; });
+    onceLookups_.erase(w.id);
+    return true;
+  });
+  if (d->second.empty()) delegates_.erase(d);
 }
 
 bool EventManager::QueueEvent(std::shared_ptr<GameEvent> e) {
@@ -83,7 +105,9 @@ void EventManager::Release() {
 
 int EventManager::ListenerCount(std::type_index type) const {
   auto it = delegates_.find(type);
-  return it == delegates_.end() ? 0 : static_cast<int>(it->second.size());
+  if (it == delegates_.end()) return 0;
+  return static_cast<int>(
+      std::ranges::count_if(it->second, [](const Wrapper& w) { return w.owner.Alive(); }));
 }
 
 }  // namespace foundation

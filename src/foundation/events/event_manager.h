@@ -1,7 +1,9 @@
 #pragma once
 // The game-event bus: screens that hold no reference to each other tell one another what happened. Listeners
 // subscribe per exact event class; a raise reaches every listener at once, in registration order, on the
-// caller's thread. A handler that throws ends the dispatch and the failure reaches the raiser.
+// caller's thread. A listener that is a component is skipped and dropped once it is destroyed; one that is
+// not removes itself, or keeps the Subscription that Subscribe returns. Each handler runs guarded: one that
+// throws is logged and the others still run.
 #include <deque>
 #include <functional>
 #include <map>
@@ -10,7 +12,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/scene/ref.h"
+#include "engine/scene/listener.h"
 
 namespace foundation {
 
@@ -37,7 +39,13 @@ class EventManager {
   }
   template <class E, class T>
   bool HasListener(T& target, void (T::*method)(const E&)) const {
-    return lookup_.count(KeyOf(target, method)) > 0;
+    return IsListening(KeyOf(target, method));
+  }
+  // For a listener that is not a component: removed when the subscription goes.
+  template <class E, class T>
+  engine::Subscription Subscribe(T& target, void (T::*method)(const E&)) {
+    AddListener(target, method);
+    return engine::Subscription([this, &target, method] { RemoveListener(target, method); });
   }
   template <class E, class T>
   void AddListenerOnce(T& target, void (T::*method)(const E&)) {
@@ -72,8 +80,7 @@ class EventManager {
   struct Wrapper {
     int id;
     std::function<void(const GameEvent&)> call;
-    std::weak_ptr<engine::detail::Life> life;
-    bool owned = false;
+    engine::ListenerOwner owner;
   };
 
   template <class T, class M>
@@ -91,17 +98,16 @@ class EventManager {
   template <class E, class T>
   static Wrapper Wrap(T& target, void (T::*method)(const E&)) {
     T* self = &target;
-    Wrapper w{
-        0, [self, method](const GameEvent& e) { (self->*method)(static_cast<const E&>(e)); }, {}, false};
-    if constexpr (std::is_base_of_v<engine::Object, T>) {
-      w.life = static_cast<engine::Object&>(target).LifeToken();
-      w.owned = true;
-    }
+    Wrapper w{0, [self, method](const GameEvent& e) { (self->*method)(static_cast<const E&>(e)); }, {}};
+    if constexpr (std::is_base_of_v<engine::Object, T>) w.owner = static_cast<const engine::Object&>(target);
     return w;
   }
 
   void Add(std::type_index type, Key key, Wrapper wrapper, bool once);
   void Remove(std::type_index type, const Key& key);
+  bool IsListening(const Key& key) const;
+  // Forgets the listeners of `type` whose owner is gone.
+  void DropStale(std::type_index type);
 
   std::map<std::type_index, std::vector<Wrapper>> delegates_;
   std::map<Key, int> lookup_;

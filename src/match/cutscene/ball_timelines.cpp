@@ -70,40 +70,8 @@ Vec3 RestLook() { return {0.4f, 0.4f, 12.5f}; }
 
 // --- Paths -----------------------------------------------------------------------------------------------
 
-// A path through time made of pieces; sampled into keys, with a key at every join (bounces stay crisp).
-class Path {
- public:
-  using Piece = std::function<Vec3(float u)>;
-  void Add(float from, float to, Piece piece) {
-    pieces_.push_back({from, std::max(to, from + 1e-3f), std::move(piece)});
-  }
-  float End() const { return pieces_.empty() ? 0 : pieces_.back().to; }
-  Vec3 At(float t) const {
-    if (pieces_.empty()) return {};
-    for (const auto& p : pieces_)
-      if (t <= p.to) return p.piece(std::clamp((t - p.from) / (p.to - p.from), 0.f, 1.f));
-    return pieces_.back().piece(1);
-  }
-  void Write(TimelineTrack& track, float rate) const {
-    for (const auto& p : pieces_) {
-      const int n = std::max(2, static_cast<int>(std::ceil((p.to - p.from) * rate)));
-      for (int i = 0; i <= n; ++i) {
-        const float u = static_cast<float>(i) / static_cast<float>(n);
-        track.Key(p.from + (p.to - p.from) * u, p.piece(u));
-      }
-    }
-  }
-
- private:
-  struct Entry {
-    float from, to;
-    Piece piece;
-  };
-  std::vector<Entry> pieces_;
-};
-
 // Straight along the ground, rising `arch` in the middle.
-Path::Piece Arc(Vec3 a, Vec3 b, float arch) {
+BallPath::Piece Arc(Vec3 a, Vec3 b, float arch) {
   return [=](float u) {
     Vec3 p = engine::Lerp(a, b, u);
     p.y += 4 * arch * u * (1 - u);
@@ -112,7 +80,7 @@ Path::Piece Arc(Vec3 a, Vec3 b, float arch) {
 }
 
 // Along the ground from a to b, slowing down.
-Path::Piece Roll(Vec3 a, Vec3 b, Ease ease) {
+BallPath::Piece Roll(Vec3 a, Vec3 b, Ease ease) {
   return [=](float u) { return engine::Lerp(a, b, engine::ApplyEase(ease, u)); };
 }
 
@@ -185,8 +153,7 @@ float Smooth(float a, float b, float t) {
 
 class Figure {
  public:
-  Figure(TimelineAsset& asset, std::string_view binding, const StagePose& rest, std::string_view restPose)
-      : rest_(rest), restPose_(restPose) {
+  Figure(TimelineAsset& asset, std::string_view binding) {
     pos_ = &asset.AddTrack(std::string(binding), "", TrackProperty::Position);
     turn_ = &asset.AddTrack(std::string(binding), "", TrackProperty::Euler);
     pose_ = &asset.AddTrack(std::string(binding), "", TrackProperty::Blend);
@@ -214,16 +181,8 @@ class Figure {
     }
     return *this;
   }
-  // Everything holds its last key, then the figure is back where it stands between balls.
-  void Finish(float duration) {
-    pos_->Hold().Key(duration, rest_.position);
-    turn_->Hold().Key(duration, rest_.euler);
-    pose_->Hold().Key(duration, restPose_);
-  }
 
  private:
-  StagePose rest_;
-  std::string restPose_;
   TimelineTrack* pos_;
   TimelineTrack* turn_;
   TimelineTrack* pose_;
@@ -448,46 +407,61 @@ ShotMotion ShotFor(std::string_view battingCard) {
   return {k.family, k.direction + Pick(h, 7, -14, 14), k.aerial};
 }
 
-// --- One ball ----------------------------------------------------------------------------------------------
+// --- The ball's path ---------------------------------------------------------------------------------------
 
-std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const DeliveryMotion& delivery,
-                                                 const ShotMotion& shotIn, BallOutcome outcome) {
-  using namespace Ground;
+void BallPath::Add(float from, float to, Piece piece) {
+  pieces_.push_back({from, std::max(to, from + 1e-3f), std::move(piece)});
+}
+
+float BallPath::End() const { return pieces_.empty() ? 0 : pieces_.back().to; }
+
+Vec3 BallPath::At(float t) const {
+  if (pieces_.empty()) return {};
+  for (const auto& p : pieces_)
+    if (t <= p.to) return p.piece(std::clamp((t - p.from) / (p.to - p.from), 0.f, 1.f));
+  return pieces_.back().piece(1);
+}
+
+void BallPath::Write(TimelineTrack& track, float rate) const {
+  for (const auto& p : pieces_) {
+    const int n = std::max(2, static_cast<int>(std::ceil((p.to - p.from) * rate)));
+    for (int i = 0; i <= n; ++i) {
+      const float u = static_cast<float>(i) / static_cast<float>(n);
+      track.Key(p.from + (p.to - p.from) * u, p.piece(u));
+    }
+  }
+}
+
+// --- One ball's flight -------------------------------------------------------------------------------------
+
+namespace {
+
+// Two runs: the batsman sets off this long after the shot and takes this long over each length.
+constexpr float kRunsSetOff = 0.5f;
+constexpr float kRunLength = 1.35f;
+
+// The run-up, the release and the moment at the bat; then the ball from the hand up to the bat.
+void Delivery(BallFlight& f) {
   const RestLayout& rest = Rest();
-  auto asset = std::make_shared<TimelineAsset>(std::move(name), 0.f);
-  TimelineAsset& a = *asset;
-
-  ShotMotion shot = shotIn;
-  // A block that goes for four or six is punched or lifted.
-  if (shot.family == ShotFamily::Block && outcome == BallOutcome::Four) shot.family = ShotFamily::Drive;
-  if (shot.family == ShotFamily::Block && outcome == BallOutcome::Six) shot.family = ShotFamily::Loft;
-  if (shot.family == ShotFamily::Block && outcome == BallOutcome::Runs) shot.direction = 24;
-  const ShotPoses poses = PosesOf(shot.family);
-  const Vec3 heading = Heading(shot.direction);
-  const bool bouncer = delivery.arriveHeight > 1.5f;
-  const bool caughtBehind =
-      outcome == BallOutcome::Out && (shot.aerial || shot.family == ShotFamily::Cut || bouncer);
-  const bool leaves = outcome == BallOutcome::Dot && bouncer;
-
-  // --- Timing: the run-up, the release and the moment at the bat.
-  const float stride = delivery.spin ? 0.27f : 0.19f;
+  const DeliveryMotion& delivery = f.delivery;
+  f.stride = delivery.spin ? 0.27f : 0.19f;
   const float strideLength = delivery.spin ? 1.25f : 2.1f;
   const int strides = std::max(3, static_cast<int>(std::lround(delivery.runUp / strideLength)));
-  const float runTime = static_cast<float>(strides) * stride;
-  const float release = runTime + (delivery.spin ? 0.42f : 0.5f);
-  const float contact = release + delivery.flightTime;
+  f.runTime = static_cast<float>(strides) * f.stride;
+  f.release = f.runTime + (delivery.spin ? 0.42f : 0.5f);
+  f.contact = f.release + delivery.flightTime;
+  const float release = f.release, contact = f.contact;
 
-  // --- The ball up to the bat.
   const float releaseX = rest.bowler.position.x + 0.55f;
   const Vec3 hand{releaseX, delivery.releaseHeight, 0.9f};
-  const float contactZ = poses.frontFoot ? 18.3f : 18.65f;
+  const float contactZ = PosesOf(f.shot.family).frontFoot ? 18.3f : 18.65f;
   const float lateX = delivery.line + delivery.swing + delivery.turn;
+  f.diveSide = lateX >= 0.05f ? 1.f : -1.f;
   Vec3 bat{lateX, delivery.arriveHeight, contactZ};
-  Path ball;
   float pitchTime = contact;
   Vec3 pitched = bat;
   if (delivery.fullToss) {
-    ball.Add(release, contact, [=](float u) {
+    f.path.Add(release, contact, [=](float u) {
       Vec3 p = engine::Lerp(hand, bat, u);
       p.x += delivery.swing * u * u - delivery.swing * u;
       p.y += 4 * delivery.loop * u * (1 - u);
@@ -500,35 +474,41 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
     pitchTime =
         atTheFeet ? contact : release + delivery.flightTime * (pitched.z - hand.z) / (contactZ - hand.z);
     const float swing = delivery.swing;
-    ball.Add(release, pitchTime, [=](float u) {
+    f.path.Add(release, pitchTime, [=](float u) {
       Vec3 p{hand.x + (pitched.x - swing - hand.x) * u + swing * u * u, 0, hand.z + (pitched.z - hand.z) * u};
       p.y = hand.y * (1 - u) + pitched.y * u + 4 * delivery.loop * u * (1 - u);
       return p;
     });
     if (!atTheFeet) {
-      ball.Add(pitchTime, contact, [=](float u) {
+      f.path.Add(pitchTime, contact, [=](float u) {
         Vec3 p = engine::Lerp(pitched, bat, u);
         p.y = bat.y * (1 - (1 - u) * (1 - u));
         return p;
       });
     }
   }
-  // Its speed after pitching, for a ball that goes on past the bat.
-  const Vec3 onward = (bat - pitched) * (1.f / std::max(0.05f, contact - pitchTime));
+  f.hand = hand;
+  f.bat = bat;
+  f.onward = (bat - pitched) * (1.f / std::max(0.05f, contact - pitchTime));
+}
 
-  // --- After the bat.
+// Where the outcome takes the ball from the bat, and how long the cut-scene lasts.
+void AfterTheBat(BallFlight& f) {
+  using namespace Ground;
+  const RestLayout& rest = Rest();
+  const float contact = f.contact;
+  const Vec3 bat = f.bat, heading = f.heading;
   const Vec3 keeperHands = rest.keeper.position + Vec3{0.15f, 0.75f, -0.45f};
-  const float diveSide = lateX >= 0.05f ? 1.f : -1.f;
+  BallPath& ball = f.path;
   float end = contact + 2.2f;
-  float impact = -1, landed = -1;
-  switch (outcome) {
+  switch (f.outcome) {
     case BallOutcome::Dot: {
-      if (leaves) {
+      if (f.leaves) {
         const Vec3 gloves = keeperHands + Vec3{0, 0.85f, 0};
         ball.Add(contact, contact + 0.32f, Arc(bat, gloves, 0.05f));
       } else {
         const Vec3 dropped = Vec3{bat.x, 0, bat.z} + heading * 1.4f;
-        const Vec3 rolled = dropped + heading * (2.4f + std::abs(delivery.turn) * 2);
+        const Vec3 rolled = dropped + heading * (2.4f + std::abs(f.delivery.turn) * 2);
         ball.Add(contact, contact + 0.32f, Arc(bat, dropped, 0.12f));
         ball.Add(contact + 0.32f, contact + 1.4f, Roll(dropped, rolled, Ease::OutQuad));
       }
@@ -538,7 +518,7 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
     case BallOutcome::Runs: {
       const Vec3 start{bat.x, 0, bat.z};
       const Vec3 hop1 = start + heading * 7.f, hop2 = hop1 + heading * 6.f, rest1 = start + heading * 31.f;
-      ball.Add(contact, contact + 0.45f, Arc(bat, hop1, shot.aerial ? 2.4f : 1.1f));
+      ball.Add(contact, contact + 0.45f, Arc(bat, hop1, f.shot.aerial ? 2.4f : 1.1f));
       ball.Add(contact + 0.45f, contact + 0.8f, Arc(hop1, hop2, 0.4f));
       ball.Add(contact + 0.8f, contact + 2.4f, Roll(hop2, rest1, Ease::OutQuad));
       break;
@@ -549,7 +529,7 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
       const Vec3 hop1 = start + heading * 8.f, hop2 = hop1 + heading * 7.f,
                  boards = start + heading * toBoards;
       const Vec3 back = boards - heading * 0.8f;
-      ball.Add(contact, contact + 0.42f, Arc(bat, hop1, shot.aerial ? 2.6f : 1.0f));
+      ball.Add(contact, contact + 0.42f, Arc(bat, hop1, f.shot.aerial ? 2.6f : 1.0f));
       ball.Add(contact + 0.42f, contact + 0.72f, Arc(hop1, hop2, 0.35f));
       ball.Add(contact + 0.72f, contact + 2.5f, Roll(hop2, boards, Ease::OutSine));
       ball.Add(contact + 2.5f, contact + 2.9f, Arc(boards, back, 0.15f));
@@ -558,7 +538,7 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
     }
     case BallOutcome::Six: {
       const Vec3 start{bat.x, 0, bat.z};
-      const float beyond = 13 + std::abs(std::sin(shot.direction / kDegrees)) * 4;
+      const float beyond = 13 + std::abs(std::sin(f.shot.direction / kDegrees)) * 4;
       const float reach = DistanceTo(start, heading, beyond);
       const Vec3 seat = start + heading * reach + Vec3{0, StandHeight(beyond) + 0.5f, 0};
       const float apex = 26;
@@ -567,13 +547,13 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
         p.y = bat.y * (1 - u) + seat.y * u + 4 * (apex - (bat.y + seat.y) / 2) * u * (1 - u);
         return p;
       });
-      landed = contact + 3.0f;
+      f.landed = contact + 3.0f;
       end = contact + 3.8f;
       break;
     }
     case BallOutcome::Out: {
-      if (caughtBehind) {
-        const Vec3 gloves = keeperHands + Vec3{diveSide * 1.25f, -0.2f, 0.1f};
+      if (f.caughtBehind) {
+        const Vec3 gloves = keeperHands + Vec3{f.diveSide * 1.25f, -0.2f, 0.1f};
         ball.Add(contact, contact + 0.3f, Arc(bat, gloves, 0.1f));
         ball.Add(contact + 0.3f, contact + 0.9f, [=](float) { return gloves; });
         const Vec3 up = rest.keeper.position + Vec3{0.1f, 2.05f, 0};
@@ -581,38 +561,72 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
       } else {
         // On past the bat into the stumps, then it drops behind them.
         const Vec3 stumps{0.02f, 0.32f, kBatsmanStumps - 0.05f};
-        const float toStumps = std::max(0.08f, (stumps.z - bat.z) / std::max(1.f, onward.z));
-        impact = contact + toStumps;
+        const float toStumps = std::max(0.08f, (stumps.z - bat.z) / std::max(1.f, f.onward.z));
+        f.impact = contact + toStumps;
         const Vec3 behind{0.35f, 0, kBatsmanStumps + 1.6f};
-        ball.Add(contact, impact, Arc(bat, stumps, 0.02f));
-        ball.Add(impact, impact + 0.35f, Arc(stumps, behind, 0.25f));
-        ball.Add(impact + 0.35f, impact + 1.2f, Roll(behind, behind + Vec3{0.1f, 0, 1.4f}, Ease::OutQuad));
+        ball.Add(contact, f.impact, Arc(bat, stumps, 0.02f));
+        ball.Add(f.impact, f.impact + 0.35f, Arc(stumps, behind, 0.25f));
+        ball.Add(f.impact + 0.35f, f.impact + 1.2f,
+                 Roll(behind, behind + Vec3{0.1f, 0, 1.4f}, Ease::OutQuad));
       }
       // Long enough for the bails to come down.
-      end = std::max(contact + 2.9f, impact > 0 ? impact + 2.1f : 0.f);
+      end = std::max(contact + 2.9f, f.impact > 0 ? f.impact + 2.1f : 0.f);
       break;
     }
   }
   end = std::max(end, ball.End() + 0.1f);
+  // Two runs take the batsman to the far crease and back.
+  if (f.outcome == BallOutcome::Runs) end = contact + kRunsSetOff + 2 * kRunLength + 1.0f;
+  f.end = end;
+}
 
-  // --- The batsman.
-  Figure batsman(a, Cutscene::kBatsman, rest.batsman, "bat.stance");
+}  // namespace
+
+BallFlight FlightOf(const DeliveryMotion& delivery, const ShotMotion& shot, BallOutcome outcome) {
+  BallFlight f;
+  f.outcome = outcome;
+  f.delivery = delivery;
+  f.shot = shot;
+  // A block that goes for four or six is punched or lifted.
+  if (f.shot.family == ShotFamily::Block && outcome == BallOutcome::Four) f.shot.family = ShotFamily::Drive;
+  if (f.shot.family == ShotFamily::Block && outcome == BallOutcome::Six) f.shot.family = ShotFamily::Loft;
+  if (f.shot.family == ShotFamily::Block && outcome == BallOutcome::Runs) f.shot.direction = 24;
+  f.heading = Heading(f.shot.direction);
+  const bool bouncer = delivery.arriveHeight > 1.5f;
+  f.caughtBehind =
+      outcome == BallOutcome::Out && (f.shot.aerial || f.shot.family == ShotFamily::Cut || bouncer);
+  f.leaves = outcome == BallOutcome::Dot && bouncer;
+  Delivery(f);
+  AfterTheBat(f);
+  return f;
+}
+
+// --- One ball's tracks -------------------------------------------------------------------------------------
+
+namespace BallTracks {
+
+void Batsman(TimelineAsset& a, const BallFlight& f) {
+  using namespace Ground;
+  const float release = f.release, contact = f.contact;
+  const ShotPoses poses = PosesOf(f.shot.family);
+  const bool bowled = f.outcome == BallOutcome::Out && !f.caughtBehind;
+  Figure batsman(a, Cutscene::kBatsman);
   const Vec3 stepTo = kBatsmanBase + Vec3{0, 0, poses.frontFoot ? -0.35f : 0.25f};
-  const char* contactPose = outcome == BallOutcome::Out && !caughtBehind ? "bat.miss" : poses.contact;
-  const char* followPose = outcome == BallOutcome::Out && !caughtBehind ? "bat.miss" : poses.follow;
-  if (outcome == BallOutcome::Dot && shot.family != ShotFamily::Block) followPose = poses.contact;
-  if (leaves) contactPose = followPose = delivery.arriveHeight > 1.7f ? "bat.duck" : "bat.leave";
+  const char* contactPose = bowled ? "bat.miss" : poses.contact;
+  const char* followPose = bowled ? "bat.miss" : poses.follow;
+  if (f.outcome == BallOutcome::Dot && f.shot.family != ShotFamily::Block) followPose = poses.contact;
+  if (f.leaves) contactPose = followPose = f.delivery.arriveHeight > 1.7f ? "bat.duck" : "bat.leave";
   batsman.Face(0, 180).At(0, kBatsmanBase).At(release + 0.15f, kBatsmanBase).At(contact - 0.05f, stepTo);
   batsman.Pose(0, "bat.stance")
       .Pose(release - 0.15f, "bat.stance")
-      .Pose(release + 0.2f, leaves ? "bat.stance" : "bat.backlift")
-      .Pose(contact - 0.12f, leaves ? "bat.stance" : "bat.backlift", Ease::InQuad)
+      .Pose(release + 0.2f, f.leaves ? "bat.stance" : "bat.backlift")
+      .Pose(contact - 0.12f, f.leaves ? "bat.stance" : "bat.backlift", Ease::InQuad)
       .Pose(contact, contactPose, Ease::OutQuad)
       .Pose(contact + 0.3f, followPose);
-  switch (outcome) {
+  switch (f.outcome) {
     case BallOutcome::Runs: {
-      // Two runs: to the far crease, turn, and back.
-      const float go = contact + 0.5f, leg = 1.35f;
+      // To the far crease, turn, and back.
+      const float go = contact + kRunsSetOff, leg = kRunLength;
       const Vec3 far{kBatsmanBase.x - 0.4f, 0, kBowlerStumps + kPopping - 0.35f};
       const Vec3 home = kBatsmanBase + Vec3{0, 0, -0.3f};
       batsman.At(go, stepTo);
@@ -621,7 +635,6 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
       batsman.Run(go + leg + 0.25f, go + 2 * leg + 0.25f, far, home, "bat.run1", "bat.run2", 0.17f);
       batsman.Pose(go + 2 * leg + 0.25f, "bat.drive", Ease::OutQuad).Pose(go + 2 * leg + 0.6f, "bat.stance");
       batsman.Face(go + 2 * leg + 0.3f, 0).Face(go + 2 * leg + 0.7f, 180);
-      end = go + 2 * leg + 1.0f;
       break;
     }
     case BallOutcome::Six:
@@ -637,92 +650,108 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
       batsman.Pose(contact + 1.5f, followPose).Pose(contact + 2.0f, "bat.stance");
       break;
   }
-  a.duration = end;
+}
 
-  // --- The bowler.
-  Figure bowler(a, Cutscene::kBowler, rest.bowler, "bowl.stand");
-  const float startZ = -delivery.runUp - 1.2f;
+void Bowler(TimelineAsset& a, const BallFlight& f) {
+  const RestLayout& rest = Rest();
+  const float release = f.release, contact = f.contact;
+  Figure bowler(a, Cutscene::kBowler);
+  const float startZ = -f.delivery.runUp - 1.2f;
   const Vec3 runFrom{rest.bowler.position.x - 0.4f, 0, startZ};
   const Vec3 gather{rest.bowler.position.x + 0.15f, 0, -1.9f};
   bowler.Face(0, 0);
-  bowler.Run(0, runTime, runFrom, gather, "bowl.run1", "bowl.run2", stride);
-  bowler.Pose(runTime, "bowl.gather").At(runTime + 0.16f, gather + Vec3{0.05f, 0.28f, 0.9f}, Ease::OutQuad);
+  bowler.Run(0, f.runTime, runFrom, gather, "bowl.run1", "bowl.run2", f.stride);
+  bowler.Pose(f.runTime, "bowl.gather")
+      .At(f.runTime + 0.16f, gather + Vec3{0.05f, 0.28f, 0.9f}, Ease::OutQuad);
   bowler.Pose(release - 0.24f, "bowl.coil")
       .At(release - 0.24f, Vec3{gather.x + 0.1f, 0, -0.4f}, Ease::InQuad);
   bowler.Pose(release - 0.1f, "bowl.arm_over", Ease::Linear)
       .At(release - 0.1f, Vec3{gather.x + 0.15f, 0, 0.3f});
-  bowler.Pose(release, delivery.spin ? "bowl.spin" : "bowl.release")
+  bowler.Pose(release, f.delivery.spin ? "bowl.spin" : "bowl.release")
       .At(release, Vec3{gather.x + 0.2f, 0, 0.7f});
   bowler.Pose(release + 0.32f, "bowl.follow")
       .At(release + 0.4f, Vec3{gather.x - 0.5f, 0, 2.4f}, Ease::OutQuad);
   const Vec3 watchAt{gather.x - 1.6f, 0, 4.6f};
   bowler.Pose(release + 0.9f, "bowl.follow").At(release + 1.2f, watchAt, Ease::OutQuad);
   bowler.Pose(release + 1.3f, "bowl.watch");
-  switch (outcome) {
+  switch (f.outcome) {
     case BallOutcome::Out:
-      bowler.Pose(std::max(release + 1.3f, (impact > 0 ? impact : contact + 0.35f) + 0.25f),
+      bowler.Pose(std::max(release + 1.3f, (f.impact > 0 ? f.impact : contact + 0.35f) + 0.25f),
                   "bowl.celebrate");
-      bowler.At(end - 0.4f, watchAt + Vec3{0.3f, 0, 1.5f});
+      bowler.At(f.end - 0.4f, watchAt + Vec3{0.3f, 0, 1.5f});
       break;
     case BallOutcome::Four:
     case BallOutcome::Six:
       bowler.Pose(contact + 1.6f, "bowl.watch").Pose(contact + 2.1f, "bowl.despair");
       break;
     case BallOutcome::Runs:
-      bowler.Face(contact + 0.6f, 0).Face(contact + 1.1f, shot.direction > 0 ? -60.f : 60.f);
+      bowler.Face(contact + 0.6f, 0).Face(contact + 1.1f, f.shot.direction > 0 ? -60.f : 60.f);
       break;
     case BallOutcome::Dot:
       break;
   }
+}
 
-  // --- The keeper.
-  Figure keeper(a, Cutscene::kKeeper, rest.keeper, "keep.crouch");
+void Keeper(TimelineAsset& a, const BallFlight& f) {
+  using namespace Ground;
+  const RestLayout& rest = Rest();
+  const float contact = f.contact;
+  Figure keeper(a, Cutscene::kKeeper);
   keeper.Face(0, 180).At(0, rest.keeper.position).Pose(0, "keep.crouch").Pose(contact - 0.2f, "keep.crouch");
   keeper.At(contact - 0.2f, rest.keeper.position);
-  if (outcome == BallOutcome::Out && caughtBehind) {
-    const Vec3 dive = rest.keeper.position + Vec3{diveSide * 1.3f, 0, 0.1f};
+  if (f.outcome == BallOutcome::Out && f.caughtBehind) {
+    const Vec3 dive = rest.keeper.position + Vec3{f.diveSide * 1.3f, 0, 0.1f};
     keeper.Pose(contact + 0.3f, "keep.dive", Ease::OutQuad).At(contact + 0.3f, dive, Ease::OutQuad);
     keeper.Pose(contact + 0.75f, "keep.dive").At(contact + 0.75f, dive);
     keeper.Pose(contact + 1.05f, "keep.rise")
-        .At(contact + 1.05f, rest.keeper.position + Vec3{diveSide * 0.4f, 0, 0});
+        .At(contact + 1.05f, rest.keeper.position + Vec3{f.diveSide * 0.4f, 0, 0});
     keeper.Pose(contact + 1.3f, "keep.celebrate");
-  } else if (outcome == BallOutcome::Out) {
-    keeper.Pose(contact + 0.15f, "keep.rise").Pose(impact + 0.45f, "keep.celebrate");
-  } else if (leaves) {
+  } else if (f.outcome == BallOutcome::Out) {
+    keeper.Pose(contact + 0.15f, "keep.rise").Pose(f.impact + 0.45f, "keep.celebrate");
+  } else if (f.leaves) {
     keeper.Pose(contact + 0.1f, "keep.rise").Pose(contact + 0.32f, "keep.catch", Ease::OutQuad);
     keeper.Pose(contact + 1.2f, "keep.catch").Pose(contact + 1.6f, "keep.rise");
-  } else if (outcome == BallOutcome::Runs) {
+  } else if (f.outcome == BallOutcome::Runs) {
     keeper.Pose(contact + 0.15f, "keep.rise").At(contact + 0.6f, rest.keeper.position);
     keeper.At(contact + 1.6f, Vec3{0.95f, 0, kBatsmanStumps + 0.5f}).Pose(contact + 1.6f, "keep.catch");
   } else {
     keeper.Pose(contact + 0.15f, "keep.rise");
   }
+}
 
-  // --- The ball's tracks: hidden in the bowler's hand, shown from the release.
+// Hidden in the bowler's hand, shown from the release; gone once it lands in the stands.
+void Ball(TimelineAsset& a, const BallFlight& f) {
   auto& shown = a.AddTrack(std::string(Cutscene::kBall), "", TrackProperty::Active);
-  shown.Key(0, 0.f).Key(release, 1.f);
-  if (landed > 0) shown.Key(landed + 0.25f, 0.f);
-  shown.Key(end, 0.f);
+  shown.Key(0, 0.f).Key(f.release, 1.f);
+  if (f.landed > 0) shown.Key(f.landed + 0.25f, 0.f);
+  shown.Key(f.end, 0.f);
   auto& ballPos = a.AddTrack(std::string(Cutscene::kBall), "", TrackProperty::Position);
-  ballPos.Key(0, hand);
-  ball.Write(ballPos, 20);
+  ballPos.Key(0, f.hand);
+  f.path.Write(ballPos, 20);
+}
 
-  // --- The stumps.
-  if (impact > 0) {
-    FlyingStumps(a, impact, end, 1.6f);
+void Stumps(TimelineAsset& a, const BallFlight& f) {
+  if (f.impact > 0) {
+    FlyingStumps(a, f.impact, f.end, 1.6f);
   } else {
     StumpsAtRest(a);
   }
+}
 
-  // --- The camera: behind the bowler for the run-up, closing on the batsman for the delivery, then with the
-  // ball.
+// Behind the bowler for the run-up, closing on the batsman for the delivery, then with the ball.
+void Camera(TimelineAsset& a, const BallFlight& f) {
+  using namespace Ground;
+  const RestLayout& rest = Rest();
+  const float release = f.release, contact = f.contact, impact = f.impact, end = f.end;
+  const Vec3 bat = f.bat, heading = f.heading;
+  const BallPath& ball = f.path;
   CameraPlan camera;
   const Vec3 restEye = rest.camera.position;
   const Vec3 restLook = RestLook();
   const Vec3 closeEye = restEye + Vec3{0.6f, -1.4f, 6.5f};
   const Vec3 batsmanLook = kBatsmanBase + Vec3{0, 0.95f, -0.3f};
   const float closeZoom = 3.3f;
-  auto ballSmoothed = [ball](float t) {
+  auto ballSmoothed = [&ball](float t) {
     Vec3 sum{};
     for (int i = 0; i < 6; ++i) sum += ball.At(t - 0.05f * static_cast<float>(i));
     return sum * (1.f / 6);
@@ -734,7 +763,7 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
     c.zoom = rest.cameraZoom + (closeZoom - rest.cameraZoom) * Smooth(release - 0.35f, contact, t);
     return c;
   });
-  switch (outcome) {
+  switch (f.outcome) {
     case BallOutcome::Dot: {
       camera.Cut(contact + 0.01f, [=](float t) {
         Shot c;
@@ -751,16 +780,16 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
       // flying or the keeper's catch.
       const float hit = impact > 0 ? impact : contact + 0.3f;
       const float cut = impact > 0 ? impact - 0.12f : contact + 0.06f;
-      camera.Cut(contact + 0.01f, [=](float t) {
+      camera.Cut(contact + 0.01f, [=](float) {
         Shot c;
         c.eye = closeEye;
         c.target = batsmanLook;
         c.zoom = closeZoom;
         return c;
       });
-      const Vec3 focus = caughtBehind ? rest.keeper.position + Vec3{diveSide * 0.9f, 0.55f, 0}
-                                      : Vec3{0, 0.45f, kBatsmanStumps + 0.25f};
-      const Vec3 side = caughtBehind ? Vec3{-6.5f, 1.9f, 21.2f} : Vec3{-4.6f, 1.25f, 18.7f};
+      const Vec3 focus = f.caughtBehind ? rest.keeper.position + Vec3{f.diveSide * 0.9f, 0.55f, 0}
+                                        : Vec3{0, 0.45f, kBatsmanStumps + 0.25f};
+      const Vec3 side = f.caughtBehind ? Vec3{-6.5f, 1.9f, 21.2f} : Vec3{-4.6f, 1.25f, 18.7f};
       camera.Cut(cut, [=](float t) {
         Shot c;
         c.eye = side + Vec3{-0.6f, 0.25f, -0.4f} * Smooth(hit, end, t);
@@ -776,7 +805,7 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
     case BallOutcome::Four:
     case BallOutcome::Six: {
       // From behind the batsman, looking out along the shot and following the ball.
-      const bool six = outcome == BallOutcome::Six;
+      const bool six = f.outcome == BallOutcome::Six;
       const Vec3 origin = Vec3{bat.x, 0, bat.z};
       const Vec3 behind = origin - heading * (six ? 12.f : 9.f) + Vec3{0, six ? 4.5f : 4.f, 0};
       const float follow = six ? 0.4f : 0.62f;
@@ -795,7 +824,7 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
         c.zoom = six ? 1.15f : 1.5f;
         return c;
       });
-      if (outcome == BallOutcome::Runs) {
+      if (f.outcome == BallOutcome::Runs) {
         // The batsman's two runs, from high behind his end.
         camera.Cut(contact + 1.7f, [=](float t) {
           Shot c;
@@ -809,13 +838,44 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
     }
   }
   camera.Write(a, end);
+}
 
-  // --- Figures back where they stand, and the signals.
-  batsman.Finish(end);
-  bowler.Finish(end);
-  keeper.Finish(end);
-  a.AddMarker(contact, std::string(Cutscene::kShotCompleted));
-  a.AddMarker(end, std::string(TimelineAsset::kEndSignal));
+void Reset(TimelineAsset& a, const BallFlight& f) {
+  const RestLayout& rest = Rest();
+  struct Standing {
+    std::string_view binding;
+    const StagePose& pose;
+    std::string_view state;
+  };
+  const Standing figures[] = {{Cutscene::kBatsman, rest.batsman, "bat.stance"},
+                              {Cutscene::kBowler, rest.bowler, "bowl.stand"},
+                              {Cutscene::kKeeper, rest.keeper, "keep.crouch"}};
+  // Each figure holds its last key, then stands where it does between balls.
+  for (const Standing& s : figures) {
+    for (auto& track : a.tracks) {
+      if (track.binding != s.binding || !track.path.empty()) continue;
+      if (track.property == TrackProperty::Position) track.Hold().Key(f.end, s.pose.position);
+      if (track.property == TrackProperty::Euler) track.Hold().Key(f.end, s.pose.euler);
+      if (track.property == TrackProperty::Blend) track.Hold().Key(f.end, s.state);
+    }
+  }
+  a.AddMarker(f.contact, std::string(Cutscene::kShotCompleted));
+  a.AddMarker(f.end, std::string(TimelineAsset::kEndSignal));
+}
+
+}  // namespace BallTracks
+
+std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const DeliveryMotion& delivery,
+                                                 const ShotMotion& shot, BallOutcome outcome) {
+  const BallFlight flight = FlightOf(delivery, shot, outcome);
+  auto asset = std::make_shared<TimelineAsset>(std::move(name), flight.end);
+  BallTracks::Batsman(*asset, flight);
+  BallTracks::Bowler(*asset, flight);
+  BallTracks::Keeper(*asset, flight);
+  BallTracks::Ball(*asset, flight);
+  BallTracks::Stumps(*asset, flight);
+  BallTracks::Camera(*asset, flight);
+  BallTracks::Reset(*asset, flight);
   return asset;
 }
 

@@ -4,6 +4,7 @@
 // that shows the outcome: a block or a ball into the keeper's gloves, runs into the outfield, four along the
 // ground to the rope, six into the stands, or out (the stumps flying, or a catch behind). Each card's
 // name shapes its motion, so every pair of cards plays differently.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,6 +70,58 @@ DeliveryMotion DeliveryFor(std::string_view bowlingCard);
 ShotMotion ShotFor(std::string_view battingCard);
 
 enum class BallOutcome { Dot, Runs, Four, Six, Out };
+
+// A path through time made of pieces; sampled into keys, with a key at every join (bounces stay crisp).
+class BallPath {
+ public:
+  using Piece = std::function<engine::Vec3(float u)>;
+  void Add(float from, float to, Piece piece);
+  float End() const;
+  engine::Vec3 At(float t) const;
+  void Write(engine::TimelineTrack& track, float rate) const;
+
+ private:
+  struct Entry {
+    float from, to;
+    Piece piece;
+  };
+  std::vector<Entry> pieces_;
+};
+
+// One ball worked out once from its two motions and its outcome: when things happen, where the ball goes and
+// how long the cut-scene lasts. Every track of the ball's timeline is drawn from it.
+struct BallFlight {
+  BallOutcome outcome = BallOutcome::Dot;
+  DeliveryMotion delivery;
+  ShotMotion shot;            // as played: a block that goes for four or six is punched or lifted
+  engine::Vec3 heading;       // the shot's direction along the ground
+  bool caughtBehind = false;  // out to an edge into the keeper's gloves rather than bowled
+  bool leaves = false;        // a dot ball the batsman leaves or ducks under
+  float diveSide = 1;         // the side the keeper dives to for an edge: +1 or -1 in x
+  float stride = 0;           // seconds of one stride of the run-up
+  float runTime = 0;          // the run-up, up to the gather
+  float release = 0;          // the ball leaves the hand
+  float contact = 0;          // it reaches the bat
+  engine::Vec3 hand, bat;     // where it is released and where it meets (or passes) the bat
+  engine::Vec3 onward;        // its velocity after pitching
+  BallPath path;              // the ball from the hand until it comes to rest
+  float impact = -1;          // it hits the stumps; -1 when it doesn't
+  float landed = -1;          // it lands in the stands; -1 when it doesn't
+  float end = 0;              // the cut-scene's length
+};
+BallFlight FlightOf(const DeliveryMotion& delivery, const ShotMotion& shot, BallOutcome outcome);
+
+// The tracks of a ball's timeline, each added to `asset` from the flight alone.
+namespace BallTracks {
+void Batsman(engine::TimelineAsset& asset, const BallFlight& flight);
+void Bowler(engine::TimelineAsset& asset, const BallFlight& flight);
+void Keeper(engine::TimelineAsset& asset, const BallFlight& flight);
+void Ball(engine::TimelineAsset& asset, const BallFlight& flight);  // shown from the release, and its path
+void Stumps(engine::TimelineAsset& asset, const BallFlight& flight);
+void Camera(engine::TimelineAsset& asset, const BallFlight& flight);
+// The figures back where they stand between balls, and the signals: the shot and the end.
+void Reset(engine::TimelineAsset& asset, const BallFlight& flight);
+}  // namespace BallTracks
 
 std::shared_ptr<engine::TimelineAsset> BuildBallTimeline(std::string name, const DeliveryMotion& delivery,
                                                          const ShotMotion& shot, BallOutcome outcome);

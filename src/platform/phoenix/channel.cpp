@@ -19,12 +19,8 @@ Channel::~Channel() = default;
 
 void Channel::Attach() {
   std::weak_ptr<Channel> weak = weak_from_this();
-  openSubscription_ = socket_.OnOpen.Add([weak] {
-    if (auto self = weak.lock()) self->OnSocketOpen();
-  });
-  errorSubscription_ = socket_.OnError.Add([weak](const std::string& msg) {
-    if (auto self = weak.lock()) self->OnSocketError(msg);
-  });
+  subscriptions_ += socket_.OnOpen.Subscribe([this] { OnSocketOpen(); });
+  subscriptions_ += socket_.OnError.Subscribe([this](const std::string& msg) { OnSocketError(msg); });
   joinPush_ = std::make_shared<Phoenix::Push>(weak, std::string(PHX_JOIN), options_, timeout_);
   joinPush_->ReceiveOk(Phoenix::Push::PlainHook([this] { OnJoinReceive(); }))
       .ReceiveError(Phoenix::Push::TextHook([this](const std::string& text) { OnJoinError(text); }))
@@ -113,18 +109,48 @@ void Channel::OnError(TextHandler callback) {
 }
 
 int Channel::On(std::string event, ResponseHandler handler) {
-  actionResponseBindings_.emplace_back(std::move(event), std::move(handler));
-  return bindingRef_++;
+  actionResponseBindings_.emplace_back(std::move(event), std::move(handler), ++bindingRef_);
+  return bindingRef_;
 }
 
 int Channel::On(std::string event, TextHandler handler) {
-  actionStringBindings_.emplace_back(std::move(event), std::move(handler));
-  return bindingRef_++;
+  actionStringBindings_.emplace_back(std::move(event), std::move(handler), ++bindingRef_);
+  return bindingRef_;
 }
 
 int Channel::On(std::string event, PlainHandler handler) {
-  actionBindings_.emplace_back(std::move(event), std::move(handler));
-  return bindingRef_++;
+  actionBindings_.emplace_back(std::move(event), std::move(handler), ++bindingRef_);
+  return bindingRef_;
+}
+
+int Channel::Owned(const engine::Object& owner, int ref) {
+  auto own = [&](auto& bindings) {
+    for (auto& b : bindings)
+      if (b.Ref == ref) b.Owner = owner;
+  };
+  own(actionBindings_);
+  own(actionStringBindings_);
+  own(actionResponseBindings_);
+  return ref;
+}
+
+int Channel::BindingCount(std::string_view event) const {
+  int count = 0;
+  auto add = [&](const auto& bindings) {
+    for (const auto& b : bindings)
+      if (b.IsMatch(event) && b.Owner.Alive()) ++count;
+  };
+  add(actionBindings_);
+  add(actionStringBindings_);
+  add(actionResponseBindings_);
+  return count;
+}
+
+void Channel::DropStaleBindings() {
+  auto stale = [](const auto& binding) { return !binding.Owner.Alive(); };
+  std::erase_if(actionBindings_, stale);
+  std::erase_if(actionStringBindings_, stale);
+  std::erase_if(actionResponseBindings_, stale);
 }
 
 void Channel::Off(std::string_view event, std::optional<int>) {
@@ -170,30 +196,31 @@ std::shared_ptr<Phoenix::Push> Channel::Leave(Milliseconds timeout) {
 
 std::shared_ptr<Phoenix::Push> Channel::Leave() { return Leave(timeout_); }
 
+namespace {
+// The bindings of that name as they stand when the event begins, each called guarded while its owner lives.
+template <class T, class... Args>
+void Call(const std::vector<Binding<T>>& bindings, std::string_view eventName, const Args&... args) {
+  std::vector<Binding<T>> matching;
+  for (const auto& b : bindings)
+    if (b.IsMatch(eventName)) matching.push_back(b);
+  for (const auto& b : matching) {
+    if (!b.Owner.Alive()) continue;
+    engine::RunGuarded("channel handler", [&] { b.Callback(args...); });
+  }
+}
+}  // namespace
+
 void Channel::Trigger(std::string_view eventName) {
-  std::vector<Binding<PlainHandler>> plain;
-  for (const auto& b : actionBindings_)
-    if (b.IsMatch(eventName)) plain.push_back(b);
-  for (const auto& b : plain) b.Callback();
-  std::vector<Binding<TextHandler>> text;
-  for (const auto& b : actionStringBindings_)
-    if (b.IsMatch(eventName)) text.push_back(b);
-  for (const auto& b : text) b.Callback(std::string());
+  DropStaleBindings();
+  Call(actionBindings_, eventName);
+  Call(actionStringBindings_, eventName, std::string());
 }
 
 void Channel::Trigger(std::string_view eventName, const Response& msg) {
-  std::vector<Binding<PlainHandler>> plain;
-  for (const auto& b : actionBindings_)
-    if (b.IsMatch(eventName)) plain.push_back(b);
-  for (const auto& b : plain) b.Callback();
-  std::vector<Binding<ResponseHandler>> responses;
-  for (const auto& b : actionResponseBindings_)
-    if (b.IsMatch(eventName)) responses.push_back(b);
-  for (const auto& b : responses) b.Callback(msg);
-  std::vector<Binding<TextHandler>> text;
-  for (const auto& b : actionStringBindings_)
-    if (b.IsMatch(eventName)) text.push_back(b);
-  for (const auto& b : text) b.Callback(msg.Payload);
+  DropStaleBindings();
+  Call(actionBindings_, eventName);
+  Call(actionResponseBindings_, eventName, msg);
+  Call(actionStringBindings_, eventName, msg.Payload);
 }
 
 bool Channel::IsMember(const Response& msg) const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/phoenix/binding.h"
@@ -51,6 +52,27 @@ class Channel : public std::enable_shared_from_this<Channel> {
   virtual int On(std::string event, ResponseHandler handler);
   virtual int On(std::string event, TextHandler handler);
   virtual int On(std::string event, PlainHandler handler);
+  // Bound to `owner`: skipped and dropped once it is destroyed.
+  int On(const engine::Object& owner, std::string event, ResponseHandler handler) {
+    return Owned(owner, On(std::move(event), std::move(handler)));
+  }
+  int On(const engine::Object& owner, std::string event, TextHandler handler) {
+    return Owned(owner, On(std::move(event), std::move(handler)));
+  }
+  int On(const engine::Object& owner, std::string event, PlainHandler handler) {
+    return Owned(owner, On(std::move(event), std::move(handler)));
+  }
+  template <class C, class M>
+    requires std::is_member_function_pointer_v<M>
+  int On(C& owner, std::string event, M method) {
+    auto bound = engine::BindToOwner(owner, method);
+    if constexpr (std::is_invocable_v<M, C&, const Response&>)
+      return On(owner, std::move(event), ResponseHandler(std::move(bound)));
+    else if constexpr (std::is_invocable_v<M, C&, const std::string&>)
+      return On(owner, std::move(event), TextHandler(std::move(bound)));
+    else
+      return On(owner, std::move(event), PlainHandler(std::move(bound)));
+  }
   // Unbinds every handler of that name, of all three kinds; the ref plays no part.
   virtual void Off(std::string_view event, std::optional<int> ref = std::nullopt);
   // Throws std::logic_error before the first Join.
@@ -61,7 +83,8 @@ class Channel : public std::enable_shared_from_this<Channel> {
   virtual std::shared_ptr<Phoenix::Push> Leave(Milliseconds timeout);
   std::shared_ptr<Phoenix::Push> Leave();
 
-  // Local events: plain handlers, then text handlers with the empty text.
+  // Local events: plain handlers, then text handlers with the empty text. Each handler runs guarded: one
+  // that throws is logged and the others still run.
   void Trigger(std::string_view eventName);
   // Frames: plain, then response, then text handlers (with the payload).
   void Trigger(std::string_view eventName, const Response& msg);
@@ -87,6 +110,8 @@ class Channel : public std::enable_shared_from_this<Channel> {
   Phoenix::Socket& Socket() const { return socket_; }
   Milliseconds DefaultTimeout() const { return timeout_; }
   std::shared_ptr<Phoenix::Push> JoinPush() const { return joinPush_; }
+  // The bindings of that name whose owner lives.
+  int BindingCount(std::string_view event) const;
   std::size_t PushBufferSize() const { return pushBuffer_.size(); }
   const CallbackTimer& RejoinTimer() const { return rejoinTimer_; }
 
@@ -101,6 +126,8 @@ class Channel : public std::enable_shared_from_this<Channel> {
   void OnSocketError(const std::string& msg);
   void OnChannelError(const std::string& reason);
   void OnChannelClose(const std::string& code);
+  int Owned(const engine::Object& owner, int ref);
+  void DropStaleBindings();
 
   ChannelState state_ = ChannelState::Closed;
   bool joinedOnce_ = false;
@@ -115,8 +142,8 @@ class Channel : public std::enable_shared_from_this<Channel> {
   std::shared_ptr<Phoenix::Push> joinPush_;
   Milliseconds timeout_;
   int bindingRef_ = 0;
-  int openSubscription_ = 0;
-  int errorSubscription_ = 0;
+  // Last, so the socket's handlers go before anything they use.
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace Orvane::Phoenix

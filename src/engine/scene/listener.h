@@ -1,0 +1,95 @@
+#pragma once
+// How a listener ends. A listener bound to an owner is skipped and dropped once the owner is destroyed; one
+// that no object owns is held by a Subscription, which removes it when the subscription goes. Every event
+// source runs its listeners through RunGuarded: a listener that throws is logged and the others still run.
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/failure.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+
+// Whom a listener belongs to: nobody (it lives as long as its source, or its subscription) or an object.
+// Safe to ask from any thread.
+class ListenerOwner {
+ public:
+  ListenerOwner() = default;
+  ListenerOwner(const Object& owner) : life_(owner.LifeToken()), owned_(true) {}
+
+  bool Owned() const { return owned_; }
+  bool Alive() const {
+    if (!owned_) return true;
+    auto life = life_.lock();
+    return life && life->target.load() != nullptr;
+  }
+
+ private:
+  std::weak_ptr<detail::Life> life_;
+  bool owned_ = false;
+};
+
+// `method` called on `owner` while it lives; nothing once it is gone.
+template <class C, class M>
+auto BindToOwner(C& owner, M method) {
+  static_assert(std::is_base_of_v<Object, C>, "a listener's owner is an engine::Object");
+  return [target = Ref<C>(owner), method](auto&&... args) {
+    if (C* t = target.Get()) std::invoke(method, *t, std::forward<decltype(args)>(args)...);
+  };
+}
+
+// Removes one listener when it goes. Move-only; an empty one removes nothing.
+class [[nodiscard]] Subscription {
+ public:
+  Subscription() = default;
+  explicit Subscription(std::function<void()> remove) : remove_(std::move(remove)) {}
+  Subscription(Subscription&& other) noexcept : remove_(std::exchange(other.remove_, nullptr)) {}
+  Subscription& operator=(Subscription&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      remove_ = std::exchange(other.remove_, nullptr);
+    }
+    return *this;
+  }
+  Subscription(const Subscription&) = delete;
+  Subscription& operator=(const Subscription&) = delete;
+  ~Subscription() { Reset(); }
+
+  explicit operator bool() const { return static_cast<bool>(remove_); }
+  // Removes the listener now.
+  void Reset() {
+    if (auto remove = std::exchange(remove_, nullptr)) remove();
+  }
+
+ private:
+  std::function<void()> remove_;
+};
+
+// The listeners of something that is not a component (a service, a channel, a test): a member that removes
+// them all when its holder goes. Declare it after what the listeners use, so it goes first.
+class Subscriptions {
+ public:
+  Subscriptions() = default;
+  Subscriptions(Subscriptions&&) = default;
+  Subscriptions& operator=(Subscriptions&&) = default;
+  ~Subscriptions() { Clear(); }
+
+  Subscriptions& operator+=(Subscription s) {
+    if (s) held_.push_back(std::move(s));
+    return *this;
+  }
+  // Removes every listener, newest first.
+  void Clear() {
+    while (!held_.empty()) held_.pop_back();
+  }
+  bool Empty() const { return held_.empty(); }
+  int Count() const { return static_cast<int>(held_.size()); }
+
+ private:
+  std::vector<Subscription> held_;
+};
+
+}  // namespace engine
