@@ -24,7 +24,8 @@ TEST(RefusalsTest, SentencesWinCodesAndJsonNeverShow) {
 }
 
 TEST(RefusalsTest, OnlyAnErrorReplyIsARefusal) {
-  EXPECT_EQ(hub::RefusalInReply(R"({"status":"error","code":"no_wallet"})", "fallback"), "Link a wallet first");
+  EXPECT_EQ(hub::RefusalInReply(R"({"status":"error","code":"no_wallet"})", "fallback"),
+            "Link a wallet first");
   EXPECT_EQ(hub::RefusalInReply(R"({"status":"error","msg":"Not enough stars"})", "fallback"),
             "Not enough stars");
   for (const char* done : {R"({"status":"ok"})", "", "not json", "[]", R"("ok")"})

@@ -105,6 +105,12 @@ TEST_F(SignInTest, ExpiredSessionIsRenewedAndTheHubReloaded) {
   EXPECT_TRUE(Shows("MenuPanel"));
   EXPECT_FALSE(Shows("AuthPanel"));
   EXPECT_EQ(TextOf("UserNameTxt"), "Cai Liang");
+  // Nothing but the renewal itself asked the platform with the lapsed token.
+  for (const auto& request : platform.http->Requests()) {
+    if (request.url.find("/auth/token/") != std::string::npos) continue;
+    const std::string* auth = engine::net::FindHeader(request.headers, "Authorization");
+    EXPECT_FALSE(auth && *auth == "Bearer " + expired) << request.method << " " << request.url;
+  }
 }
 
 // Every way a stored session can fail ends on the login panel; only a refused token is forgotten.

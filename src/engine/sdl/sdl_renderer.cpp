@@ -287,7 +287,8 @@ struct SdlRenderer::Impl {
     for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii) return {{primary, text}};
     std::array<int, 4> chain{primary, face == FontFace::Display ? FaceIndex(FontFace::BodyBold) : -1,
-                             measure[kFallbackFont] ? kFallbackFont : -1, measure[kEmojiFont] ? kEmojiFont : -1};
+                             measure[kFallbackFont] ? kFallbackFont : -1,
+                             measure[kEmojiFont] ? kEmojiFont : -1};
     std::vector<TextRun> runs;
     for (std::size_t at = 0; at < text.size();) {
       std::size_t from = at;

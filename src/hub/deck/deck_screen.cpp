@@ -163,8 +163,8 @@ DeckCardItem& BuildDeckTile(Node& parent) {
   button.node().anchoredPosition = {0, 8};
   button.OnClick(item, &DeckCardItem::ShowConfirmation);
   item.Upgrade_UnlockBtn = Ref<ui::Button>(button);
-  item.ButtonHint = Ref<ui::Text>(
-      TextIn(tile, "ButtonHint", {0, 0}, {264, 120}, theme::size::Small, theme::color::Muted));
+  item.ButtonHint =
+      Ref<ui::Text>(TextIn(tile, "ButtonHint", {0, 0}, {264, 120}, theme::size::Small, theme::color::Muted));
   item.ButtonHint->node().SetAnchors({0.5f, 0}, {0.5f, 0});
   item.ButtonHint->node().pivot = {0.5f, 0};
   item.ButtonHint->node().anchoredPosition = {0, 8};
@@ -290,7 +290,8 @@ DeckCollectionScript& BuildDeckScreen(Node& parent) {
                               "Link a wallet in the card market first, then upgrade a card to claim it.",
                               theme::size::Body);
   auto& notSent = theme::Label(*claimed.content, "NftNotSent", "", theme::size::Body, theme::color::Danger);
-  for (ui::Text* line : {&done, &notYet, &notSent}) line->node().Add<ui::LayoutElement>().preferredHeight = 160;
+  for (ui::Text* line : {&done, &notYet, &notSent})
+    line->node().Add<ui::LayoutElement>().preferredHeight = 160;
   claim.NftClaimed = Ref<Node>(done.node());
   claim.NftUnClaimed = Ref<Node>(notYet.node());
   claim.NftNotSent = Ref<ui::Text>(notSent);

@@ -52,8 +52,8 @@ void DateObject::Initialize(const HistoryRows& row, const MarketCardData& cardDa
   if (SellerName) SellerName->text = isBought ? seller : buyer;
   if (priceText) priceText->text = (isBought ? "-" : "+") + std::to_string(row.price);
   if (DescriptionText) {
-    DescriptionText->text =
-        isBought ? "You bought " + cardData.name + " from " + seller : "You Sold " + cardData.name + " to " + buyer;
+    DescriptionText->text = isBought ? "You bought " + cardData.name + " from " + seller
+                                     : "You Sold " + cardData.name + " to " + buyer;
   }
   // The line under the description says what the number is; the trade's id means nothing to a player.
   if (TransactionID)

@@ -50,7 +50,8 @@ void TezosWalletEvent::MintEventToServer(const Orvane::Realtime::UserInventoryIt
   auto* facade = OrvaneApiManager::Instance.Get();
   std::string reply;
   bool sent = facade && facade->Client && OrvaneApiManager::Guard("claim a token", [&] {
-                reply = facade->Client->SendUserEvent("mint_nft", Orvane::Realtime::MintNFTEventParams{card.id});
+                reply =
+                    facade->Client->SendUserEvent("mint_nft", Orvane::Realtime::MintNFTEventParams{card.id});
               });
   // A claim that could not be sent, or that was refused, is not claimed; the player has a wallet, so the
   // reason is not the missing one.

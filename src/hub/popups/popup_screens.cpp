@@ -109,10 +109,12 @@ SettingsManagerScript& BuildSettingsPopup(Node& parent, MenuManagerScript& menu)
   settings.musicToggle = toggle("Music", "Music", &SettingsManagerScript::Music);
   settings.soundsToggle = toggle("Sounds", "Sound effects", &SettingsManagerScript::Sounds);
   settings.tutorialToggle = toggle("Tutorial", "Tutorials", &SettingsManagerScript::Tutorial);
-  theme::SecondaryButton(*parts.content, "MoreGames", "More games")
-      .OnClick(menu, &MenuManagerScript::MoreGames);
   Ref<Node> root(*parts.root);
   Ref<MenuManagerScript> self(menu);
+  theme::SecondaryButton(*parts.content, "MoreGames", "More games").OnClick(menu, [self, root] {
+    SetShown(root, false);
+    if (self) self->MoreGames();
+  });
   theme::DangerButton(*parts.content, "LogOut", "Log out").OnClick(menu, [self, root] {
     if (self && root) self->LogOut(*root);
   });

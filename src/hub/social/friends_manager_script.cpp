@@ -43,9 +43,10 @@ void FriendItemScript::Setup(const FriendItem* entry, FriendScrollList& list) {
     SetHandle();
     SetShown(ActionBtn, false);
     // Each tab says what it would hold.
-    const char* message = list.DisplayMode == FriendStatus::Invited   ? "No friend requests right now."
-                          : list.DisplayMode == FriendStatus::Blocked ? "Nobody is blocked."
-                                                                      : "No Friends yet... Try adding friends.";
+    const char* message = list.DisplayMode == FriendStatus::Invited ? "No friend requests right now."
+                          : list.DisplayMode == FriendStatus::Blocked
+                              ? "Nobody is blocked."
+                              : "No Friends yet... Try adding friends.";
     if (Message) Message->text = message;
   }
 }

@@ -16,7 +16,8 @@ bool IsCurrency(const std::string& code) { return code == "coin" || code == "sta
 std::string ItemName(const std::string& code) {
   if (IsCurrency(code)) return CurrencyName(code);
   try {
-    if (auto card = ResourceProvide::GetCatalogItemByCode(code); card && !card->name.empty()) return card->name;
+    if (auto card = ResourceProvide::GetCatalogItemByCode(code); card && !card->name.empty())
+      return card->name;
   } catch (const std::exception&) {
     // No card catalog stored yet: the code is spelled out below.
   }

@@ -105,7 +105,8 @@ class OrvaneApiClient {
   RedeemResponse Redeem(const std::string& redeemCode);
 
   // User events and the game web service.
-  std::string SendUserEvent(const std::string& eventName, const std::optional<std::string>& jsonBody = std::nullopt);
+  std::string SendUserEvent(const std::string& eventName,
+                            const std::optional<std::string>& jsonBody = std::nullopt);
   std::string SendUserEvent(const std::string& eventName, const ActiveDeck& body);
   std::string SendUserEvent(const std::string& eventName, const TezosWalletEventParams& body);
   std::string SendUserEvent(const std::string& eventName, const BuyCardParams& body);

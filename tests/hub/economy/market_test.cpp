@@ -244,10 +244,12 @@ TEST_F(MarketTest, ARefusedTradeKeepsThePanelOpenWithTheReason) {
   for (const Case& c :
        {Case{"buy_card", R"({"status":"error","code":"insufficient_balance","msg":"Not enough stars"})",
              "Not enough stars"},
-        Case{"buy_card", R"({"status":"error","code":"insufficient_balance"})", "You don't have enough for that"},
+        Case{"buy_card", R"({"status":"error","code":"insufficient_balance"})",
+             "You don't have enough for that"},
         Case{"list_on_market", R"({"status":"error","code":"invalid_price","msg":"invalid_price"})",
              "A price is 1 to 100000 stars"},
-        Case{"delist_from_market", R"({"status":"error","code":"nope"})", "The card could not be taken off sale"}}) {
+        Case{"delist_from_market", R"({"status":"error","code":"nope"})",
+             "The card could not be taken off sale"}}) {
     SCOPED_TRACE(c.event);
     platform.On(std::string("POST /events/") + c.event, c.reply);
     std::string event = c.event;
@@ -466,12 +468,14 @@ TEST_F(ClaimTest, NoWalletOrAClaimThatCouldNotBeSentIsNotClaimedAndSaysWhy) {
   };
   for (const Case& c :
        {Case{"", "", "", true}, Case{"tz1me", "", "No Internet Connection", false},
-        Case{"tz1me", R"({"status":"error","code":"level_too_low","msg":"Only Rare cards and above become tokens"})",
+        Case{"tz1me",
+             R"({"status":"error","code":"level_too_low","msg":"Only Rare cards and above become tokens"})",
              "Only Rare cards and above become tokens", false}}) {
     SCOPED_TRACE(c.wallet + " " + c.reply);
     http->SetHandler([this, c](const HttpRequest& r) -> HttpResponse {
       if (r.url.find("/events/mint_nft") == std::string::npos) return platform.Answer(r);
-      if (c.reply.empty()) throw engine::net::TransportError(engine::net::TransportError::Kind::Connect, "down");
+      if (c.reply.empty())
+        throw engine::net::TransportError(engine::net::TransportError::Kind::Connect, "down");
       return HttpResponse{409, c.reply, {}};
     });
     Open(c.wallet);

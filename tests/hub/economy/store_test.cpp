@@ -66,8 +66,9 @@ TEST_F(StoreTest, InGameTabListsTheCatalogueButTheHiddenItemFromItsPool) {
   Open({Item("coins_1000", "1000 Pitchfall Coins", 10, "GEMS"), Item("free", "Free hat", 0, "CHIP"),
         Item("secret", "Secret", 500, "CHIP", CatalogItemScript::kHiddenItemId),
         Item("bat", "Bat", 500, "CHIP")});
-  EXPECT_EQ(Rows(economy->CatalogItemsListStore),
-            (std::vector<std::string>{"1000 Pitchfall Coins | 10 Stars", "Free hat | Buy", "Bat | 500 Coins"}));
+  EXPECT_EQ(
+      Rows(economy->CatalogItemsListStore),
+      (std::vector<std::string>{"1000 Pitchfall Coins | 10 Stars", "Free hat | Buy", "Bat | 500 Coins"}));
   auto* pool = economy->CatalogItemsListStore->UserCatalogPool.Get();
   // Clicking the tab again rebuilds from the pool's idle rows.
   economy->ShopCoinsandGemsBtnClick("ingame");

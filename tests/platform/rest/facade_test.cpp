@@ -159,7 +159,8 @@ TEST_F(FacadeTest, ARedeemCodeNeverReachesTheLogAndRepliesStayBelowErrorLevel) {
   int sink = engine::log::AddSink(
       [&](engine::log::Level level, std::string_view line) { lines.emplace_back(level, std::string(line)); });
   Answer([](const HttpRequest& r) {
-    if (r.url.ends_with("/redeem")) return HttpResponse{200, R"({"code":"coin","status":"ok","quantity":"500"})", {}};
+    if (r.url.ends_with("/redeem"))
+      return HttpResponse{200, R"({"code":"coin","status":"ok","quantity":"500"})", {}};
     if (r.url.find("/catalogs/") != std::string::npos)
       return HttpResponse{200, R"({"items":[{"name":"Paper","price":300}]})", {}};
     if (r.url.find("/purchases") != std::string::npos) return HttpResponse{200, R"("ok")", {}};
