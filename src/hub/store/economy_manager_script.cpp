@@ -107,10 +107,14 @@ void EconomyManagerScript::catlog(const std::string& code) {
     SetShown(EquipmentPanel, false);
   } else if (code == "EquipBtn") {
     CatlogString = EquipId;
-    SetShown(StorePanel, false);
+    // The list of items to own is the store's third tab: the tab row stays, with this tab marked.
+    ShowTopPanel(StorePanel.Get());
+    SetShown(inGameStorePanel, false);
+    SetShown(nftStorePanel, false);
     SetShown(EquipmentPanel, true);
-    // The store's own tabs go with its panel: the shop tab is the way back to them.
-    Select(StorePanelBtn, false);
+    for (auto& button : StoreSaparationBtns) Select(button, false);
+    Select(StoreSaparationBtns[3], true);
+    if (tzUiManager) tzUiManager->onButtonClicked("items");
   } else {
     return;
   }

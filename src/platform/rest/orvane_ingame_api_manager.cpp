@@ -12,6 +12,7 @@
 #include "foundation/preferences/session_preferences.h"
 #include "platform/rest/orvane_api_client.h"
 #include "platform/rest/orvane_api_manager.h"
+#include "platform/rest/wheel_records.h"
 #include "services/analytics.h"
 
 namespace Orvane::Realtime {
@@ -313,6 +314,22 @@ void OrvaneIngameApiManager::InternalPurchaseShop(const ShopCallback& response, 
   Track(pack->second.attempted);
   // Only a purchase that went through counts as a success.
   if (parsed.status != kErrorStatus) LogAnalytics(pack->second.success);
+}
+
+WheelResponse OrvaneIngameApiManager::Wheel() {
+  if (!httpClient) httpClient = OrvaneApiClient::MakeHttpClient(settings);
+  UpdateIntilization();
+  engine::net::HttpRequest request;
+  request.method = "GET";
+  request.url = Url() + "/api/v1/stores/wheel";
+  return FromJson<WheelResponse>(Send(request, OrvaneApiClient::Reply::Object).body);
+}
+
+WheelSpinResponse OrvaneIngameApiManager::SpinWheel() {
+  if (!httpClient) httpClient = OrvaneApiClient::MakeHttpClient(settings);
+  UpdateIntilization();
+  auto request = OrvaneApiClient::ToStringContent("POST", Url() + "/api/v1/stores/wheel/spin", "{}");
+  return FromJson<WheelSpinResponse>(Send(request, OrvaneApiClient::Reply::Object).body);
 }
 
 RedeemResponse OrvaneIngameApiManager::Redeem(const std::string& redeemCode) {

@@ -21,6 +21,8 @@
 namespace Orvane::Realtime {
 
 class OrvaneApiManager;
+struct WheelResponse;
+struct WheelSpinResponse;
 
 class OrvaneIngameApiManager final : public engine::Component {
  public:
@@ -63,6 +65,9 @@ class OrvaneIngameApiManager final : public engine::Component {
   DailyRewardResponse DailyRewarsData(const std::string& id) const;
 
   RedeemResponse Redeem(const std::string& redeemCode);
+  // The prize wheel: the platform draws the sector, takes the price and pays the prize.
+  WheelResponse Wheel();
+  WheelSpinResponse SpinWheel();
   std::string InternalPurchase(const std::string& storelisting_id);
   void InternalPurchase(const PurchaseCallback& response, const std::string& itemId);
   void InternalPurchase(const PurchaseCallback& response, CatalogItem* Item, const std::string& itemId);

@@ -185,7 +185,8 @@ void UIPanelManagerScript::RefreshGridSize(const rt::VariantData& variant) {
 }
 
 void UIPanelManagerScript::RefreshThemePos(const std::string& theme) {
-  ThemePos = theme == "PAPER" ? 1 : theme == "SCROLL" ? 2 : 0;
+  // "SCROLL" is the older name of the third board.
+  ThemePos = theme == "PAPER" ? 1 : (theme == "HANDMADE" || theme == "SCROLL") ? 2 : 0;
 }
 
 bool UIPanelManagerScript::FilterGameConfigByMatchMakingVariant(const rt::GameConfig& config) const {
