@@ -177,8 +177,7 @@ void CatalogItemScript::Setup(const CatalogItem* entry, CatalogScrollList& list,
 void CatalogItemScript::ShowOwned(bool owned) {
   if (!item) return;
   if (LockPanel) LockPanel->SetActive(!owned);
-  std::string price =
-      item->price == 0 ? std::string("Free") : std::to_string(item->price) + " " + item->currency;
+  std::string price = item->price == 0 ? std::string("Free") : PriceText(item->price, item->currency);
   if (UnlockText) UnlockText->text = "Unlock " + price;
   // An owned item can't be bought again; the button says so rather than ask a price.
   if (BuyBtn) BuyBtn->interactable = !owned;

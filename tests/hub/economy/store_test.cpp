@@ -180,12 +180,12 @@ TEST_F(StoreTest, TheItemsTabListsWhatCanBeOwnedWithItsPriceUnderItsMarkedTab) {
   cache->userInventoryList.List = {Orvane::Realtime::UserInventoryItem(1, 1, "TTT3")};
   ASSERT_TRUE(Tap("OpenEquipment"));
   EXPECT_EQ(Rows(economy->CatalogItemsListEquipment),
-            (std::vector<std::string>{"Paper | 300 CHIP", "HandMade | Owned"}));
+            (std::vector<std::string>{"Paper | 300 Coins", "HandMade | Owned"}));
   auto& rows = *economy->CatalogItemsListEquipment->contentPanel;
   auto& locked = *rows.Child(0).Get<CatalogItemScript>();
   auto& owned = *rows.Child(1).Get<CatalogItemScript>();
   EXPECT_TRUE(locked.LockPanel->ActiveSelf());
-  EXPECT_EQ(locked.UnlockText->text, "Unlock 300 CHIP");
+  EXPECT_EQ(locked.UnlockText->text, "Unlock 300 Coins");
   EXPECT_FALSE(owned.LockPanel->ActiveSelf());
   EXPECT_FALSE(owned.BuyBtn->interactable);
   for (const char* tab : {"GoToInGameStore", "OpenEquipment", "GoToNftStore"}) EXPECT_TRUE(Shown(tab)) << tab;
