@@ -84,9 +84,9 @@ MyProfileManager& BuildProfilePopup(Node& parent, MenuManagerScript& menu) {
     }
   });
   theme::SecondaryButton(*parts.content, "OnUserTransactionClick", "Transactions")
-      .OnClick(menu, [self = Ref<MenuManagerScript>(menu), root] {
+      .OnClick(menu, [&menu, root] {
         SetShown(root, false);
-        if (self) self->OnUserTransactionClick();
+        menu.OnUserTransactionClick();
       });
   parts.root->SetActive(false);
   menu.profileManager = profile;
@@ -100,27 +100,24 @@ SettingsManagerScript& BuildSettingsPopup(Node& parent, MenuManagerScript& menu)
   auto& settings = parts.root->Add<SettingsManagerScript>();
   auto toggle = [&](std::string name, std::string_view label, void (SettingsManagerScript::*op)()) {
     auto& t = theme::Switch(*parts.content, std::move(name), label);
-    Ref<SettingsManagerScript> self(settings);
-    t.onValueChanged.Add(settings, [self, op](bool) {
-      if (self) (self.Get()->*op)();
-    });
+    t.onValueChanged.Add(settings, [&settings, op](bool) { (settings.*op)(); });
     return Ref<ui::Toggle>(t);
   };
   settings.musicToggle = toggle("Music", "Music", &SettingsManagerScript::Music);
   settings.soundsToggle = toggle("Sounds", "Sound effects", &SettingsManagerScript::Sounds);
   settings.tutorialToggle = toggle("Tutorial", "Tutorials", &SettingsManagerScript::Tutorial);
   Ref<Node> root(*parts.root);
-  Ref<MenuManagerScript> self(menu);
-  theme::SecondaryButton(*parts.content, "MoreGames", "More games").OnClick(menu, [self, root] {
+  // Bound to the menu: they run only while it lives.
+  theme::SecondaryButton(*parts.content, "MoreGames", "More games").OnClick(menu, [&menu, root] {
     SetShown(root, false);
-    if (self) self->MoreGames();
+    menu.MoreGames();
   });
-  theme::DangerButton(*parts.content, "LogOut", "Log out").OnClick(menu, [self, root] {
-    if (self && root) self->LogOut(*root);
+  theme::DangerButton(*parts.content, "LogOut", "Log out").OnClick(menu, [&menu, root] {
+    if (root) menu.LogOut(*root);
   });
-  theme::SecondaryButton(*parts.content, "Quit", "Quit game").OnClick(menu, [self, root] {
+  theme::SecondaryButton(*parts.content, "Quit", "Quit game").OnClick(menu, [&menu, root] {
     SetShown(root, false);
-    if (self) SetShown(self->QuitPopup, true);
+    SetShown(menu.QuitPopup, true);
   });
   parts.root->SetActive(false);
   menu.settingsManager = settings;

@@ -246,7 +246,7 @@ void CatalogItemScript::UnlockTheme() {
   popup.AdReedemCode = item->code;
   popup.purchaseCode = item->code;
   popup.Show();
-  popup.UserEarnedRewardCallback.Add(*this, &CatalogItemScript::UserEarnedReward);
+  popup.GrantTo(*this, &CatalogItemScript::UserEarnedReward);
 }
 
 void CatalogItemScript::UserEarnedReward() {

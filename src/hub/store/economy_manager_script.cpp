@@ -1,5 +1,6 @@
 #include "hub/store/economy_manager_script.h"
 
+#include "engine/scene/listener.h"
 #include "foundation/events/game_events.h"
 #include "foundation/preferences/preferences.h"
 #include "foundation/theme/theme.h"
@@ -35,23 +36,16 @@ void EconomyManagerScript::OnCreate() { Instance = Ref<EconomyManagerScript>(*th
 void EconomyManagerScript::OnStart() {
   if (auto* facade = OrvaneApiManager::Instance.Get(); facade && !subscribed_) {
     subscribed_ = true;
-    Ref<EconomyManagerScript> self(*this);
     // The facade lives with the scene, as this screen does.
-    facade->OnShowUserInventoriesList.Add([self](const Orvane::Realtime::UserInventoriesItemList& l) {
-      if (self) self->OnShowUserInventoriesList(l);
-    });
-    facade->OnShowUserTransactionsList.Add([self](const Orvane::Realtime::UserTransactionsItemList& l) {
-      if (self) self->OnShowUserTransactionsList(l);
-    });
-    facade->OnInternalPurchaseFailed.Add([self] {
-      if (self) self->OnPurchaseFailed();
-    });
+    facade->OnShowUserInventoriesList.Add(
+        *this, [this](const Orvane::Realtime::UserInventoriesItemList& l) { OnShowUserInventoriesList(l); });
+    facade->OnShowUserTransactionsList.Add(
+        *this,
+        [this](const Orvane::Realtime::UserTransactionsItemList& l) { OnShowUserTransactionsList(l); });
+    facade->OnInternalPurchaseFailed.Add(*this, [this] { OnPurchaseFailed(); });
   }
   if (auto* cache = OrvaneIngameApiManager::Instance.Get()) {
-    Ref<EconomyManagerScript> self(*this);
-    cache->DataAvailable.push_back([self] {
-      if (self) self->DataAvailable();
-    });
+    cache->DataAvailable.Add(*this, [this] { DataAvailable(); });
     if (cache->available) DataAvailable();
   }
   SetShown(AdLoadingPanel, false);
@@ -205,10 +199,9 @@ void EconomyManagerScript::Redeem() {
     ShowRedeemStatus("Please enter a code", true);
     return;
   }
-  Ref<EconomyManagerScript> self(*this);
-  OrvaneApiManager::Instance->Redeem(RedeemText->Value(), [self](const Orvane::Realtime::RedeemResponse& r) {
-    if (self) self->OnRedeem(r);
-  });
+  OrvaneApiManager::Instance->Redeem(
+      RedeemText->Value(),
+      engine::WhileAlive(*this, [this](const Orvane::Realtime::RedeemResponse& r) { OnRedeem(r); }));
 }
 
 void EconomyManagerScript::ShowCongratulations(const std::string& status, const std::string& name,
@@ -240,10 +233,9 @@ void EconomyManagerScript::OnRedeem(const Orvane::Realtime::RedeemResponse& r) {
 
 void EconomyManagerScript::RemoveAds() {
   if (!OrvaneApiManager::Instance) return;
-  Ref<EconomyManagerScript> self(*this);
-  OrvaneApiManager::Instance->Redeem(RemoveADcode, [self](const Orvane::Realtime::RedeemResponse& r) {
-    if (self) self->RemoveADresponse(r);
-  });
+  OrvaneApiManager::Instance->Redeem(
+      RemoveADcode,
+      engine::WhileAlive(*this, [this](const Orvane::Realtime::RedeemResponse& r) { RemoveADresponse(r); }));
 }
 
 void EconomyManagerScript::RemoveADresponse(const Orvane::Realtime::RedeemResponse& r) {

@@ -71,7 +71,7 @@ void OrvaneIngameApiManager::OnDestroy() {
   auto& bus = foundation::EventManager::Instance();
   bus.RemoveListener(*this, &OrvaneIngameApiManager::HandleGoogleSignInSucceeded);
   bus.RemoveListener(*this, &OrvaneIngameApiManager::HandleSceneReloaded);
-  if (subscribedFacade_) subscribedFacade_->OnEmailLoginSuccess.Remove(facadeSubscription_);
+  facadeSubscription_.Reset();
 }
 
 void OrvaneIngameApiManager::OnStart() {
@@ -91,10 +91,10 @@ void OrvaneIngameApiManager::OnUpdate() {
 }
 
 void OrvaneIngameApiManager::SubscribeToFacade() {
-  if (subscribedFacade_) subscribedFacade_->OnEmailLoginSuccess.Remove(facadeSubscription_);
+  facadeSubscription_.Reset();
   subscribedFacade_ = OrvaneApiManager::Instance;
   if (!subscribedFacade_) return;
-  facadeSubscription_ = subscribedFacade_->OnEmailLoginSuccess.Add([this](const LoginResponse&) {
+  facadeSubscription_ = subscribedFacade_->OnEmailLoginSuccess.Subscribe([this](const LoginResponse&) {
     SessionPreferences::SetFirstVisit(true);
     RestartPreload();
   });
@@ -117,11 +117,7 @@ void OrvaneIngameApiManager::UpdateIntilization() {
   }
 }
 
-void OrvaneIngameApiManager::Progress(int percent) {
-  auto subscribers = DataAvailableProgress;
-  for (auto& progress : subscribers)
-    if (progress) progress(percent);
-}
+void OrvaneIngameApiManager::Progress(int percent) { DataAvailableProgress.Raise(percent); }
 
 engine::Routine OrvaneIngameApiManager::CatalogData() {
   co_await engine::Seconds{1.0f};
@@ -175,9 +171,7 @@ engine::Routine OrvaneIngameApiManager::CatalogData() {
   }
   if (!complete) co_return;
   Progress(100);
-  auto subscribers = DataAvailable;
-  for (auto& done : subscribers)
-    if (done) done();
+  DataAvailable.Raise();
   available = true;
 }
 

@@ -11,9 +11,11 @@
 
 #include "engine/net/http.h"
 #include "engine/scene/component.h"
+#include "engine/scene/listener.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "foundation/events/session_events.h"
+#include "platform/multicast.h"
 #include "platform/realtime/server_settings.h"
 #include "platform/rest/orvane_api_client.h"
 #include "platform/rest/records.h"
@@ -50,8 +52,8 @@ class OrvaneIngameApiManager final : public engine::Component {
   std::shared_ptr<User> UserData;
   DailyRewardResponse DailyRewardResponses;
   // Called once at the end of each preload, and with the progress in percent.
-  std::vector<std::function<void()>> DataAvailable;
-  std::vector<std::function<void(int)>> DataAvailableProgress;
+  Multicast<> DataAvailable;
+  Multicast<int> DataAvailableProgress;
   bool available = false;
 
   std::string Url() const;
@@ -103,7 +105,8 @@ class OrvaneIngameApiManager final : public engine::Component {
   OrvaneApiClient::TimeoutGate gate_;
   engine::RoutineHandle dataRoutine;
   engine::Ref<OrvaneApiManager> subscribedFacade_;
-  int facadeSubscription_ = 0;
+  // Only the current facade's sign-ins restart the preload.
+  engine::Subscription facadeSubscription_;
 };
 
 }  // namespace Orvane::Realtime

@@ -44,6 +44,7 @@ struct StoreTest : pf::test::EconomyFixture {
       economy = &BuildEconomyScreen(root);
       congratulations = &BuildCongratulationsPopup(root);
       economy->congratulationsPanel = engine::Ref<CongratulationsPanelScript>(*congratulations);
+      economy->UnlockThemePanel = engine::Ref<UnlockTheme>(BuildUnlockPopup(root, *congratulations));
     });
     cache->catalogData.items = std::move(items);
     economy->Open();
@@ -101,6 +102,76 @@ TEST_F(StoreTest, AnEmptyCatalogueShowsOneNoCatalogRowAndAReusedRowLocksAgain) {
   economy->catlog("EquipBtn");
   EXPECT_EQ(economy->CatalogItemsListEquipment->contentPanel->Child(0).Get<CatalogItemScript>(), row);
   EXPECT_TRUE(row->LockPanel->ActiveSelf());
+}
+
+// Each opening of the unlock popup grants only its own item, whatever was opened and closed before: one
+// grant, one reading of what is owned.
+TEST_F(StoreTest, UnlockingOneItemMarksOnlyThatItemOwned) {
+  std::vector<std::string> bought;
+  platform.On("POST /stores/internal/purchases", [&](const HttpRequest& r) {
+    for (const char* code : {"hat", "cap", "bat"})
+      if (r.body.find(std::string("\"") + code + "\"") != std::string::npos) bought.emplace_back(code);
+    return HttpResponse{200, R"("ok")", {}};
+  });
+  platform.On("GET /users/me/inventories", [&](const HttpRequest&) {
+    std::string list = R"({"code":"coin","value":700})";
+    for (const auto& code : bought) list += R"(,{"code":")" + code + R"(","value":1,"type":2})";
+    return HttpResponse{200, "[" + list + "]", {}};
+  });
+  platform.On("GET /users/me/inventory_items", "[]");
+  // The popup finds its item by the code it was opened with.
+  Open({Item("hat", "Hat", 300, "CHIP", "hat"), Item("cap", "Cap", 300, "CHIP", "cap"),
+        Item("bat", "Bat", 300, "CHIP", "bat")});
+  Orvane::SessionPreferences::SetChips(1000);
+  ASSERT_TRUE(Tap("OpenEquipment"));
+  auto locked = [&] {
+    std::vector<std::string> out;
+    for (engine::Node* row : economy->CatalogItemsListEquipment->contentPanel->Children()) {
+      auto* script = row->Get<CatalogItemScript>();
+      if (script && script->LockPanel->ActiveSelf()) out.push_back(script->item->code);
+    }
+    return out;
+  };
+  auto owned = [&] {
+    std::vector<std::string> out;
+    for (const auto& i : cache->userInventoryList.List)
+      if (i.code != "coin") out.push_back(i.code);
+    return out;
+  };
+  // The store's own list holds rows of the same names: the equipment list's row is tapped.
+  auto unlock = [&](const std::string& code) {
+    for (engine::Node* row : economy->CatalogItemsListEquipment->contentPanel->Children()) {
+      auto* script = row->Get<CatalogItemScript>();
+      engine::Vec2 at;
+      if (script && script->item->code == code && events.IsTappable(script->LockPanel->Child(0), &at)) {
+        TapAt(at);
+        return true;
+      }
+    }
+    return false;
+  };
+  // Opened and closed without buying, twice.
+  for (const char* code : {"hat", "bat"}) {
+    ASSERT_TRUE(unlock(code)) << code;
+    ASSERT_TRUE(TapIn("UnlockPopup", "Close"));
+  }
+  auto asked = [&] { return platform.Sent("GET /users/me/inventories").size(); };
+  ASSERT_TRUE(unlock("cap"));
+  size_t before = asked();
+  ASSERT_TRUE(Tap("UnlockWithCoins"));
+  size_t firstUnlock = asked() - before;
+  EXPECT_EQ(locked(), (std::vector<std::string>{"hat", "bat"}));
+  EXPECT_EQ(owned(), std::vector<std::string>{"cap"});
+  // The next unlock again grants its own item once.
+  ASSERT_TRUE(Tap("CongratulationsOk"));
+  ASSERT_TRUE(unlock("hat"));
+  before = asked();
+  ASSERT_TRUE(Tap("UnlockWithCoins"));
+  EXPECT_EQ(locked(), std::vector<std::string>{"bat"});
+  EXPECT_EQ(owned(), (std::vector<std::string>{"cap", "hat"}));
+  // Earlier openings left no listener behind: this unlock asked as often as the first one.
+  EXPECT_EQ(asked() - before, firstUnlock);
+  EXPECT_EQ(bought, (std::vector<std::string>{"cap", "hat"}));
 }
 
 TEST_F(StoreTest, PurchaseRepliesSetTheMenuTotalsOrShowTheRefusal) {
