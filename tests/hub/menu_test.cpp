@@ -108,6 +108,39 @@ TEST_F(MenuTest, BackKeyClosesTheFirstOpenPanelThenTogglesQuit) {
   EXPECT_TRUE(system.quitRequested);
 }
 
+TEST_F(MenuTest, BackKeyClosesAScreensPopupBeforeTheScreen) {
+  ASSERT_TRUE(Tap("OnEquipmentClick"));
+  Frames(2);
+  // A card's statistics, as a tap on a tile opens them.
+  Get("DeckCardInfoPanel").SetActive(true);
+  Frames(1);
+  ASSERT_TRUE(Shows("DeckCardInfoPanel"));
+  Key(engine::Key::Back);
+  EXPECT_FALSE(Shows("DeckCardInfoPanel"));
+  EXPECT_TRUE(Shows("DeckScreen")) << "the popup goes first, the deck stays";
+  Key(engine::Key::Back);
+  EXPECT_FALSE(Shows("DeckScreen"));
+  ASSERT_TRUE(Tap("OnEquipmentClick"));
+  Frames(2);
+  EXPECT_TRUE(Shows("DeckScreen"));
+  EXPECT_FALSE(Shows("DeckCardInfoPanel")) << "nothing left open comes back with the deck";
+  EXPECT_FALSE(Shows("QuitPopup"));
+}
+
+TEST_F(MenuTest, MoreGamesOpensTheirPageOrShowsEveryGameOfTheHub) {
+  if (!SessionPreferences::ScrollLayout()) menu->ChangeLayoutStyle();
+  ASSERT_FALSE(Shows("GridLayoutPanel"));
+  ASSERT_TRUE(Tap("OpenSettings"));
+  ASSERT_TRUE(Tap("MoreGames"));
+  EXPECT_FALSE(Shows("SettingsPopup"));
+  EXPECT_TRUE(Shows("GridLayoutPanel")) << "no page of other games: the hub's own, side by side";
+  EXPECT_TRUE(system.lastOpenedUrl.empty());
+  menu->MoreGamesUrl = "https://games.test/more";
+  ASSERT_TRUE(Tap("OpenSettings"));
+  ASSERT_TRUE(Tap("MoreGames"));
+  EXPECT_EQ(system.lastOpenedUrl, "https://games.test/more");
+}
+
 TEST_F(MenuTest, RoomFailuresExplainThemselves) {
   auto& bus = foundation::EventManager::Instance();
   foundation::OnRoomFailedToJoin event;
@@ -274,13 +307,13 @@ TEST_F(MenuTest, HandleIsCopiedAndProfileShowsTheLastStatistics) {
   ASSERT_TRUE(Tap("OpenProfile"));
   EXPECT_TRUE(Shows("ProfilePopup"));
   EXPECT_EQ(TextOf("userName"), "Lee Chan");
-  // gh_last [1, 0, 1] of five images: W, L, W, then two hidden.
+  // gh_last [1, 0, 2] of five images: a win, a loss and a draw, then two hidden.
   std::vector<std::string> strip;
   for (int i = 1; i <= 5; ++i) {
     auto& image = Get<engine::ui::Image>("Result" + std::to_string(i));
     strip.push_back(image.node().ActiveSelf() ? image.sprite->name : "-");
   }
-  EXPECT_EQ(strip, (std::vector<std::string>{"Form_W", "Form_L", "Form_W", "-", "-"}));
+  EXPECT_EQ(strip, (std::vector<std::string>{"Form_W", "Form_L", "Form_D", "-", "-"}));
   ASSERT_TRUE(Tap("CopyHandleID"));
   EXPECT_EQ(system.clipboard, "player1");
   ASSERT_TRUE(Tap("ShareHandleId"));

@@ -105,6 +105,12 @@ TEST_F(SignInTest, ExpiredSessionIsRenewedAndTheHubReloaded) {
   EXPECT_TRUE(Shows("MenuPanel"));
   EXPECT_FALSE(Shows("AuthPanel"));
   EXPECT_EQ(TextOf("UserNameTxt"), "Cai Liang");
+  // Nothing but the renewal itself asked the platform with the lapsed token.
+  for (const auto& request : platform.http->Requests()) {
+    if (request.url.find("/auth/token/") != std::string::npos) continue;
+    const std::string* auth = engine::net::FindHeader(request.headers, "Authorization");
+    EXPECT_FALSE(auth && *auth == "Bearer " + expired) << request.method << " " << request.url;
+  }
 }
 
 // Every way a stored session can fail ends on the login panel; only a refused token is forgotten.
@@ -147,13 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedSession{"ExpiredAndServerDown", -60, true, false, false, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SignInTest, WrongPasswordShowsTheCodeAndKeepsTheInputs) {
+TEST_F(SignInTest, WrongPasswordSaysSoInWordsAndKeepsTheInputs) {
   platform.AddAccount("eve@example.com", "right-one", "Eve Adams", "Profile4_SQ");
   Launch();
   SignIn("eve@example.com", "wrong-one");
   EXPECT_TRUE(Shows("AuthPanel"));
   EXPECT_TRUE(Shows("ErrorText"));
-  EXPECT_EQ(TextOf("ErrorText"), "invalid_credentials");
+  EXPECT_EQ(TextOf("ErrorText"), "Wrong e-mail or password");
   EXPECT_EQ(Get<engine::ui::InputField>("Username").Value(), "eve@example.com");
   EXPECT_EQ(Get<engine::ui::InputField>("Password").Value(), "wrong-one");
   EXPECT_TRUE(SessionPreferences::AccessToken().empty());
@@ -166,6 +172,35 @@ TEST_F(SignInTest, WrongPasswordShowsTheCodeAndKeepsTheInputs) {
   EXPECT_TRUE(Shows("MenuPanel"));
   EXPECT_EQ(Get<engine::ui::InputField>("Username").Value(), "");
   EXPECT_FALSE(Shows("ErrorText"));
+}
+
+TEST_F(SignInTest, AnEmptyFieldIsNamedTypingClearsTheLineAndEnterSignsIn) {
+  platform.AddAccount("eve@example.com", "right-one", "Eve Adams", "Profile4_SQ");
+  Launch();
+  struct Case {
+    const char *mail, *password, *error;
+  };
+  for (const Case& c : {Case{"", "", "Please enter your e-mail and password"},
+                        Case{"eve@example.com", "", "Please enter your password"},
+                        Case{"", "right-one", "Please enter your e-mail"}}) {
+    Get<engine::ui::InputField>("Username").SetValue(c.mail);
+    Get<engine::ui::InputField>("Password").SetValue(c.password);
+    ASSERT_TRUE(Tap("LoginUser"));
+    EXPECT_EQ(Shows("ErrorText") ? TextOf("ErrorText") : "", c.error);
+  }
+  EXPECT_EQ(platform.Count("POST", "/auth/email/login"), 0) << "an empty form is not sent";
+
+  ASSERT_TRUE(Tap("Username"));
+  Key(engine::Key::SelectAll);
+  Get<engine::ui::InputField>("Username").Insert("eve@example.com");
+  EXPECT_FALSE(Shows("ErrorText")) << "the line goes while the player types the fix";
+  ASSERT_TRUE(Tap("Password"));
+  Key(engine::Key::SelectAll);
+  Get<engine::ui::InputField>("Password").Insert("right-one");
+  Key(engine::Key::Enter);
+  Frames(2);
+  EXPECT_EQ(platform.Count("POST", "/auth/email/login"), 1);
+  EXPECT_FALSE(Shows("AuthPanel"));
 }
 
 TEST_F(SignInTest, NoNetworkOrNoServerShowsNoInternetAndStaysUsable) {
@@ -258,13 +293,20 @@ TEST_F(SignInTest, SignUpRefusalsShowUnderTheirFields) {
         Case{R"({"password_confirmation": "required"})", failed, "", "Confirmaion Password Required"},
         Case{R"({"password": "Passwords don't match","password_confirmation": "Passwords don't match"})",
              failed, "", "Password does not match"},
-        Case{"rate_limited", "rate_limited", "", ""}}) {
+        // Other refusals in words, never as the code or its JSON.
+        Case{R"({"name": "too long"})", "Names have at most 40 characters", "", ""},
+        Case{R"({"email": "invalid"})", "That is not an e-mail address", "", ""},
+        Case{"rate_limited", failed, "", ""}}) {
     SCOPED_TRACE(c.code);
     form.HandleSignUpError(c.code);
     EXPECT_EQ(form.SignUpErrTxt->node().ActiveSelf() ? form.SignUpErrTxt->text : "", c.general);
     EXPECT_EQ(form.SignupEmailErrTxt->node().ActiveSelf() ? form.SignupEmailErrTxt->text : "", c.email);
     EXPECT_EQ(form.SignupPasswordErrTxt->node().ActiveSelf() ? form.SignupPasswordErrTxt->text : "",
               c.password);
+    // The lines go as soon as the player types the fix.
+    form.Name->Insert("x");
+    EXPECT_FALSE(form.SignUpErrTxt->node().ActiveSelf() || form.SignupEmailErrTxt->node().ActiveSelf() ||
+                 form.SignupPasswordErrTxt->node().ActiveSelf());
   }
   // A taken e-mail through the real road; reopening the form starts clean.
   platform.AddAccount("ivy@example.com", "secret1", "Ivy");
@@ -344,11 +386,11 @@ TEST_F(SignInTest, AvatarUpdateSendsNothingWithoutTheUserAndUnlockGrantsOnlyTheL
   std::vector<std::string> granted;
   start->UnlockAvatar("avatar_07", nullptr, [&] { granted.push_back("avatar_07"); });
   Frames(1);
-  EXPECT_EQ(TextOf("Price"), "40 GEMS");
+  EXPECT_EQ(TextOf("Price"), "40 Stars");
   Get<hub::UnlockTheme>("UnlockPopup").closeButton();
   start->UnlockAvatar("avatar_01", nullptr, [&] { granted.push_back("avatar_01"); });
   Frames(1);
-  EXPECT_EQ(TextOf("Price"), "200 CHIPS");
+  EXPECT_EQ(TextOf("Price"), "200 Coins");
   ASSERT_TRUE(Tap("UnlockWithCoins"));
   EXPECT_EQ(granted, std::vector<std::string>{"avatar_01"});
   EXPECT_EQ(account.coins, 800);

@@ -195,8 +195,8 @@ TEST_F(PopupTest, PriceLinesAndBalanceHelpers) {
     const char *code, *price, *icon;
   };
   popup.Price->text = "before";
-  for (const Case& c : {Case{"avatar_01", "200 CHIPS", "Chips01"}, Case{"no_ads", "100 GEMS", "Gems01"},
-                        Case{"odd", "100 GEMS", ""}, Case{"missing", "100 GEMS", ""}}) {
+  for (const Case& c : {Case{"avatar_01", "200 Coins", "Chips01"}, Case{"no_ads", "100 Stars", "Gems01"},
+                        Case{"odd", "100 Stars", ""}, Case{"missing", "100 Stars", ""}}) {
     popup.purchaseCode = c.code;
     popup.UnlockPanel();
     EXPECT_EQ(popup.Price->text, c.price) << c.code;

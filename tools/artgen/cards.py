@@ -134,7 +134,7 @@ def main():
         s.save(f"TP_Atlas/{SHEETS[level]}/{level}Pace")
     card("Flight", "bowl", "Common", LEVELS[0][1]).save("Cricket/Sprites/Cards/NormalCards/Pace")
     frame_parts()
-    for mark, color in (("W", "#1FA463"), ("L", "#E5484D")):
+    for mark, color in (("W", "#1FA463"), ("L", "#E5484D"), ("D", "#F9DF74")):
         s = Svg(64, 64)
         s.circle(32, 32, 30, color)
         s.save(f"Cricket/MatchMakingUI/Form_{mark}")

@@ -27,6 +27,9 @@ def form(name, color, mark):
     s.circle(48, 48, 44, "none", stroke="#FFFFFF", sw=5, opacity=0.7)
     if mark == "W":
         s.path("M22,30 L34,70 L48,44 L62,70 L74,30", stroke="#FFFFFF", sw=9)
+    elif mark == "D":
+        # A drawn match: level, two even bars.
+        s.path("M28,38 L68,38 M28,58 L68,58", stroke="#0B1630", sw=10)
     else:
         s.path("M36,24 L36,72 L68,72", stroke="#FFFFFF", sw=10)
     s.save("MatchMakingUI/" + name)
@@ -142,6 +145,7 @@ def main():
     clip_mark("Clip_X", "X")
     for name, fn in [("Hint", hint), ("Grid", grid), ("Carousel", carousel), ("Coach", coach)]:
         icon(name, fn)
+    form("Form_D", P["gold"], "D")
 
 
 if __name__ == "__main__":

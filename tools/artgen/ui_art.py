@@ -8,7 +8,7 @@ from svg import PALETTE as P, Svg
 rng = random.Random(7)
 
 
-def stadium(name, turf_height=620, beams=True):
+def stadium(name, turf_height=620, beams=True, towers=True):
     W, H = 1080, 1920
     s = Svg(W, H)
     s.rect(0, 0, W, H, s.linear([(0, "#060D20"), (0.55, "#0B1630"), (1, "#12306A")]))
@@ -18,11 +18,14 @@ def stadium(name, turf_height=620, beams=True):
     # Floodlight glows and towers.
     for cx in (150, 930):
         s.circle(cx, 330, 420, s.radial([(0, "#FFF6D0", 0.55), (0.35, "#FFE9A0", 0.18), (1, "#FFE9A0", 0)], cx, 330, 420))
-        s.rect(cx - 10, 330, 20, 900, "#0A1430")
-        s.rect(cx - 90, 270, 180, 90, "#1A2C55", rx=14)
-        for i in range(4):
-            for j in range(2):
-                s.circle(cx - 66 + i * 44, 295 + j * 40, 14, "#FFF8DC")
+        # Pages with rows of tabs across the lights keep the glow but lose the towers, whose heads would
+        # show between the rows.
+        if towers:
+            s.rect(cx - 10, 330, 20, 900, "#0A1430")
+            s.rect(cx - 90, 270, 180, 90, "#1A2C55", rx=14)
+            for i in range(4):
+                for j in range(2):
+                    s.circle(cx - 66 + i * 44, 295 + j * 40, 14, "#FFF8DC")
         if beams:
             toward = W / 2
             s.poly([(cx - 60, 330), (cx + 60, 330), (toward + (cx - toward) * 0.1 + 240, 1500), (toward + (cx - toward) * 0.1 - 240, 1500)],
@@ -281,6 +284,7 @@ def main():
     for name, fill, edge in [("Bronze", "#E0955A", "#8A4B1F"), ("Silver", "#E3E9F2", "#8090A8"), ("Gold", "#FFE27A", "#C98B12"),
                              ("Platinum", "#9FF3E6", "#2C9C8C"), ("Diamond", "#B9D7FF", "#3A6BE0"), ("Champion", "#FF9AC1", "#B0307A")]:
         rank(name, fill, edge)
+    stadium("StadiumTabs", beams=False, towers=False)
 
 
 if __name__ == "__main__":

@@ -346,8 +346,11 @@ bool Driver::Run(const Command& c, std::string& error) {
   }
   if (c.name == "key") {
     if (!need(1)) return false;
-    static const std::pair<const char*, Key> keys[] = {
-        {"tab", Key::Tab}, {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"back", Key::Back}};
+    static const std::pair<const char*, Key> keys[] = {{"tab", Key::Tab},
+                                                       {"enter", Key::Enter},
+                                                       {"backspace", Key::Backspace},
+                                                       {"back", Key::Back},
+                                                       {"ctrl+a", Key::SelectAll}};
     for (auto& [name, key] : keys) {
       if (c.args[0] == name) {
         app_.Runtime().Service<InputSink>()->OnKey({key});

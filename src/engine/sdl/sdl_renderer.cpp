@@ -59,9 +59,10 @@ std::filesystem::path EnvOr(const char* name, std::filesystem::path fallback) {
 
 int FaceIndex(FontFace face) { return static_cast<int>(face); }
 
-// Fonts by index: the three faces, then the fallback font.
-constexpr int kFontCount = 4;
+// Fonts by index: the three faces, then the two fallback fonts.
+constexpr int kFontCount = 5;
 constexpr int kFallbackFont = 3;
+constexpr int kEmojiFont = 4;
 
 // A stretch of text that one font draws.
 struct TextRun {
@@ -77,6 +78,7 @@ FontPaths FontPaths::FromEnvironment() {
   p.bodyBold = EnvOr("PF_FONT_BODY_BOLD", p.bodyBold);
   p.display = EnvOr("PF_FONT_DISPLAY", p.display);
   p.fallback = EnvOr("PF_FONT_FALLBACK", p.fallback);
+  p.emoji = EnvOr("PF_FONT_EMOJI", p.emoji);
   return p;
 }
 
@@ -258,6 +260,23 @@ struct SdlRenderer::Impl {
     SDL_RenderGeometry(renderer, tex, v.data(), n, nullptr, 0);
   }
 
+  // A missing or unreadable fallback font leaves its characters to the next one in the chain, or to boxes.
+  void OpenFallback(int index, const std::filesystem::path& path, std::string_view what) {
+    if (!std::filesystem::is_regular_file(path)) {
+      log::Warn("no fallback font at {}: {} show as boxes", path.string(), what);
+      return;
+    }
+    const std::string file = path.string();
+    measure[index] = TTF_OpenFont(file.c_str(), kReferenceSize);
+    raster[index] = TTF_OpenFont(file.c_str(), kReferenceSize);
+    rasterSize[index] = kReferenceSize;
+    if (measure[index] && raster[index]) return;
+    log::Warn("cannot open the fallback font {}: {}", file, TTF_GetError());
+    for (auto* f : {measure[index], raster[index]})
+      if (f) TTF_CloseFont(f);
+    measure[index] = raster[index] = nullptr;
+  }
+
   TTF_Font* RasterFont(int font, int px) {
     if (rasterSize[font] != px) {
       TTF_SetFontSize(raster[font], px);
@@ -273,12 +292,16 @@ struct SdlRenderer::Impl {
     bool ascii = true;
     for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii) return {{primary, text}};
-    std::array<int, 3> chain{primary, face == FontFace::Display ? FaceIndex(FontFace::BodyBold) : -1,
-                             measure[kFallbackFont] ? kFallbackFont : -1};
+    std::array<int, 4> chain{primary, face == FontFace::Display ? FaceIndex(FontFace::BodyBold) : -1,
+                             measure[kFallbackFont] ? kFallbackFont : -1,
+                             measure[kEmojiFont] ? kEmojiFont : -1};
     std::vector<TextRun> runs;
     for (std::size_t at = 0; at < text.size();) {
       std::size_t from = at;
       char32_t cp = utf8::Next(text, at);
+      // Joiners and presentation selectors of emoji sequences have no glyph of their own: drawn alone they
+      // would be boxes.
+      if (cp == 0x200D || cp == 0xFE0E || cp == 0xFE0F) continue;
       int font = primary;
       for (int candidate : chain)
         if (candidate >= 0 && TTF_GlyphIsProvided32(measure[candidate], cp)) {
@@ -587,21 +610,8 @@ SdlRenderer::SdlRenderer(SDL_Window* window, const FontPaths& fonts) : impl_(std
                          static_cast<float>(-TTF_FontDescent(impl_->measure[i])) / ref,
                          static_cast<float>(TTF_FontLineSkip(impl_->measure[i])) / ref};
   }
-  if (std::filesystem::is_regular_file(fonts.fallback)) {
-    const std::string file = fonts.fallback.string();
-    impl_->measure[kFallbackFont] = TTF_OpenFont(file.c_str(), kReferenceSize);
-    impl_->raster[kFallbackFont] = TTF_OpenFont(file.c_str(), kReferenceSize);
-    impl_->rasterSize[kFallbackFont] = kReferenceSize;
-    if (!impl_->measure[kFallbackFont] || !impl_->raster[kFallbackFont]) {
-      log::Warn("cannot open the fallback font {}: {}", file, TTF_GetError());
-      for (auto* f : {impl_->measure[kFallbackFont], impl_->raster[kFallbackFont]})
-        if (f) TTF_CloseFont(f);
-      impl_->measure[kFallbackFont] = impl_->raster[kFallbackFont] = nullptr;
-    }
-  } else {
-    log::Warn("no fallback font at {}: Chinese, Japanese and Korean letters show as boxes",
-              fonts.fallback.string());
-  }
+  impl_->OpenFallback(kFallbackFont, fonts.fallback, "Chinese, Japanese and Korean letters");
+  impl_->OpenFallback(kEmojiFont, fonts.emoji, "emoji");
   UpdateOutputSize();
   log::Info("renderer: {}", DriverName());
 }

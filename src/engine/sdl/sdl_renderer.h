@@ -11,15 +11,17 @@ struct SDL_Window;
 
 namespace engine {
 
-// The three faces, and the font asked for the characters they lack (Chinese, Japanese, Korean); the display
-// face, which has Latin letters only, asks the bold body face first. Each can be overridden by an
-// environment variable (PF_FONT_BODY, PF_FONT_BODY_BOLD, PF_FONT_DISPLAY, PF_FONT_FALLBACK) for systems that
-// keep fonts elsewhere. Without the fallback font such characters show as the face's empty box.
+// The three faces, and the fonts asked for the characters they lack: first one for Chinese, Japanese and
+// Korean, then one with emoji faces; the display face, which has Latin letters only, asks the bold body
+// face first. Each can be overridden by an environment variable (PF_FONT_BODY, PF_FONT_BODY_BOLD,
+// PF_FONT_DISPLAY, PF_FONT_FALLBACK, PF_FONT_EMOJI) for systems that keep fonts elsewhere. Without a fallback
+// font such characters show as the face's empty box.
 struct FontPaths {
   std::filesystem::path body = "/usr/share/fonts/opentype/inter/Inter-Regular.otf";
   std::filesystem::path bodyBold = "/usr/share/fonts/opentype/inter/Inter-Bold.otf";
   std::filesystem::path display = "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf";
   std::filesystem::path fallback = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+  std::filesystem::path emoji = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
   static FontPaths FromEnvironment();
 };
 

@@ -36,6 +36,7 @@ bool InputField::Allows(std::u32string_view current, int at, char32_t c) const {
 }
 
 void InputField::SetValue(std::string_view value, bool notify) {
+  allSelected_ = false;
   std::u32string kept;
   for (char32_t c : utf8::Decode(value)) {
     if (characterLimit > 0 && static_cast<int>(kept.size()) >= characterLimit) break;
@@ -56,14 +57,18 @@ void InputField::SetValue(std::string_view value, bool notify) {
 }
 
 void InputField::SetCaretPosition(int position) {
+  allSelected_ = false;
   caret_ = std::clamp(position, 0, utf8::CodePointCount(value_));
   blinkStart_ = GetRuntime().unscaledTime;
   UpdateDisplay();
 }
 
 void InputField::Insert(std::string_view utf8Text) {
-  std::u32string current = utf8::Decode(value_);
-  bool changed = false;
+  bool replace = allSelected_;
+  allSelected_ = false;
+  std::u32string current = replace ? std::u32string() : utf8::Decode(value_);
+  if (replace) caret_ = 0;
+  bool changed = replace && !value_.empty();
   for (char32_t c : utf8::Decode(utf8Text)) {
     if (characterLimit > 0 && static_cast<int>(current.size()) >= characterLimit) break;
     if (!Allows(current, caret_, c)) continue;
@@ -83,9 +88,21 @@ void InputField::Changed() {
 }
 
 void InputField::OnKey(const KeyEvent& e) {
+  if (allSelected_ && (e.key == Key::Backspace || e.key == Key::Delete)) {
+    allSelected_ = false;
+    caret_ = 0;
+    if (value_.empty()) return;
+    value_.clear();
+    Changed();
+    return;
+  }
   std::u32string current = utf8::Decode(value_);
   int n = static_cast<int>(current.size());
   switch (e.key) {
+    case Key::SelectAll:
+      SetCaretPosition(n);
+      allSelected_ = n > 0;
+      return;
     case Key::Left:
       SetCaretPosition(caret_ - 1);
       return;
@@ -143,6 +160,7 @@ void InputField::OnFocus() {
 }
 
 void InputField::OnBlur() {
+  allSelected_ = false;
   UpdateDisplay();
   onEndEdit.Invoke(value_);
 }
@@ -231,6 +249,10 @@ void InputCaret::Populate(DrawList& out, const DrawContext& context) {
   const Rect& r = context.rect;
   int row = text ? static_cast<int>(text->alignment) / 3 : 1;
   float cy = row == 0 ? r.Top() - h / 2 : row == 1 ? r.Center().y : r.y + h / 2;
+  if (f->AllSelected()) {
+    Color mark = DrawColor(context);
+    AddQuad(out, context, {r.x, cy - h / 2, f->CaretOffset(), h}, mark.WithAlpha(mark.a * 0.35f));
+  }
   AddQuad(out, context, {r.x + f->CaretOffset() - f->caretWidth / 2, cy - h / 2, f->caretWidth, h},
           DrawColor(context));
 }

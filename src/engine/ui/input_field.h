@@ -1,7 +1,7 @@
 #pragma once
 // A one-line text entry: a focused field takes typed text and editing keys, shows a blinking caret, masks
 // passwords, and keeps to its content type and character limit. Tab moves to the next field; Enter ends
-// the edit and submits.
+// the edit and submits. Select-all marks the whole value, which the next typed text or erase replaces.
 #include <string>
 #include <string_view>
 
@@ -35,6 +35,8 @@ class InputField : public Selectable {
   void SetCaretPosition(int position);
   // What the text component shows: the masked value, scrolled so that the caret is in view.
   const std::string& Shown() const { return shown_; }
+  // The whole value is marked (by select-all) until the caret moves, the field changes or loses focus.
+  bool AllSelected() const { return allSelected_; }
 
   // Inserts at the caret what the content type allows.
   void Insert(std::string_view utf8);
@@ -67,6 +69,7 @@ class InputField : public Selectable {
   float caretOffset_ = 0;
   float shownWidth_ = -1;
   double blinkStart_ = 0;
+  bool allSelected_ = false;
 };
 
 // Draws the caret of a focused input field; the field puts it on its text component's node.

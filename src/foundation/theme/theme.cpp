@@ -15,6 +15,8 @@ using Text = engine::ui::Text;
 namespace {
 
 // Nine-slice borders of the shared art (left, bottom, right, top), matching the radii the generator draws.
+// The pill is a full half-circle at each end: its top and bottom borders stop short of the middle, so that
+// a pill taller than the art stretches rows of plain fill, never the seam between the two halves.
 const std::map<std::string, std::array<float, 4>, std::less<>>& Borders() {
   static const std::map<std::string, std::array<float, 4>, std::less<>> borders = {
       {"UI/Panel", {44, 50, 44, 44}},         {"UI/PanelDark", {40, 40, 40, 40}},
@@ -22,7 +24,7 @@ const std::map<std::string, std::array<float, 4>, std::less<>>& Borders() {
       {"UI/ButtonPrimary", {54, 60, 54, 54}}, {"UI/ButtonSecondary", {54, 60, 54, 54}},
       {"UI/ButtonDanger", {54, 60, 54, 54}},  {"UI/ButtonGold", {54, 60, 54, 54}},
       {"UI/ButtonGhost", {54, 54, 54, 54}},   {"UI/Field", {36, 36, 36, 36}},
-      {"UI/FieldFocus", {36, 36, 36, 36}},    {"UI/Pill", {36, 36, 36, 36}},
+      {"UI/FieldFocus", {36, 36, 36, 36}},    {"UI/Pill", {36, 28, 36, 28}},
       {"UI/Tab", {34, 34, 34, 34}},           {"UI/TabActive", {34, 34, 34, 34}},
       {"UI/ToggleTrackOn", {32, 32, 32, 32}}, {"UI/ToggleTrackOff", {32, 32, 32, 32}},
   };

@@ -61,6 +61,8 @@ engine::SpritePtr AvatarSprite(const Node& anyNode, std::string_view avatar);
 
 // A full-screen page over the stadium background; it catches every tap so the screen below can't be reached.
 Node& Page(Node& parent, std::string name, std::string_view background = "UI/Backgrounds/Stadium");
+// The background of pages with rows of tabs under their header: the lights without their towers.
+inline constexpr std::string_view kTabbedBackground = "UI/Backgrounds/StadiumTabs";
 // A top bar with a back button (named `backName`) and a title; returns the bar.
 Node& Header(Node& page, std::string_view title, engine::ui::Button** back = nullptr,
              std::string backName = "Back");

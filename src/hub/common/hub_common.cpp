@@ -18,6 +18,16 @@ engine::SpritePtr AvatarSprite(const engine::Node& anyNode, std::string_view ava
   return nullptr;
 }
 
+std::string CurrencyName(std::string_view code) {
+  if (code == "CHIP" || code == "coin") return "Coins";
+  if (code == "GEMS" || code == "star") return "Stars";
+  return std::string(code);
+}
+
+std::string PriceText(int amount, std::string_view currencyCode) {
+  return std::to_string(amount) + " " + CurrencyName(currencyCode);
+}
+
 void SendAnalytics(const std::string& eventName) {
   foundation::EventManager::Instance().TriggerEvent(foundation::SendFireBaseEventsEvent(eventName));
 }

@@ -22,6 +22,12 @@ engine::SpritePtr AvatarSprite(const engine::Node& anyNode, std::string_view ava
 // Asks the home menu to log a usage event with both analytics services.
 void SendAnalytics(const std::string& eventName);
 
+// The one name of each currency, whichever code the platform uses for it ("CHIP" or "coin", "GEMS" or
+// "star"); any other code as it is.
+std::string CurrencyName(std::string_view code);
+// "250 Coins", "40 Stars".
+std::string PriceText(int amount, std::string_view currencyCode);
+
 // Screens fill and switch what their layout may leave unset.
 inline void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
   if (node) node->SetActive(shown);

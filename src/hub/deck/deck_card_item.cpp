@@ -18,6 +18,10 @@ bool DeckCardItem::CheckCardIsLocked(const std::string& code) {
 }
 
 void DeckCardItem::SetButton(bool shown, const std::string& label, int cost, const std::string& art) {
+  if (ButtonHint) {
+    ButtonHint->node().SetActive(!shown);
+    if (!shown) ButtonHint->text = label;
+  }
   if (!Upgrade_UnlockBtn) return;
   Upgrade_UnlockBtn->node().SetActive(shown);
   if (!shown) return;
@@ -78,7 +82,7 @@ void DeckCardItem::SetupProgress(const Tessaro::Pitchfall::CardData& data) {
   if (!isLocked) {
     SetShown(lockedCard, false);
     if (data.xp_total < required) {
-      SetButton(false, "", 0, "");
+      SetButton(false, "Play matches to earn Card XP", 0, "");
       SetShown(upgradeAvailable, false);
       isUpgradeable = false;
     } else {
@@ -95,7 +99,7 @@ void DeckCardItem::SetMaxLevel() {
   SetShown(upgradeAvailable, false);
   SetShown(maxLevelReached, true);
   // The top level has nothing to upgrade to, so it offers no button either.
-  if (!isLocked) SetButton(false, "", 0, "");
+  if (!isLocked) SetButton(false, "Top level reached", 0, "");
 }
 
 void DeckCardItem::ShowConfirmation() {

@@ -30,6 +30,8 @@ class DeckCardItem final : public engine::Component {
   engine::Ref<engine::ui::Button> Upgrade_UnlockBtn;
   engine::Ref<engine::ui::Text> Upgrade_UnlockText;
   engine::Ref<engine::ui::Text> Upgrade_UnlockCost;
+  // Takes the button's place when the tile offers none, so the tile doesn't end in a blank.
+  engine::Ref<engine::ui::Text> ButtonHint;
   std::string Unlock_Sprite = "UI/ButtonGold";
   std::string Upgrade_Sprite = "UI/ButtonPrimary";
   engine::Ref<engine::Node> upgradeAvailable;
@@ -63,6 +65,7 @@ class DeckCardItem final : public engine::Component {
   const std::optional<Orvane::Realtime::CatalogItem>& GetUpgrade() const { return thisUpgrade; }
 
  private:
+  // Shows the button with its label, cost and art; hidden, `label` is the hint in its place.
   void SetButton(bool shown, const std::string& label, int cost, const std::string& art);
 };
 

@@ -163,8 +163,16 @@ DeckCardItem& BuildDeckTile(Node& parent) {
   button.node().anchoredPosition = {0, 8};
   button.OnClick(item, &DeckCardItem::ShowConfirmation);
   item.Upgrade_UnlockBtn = Ref<ui::Button>(button);
+  item.ButtonHint =
+      Ref<ui::Text>(TextIn(tile, "ButtonHint", {0, 0}, {264, 120}, theme::size::Small, theme::color::Muted));
+  item.ButtonHint->node().SetAnchors({0.5f, 0}, {0.5f, 0});
+  item.ButtonHint->node().pivot = {0.5f, 0};
+  item.ButtonHint->node().anchoredPosition = {0, 8};
+  item.ButtonHint->wrap = true;
+  item.ButtonHint->node().SetActive(false);
   ui::Text* label = theme::ButtonLabel(button);
-  label->node().SetAnchors({0, 0}, {0.6f, 1});
+  // The label and the price keep a clear gap between them, even for a four-digit price.
+  label->node().SetAnchors({0, 0}, {0.56f, 1});
   label->node().sizeDelta = {-20, -12};
   label->node().anchoredPosition = {14, 4};
   label->fontSize = theme::size::Small;
@@ -191,7 +199,7 @@ DeckCardItem& BuildDeckTile(Node& parent) {
 }
 
 DeckCollectionScript& BuildDeckScreen(Node& parent) {
-  Node& page = theme::Page(parent, "DeckScreen");
+  Node& page = theme::Page(parent, "DeckScreen", theme::kTabbedBackground);
   auto& deck = page.Add<DeckCollectionScript>();
   deck.panel = Ref<Node>(page);
   deck.DeckCardItemTemplate = [](Node& p) -> DeckCardItem& { return BuildDeckTile(p); };
@@ -281,9 +289,13 @@ DeckCollectionScript& BuildDeckScreen(Node& parent) {
   auto& notYet = theme::Label(*claimed.content, "NftUnClaimed",
                               "Link a wallet in the card market first, then upgrade a card to claim it.",
                               theme::size::Body);
-  for (ui::Text* line : {&done, &notYet}) line->node().Add<ui::LayoutElement>().preferredHeight = 160;
+  auto& notSent = theme::Label(*claimed.content, "NftNotSent", "", theme::size::Body, theme::color::Danger);
+  for (ui::Text* line : {&done, &notYet, &notSent})
+    line->node().Add<ui::LayoutElement>().preferredHeight = 160;
   claim.NftClaimed = Ref<Node>(done.node());
   claim.NftUnClaimed = Ref<Node>(notYet.node());
+  claim.NftNotSent = Ref<ui::Text>(notSent);
+  notSent.node().SetActive(false);
   claimed.root->SetActive(false);
   upgraded.root->SetActive(false);
 

@@ -84,6 +84,9 @@ Node& TitleClip(Node& card, const GameEntry& game) {
   return clip;
 }
 
+// The carousel's card; the grid's is smaller.
+constexpr Vec2 kCarouselCard{600, 760};
+
 // A game card of the carousel or the grid: its art, name and a play button.
 Node& GameCard(Node& parent, const GameEntry& game, MenuManagerScript& menu, Ref<Node> matchTypes, Vec2 size,
                CarouselView* carousel) {
@@ -106,20 +109,23 @@ Node& GameCard(Node& parent, const GameEntry& game, MenuManagerScript& menu, Ref
   };
   button.OnClick(menu, launch);
   if (carousel) carousel->RawImagesForVideo.emplace_back(TitleClip(card, game));
+  // The art scales with the card, so the caption does too: on the grid's smaller card it stays below the
+  // picture instead of running into it.
+  const float k = size.y / kCarouselCard.y;
   Node& caption = card.AddChild("Caption");
   caption.SetAnchors({0, 0}, {1, 0});
   caption.pivot = {0.5f, 0};
-  caption.sizeDelta = {-48, 184};
-  caption.anchoredPosition = {0, 64};
+  caption.sizeDelta = {-48, 184 * k};
+  caption.anchoredPosition = {0, 64 * k};
   auto& title =
-      FreeLabel(caption, "GameTitle", game.title, 72, theme::color::Text, ui::TextAnchor::UpperCenter);
+      FreeLabel(caption, "GameTitle", game.title, 72 * k, theme::color::Text, ui::TextAnchor::UpperCenter);
   title.face = FontFace::Display;
   title.node().Stretch();
   auto& blurb = FreeLabel(caption, "GameBlurb", game.blurb, theme::size::Small, theme::color::Muted,
                           ui::TextAnchor::LowerCenter);
   blurb.node().Stretch();
-  blurb.node().sizeDelta = {0, -112};
-  blurb.node().anchoredPosition = {0, -56};
+  blurb.node().sizeDelta = {0, -112 * k};
+  blurb.node().anchoredPosition = {0, -56 * k};
   auto& play = theme::PrimaryButton(card, std::string("Play_") + game.name, "Play");
   play.node().SetAnchors({0.5f, 0}, {0.5f, 0});
   play.node().SetSize({360, theme::size::Button});
@@ -171,7 +177,7 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   chipColumn.spacing = 16;
   chipColumn.childAlignment = ui::TextAnchor::MiddleRight;
   menu.CoinsText = theme::CurrencyChip(chips, "Coins", "Coin");
-  menu.PitchfallText = theme::CurrencyChip(chips, "Stars", "Gem");
+  menu.PitchfallText = theme::CurrencyChip(chips, "Stars", "Star");
 
   // Rank, layout switch and settings.
   Node& rank = Anchored(page, "Rank", {0.5f, 1}, {1080 - 2 * theme::size::Margin, 132}, {0, -330});
@@ -295,10 +301,10 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   carouselNode.Stretch();
   carouselNode.Add<ui::HitArea>();
   auto& carousel = carouselNode.Add<CarouselView>();
-  Node& window = Anchored(carouselNode, "view_window", {0.5f, 0.5f}, {600, 760}, {0, 0});
+  Node& window = Anchored(carouselNode, "view_window", {0.5f, 0.5f}, kCarouselCard, {0, 0});
   carousel.view_window = window;
   for (const GameEntry& game : kGames) {
-    Node& card = GameCard(window, game, menu, Ref<Node>(matchTypeRoot), {600, 760}, &carousel);
+    Node& card = GameCard(window, game, menu, Ref<Node>(matchTypeRoot), kCarouselCard, &carousel);
     carousel.images.emplace_back(card);
     carousel.TitleVideos.emplace_back(std::string(game.name) + "Title");
   }

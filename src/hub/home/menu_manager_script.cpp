@@ -85,12 +85,15 @@ void MenuManagerScript::OnEnable() {
 void MenuManagerScript::OnStart() {
   if (projectVersionText) projectVersionText->text = std::string("V") + PF_VERSION;
   auto facade = OrvaneApiManager::Instance;
-  if (facade && !SessionPreferences::AccessToken().empty())
-    TolerateUnreadableReply("balances", [&] { facade->RefreshChipsAndGems(); });
+  // A lapsed token is being renewed (the start controller asked for it): asking with it would only be
+  // refused, and the hub reloads with the new one.
+  auto stored = Orvane::Session::Load();
+  const bool signedIn = stored && !stored->Token().empty() && !stored->HasExpired();
+  if (facade && signedIn) TolerateUnreadableReply("balances", [&] { facade->RefreshChipsAndGems(); });
   auto cache = OrvaneIngameApiManager::Instance;
   if (cache && cache->UserData && !cache->UserData->handle.empty()) {
     OnGetUser(cache->UserData.get());
-  } else if (facade && !SessionPreferences::AccessToken().empty()) {
+  } else if (facade && signedIn) {
     TolerateUnreadableReply("user info", [&] { facade->GetUserInfo(); });
   }
   if (facade) {
@@ -387,7 +390,14 @@ void MenuManagerScript::DropdownControl() {
 }
 
 void MenuManagerScript::MoreGames() {
-  if (auto* system = GetRuntime().Service<engine::SystemServices>()) system->OpenUrl(MoreGamesUrl);
+  auto* system = GetRuntime().Service<engine::SystemServices>();
+  if (!MoreGamesUrl.empty() && system && system->OpenUrl(MoreGamesUrl)) {
+    theme::Toast(node(), "More games open in your browser");
+    return;
+  }
+  // No page to open (or nothing to open it with): the games there are, in the grid.
+  if (SessionPreferences::ScrollLayout()) ChangeLayoutStyle();
+  theme::Toast(node(), "All the games, side by side");
 }
 
 void MenuManagerScript::OnUserEarnedRewardEvent() {
@@ -522,8 +532,9 @@ void MenuManagerScript::OnRoomFailed(const foundation::OnRoomFailedToJoin& event
 
 bool MenuManagerScript::HandleBack() {
   if (isGameSceneActive) return false;
+  // A panel inside a hidden screen is not in front of the player: closing it would change nothing seen.
   for (auto& shown : PanelsOverMenu) {
-    if (shown && shown->ActiveSelf()) {
+    if (shown && shown->ActiveInHierarchy()) {
       shown->SetActive(false);
       return true;
     }

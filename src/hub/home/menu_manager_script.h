@@ -91,7 +91,9 @@ class MenuManagerScript final : public engine::Component {
   MenuScreenHooks hooks;
   // Settings values.
   std::string ReedemCode = "video_reward";
-  std::string MoreGamesUrl = "https://pitchfall.example/games";
+  // The page of the studio's other games; empty while there is none, and "More games" then lays out every
+  // game of this hub side by side.
+  std::string MoreGamesUrl;
 
   // State.
   int hintInt = 0;

@@ -299,6 +299,7 @@ TZInventoryManager& BuildMarketPanel(Node& area, TZUIManager& tz) {
     if (infoRef) infoRef->SetupPopup("DeList");
   });
   info.deListPanel = Ref<Node>(delist);
+  info.tradeStatusText = Ref<ui::Text>(theme::ErrorLine(*infoParts.content, "tradeStatusText"));
 
   auto confirm = theme::Popup(tezos, "popupPanel", "Are you sure?");
   info.popupPanel = Ref<Node>(*confirm.root);

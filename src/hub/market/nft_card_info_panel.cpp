@@ -40,6 +40,7 @@ void NFTCardInfoPanel::Initialize(const CatalogItem& item, const MarketItem& mar
   thisMarketItem = maritem;
   thisItem = item;
   if (cardSellAmount) cardSellAmount->SetValue("");
+  SetText(tradeStatusText, "");
   SetShown(popupPanel, false);
   SetShown(panel, true);
 }
@@ -98,16 +99,16 @@ void NFTCardInfoPanel::ListCardOnMarket() {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
   if (error != std::errc{} || end != text.data() + text.size()) return;
   if (userInventoryItem.id.empty() || !inventoryManager) return;
-  inventoryManager->ListNFTCardUserEvent(userInventoryItem.id, amount);
+  std::string refusal = inventoryManager->ListNFTCardUserEvent(userInventoryItem.id, amount);
   foundation::Utils::EventAsync(foundation::SendFireBaseEventsEvent("nft_store_list_on_market"));
-  Done();
+  Done(refusal);
 }
 
 void NFTCardInfoPanel::DelistCardFromMarket() {
   if (thisMarketItem.id.empty() || !inventoryManager) return;
-  inventoryManager->DeListNFTCardUserEvent(thisMarketItem.id);
+  std::string refusal = inventoryManager->DeListNFTCardUserEvent(thisMarketItem.id);
   foundation::Utils::EventAsync(foundation::SendFireBaseEventsEvent("nft_store_de_list_on_market"));
-  Done();
+  Done(refusal);
 }
 
 void NFTCardInfoPanel::BuyCardFromMarket() {
@@ -116,12 +117,16 @@ void NFTCardInfoPanel::BuyCardFromMarket() {
     return;
   }
   foundation::Utils::EventAsync(foundation::SendFireBaseEventsEvent("nft_store_purchase_clicked"));
-  if (inventoryManager) inventoryManager->BuyNFTCardUserEvent(thisMarketItem);
-  Done();
+  if (!inventoryManager) return;
+  Done(inventoryManager->BuyNFTCardUserEvent(thisMarketItem));
 }
 
-void NFTCardInfoPanel::Done() {
+void NFTCardInfoPanel::Done(const std::string& refusal) {
   SetShown(popupPanel, false);
+  if (!refusal.empty()) {
+    SetText(tradeStatusText, refusal);
+    return;
+  }
   SetShown(panel, false);
   if (inventoryManager) inventoryManager->Refresh();
 }

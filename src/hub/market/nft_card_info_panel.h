@@ -26,6 +26,8 @@ class NFTCardInfoPanel final : public engine::Component {
   engine::Ref<engine::ui::Text> priceText;
   engine::Ref<engine::ui::Toggle> termsCondition;
   engine::Ref<engine::ui::Text> cardNameText, cardDescText;
+  // Why the last trade did not happen; empty while none was refused.
+  engine::Ref<engine::ui::Text> tradeStatusText;
   engine::Ref<engine::ui::InputField> cardSellAmount;
   engine::Ref<CardFace> displayCard;
   engine::Ref<TZInventoryManager> inventoryManager;
@@ -48,8 +50,9 @@ class NFTCardInfoPanel final : public engine::Component {
 
  private:
   void SetupDisplayCard(const Orvane::Realtime::CatalogItem& item);
-  // A trade went out: the popup and the panel close and the market lists show the new state.
-  void Done();
+  // A trade went out: the popup and the panel close and the market lists show the new state. A refused
+  // one keeps the panel open with the reason.
+  void Done(const std::string& refusal);
 };
 
 }  // namespace hub

@@ -46,13 +46,18 @@ std::optional<std::int16_t> Short(const std::string& text) {
 void DateObject::Initialize(const HistoryRows& row, const MarketCardData& cardData, bool isBought) {
   if (auto date = ShortDate(row.expires_at); !date.empty() && DateText) DateText->text = date;
   if (Sellerheader) Sellerheader->text = isBought ? "Sold By" : "Bought By";
-  if (SellerName) SellerName->text = isBought ? row.seller_name : row.buyer_name;
+  // A player without a display name goes by the handle.
+  const std::string& seller = row.seller_name.empty() ? row.seller_handle : row.seller_name;
+  const std::string& buyer = row.buyer_name.empty() ? row.buyer_handle : row.buyer_name;
+  if (SellerName) SellerName->text = isBought ? seller : buyer;
   if (priceText) priceText->text = (isBought ? "-" : "+") + std::to_string(row.price);
   if (DescriptionText) {
-    DescriptionText->text = isBought ? "You bought " + cardData.name + " from " + row.seller_name
-                                     : "You Sold " + cardData.name + " to " + row.buyer_name;
+    DescriptionText->text = isBought ? "You bought " + cardData.name + " from " + seller
+                                     : "You Sold " + cardData.name + " to " + buyer;
   }
-  if (TransactionID) TransactionID->text = row.id;
+  // The line under the description says what the number is; the trade's id means nothing to a player.
+  if (TransactionID)
+    TransactionID->text = (isBought ? "Paid " : "Earned ") + std::to_string(row.price) + " Stars";
   if (!cardData.attributes.empty() && displayCard) {
     Tessaro::Pitchfall::CardItem card;
     for (const auto& a : cardData.attributes) {

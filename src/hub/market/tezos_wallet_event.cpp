@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/json/codec.h"
 #include "foundation/preferences/session_preferences.h"
+#include "hub/common/hub_common.h"
+#include "hub/common/refusals.h"
 #include "hub/deck/card_face.h"
 #include "platform/rest/orvane_api_manager.h"
 
@@ -11,10 +13,14 @@ namespace hub {
 using namespace engine;
 using Orvane::Realtime::OrvaneApiManager;
 
-void TezosWalletEvent::ShowResult(bool claimed) {
+void TezosWalletEvent::ShowResult(bool claimed, const std::string& refusal) {
   if (CardUpgradedPanel) CardUpgradedPanel->SetActive(false);
   if (NftClaimed) NftClaimed->SetActive(claimed);
-  if (NftUnClaimed) NftUnClaimed->SetActive(!claimed);
+  if (NftUnClaimed) NftUnClaimed->SetActive(!claimed && refusal.empty());
+  if (NftNotSent) {
+    NftNotSent->text = refusal;
+    NftNotSent->node().SetActive(!refusal.empty());
+  }
   if (ClaimedNftPanel) ClaimedNftPanel->SetActive(true);
 }
 
@@ -42,11 +48,16 @@ void TezosWalletEvent::ClaimNft() {
 
 void TezosWalletEvent::MintEventToServer(const Orvane::Realtime::UserInventoryItem& card) {
   auto* facade = OrvaneApiManager::Instance.Get();
+  std::string reply;
   bool sent = facade && facade->Client && OrvaneApiManager::Guard("claim a token", [&] {
-                facade->Client->SendUserEvent("mint_nft", Orvane::Realtime::MintNFTEventParams{card.id});
+                reply =
+                    facade->Client->SendUserEvent("mint_nft", Orvane::Realtime::MintNFTEventParams{card.id});
               });
-  // A claim that could not be sent is not claimed.
-  ShowResult(sent);
+  // A claim that could not be sent, or that was refused, is not claimed; the player has a wallet, so the
+  // reason is not the missing one.
+  std::string refusal =
+      sent ? RefusalInReply(reply, "The token could not be claimed") : std::string(kNoInternet);
+  ShowResult(refusal.empty(), refusal);
 }
 
 }  // namespace hub

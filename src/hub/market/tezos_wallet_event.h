@@ -1,8 +1,10 @@
 #pragma once
 // The claim button of the card-upgraded panel: with a linked wallet, asks the platform to mint the upgraded
-// card as a token ("mint_nft"); without one, shows the not-claimed result.
+// card as a token ("mint_nft"); without one, shows the not-claimed result. A claim that could not be sent
+// or that the platform refused says why.
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/ui/text.h"
 #include "hub/deck/card_face.h"
 #include "platform/rest/records.h"
 
@@ -12,12 +14,14 @@ class TezosWalletEvent final : public engine::Component {
  public:
   engine::Ref<CardFace> upgradedCard;
   engine::Ref<engine::Node> CardUpgradedPanel, ClaimedNftPanel, NftClaimed, NftUnClaimed;
+  engine::Ref<engine::ui::Text> NftNotSent;
 
   void ClaimNft();
   void MintEventToServer(const Orvane::Realtime::UserInventoryItem& card);
 
  private:
-  void ShowResult(bool claimed);
+  // An empty refusal with `claimed` false is the no-wallet result.
+  void ShowResult(bool claimed, const std::string& refusal = {});
 };
 
 }  // namespace hub

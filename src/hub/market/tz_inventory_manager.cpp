@@ -10,6 +10,7 @@
 #include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
 #include "hub/common/hub_common.h"
+#include "hub/common/refusals.h"
 #include "hub/deck/card_face.h"
 #include "hub/market/nft_card_info_panel.h"
 #include "hub/market/nft_transaction_history_manager.h"
@@ -254,28 +255,45 @@ void TZInventoryManager::SetupMyNftInfoPanel(const std::optional<CatalogItem>& c
   cardInfoPanel->Initialize(*cardItem, item, isMyCard, isMarketCard, userInventoryItem);
 }
 
-void TZInventoryManager::BuyNFTCardUserEvent(const MarketItem& item) {
-  if (auto* client = ClientOf()) {
-    Ask("buy a card", [&] {
-      client->SendUserEvent("buy_card", Orvane::Realtime::BuyCardParams{item.id, item.seller});
-    });
-  }
+namespace {
+
+// A trade is a user event; the platform's refusal comes back in the reply.
+std::string TradeEvent(std::string_view what, const std::function<std::string(OrvaneApiClient&)>& send,
+                       std::string_view fallback) {
+  auto* client = ClientOf();
+  std::string reply;
+  if (!client || !Ask(what, [&] { reply = send(*client); })) return std::string(kNoInternet);
+  return RefusalInReply(reply, fallback);
 }
 
-void TZInventoryManager::ListNFTCardUserEvent(const std::string& cardID, int price) {
+}  // namespace
+
+std::string TZInventoryManager::BuyNFTCardUserEvent(const MarketItem& item) {
+  return TradeEvent(
+      "buy a card",
+      [&](OrvaneApiClient& client) {
+        return client.SendUserEvent("buy_card", Orvane::Realtime::BuyCardParams{item.id, item.seller});
+      },
+      "The card could not be bought");
+}
+
+std::string TZInventoryManager::ListNFTCardUserEvent(const std::string& cardID, int price) {
   log::Info("Card ID {}  PRice : {}", cardID, price);
-  if (auto* client = ClientOf()) {
-    Ask("list a card", [&] {
-      client->SendUserEvent("list_on_market", Orvane::Realtime::ListMyCardParams{cardID, price});
-    });
-  }
+  return TradeEvent(
+      "list a card",
+      [&](OrvaneApiClient& client) {
+        return client.SendUserEvent("list_on_market", Orvane::Realtime::ListMyCardParams{cardID, price});
+      },
+      "The card could not be listed");
 }
 
-void TZInventoryManager::DeListNFTCardUserEvent(const std::string& cardID) {
-  if (auto* client = ClientOf()) {
-    Ask("delist a card",
-        [&] { client->SendUserEvent("delist_from_market", Orvane::Realtime::DeListMyCardParams{cardID}); });
-  }
+std::string TZInventoryManager::DeListNFTCardUserEvent(const std::string& cardID) {
+  return TradeEvent(
+      "delist a card",
+      [&](OrvaneApiClient& client) {
+        return client.SendUserEvent("delist_from_market", Orvane::Realtime::DeListMyCardParams{cardID});
+      },
+      "The card could not be taken off sale");
 }
 
 void TZInventoryManager::OpenedPanel(const std::string& name) {

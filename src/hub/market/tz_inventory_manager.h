@@ -74,9 +74,11 @@ class TZInventoryManager final : public engine::Component {
   void SetupMyNftInfoPanel(const std::optional<Orvane::Realtime::CatalogItem>& cardItem,
                            const Orvane::Realtime::MarketItem& item, bool isMyCard, bool isMarketCard,
                            const Orvane::Realtime::UserInventoryItem& userInventoryItem);
-  void BuyNFTCardUserEvent(const Orvane::Realtime::MarketItem& item);
-  void ListNFTCardUserEvent(const std::string& cardID, int price);
-  void DeListNFTCardUserEvent(const std::string& cardID);
+  // Each returns what the player should read when the trade was refused or never reached the platform;
+  // an empty text when the platform took it.
+  std::string BuyNFTCardUserEvent(const Orvane::Realtime::MarketItem& item);
+  std::string ListNFTCardUserEvent(const std::string& cardID, int price);
+  std::string DeListNFTCardUserEvent(const std::string& cardID);
   void OpenedPanel(const std::string& name);
   void CreateCustodialWallet();
   static std::string ConvertAlphaToNumeric(const std::string& text);

@@ -106,10 +106,12 @@ SettingsManagerScript& BuildSettingsPopup(Node& parent, MenuManagerScript& menu)
   settings.musicToggle = toggle("Music", "Music", &SettingsManagerScript::Music);
   settings.soundsToggle = toggle("Sounds", "Sound effects", &SettingsManagerScript::Sounds);
   settings.tutorialToggle = toggle("Tutorial", "Tutorials", &SettingsManagerScript::Tutorial);
-  theme::SecondaryButton(*parts.content, "MoreGames", "More games")
-      .OnClick(menu, &MenuManagerScript::MoreGames);
   Ref<Node> root(*parts.root);
   // Bound to the menu: they run only while it lives.
+  theme::SecondaryButton(*parts.content, "MoreGames", "More games").OnClick(menu, [&menu, root] {
+    SetShown(root, false);
+    menu.MoreGames();
+  });
   theme::DangerButton(*parts.content, "LogOut", "Log out").OnClick(menu, [&menu, root] {
     if (root) menu.LogOut(*root);
   });

@@ -89,10 +89,10 @@ void UnlockTheme::UnlockPanel() {
   s.clear();
   if (item_->currency == "CHIP") {
     s = "Catalogs/Chips01";
-    if (Price) Price->text = std::to_string(item_->price) + " " + item_->currency + "S";
+    if (Price) Price->text = PriceText(item_->price, item_->currency);
   } else if (item_->currency == "GEMS") {
     s = "Catalogs/Gems01";
-    if (Price) Price->text = std::to_string(item_->price) + " " + item_->currency;
+    if (Price) Price->text = PriceText(item_->price, item_->currency);
   }
   if (PriceLogo) {
     PriceLogo->sprite = nullptr;

@@ -13,7 +13,8 @@ namespace hub {
 using Orvane::Realtime::OrvaneApiManager;
 
 std::string ResultSpritePath(int result) {
-  return result == 1 ? "MatchMakingUI/Form_W" : "MatchMakingUI/Form_L";
+  // The platform's history holds 1 for a win, 2 for a draw and 0 for a loss.
+  return result == 1 ? "MatchMakingUI/Form_W" : result == 2 ? "MatchMakingUI/Form_D" : "MatchMakingUI/Form_L";
 }
 
 void MyProfileManager::SetupProperties() {

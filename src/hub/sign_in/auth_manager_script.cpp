@@ -8,6 +8,7 @@
 #include "foundation/preferences/session_preferences.h"
 #include "hub/avatar/avatar_manager_script.h"
 #include "hub/common/hub_common.h"
+#include "hub/common/refusals.h"
 #include "hub/sign_in/signup_manager_script.h"
 #include "hub/sign_in/start_scene_ui_manager_script.h"
 #include "platform/rest/orvane_api_manager.h"
@@ -68,9 +69,25 @@ void AuthManagerScript::ShowError(const std::string& text) {
   ErrorText->text = text;
 }
 
+void AuthManagerScript::HideError(const std::string&) {
+  if (ErrorText && ErrorText->node().ActiveSelf()) {
+    ErrorText->text.clear();
+    ErrorText->node().SetActive(false);
+  }
+}
+
 void AuthManagerScript::LoginUser() {
   if (!NetworkReachable()) {
     ShowError(std::string(kNoInternet));
+    return;
+  }
+  // An empty field is named here: the server could only say that the pair is wrong.
+  bool noMail = Username && Username->Value().empty();
+  bool noPassword = Password && Password->Value().empty();
+  if (noMail || noPassword) {
+    ShowError(noMail && noPassword ? "Please enter your e-mail and password"
+              : noMail             ? "Please enter your e-mail"
+                                   : "Please enter your password");
     return;
   }
   LoginEmail();
@@ -159,7 +176,9 @@ void AuthManagerScript::HandleEmailLoginSuccess(const Orvane::Realtime::LoginRes
   SignedIn();
 }
 
-void AuthManagerScript::HandleEmailLoginError(const std::string& code) { ShowError(code); }
+void AuthManagerScript::HandleEmailLoginError(const std::string& code) {
+  ShowError(RefusalText(code, "", "Could not sign in. Please try again"));
+}
 
 void AuthManagerScript::HandleRefreshTokenSuccess(const std::string& token) {
   SessionPreferences::SetRefreshToken(token);
@@ -176,7 +195,9 @@ void AuthManagerScript::HandleGoogleSignInSuccess(const foundation::OnGoogleSign
   foundation::EventManager::Instance().TriggerEvent(foundation::OnGoogleSignInSucceeded{});
 }
 
-void AuthManagerScript::HandleGoogleLoginError(const std::string& msg) { ShowError(msg); }
+void AuthManagerScript::HandleGoogleLoginError(const std::string& msg) {
+  ShowError(RefusalText("", msg, "Google sign-in did not work. Please try again"));
+}
 
 void AuthManagerScript::HandleFBLoginSuccess() {
   auto facade = OrvaneApiManager::Instance;

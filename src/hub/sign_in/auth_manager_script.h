@@ -1,7 +1,8 @@
 #pragma once
 // The login panel: signs a player in by e-mail and password (or by Google where the device offers it),
 // stores the tokens, prepares the REST client's session and hands over to the hub by closing itself and
-// fetching the signed-in user. Server codes and the network message show in its one error line.
+// fetching the signed-in user. Refusals and the network message show as sentences in its one error line,
+// which goes away as soon as the player types the fix.
 #include <functional>
 #include <string>
 
@@ -41,6 +42,8 @@ class AuthManagerScript final : public engine::Component {
   bool Shown() const;
   // Activates the error line, then sets its text.
   void ShowError(const std::string& text);
+  // Bound to both fields: a correction starts with a clean form.
+  void HideError(const std::string& typed);
 
   // Facade and game-event handlers.
   void HandleEmailLoginSuccess(const Orvane::Realtime::LoginResponse& reply);

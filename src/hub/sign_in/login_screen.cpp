@@ -38,6 +38,10 @@ AuthManagerScript& BuildLoginScreen(Node& parent) {
   auth.Password = theme::SecretInput(form, "Password", "Password");
   auth.ErrorText = theme::ErrorLine(form, "ErrorText");
   auth.ErrorText->node().SetActive(false);
+  for (auto* field : {auth.Username.Get(), auth.Password.Get()}) {
+    field->onValueChanged.Add(auth, &AuthManagerScript::HideError);
+    field->onSubmit.Add(auth, [&auth](const std::string&) { auth.LoginUser(); });
+  }
   theme::PrimaryButton(form, "LoginUser", "Log in").OnClick(auth, &AuthManagerScript::LoginUser);
   auto& google = theme::SecondaryButton(form, "GoogleLogin", "Sign in with Google");
   google.OnClick(auth, &AuthManagerScript::GoogleLogin);

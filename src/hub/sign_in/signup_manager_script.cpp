@@ -2,6 +2,7 @@
 
 #include "engine/core/utf8.h"
 #include "hub/common/hub_common.h"
+#include "hub/common/refusals.h"
 #include "platform/rest/orvane_api_manager.h"
 
 namespace hub {
@@ -111,9 +112,17 @@ void SignupManagerScript::HandleSignUpError(const std::string& code) {
     ShowLine(SignUpErrTxt, general);
     ShowLine(SignupPasswordErrTxt, "Password does not match");
   } else {
-    // Any other refusal still tells the player something: the code as it came.
-    ShowLine(SignUpErrTxt, code.empty() ? std::string("Sign Up Failed") : code);
+    // Any other refusal still tells the player something, in words.
+    ShowLine(SignUpErrTxt, RefusalText(code, "", general));
   }
+}
+
+void SignupManagerScript::HandleTyping(const std::string&) {
+  for (auto* line : {SignUpErrTxt.Get(), SignupEmailErrTxt.Get(), SignupPasswordErrTxt.Get()})
+    if (line && line->node().ActiveSelf()) {
+      ClearErrors();
+      return;
+    }
 }
 
 }  // namespace hub

@@ -29,6 +29,8 @@ class SignupManagerScript final : public engine::Component {
 
   void HandleSignUpSuccess(const std::string& mail, const std::string& pass);
   void HandleSignUpError(const std::string& code);
+  // Bound to the four fields: the lines go while the player types the fix.
+  void HandleTyping(const std::string& typed);
 
  protected:
   void OnCreate() override;

@@ -25,6 +25,9 @@ SignupManagerScript& BuildSignUpScreen(Node& parent) {
   form.SignUpErrTxt = theme::ErrorLine(body, "SignUpErrTxt");
   for (auto* line : {form.SignupEmailErrTxt.Get(), form.SignupPasswordErrTxt.Get(), form.SignUpErrTxt.Get()})
     line->node().SetActive(false);
+  for (auto* field :
+       {form.Name.Get(), form.email.Get(), form.password.Get(), form.password_confirmation.Get()})
+    field->onValueChanged.Add(form, &SignupManagerScript::HandleTyping);
   theme::PrimaryButton(body, "Register", "Sign up").OnClick(form, &SignupManagerScript::OnSignUpClick);
   theme::LinkButton(body, "BackToLogin", "I already have an account")
       .OnClick(form, &SignupManagerScript::CloseSignUpPanel);

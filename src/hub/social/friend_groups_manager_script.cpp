@@ -2,6 +2,7 @@
 
 #include "foundation/theme/theme.h"
 #include "hub/common/hub_common.h"
+#include "hub/common/refusals.h"
 #include "platform/rest/orvane_api_manager.h"
 
 namespace hub {
@@ -27,8 +28,7 @@ void FriendGroupItemScript::Setup(const FriendGroupItem* entry, FriendGroupScrol
   Item = *entry;
   node().name = entry->name;
   SetText(Name, entry->name);
-  // The second line shows the group's id.
-  SetText(Description, entry->id);
+  SetText(Description, entry->desc);
 }
 
 void FriendGroupItemScript::HandleInfoBtn() {
@@ -199,7 +199,7 @@ void FriendGroupsManagerScript::OpenAddFriendsPanel() {
 void FriendGroupsManagerScript::OnCreateFriendGroups(const Orvane::Realtime::FriendGroups& reply) {
   // A refusal comes back without the group: it is not reported as made.
   if (reply.name.empty()) {
-    SetText(fgCreateStatus, "Group not created");
+    SetText(fgCreateStatus, "Group not created. " + RefusalText("", reply.msg, "Please try again"));
     return;
   }
   ClearInput(newFGName);

@@ -4,6 +4,7 @@
 #include "foundation/analytics/firebase_controller.h"
 #include "foundation/theme/theme.h"
 #include "hub/common/hub_common.h"
+#include "hub/common/refusals.h"
 #include "platform/rest/orvane_api_manager.h"
 #include "services/analytics.h"
 
@@ -41,7 +42,12 @@ void FriendItemScript::Setup(const FriendItem* entry, FriendScrollList& list) {
     empty = true;
     SetHandle();
     SetShown(ActionBtn, false);
-    if (Message) Message->text = "No Friends yet... Try adding friends.";
+    // Each tab says what it would hold.
+    const char* message = list.DisplayMode == FriendStatus::Invited ? "No friend requests right now."
+                          : list.DisplayMode == FriendStatus::Blocked
+                              ? "Nobody is blocked."
+                              : "No Friends yet... Try adding friends.";
+    if (Message) Message->text = message;
   }
 }
 
@@ -95,7 +101,12 @@ void FriendScrollList::AddItems() {
   if (DisplayMode == FriendStatus::Friend) shown = &FriendList;
   if (DisplayMode == FriendStatus::Invited) shown = &InvitedList;
   if (DisplayMode == FriendStatus::Blocked) shown = &BlockedList;
-  if (!shown || !*shown) return;
+  if (!shown) return;
+  // An empty tab shows its placeholder row too, never a blank list.
+  if (!*shown || (*shown)->empty()) {
+    make(nullptr);
+    return;
+  }
   for (const auto& entry : **shown) make(&entry);
 }
 
@@ -220,8 +231,12 @@ void FriendsManagerScript::CloseFriendsPanel() { SetShown(panel, false); }
 void FriendsManagerScript::OnSendFriendRequest(const Orvane::Realtime::FriendResponse& reply, bool accepted) {
   // A refused request keeps the handle so it can be corrected.
   if (accepted && HandleId) HandleId->SetValue("");
-  if (FMsgText) FMsgText->text = reply.msg;
-  if (FStatusText) FStatusText->text = reply.status;
+  // Headed in words; the server's own sentence, or ours, below.
+  if (FStatusText) FStatusText->text = accepted ? "Request sent" : "Request not sent";
+  if (FMsgText) {
+    FMsgText->text = accepted ? (ReadsAsSentence(reply.msg) ? reply.msg : std::string("They will see it"))
+                              : RefusalText("", reply.msg, "Check the handle and try again");
+  }
 }
 
 void FriendsManagerScript::OnGetFriendsList(const Orvane::Realtime::FriendsItemList& list,

@@ -2,6 +2,7 @@
 
 #include "foundation/theme/theme.h"
 #include "hub/common/hub_common.h"
+#include "hub/common/refusals.h"
 #include "platform/rest/orvane_api_manager.h"
 
 namespace hub {
@@ -35,8 +36,8 @@ void GroupItemScript::Setup(const GroupItem* entry, GroupScrollList& list) {
   }
   Item = *entry;
   node().name = entry->name;
-  SetText(Name, ": " + entry->name);
-  SetText(Description, ": " + entry->desc);
+  SetText(Name, entry->name);
+  SetText(Description, entry->desc);
 }
 
 void GroupItemScript::HandleInfoBtn() {
@@ -385,7 +386,7 @@ void GroupsManagerScript::OnGetAllGroupsList(const Orvane::Realtime::GroupItemLi
 void GroupsManagerScript::OnCreateGroup(const Orvane::Realtime::Groups& reply) {
   // A refusal comes back without the group: it is not reported as made.
   if (reply.id.empty() && reply.name.empty()) {
-    SetText(CreateGroupStatusMessage, "Group not created");
+    SetText(CreateGroupStatusMessage, "Group not created. " + RefusalText("", reply.msg, "Please try again"));
     return;
   }
   SetText(CreateGroupStatusMessage, "Created Group Successfully");
@@ -399,6 +400,8 @@ void GroupsManagerScript::OnGetGroupInfo(const Orvane::Realtime::GroupResponse& 
   SetText(GroupInfoTitleText, reply.info.name);
   item = reply.info;
   Currentgroupid = reply.info.id;
+  SetShown(JoinButton, reply.info.role != GroupStatus::Admin && reply.info.role != GroupStatus::Member &&
+                           reply.info.role != GroupStatus::Join && reply.info.role != GroupStatus::Block);
   std::vector<MemberItem> members;
   members.reserve(reply.members.size());
   for (const auto& m : reply.members) members.emplace_back(m.handle, m.name, m.id, m.role);

@@ -119,6 +119,8 @@ class GroupsManagerScript final : public engine::Component {
       GroupNameChangeStatusMessage;
   engine::Ref<engine::ui::InputField> GroupNameChange;
   engine::Ref<engine::Node> GroupInfoPanel, GroupPanels;
+  // Offered only to a player who is not in the open group yet.
+  engine::Ref<engine::Node> JoinButton;
   std::optional<Orvane::Realtime::GroupItem> item;
   engine::Ref<engine::Node> GroupsPanel, SearchGroupsPanel, CreateGroupsPanel;
   engine::Ref<engine::ui::Button> GroupsPanelBtn, SearchGroupsPanelBtn, CreateGroupsPanelBtn;

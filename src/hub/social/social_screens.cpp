@@ -112,7 +112,7 @@ template <class Screen>
 SocialPage SocialScreen(Node& parent, std::string name, std::string_view title, std::string backName,
                         void (Screen::*close)()) {
   SocialPage parts;
-  Node& page = theme::Page(parent, std::move(name));
+  Node& page = theme::Page(parent, std::move(name), theme::kTabbedBackground);
   auto& screen = page.Add<Screen>();
   screen.panel = Ref<Node>(page);
   PageHeader(page, title, std::move(backName), screen, close);
@@ -399,6 +399,7 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
   Node& buttons = theme::Row(*info.content, "GroupButtons");
   auto& join = theme::PrimaryButton(buttons, "HandleJoinBtn", "Join");
   join.OnClick(screen, &GroupsManagerScript::JoinOpenGroup);
+  screen.JoinButton = Ref<Node>(join.node());
   auto& actionsButton = theme::SecondaryButton(buttons, "ShowActions", "Group actions");
   Ref<GroupMemberScrollList> memberRef(memberList);
   actionsButton.OnClick(memberList, &GroupMemberScrollList::ShowActions);

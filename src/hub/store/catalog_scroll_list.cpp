@@ -160,7 +160,7 @@ void CatalogItemScript::Setup(const CatalogItem* entry, CatalogScrollList& list,
   }
   storeId = store;
   if (BuyBtn) {
-    if (Price) Price->text = entry->price == 0 ? "Buy" : std::to_string(entry->price) + " " + entry->currency;
+    if (Price) Price->text = entry->price == 0 ? "Buy" : PriceText(entry->price, entry->currency);
     if (Name) Name->text = entry->name;
     if (Currency) Currency->text.clear();
     if (Message) Message->text.clear();
@@ -177,8 +177,7 @@ void CatalogItemScript::Setup(const CatalogItem* entry, CatalogScrollList& list,
 void CatalogItemScript::ShowOwned(bool owned) {
   if (!item) return;
   if (LockPanel) LockPanel->SetActive(!owned);
-  std::string price =
-      item->price == 0 ? std::string("Free") : std::to_string(item->price) + " " + item->currency;
+  std::string price = item->price == 0 ? std::string("Free") : PriceText(item->price, item->currency);
   if (UnlockText) UnlockText->text = "Unlock " + price;
   // An owned item can't be bought again; the button says so rather than ask a price.
   if (BuyBtn) BuyBtn->interactable = !owned;

@@ -6,6 +6,7 @@
 #include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
 #include "hub/common/hub_common.h"
+#include "hub/common/refusals.h"
 #include "hub/deck/deck_collection_script.h"
 #include "hub/market/tz_ui_manager.h"
 #include "hub/popups/unlock_theme.h"
@@ -182,8 +183,22 @@ void EconomyManagerScript::OpenInventoryPanel() {
 
 void EconomyManagerScript::ClosePanel(Node& shown) { shown.SetActive(false); }
 
+void EconomyManagerScript::ShowRedeemStatus(const std::string& text, bool refused) {
+  if (!RedeemStatusTxt) return;
+  RedeemStatusTxt->text = text;
+  RedeemStatusTxt->color = refused ? theme::color::Danger : theme::color::Gold;
+}
+
+void EconomyManagerScript::HandleRedeemTyping(const std::string&) {
+  if (RedeemStatusTxt) RedeemStatusTxt->text.clear();
+}
+
 void EconomyManagerScript::Redeem() {
-  if (!RedeemText || RedeemText->Value().empty() || !OrvaneApiManager::Instance) return;
+  if (!RedeemText || !OrvaneApiManager::Instance) return;
+  if (RedeemText->Value().empty()) {
+    ShowRedeemStatus("Please enter a code", true);
+    return;
+  }
   OrvaneApiManager::Instance->Redeem(
       RedeemText->Value(),
       engine::WhileAlive(*this, [this](const Orvane::Realtime::RedeemResponse& r) { OnRedeem(r); }));
@@ -208,12 +223,12 @@ void EconomyManagerScript::ShowCongratulations(const std::string& status, const 
 void EconomyManagerScript::OnRedeem(const Orvane::Realtime::RedeemResponse& r) {
   if (RedeemText) RedeemText->SetValue("");
   if (r.status == Orvane::Realtime::kErrorStatus) {
-    if (RedeemStatusTxt) RedeemStatusTxt->text = r.code;
+    ShowRedeemStatus(RefusalText(r.code, "", "That code could not be redeemed"), true);
     return;
   }
-  ShowCongratulations("YOU HAVE SUCCESSFULLY EARNED ", r.quantity + " " + r.code, "", r.code);
+  ShowCongratulations("YOU HAVE SUCCESSFULLY EARNED ", r.quantity + " " + CurrencyName(r.code), "", r.code);
   RefreshUserInventoryList();
-  if (RedeemStatusTxt) RedeemStatusTxt->text = "Redeem Successful";
+  ShowRedeemStatus("Redeem Successful", false);
 }
 
 void EconomyManagerScript::RemoveAds() {
@@ -226,13 +241,13 @@ void EconomyManagerScript::RemoveAds() {
 void EconomyManagerScript::RemoveADresponse(const Orvane::Realtime::RedeemResponse& r) {
   if (RedeemText) RedeemText->SetValue("");
   if (r.status == Orvane::Realtime::kErrorStatus) {
-    if (RedeemStatusTxt) RedeemStatusTxt->text = r.code;
+    ShowRedeemStatus(RefusalText(r.code, "", "Ads could not be removed. Please try again"), true);
     return;
   }
   ShowCongratulations("YOU HAVE SUCCESSFULLY REMOVED ADS ", r.code, "Catalogs/NoAds", r.code);
   foundation::Preferences::SetRemoveAds(true);
   RefreshUserInventoryList();
-  if (RedeemStatusTxt) RedeemStatusTxt->text = "Redeem Successful";
+  ShowRedeemStatus("Redeem Successful", false);
 }
 
 void EconomyManagerScript::RefreshUserInventoryList() {

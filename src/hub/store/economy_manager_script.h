@@ -72,6 +72,8 @@ class EconomyManagerScript final : public engine::Component {
   void OpenInventoryPanel();
   void ClosePanel(engine::Node& shown);
   void Redeem();
+  // Bound to the code field: a new code starts with no status line.
+  void HandleRedeemTyping(const std::string& typed);
   void OnRedeem(const Orvane::Realtime::RedeemResponse& r);
   void RemoveAds();
   void RemoveADresponse(const Orvane::Realtime::RedeemResponse& r);
@@ -90,6 +92,7 @@ class EconomyManagerScript final : public engine::Component {
   void ShowTopPanel(engine::Node* shown);
   void ShowCongratulations(const std::string& status, const std::string& name, const std::string& sprite,
                            const std::string& rewardCode);
+  void ShowRedeemStatus(const std::string& text, bool refused);
   std::function<void()>* dataAvailableHook_ = nullptr;
   bool subscribed_ = false;
 };

@@ -131,7 +131,7 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   // scene starts, not when the page is first shown.
   Node& holder = parent.AddChild("Economy");
   holder.Stretch();
-  Node& page = theme::Page(holder, "EconomyScreen");
+  Node& page = theme::Page(holder, "EconomyScreen", theme::kTabbedBackground);
   auto& economy = holder.Add<EconomyManagerScript>();
   economy.panel = Ref<Node>(page);
   PageHeader(page, "STORE", "CloseStore", economy, &EconomyManagerScript::Close);
@@ -220,6 +220,7 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   form.SetAnchors({0.5f, 1}, {0.5f, 1});
   form.pivot = {0.5f, 1};
   economy.RedeemText = Ref<ui::InputField>(theme::Input(form, "RedeemText", "Code"));
+  economy.RedeemText->onValueChanged.Add(economy, &EconomyManagerScript::HandleRedeemTyping);
   economy.RedeemStatusTxt =
       Ref<ui::Text>(theme::Label(form, "RedeemStatusTxt", "", theme::size::Body, theme::color::Gold));
   theme::PrimaryButton(form, "Redeem", "Redeem").OnClick(economy, &EconomyManagerScript::Redeem);

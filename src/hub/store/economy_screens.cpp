@@ -20,6 +20,19 @@ namespace hub {
 
 using namespace engine;
 
+namespace {
+
+// The popups the theme built under `node`: a scrim over the screen with the popup's panel on it.
+void CollectPopups(Node& node, std::vector<Node*>& out) {
+  for (Node* child : node.Children()) {
+    auto* scrim = child->Get<ui::Image>();
+    if (scrim && scrim->color == theme::color::Scrim && child->Find("Panel")) out.push_back(child);
+    CollectPopups(*child, out);
+  }
+}
+
+}  // namespace
+
 void BuildEconomyScreens(Node& ui, MenuManagerScript& menu) {
   Node& screens = ui.AddChild("EconomyScreens");
   screens.Stretch();
@@ -89,9 +102,14 @@ void BuildEconomyScreens(Node& ui, MenuManagerScript& menu) {
     b->Get<ui::Button>()->OnClick(menu, &MenuManagerScript::OnFriendsGroupsBtnClick);
   if (Node* b = friends.panel->FindDeep("OnGroupsBtnClick"))
     b->Get<ui::Button>()->OnClick(menu, &MenuManagerScript::OnGroupsBtnClick);
+  // The back key closes a screen's open popups, the last built (the one on top) first, before the screen.
   for (Node* panel : {deck.panel.Get(), economy.panel.Get(), rewards.panel.Get(), friends.panel.Get(),
-                      friendGroups.panel.Get(), groups.panel.Get()})
+                      friendGroups.panel.Get(), groups.panel.Get()}) {
+    std::vector<Node*> popups;
+    CollectPopups(*panel, popups);
+    for (auto it = popups.rbegin(); it != popups.rend(); ++it) menu.PanelsOverMenu.emplace_back(**it);
     menu.PanelsOverMenu.emplace_back(*panel);
+  }
 }
 
 }  // namespace hub

@@ -248,7 +248,10 @@ int ResourceProvide::GetProgressRequired(std::string_view type, int level) {
 }
 
 engine::SpritePtr ResourceProvide::SetResultSprite(int result) {
-  return GetResource(result == 1 ? "MatchMakingUI/Form_W" : "MatchMakingUI/Form_L");
+  // The platform's history holds 1 for a win, 2 for a draw and 0 for a loss.
+  return GetResource(result == 1   ? "MatchMakingUI/Form_W"
+                     : result == 2 ? "MatchMakingUI/Form_D"
+                                   : "MatchMakingUI/Form_L");
 }
 
 engine::SpritePtr ResourceProvide::LoadSprite(std::string_view path) {

@@ -450,7 +450,7 @@ MemberItem OrvaneApiClient::DeleteFriendFromFriendGroup(const std::string& grpId
 
 CatalogResponse OrvaneApiClient::GetCatalog(const std::string& StoreId, const std::string& CatalogId) {
   std::string body = Get(ApiUrl("/stores/" + Segment(StoreId) + "/catalogs/" + Segment(CatalogId))).body;
-  engine::log::Error("response...{}", body);
+  engine::log::Debug("response...{}", body);
   return FromJson<CatalogResponse>(body);
 }
 
@@ -466,19 +466,19 @@ CatalogResponse OrvaneApiClient::GetCardsCatalog() {
 
 DailyRewardResponse OrvaneApiClient::GetDailyReward(const std::string& rewardid) {
   std::string body = Get(ApiUrl("/stores/rewards/info/" + Segment(rewardid))).body;
-  engine::log::Info("Dailyresponse...{}", body);
+  engine::log::Debug("Dailyresponse...{}", body);
   return FromJson<DailyRewardResponse>(body);
 }
 
 ClaimDailyRewardResponse OrvaneApiClient::StatusDailyReward(const std::string& rewardid) {
   std::string body = Get(ApiUrl("/stores/periodic_rewards/" + Segment(rewardid) + "/status")).body;
-  engine::log::Info("Daily Reward Status  :   {}", body);
+  engine::log::Debug("Daily Reward Status  :   {}", body);
   return FromJson<ClaimDailyRewardResponse>(body);
 }
 
 ClaimDailyRewardResponse OrvaneApiClient::ClaimDailyReward(const std::string& rewardid) {
   std::string body = Get(ApiUrl("/stores/periodic_rewards/" + Segment(rewardid) + "/claim")).body;
-  engine::log::Info("Dailyresponse...{}", body);
+  engine::log::Debug("Dailyresponse...{}", body);
   return FromJson<ClaimDailyRewardResponse>(body);
 }
 
@@ -492,47 +492,49 @@ RedeemResponse OrvaneApiClient::Redeem(const std::string& redeemCode) {
   std::string url = ApiUrl("/stores/internal/redeem");
   RedeemResponse request{redeemCode, "", ""};
   std::string requestBody = ToJson(request);
-  engine::log::Error("REDEEM...PATH...{}", url);
-  engine::log::Error("REDEEM...res...{}", requestBody);
+  // A redeem code is a secret of the player's: the request is described without it.
+  engine::log::Debug("REDEEM...PATH...{}", url);
+  engine::log::Debug("REDEEM...res...a code of {} characters", redeemCode.size());
   HttpResponse response = Post(url, requestBody);
   const std::string* type = engine::net::FindHeader(response.headers, "content-type");
-  engine::log::Error("REDEEM...RRR...status {} content-type {}", response.status,
+  engine::log::Debug("REDEEM...RRR...status {} content-type {}", response.status,
                      type ? *type : std::string());
-  engine::log::Error("REDEEM...{}", response.body);
+  engine::log::Debug("REDEEM...{}", response.body);
   return FromJson<RedeemResponse>(response.body);
 }
 
 // User events and the game web service.
 
-void OrvaneApiClient::SendUserEvent(const std::string& eventName,
-                                    const std::optional<std::string>& jsonBody) {
+std::string OrvaneApiClient::SendUserEvent(const std::string& eventName,
+                                           const std::optional<std::string>& jsonBody) {
   std::string reply =
       Post(ApiUrl("/events/" + Segment(eventName)), jsonBody.value_or(""), Reply::Nothing).body;
-  engine::log::Info("User Event Result : {}", reply);
+  engine::log::Debug("User Event Result : {}", reply);
+  return reply;
 }
 
-void OrvaneApiClient::SendUserEvent(const std::string& eventName, const ActiveDeck& body) {
-  SendUserEvent(eventName, std::optional<std::string>(ToJson(body)));
+std::string OrvaneApiClient::SendUserEvent(const std::string& eventName, const ActiveDeck& body) {
+  return SendUserEvent(eventName, std::optional<std::string>(ToJson(body)));
 }
-void OrvaneApiClient::SendUserEvent(const std::string& eventName, const TezosWalletEventParams& body) {
-  SendUserEvent(eventName, std::optional<std::string>(ToJson(body)));
+std::string OrvaneApiClient::SendUserEvent(const std::string& eventName, const TezosWalletEventParams& body) {
+  return SendUserEvent(eventName, std::optional<std::string>(ToJson(body)));
 }
-void OrvaneApiClient::SendUserEvent(const std::string& eventName, const BuyCardParams& body) {
-  SendUserEvent(eventName, std::optional<std::string>(ToJson(body)));
+std::string OrvaneApiClient::SendUserEvent(const std::string& eventName, const BuyCardParams& body) {
+  return SendUserEvent(eventName, std::optional<std::string>(ToJson(body)));
 }
-void OrvaneApiClient::SendUserEvent(const std::string& eventName, const ListMyCardParams& body) {
-  SendUserEvent(eventName, std::optional<std::string>(ToJson(body)));
+std::string OrvaneApiClient::SendUserEvent(const std::string& eventName, const ListMyCardParams& body) {
+  return SendUserEvent(eventName, std::optional<std::string>(ToJson(body)));
 }
-void OrvaneApiClient::SendUserEvent(const std::string& eventName, const DeListMyCardParams& body) {
-  SendUserEvent(eventName, std::optional<std::string>(ToJson(body)));
+std::string OrvaneApiClient::SendUserEvent(const std::string& eventName, const DeListMyCardParams& body) {
+  return SendUserEvent(eventName, std::optional<std::string>(ToJson(body)));
 }
-void OrvaneApiClient::SendUserEvent(const std::string& eventName, const MintNFTEventParams& body) {
-  SendUserEvent(eventName, std::optional<std::string>(ToJson(body)));
+std::string OrvaneApiClient::SendUserEvent(const std::string& eventName, const MintNFTEventParams& body) {
+  return SendUserEvent(eventName, std::optional<std::string>(ToJson(body)));
 }
 
 void OrvaneApiClient::CreateCustodialWallet(const Tessaro::Pitchfall::CustodialWalletParams& param) {
   std::string reply = Post(WebApiUrl() + "/wallet", ToJson(param), Reply::Nothing).body;
-  engine::log::Info("Custodial Wallet Result : {}", reply);
+  engine::log::Debug("Custodial Wallet Result : {}", reply);
 }
 
 std::optional<MarketList> OrvaneApiClient::GetMarketCardList() {

@@ -118,13 +118,14 @@ class OrvaneApiClient {
   RedeemResponse Redeem(const std::string& redeemCode);
 
   // User events and the game web service.
-  void SendUserEvent(const std::string& eventName, const std::optional<std::string>& jsonBody = std::nullopt);
-  void SendUserEvent(const std::string& eventName, const ActiveDeck& body);
-  void SendUserEvent(const std::string& eventName, const TezosWalletEventParams& body);
-  void SendUserEvent(const std::string& eventName, const BuyCardParams& body);
-  void SendUserEvent(const std::string& eventName, const ListMyCardParams& body);
-  void SendUserEvent(const std::string& eventName, const DeListMyCardParams& body);
-  void SendUserEvent(const std::string& eventName, const MintNFTEventParams& body);
+  std::string SendUserEvent(const std::string& eventName,
+                            const std::optional<std::string>& jsonBody = std::nullopt);
+  std::string SendUserEvent(const std::string& eventName, const ActiveDeck& body);
+  std::string SendUserEvent(const std::string& eventName, const TezosWalletEventParams& body);
+  std::string SendUserEvent(const std::string& eventName, const BuyCardParams& body);
+  std::string SendUserEvent(const std::string& eventName, const ListMyCardParams& body);
+  std::string SendUserEvent(const std::string& eventName, const DeListMyCardParams& body);
+  std::string SendUserEvent(const std::string& eventName, const MintNFTEventParams& body);
   void CreateCustodialWallet(const Tessaro::Pitchfall::CustodialWalletParams& param);
   std::optional<MarketList> GetMarketCardList();
   Tessaro::Pitchfall::MarketCardData GetMarketCardData(const std::string& item_id);

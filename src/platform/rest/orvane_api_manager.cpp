@@ -156,7 +156,7 @@ void OrvaneApiManager::GetUserInfo() {
     std::optional<User> user = Client->UserGet();
     if (!user) return;
     OnGetUser.Raise(*user);
-    engine::log::Error("GET USER INFO : {}", user->avatar);
+    engine::log::Info("GET USER INFO : {}", user->avatar);
     auto properties = Client->GetUserProperties();
     OnUserLoggedInEvent event;
     event.userProperties = properties;
@@ -310,7 +310,7 @@ void OrvaneApiManager::InternalPurchase(const std::string& itemId,
                                         const std::function<void(const std::string&)>& status) {
   Guard("purchase", [&] {
     std::string reply = Client->InternalPurchase(itemId);
-    engine::log::Error("STR {}", reply);
+    engine::log::Debug("STR {}", reply);
     if (status) status(reply);
     if (reply == "\"ok\"") {
       auto list = Client->UserInventoriesList();

@@ -186,7 +186,7 @@ CatalogResponse OrvaneIngameApiManager::GetCatalog(const std::string& storeId, c
   request.url = Url() + "/api/v1/stores/" + OrvaneApiClient::Segment(storeId) + "/catalogs/" +
                 OrvaneApiClient::Segment(catalogId);
   std::string body = Send(request, OrvaneApiClient::Reply::Object).body;
-  engine::log::Error("response...{}", body);
+  engine::log::Debug("response...{}", body);
   return FromJson<CatalogResponse>(body);
 }
 
@@ -250,7 +250,7 @@ std::string OrvaneIngameApiManager::CardUpgrade(const std::string& store_listing
 
 void OrvaneIngameApiManager::HandlePurchaseReply(const std::string& reply, const PurchaseCallback& response,
                                                  CatalogItem* item, bool takeLevel) {
-  engine::log::Error("STR...{}", reply);
+  engine::log::Debug("STR...{}", reply);
   if (reply == kBareOk) {
     if (response) response(InternalPurchaseResponse{}, std::string("ok"), item);
     return;
@@ -296,7 +296,7 @@ void OrvaneIngameApiManager::InternalPurchaseShop(const ShopCallback& response, 
     return;
   }
   std::string reply = InternalPurchase(item->item_id);
-  engine::log::Error("STR...{}", reply);
+  engine::log::Debug("STR...{}", reply);
   if (reply == kBareOk) {
     if (response) response(InternalPurchaseResponseStruct{}, std::string("ok"), item);
     return;
@@ -332,7 +332,7 @@ RedeemResponse OrvaneIngameApiManager::Redeem(const std::string& redeemCode) {
   auto request = OrvaneApiClient::ToStringContent("POST", Url() + "/api/v1/stores/internal/redeem",
                                                   ToJson(RedeemResponse{redeemCode, "", ""}));
   std::string reply = Send(request, OrvaneApiClient::Reply::Object).body;
-  engine::log::Error("REDEEM...{}", reply);
+  engine::log::Debug("REDEEM...{}", reply);
   return FromJson<RedeemResponse>(reply);
 }
 

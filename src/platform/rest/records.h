@@ -102,8 +102,10 @@ struct Groups {
   std::string role, name, id, desc, avatar;
   bool access = false;
   GroupActions actions;
+  // Filled by a refusal of the platform.
+  std::string status, msg;
 };
-PF_RECORD(Groups, role, name, id, desc, avatar, access, actions)
+PF_RECORD(Groups, role, name, id, desc, avatar, access, actions, status, msg)
 
 struct GroupItem {
   GroupItem() = default;
@@ -160,8 +162,10 @@ PF_RECORD(GroupMembersActions, id, member_id, action)
 
 struct FriendGroups {
   std::string name, list, id, desc, avatar;
+  // Filled by a refusal of the platform.
+  std::string status, msg;
 };
-PF_RECORD(FriendGroups, name, list, id, desc, avatar)
+PF_RECORD(FriendGroups, name, list, id, desc, avatar, status, msg)
 
 struct FriendGroupItem {
   FriendGroupItem() = default;

@@ -520,5 +520,23 @@ TEST(HostStartTest, WithoutTheFallbackFontTextStillDraws) {
                   host.Renderer().MeasureText("Ωμέγα", FontFace::BodyBold, 100));
 }
 
+// Emoji in a name come from the emoji face, not the body face's boxes; a presentation selector or a joiner
+// draws nothing of its own.
+TEST(HostStartTest, EmojiComeFromTheEmojiFace) {
+  auto width = [](const char* emojiFont, const std::string& text) {
+    Runtime runtime;
+    HostOptions o;
+    o.offscreen = true;
+    if (emojiFont) o.fonts.emoji = emojiFont;
+    SdlHost host(runtime, o);
+    return host.Renderer().MeasureText(text, FontFace::Body, 100);
+  };
+  const float box = width("/nonexistent/Emoji.ttf", "😀");
+  const float face = width(nullptr, "😀");
+  EXPECT_GT(face, 0);
+  EXPECT_GT(std::abs(face - box), 5) << "the same width as the missing-glyph box";
+  EXPECT_FLOAT_EQ(width(nullptr, "Ann ❤️"), width(nullptr, "Ann ❤"));
+}
+
 }  // namespace
 }  // namespace engine

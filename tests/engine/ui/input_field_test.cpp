@@ -75,6 +75,33 @@ TEST_F(InputFieldTest, TypingAndEditingAtTheCaret) {
   EXPECT_EQ(Get("Username").Find("Text")->Get<Text>()->text, "Xn!");
 }
 
+TEST_F(InputFieldTest, SelectAllMarksTheValueUntilTypedOverErasedOrLeft) {
+  ASSERT_TRUE(TypeInto("Username", "ann@old"));
+  Key(Key::SelectAll);
+  EXPECT_TRUE(user->AllSelected());
+  Type("bo");
+  EXPECT_EQ(user->Value(), "bo") << "typing replaces the marked value";
+  EXPECT_FALSE(user->AllSelected());
+  Key(Key::SelectAll);
+  Key(Key::Backspace);
+  EXPECT_EQ(user->Value(), "");
+  // A caret move, paste or leaving the field drops the mark; an empty field has nothing to mark.
+  Key(Key::SelectAll);
+  EXPECT_FALSE(user->AllSelected());
+  Type("cy");
+  Key(Key::SelectAll);
+  Key(Key::Left);
+  Type("x");
+  EXPECT_EQ(user->Value(), "cxy");
+  Key(Key::SelectAll);
+  system.clipboard = "di";
+  Key(Key::Paste);
+  EXPECT_EQ(user->Value(), "di");
+  Key(Key::SelectAll);
+  ASSERT_TRUE(Tap("Password"));
+  EXPECT_FALSE(user->AllSelected());
+}
+
 TEST_F(InputFieldTest, PasswordsShowBulletsAndNeverLeaveByCopy) {
   system.clipboard = "kept";
   ASSERT_TRUE(TypeInto("Password", "secret"));

@@ -235,6 +235,50 @@ TEST_F(MarketTest, TradesAreConfirmedSentAndCloseThePanel) {
             std::vector<std::string>{R"(POST /events/delist_from_market {"card":"l1"})"});
 }
 
+TEST_F(MarketTest, ARefusedTradeKeepsThePanelOpenWithTheReason) {
+  Open();
+  ASSERT_TRUE(FramesUntil([this] { return !market->taskAlreadyRunning; }));
+  struct Case {
+    const char *event, *reply, *line;
+  };
+  for (const Case& c :
+       {Case{"buy_card", R"({"status":"error","code":"insufficient_balance","msg":"Not enough stars"})",
+             "Not enough stars"},
+        Case{"buy_card", R"({"status":"error","code":"insufficient_balance"})",
+             "You don't have enough for that"},
+        Case{"list_on_market", R"({"status":"error","code":"invalid_price","msg":"invalid_price"})",
+             "A price is 1 to 100000 stars"},
+        Case{"delist_from_market", R"({"status":"error","code":"nope"})",
+             "The card could not be taken off sale"}}) {
+    SCOPED_TRACE(c.event);
+    platform.On(std::string("POST /events/") + c.event, c.reply);
+    std::string event = c.event;
+    size_t before = platform.Sent("POST /events/" + event).size();
+    // A tab that is open already can't be tapped again.
+    if (event == "buy_card") {
+      Tap("browse");
+      ASSERT_TRUE(TapRow(market->marketContent, "yorker"));
+      ASSERT_TRUE(Tap("BuyCard"));
+    } else if (event == "list_on_market") {
+      Tap("my_nft");
+      ASSERT_TRUE(TapRow(market->myCardsContent, "sweep"));
+      if (!Info().termsCondition->IsOn()) ASSERT_TRUE(Tap("termsCondition"));
+      ASSERT_TRUE(TypeInto("cardSellAmount", "25"));
+      ASSERT_TRUE(Tap("ListCard"));
+    } else {
+      Tap("browse");
+      ASSERT_TRUE(TapRow(market->marketContent, "flick"));
+      ASSERT_TRUE(Tap("DeListCard"));
+    }
+    ASSERT_TRUE(Tap("YesButton"));
+    EXPECT_EQ(platform.Sent("POST /events/" + event).size(), before + 1);
+    EXPECT_FALSE(Info().popupPanel->ActiveSelf());
+    EXPECT_TRUE(Info().panel->ActiveSelf()) << "nothing happened, so the card stays in front of the player";
+    EXPECT_EQ(Info().tradeStatusText->text, c.line);
+    Info().Close();
+  }
+}
+
 TEST_F(MarketTest, AListingPriceThatIsNotANumberSendsNothing) {
   Open();
   ASSERT_TRUE(Tap("my_nft"));
@@ -257,6 +301,7 @@ TEST_F(MarketTest, TheHistoryShowsCompletedTradesFromBothSides) {
   EXPECT_EQ(sale->SellerName->text, "Bo");
   EXPECT_EQ(sale->priceText->text, "+40");
   EXPECT_EQ(sale->DescriptionText->text, "You Sold Flick to Bo");
+  EXPECT_EQ(sale->TransactionID->text, "Earned 40 Stars") << "no raw id";
   EXPECT_NE(sale->DateText->text, "-");
   EXPECT_EQ(sale->displayCard->Item.level, 3);
   auto* bought = content.Find("t3")->Get<DateObject>();
@@ -380,6 +425,7 @@ TEST_F(MarketTest, WithoutAPairingServiceTheLinkButtonsSaySo) {
 struct ClaimTest : pf::test::EconomyFixture {
   TezosWalletEvent* claim = nullptr;
   engine::Node *upgraded = nullptr, *result = nullptr, *claimed = nullptr, *unclaimed = nullptr;
+  engine::ui::Text* notSent = nullptr;
   void Open(const std::string& wallet) {
     Build([this](engine::Node& root) {
       upgraded = &root.AddChild("Upgraded");
@@ -388,7 +434,9 @@ struct ClaimTest : pf::test::EconomyFixture {
       result = &root.AddChild("Result");
       claimed = &result->AddChild("Claimed");
       unclaimed = &result->AddChild("Unclaimed");
+      notSent = &result->AddChild("NotSent").Add<engine::ui::Text>("");
       result->SetActive(false);
+      claim->NftNotSent = engine::Ref<engine::ui::Text>(*notSent);
       claim->CardUpgradedPanel = engine::Ref<engine::Node>(*upgraded);
       claim->ClaimedNftPanel = engine::Ref<engine::Node>(*result);
       claim->NftClaimed = engine::Ref<engine::Node>(*claimed);
@@ -413,17 +461,30 @@ TEST_F(ClaimTest, WithAWalletTheFirstCardThatIsNoTokenIsClaimed) {
   EXPECT_FALSE(unclaimed->ActiveSelf());
 }
 
-TEST_F(ClaimTest, NoWalletOrAClaimThatCouldNotBeSentIsNotClaimed) {
-  for (const std::string wallet : {"", "tz1me"}) {
-    http->SetHandler([this, wallet](const HttpRequest& r) -> HttpResponse {
-      if (wallet.empty()) return platform.Answer(r);
-      throw engine::net::TransportError(engine::net::TransportError::Kind::Connect, "down");
+TEST_F(ClaimTest, NoWalletOrAClaimThatCouldNotBeSentIsNotClaimedAndSaysWhy) {
+  struct Case {
+    std::string wallet, reply, line;  // an empty reply: the platform can't be reached
+    bool linkAWallet;
+  };
+  for (const Case& c :
+       {Case{"", "", "", true}, Case{"tz1me", "", "No Internet Connection", false},
+        Case{"tz1me",
+             R"({"status":"error","code":"level_too_low","msg":"Only Rare cards and above become tokens"})",
+             "Only Rare cards and above become tokens", false}}) {
+    SCOPED_TRACE(c.wallet + " " + c.reply);
+    http->SetHandler([this, c](const HttpRequest& r) -> HttpResponse {
+      if (r.url.find("/events/mint_nft") == std::string::npos) return platform.Answer(r);
+      if (c.reply.empty())
+        throw engine::net::TransportError(engine::net::TransportError::Kind::Connect, "down");
+      return HttpResponse{409, c.reply, {}};
     });
-    Open(wallet);
+    Open(c.wallet);
     claim->ClaimNft();
-    EXPECT_FALSE(upgraded->ActiveSelf()) << wallet;
-    EXPECT_TRUE(result->ActiveSelf() && unclaimed->ActiveSelf()) << wallet;
-    EXPECT_FALSE(claimed->ActiveSelf()) << wallet;
+    EXPECT_FALSE(upgraded->ActiveSelf());
+    EXPECT_TRUE(result->ActiveSelf());
+    EXPECT_FALSE(claimed->ActiveSelf());
+    EXPECT_EQ(unclaimed->ActiveSelf(), c.linkAWallet) << "only a player without a wallet is told to link one";
+    EXPECT_EQ(notSent->node().ActiveSelf() ? notSent->text : "", c.line);
   }
 }
 

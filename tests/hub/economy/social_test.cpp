@@ -54,9 +54,15 @@ TEST_F(FriendsTest, ListsSplitByStateAndTheEmptyReplyShowsOnePlaceholder) {
   EXPECT_TRUE(ButtonShown(l.UnblockBtn));
   EXPECT_FALSE(ButtonShown(l.AcceptBtn) || ButtonShown(l.BlockBtn));
 
+  // Every tab shows one placeholder row when it has nobody, never a blank list.
   list = R"([{"handle":"bo","id":"u2","name":"Bo","state":0}])";
   ASSERT_TRUE(Tap("InvitesToggle"));
-  EXPECT_TRUE(Rows().empty()) << "an empty chosen list has no placeholder";
+  EXPECT_EQ(Rows(), std::vector<std::string>{"No friend requests right now."});
+  ASSERT_TRUE(Tap("BlockedToggle"));
+  EXPECT_EQ(Rows(), std::vector<std::string>{"Nobody is blocked."});
+  list = R"([{"handle":"di","id":"u4","name":"Di","state":2}])";
+  ASSERT_TRUE(Tap("FriendsToggle"));
+  EXPECT_EQ(Rows(), std::vector<std::string>{"No Friends yet... Try adding friends."});
   list = "[]";
   ASSERT_TRUE(Tap("FriendsToggle"));
   EXPECT_EQ(Rows(), std::vector<std::string>{"No Friends yet... Try adding friends."});
@@ -85,25 +91,31 @@ TEST_F(FriendsTest, AnActionClosesTheOverlayAndRefreshesTheList) {
   EXPECT_EQ(platform.Sent("POST /friends/u4/actions"),
             std::vector<std::string>{R"(POST /friends/u4/actions {"id":"u4","action":"accept"})"});
   EXPECT_FALSE(Shown("ActionsGroup"));
-  EXPECT_TRUE(Rows().empty()) << "Di is a friend now, not an invite";
+  EXPECT_EQ(Rows(), std::vector<std::string>{"No friend requests right now."})
+      << "Di is a friend now, not an invite";
   ASSERT_TRUE(Tap("FriendsToggle"));
   EXPECT_EQ(Rows(), std::vector<std::string>{"Di"});
 }
 
-TEST_F(FriendsTest, ARefusedRequestKeepsTheHandle) {
-  std::string reply = R"({"status":"error","msg":"No such player"})";
+TEST_F(FriendsTest, ARefusedRequestKeepsTheHandleAndBothOutcomesReadAsWords) {
+  std::string reply = R"({"status":"error","code":"not_found","msg":"No such player"})";
   platform.On("POST /friends", [&](const HttpRequest&) { return HttpResponse{200, reply, {}}; });
   Open();
   ASSERT_TRUE(Tap("OpenAddFriendsPanel"));
   ASSERT_TRUE(TypeInto("HandleId", "nobody"));
   ASSERT_TRUE(Tap("SendFriendRequestM"));
   EXPECT_EQ(platform.Sent("POST /friends")[0], R"(POST /friends {"handle": "nobody"})");
-  EXPECT_EQ(TextOf("FStatusText"), "error");
+  EXPECT_EQ(TextOf("FStatusText"), "Request not sent");
   EXPECT_EQ(TextOf("FMsgText"), "No such player");
   EXPECT_EQ(friends->HandleId->Value(), "nobody");
-  reply = R"({"status":"ok","msg":"Request sent"})";
+  // A refusal without a sentence still says something a player can act on.
+  reply = R"({"status":"error","msg":"not_found"})";
   ASSERT_TRUE(Tap("SendFriendRequestM"));
-  EXPECT_EQ(TextOf("FMsgText"), "Request sent");
+  EXPECT_EQ(TextOf("FMsgText"), "Check the handle and try again");
+  reply = R"({"status":"ok","msg":"Asked Bo to be friends"})";
+  ASSERT_TRUE(Tap("SendFriendRequestM"));
+  EXPECT_EQ(TextOf("FStatusText"), "Request sent");
+  EXPECT_EQ(TextOf("FMsgText"), "Asked Bo to be friends");
   EXPECT_EQ(friends->HandleId->Value(), "");
 }
 
@@ -123,7 +135,7 @@ struct FriendGroupsTest : pf::test::EconomyFixture {
   }
 };
 
-TEST_F(FriendGroupsTest, GroupsShowTheirIdAndMembersTheirRoles) {
+TEST_F(FriendGroupsTest, GroupsShowTheirDescriptionAndMembersTheirRoles) {
   Open();
   EXPECT_EQ(RowsOf<FriendGroupItemScript>(*screen->FGroupList->contentPanel),
             std::vector<std::string>{"No Groups found.."});
@@ -131,7 +143,7 @@ TEST_F(FriendGroupsTest, GroupsShowTheirIdAndMembersTheirRoles) {
   screen->FG_ShowUserFriendsGroups();
   EXPECT_EQ(RowsOf<FriendGroupItemScript>(*screen->FGroupList->contentPanel),
             std::vector<std::string>{"Nets"});
-  EXPECT_EQ(Get("Nets").Get<FriendGroupItemScript>()->Description->text, "fg1");
+  EXPECT_EQ(Get("Nets").Get<FriendGroupItemScript>()->Description->text, "Practice") << "not its raw id";
   ASSERT_TRUE(TapIn("Nets", "HandleInfoBtn"));
   ASSERT_TRUE(Shown("FriendsGroupInfoPanel"));
   EXPECT_EQ(RowsOf<FriendGroupMemberItemScript>(*screen->FriendGroupMemberList->contentPanel),
@@ -172,7 +184,7 @@ TEST_F(FriendGroupsTest, AddRenameAndCreateReportWhatThePlatformDid) {
   ASSERT_TRUE(TypeInto("newFGName", "Nets"));
   ASSERT_TRUE(TypeInto("newFGDescription", "Practice"));
   ASSERT_TRUE(Tap("FG_CreateFriendsGroup"));
-  EXPECT_EQ(TextOf("fgCreateStatus"), "Group not created");
+  EXPECT_EQ(TextOf("fgCreateStatus"), "Group not created. Please try again") << "a bare code is no reason";
 }
 
 struct GroupsTest : pf::test::EconomyFixture {
@@ -207,8 +219,9 @@ struct GroupsTest : pf::test::EconomyFixture {
 TEST_F(GroupsTest, AdminSeesFiltersAndTheirOwnEntryWithoutActions) {
   Open();
   EXPECT_EQ(RowsOf<GroupItemScript>(*screen->GroupList->contentPanel),
-            (std::vector<std::string>{": Club", ": Town"}));
+            (std::vector<std::string>{"Club", "Town"}));
   ASSERT_TRUE(TapIn("Club", "HandleInfoBtn"));
+  EXPECT_FALSE(Shown("HandleJoinBtn")) << "the group's own admin is in it already";
   EXPECT_EQ(Members(), (std::vector<std::string>{"Ann (You)", "Bo"}));
   EXPECT_FALSE(Get("ann").Get<GroupMemberItemScript>()->ActionBtn->ActiveSelf());
   EXPECT_TRUE(Shown("JoinToggle"));
@@ -258,11 +271,11 @@ TEST_F(GroupsTest, OnlyAdminAndMemberGroupsAreListedAndSearchShowsTheGroupFound)
   ASSERT_TRUE(TypeInto("Search", "g9"));
   ASSERT_TRUE(Tap("SearchGroupBtn"));
   EXPECT_EQ(RowsOf<GroupItemScript>(*screen->SearchGroupList->contentPanel),
-            std::vector<std::string>{": Harbour"});
+            std::vector<std::string>{"Harbour"});
 }
 
 TEST_F(GroupsTest, ARefusedCreateOrRenameIsNotASuccess) {
-  std::string created = R"({"status":"error","msg":"bad"})",
+  std::string created = R"({"status":"error","code":"name_taken","msg":"A group of that name exists"})",
               renamed = R"({"status":"error","msg":"Name taken"})";
   platform.On("POST /groups", [&](const HttpRequest&) { return HttpResponse{200, created, {}}; });
   platform.On("PUT /groups/g1", [&](const HttpRequest&) { return HttpResponse{200, renamed, {}}; });
@@ -273,7 +286,7 @@ TEST_F(GroupsTest, ARefusedCreateOrRenameIsNotASuccess) {
   ASSERT_TRUE(Tap("btn_access"));
   ASSERT_TRUE(Tap("CreateGroup"));
   EXPECT_NE(platform.Sent("POST /groups")[0].find(R"("access":true)"), std::string::npos);
-  EXPECT_EQ(TextOf("CreateGroupStatusMessage"), "Group not created");
+  EXPECT_EQ(TextOf("CreateGroupStatusMessage"), "Group not created. A group of that name exists");
   created = R"({"id":"g5","name":"Club"})";
   ASSERT_TRUE(Tap("CreateGroup"));
   EXPECT_EQ(TextOf("CreateGroupStatusMessage"), "Created Group Successfully");

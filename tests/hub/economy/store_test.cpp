@@ -69,8 +69,9 @@ TEST_F(StoreTest, InGameTabListsTheCatalogueButTheHiddenItemFromItsPool) {
   Open({Item("coins_1000", "1000 Pitchfall Coins", 10, "GEMS"), Item("free", "Free hat", 0, "CHIP"),
         Item("secret", "Secret", 500, "CHIP", CatalogItemScript::kHiddenItemId),
         Item("bat", "Bat", 500, "CHIP")});
-  EXPECT_EQ(Rows(economy->CatalogItemsListStore),
-            (std::vector<std::string>{"1000 Pitchfall Coins | 10 GEMS", "Free hat | Buy", "Bat | 500 CHIP"}));
+  EXPECT_EQ(
+      Rows(economy->CatalogItemsListStore),
+      (std::vector<std::string>{"1000 Pitchfall Coins | 10 Stars", "Free hat | Buy", "Bat | 500 Coins"}));
   auto* pool = economy->CatalogItemsListStore->UserCatalogPool.Get();
   // Clicking the tab again rebuilds from the pool's idle rows.
   economy->ShopCoinsandGemsBtnClick("ingame");
@@ -250,12 +251,12 @@ TEST_F(StoreTest, TheItemsTabListsWhatCanBeOwnedWithItsPriceUnderItsMarkedTab) {
   cache->userInventoryList.List = {Orvane::Realtime::UserInventoryItem(1, 1, "TTT3")};
   ASSERT_TRUE(Tap("OpenEquipment"));
   EXPECT_EQ(Rows(economy->CatalogItemsListEquipment),
-            (std::vector<std::string>{"Paper | 300 CHIP", "HandMade | Owned"}));
+            (std::vector<std::string>{"Paper | 300 Coins", "HandMade | Owned"}));
   auto& rows = *economy->CatalogItemsListEquipment->contentPanel;
   auto& locked = *rows.Child(0).Get<CatalogItemScript>();
   auto& owned = *rows.Child(1).Get<CatalogItemScript>();
   EXPECT_TRUE(locked.LockPanel->ActiveSelf());
-  EXPECT_EQ(locked.UnlockText->text, "Unlock 300 CHIP");
+  EXPECT_EQ(locked.UnlockText->text, "Unlock 300 Coins");
   EXPECT_FALSE(owned.LockPanel->ActiveSelf());
   EXPECT_FALSE(owned.BuyBtn->interactable);
   for (const char* tab : {"GoToInGameStore", "OpenEquipment", "GoToNftStore"}) EXPECT_TRUE(Shown(tab)) << tab;
@@ -320,10 +321,11 @@ TEST_F(StoreTest, RedeemShowsTheGrantOrTheRefusalAndSendsNothingEmpty) {
   ASSERT_TRUE(Tap("OpenRedeemPanel"));
   ASSERT_TRUE(Tap("Redeem"));
   EXPECT_TRUE(platform.Sent("POST /stores/internal/redeem").empty());
+  EXPECT_EQ(TextOf("RedeemStatusTxt"), "Please enter a code");
   ASSERT_TRUE(TypeInto("RedeemText", "STARS100"));
   ASSERT_TRUE(Tap("Redeem"));
   EXPECT_TRUE(congratulations->node().ActiveSelf());
-  EXPECT_EQ(congratulations->itemNameText->text, "100 star");
+  EXPECT_EQ(congratulations->itemNameText->text, "100 Stars");
   EXPECT_EQ(congratulations->itemStatusText->text, "YOU HAVE SUCCESSFULLY EARNED ");
   EXPECT_EQ(TextOf("RedeemStatusTxt"), "Redeem Successful");
   EXPECT_EQ(economy->RedeemText->Value(), "");
@@ -333,8 +335,10 @@ TEST_F(StoreTest, RedeemShowsTheGrantOrTheRefusalAndSendsNothingEmpty) {
   congratulations->Hide();
   ASSERT_TRUE(TypeInto("RedeemText", "STARS100"));
   ASSERT_TRUE(Tap("Redeem"));
-  EXPECT_EQ(TextOf("RedeemStatusTxt"), "already_redeemed");
+  EXPECT_EQ(TextOf("RedeemStatusTxt"), "You have used this code already");
   EXPECT_EQ(economy->RedeemText->Value(), "");
+  ASSERT_TRUE(TypeInto("RedeemText", "S"));
+  EXPECT_EQ(TextOf("RedeemStatusTxt"), "") << "the line goes while the player types a new code";
 }
 
 TEST_F(StoreTest, InventoryRowsStoreTheCurrencyTotalsAndEmptyListsShowOnePlaceholder) {
@@ -356,7 +360,14 @@ TEST_F(StoreTest, InventoryRowsStoreTheCurrencyTotalsAndEmptyListsShowOnePlaceho
   EXPECT_EQ(Inventory().ChildCount(), 1) << "the refresh found no entries";
   economy->OnShowUserInventoriesList(list);
   EXPECT_EQ(Inventory().ChildCount(), 3);
-  EXPECT_EQ(Inventory().FindDeep("star")->Get<UserInventoriesItemScript>()->Value->text, "40");
+  // Each row reads as words: a name, a kind and an amount that says what it counts.
+  auto words = [&](const char* code) {
+    auto* row = Inventory().FindDeep(code)->Get<UserInventoriesItemScript>();
+    return row->Code->text + " | " + row->Type->text + " | " + row->Value->text;
+  };
+  EXPECT_EQ(words("star"), "Stars | Currency | 40");
+  EXPECT_EQ(words("coin"), "Coins | Currency | 1200");
+  EXPECT_EQ(words("flick"), "Flick | Card | Level 0");
   economy->OnShowUserInventoriesList({});
   ASSERT_EQ(Inventory().ChildCount(), 1);
   EXPECT_EQ(Inventory().Child(0).Get<UserInventoriesItemScript>()->Message->text, "No User Inventories");
@@ -365,6 +376,7 @@ TEST_F(StoreTest, InventoryRowsStoreTheCurrencyTotalsAndEmptyListsShowOnePlaceho
   ASSERT_TRUE(Tap("UserTransactions_List"));
   auto* tx =
       (*economy->userTransactionsScrollList->list.contentPanel).Child(0).Get<UserTransactionsItemScript>();
+  EXPECT_EQ(tx->Item->text, "Coins");
   EXPECT_EQ(tx->Quantity->text, "0");
   EXPECT_EQ(tx->Desc->text, "Daily bonus");
 }

@@ -170,7 +170,7 @@ HttpResponse FakePlatform::Answer(const HttpRequest& r) {
   if (path == "/users/me/inventory_items") return Json(200, "[]");
   if (path == "/friends" && r.method == "GET") return Json(200, "[]");
   if (path == "/properties/user") {
-    return Json(200, fmt::format(R"({{"e_total":{{"tier":"{}","value":{}}},"g_total":{},"gh_last":[1,0,1]}})",
+    return Json(200, fmt::format(R"({{"e_total":{{"tier":"{}","value":{}}},"g_total":{},"gh_last":[1,0,2]}})",
                                  a->tier, a->level, a->games));
   }
   if (path == "/stores/internal/catalogs/avatarc") return Json(200, R"({"items":)" + avatarCatalog + "}");

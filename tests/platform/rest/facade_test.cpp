@@ -154,6 +154,29 @@ TEST_F(FacadeTest, AccessTokenExchangeReportsOnTheNextFrame) {
   EXPECT_EQ(events.back(), "ok new-access");
 }
 
+TEST_F(FacadeTest, ARedeemCodeNeverReachesTheLogAndRepliesStayBelowErrorLevel) {
+  std::vector<std::pair<engine::log::Level, std::string>> lines;
+  int sink = engine::log::AddSink(
+      [&](engine::log::Level level, std::string_view line) { lines.emplace_back(level, std::string(line)); });
+  Answer([](const HttpRequest& r) {
+    if (r.url.ends_with("/redeem"))
+      return HttpResponse{200, R"({"code":"coin","status":"ok","quantity":"500"})", {}};
+    if (r.url.find("/catalogs/") != std::string::npos)
+      return HttpResponse{200, R"({"items":[{"name":"Paper","price":300}]})", {}};
+    if (r.url.find("/purchases") != std::string::npos) return HttpResponse{200, R"("ok")", {}};
+    return HttpResponse{200, "[]", {}};
+  });
+  facade->Redeem("PITCH-SECRET-77", {});
+  facade->Client->GetCatalog("internal", "ingame");
+  facade->InternalPurchase("l1", {});
+  engine::log::RemoveSink(sink);
+  ASSERT_FALSE(lines.empty());
+  for (const auto& [level, line] : lines) {
+    EXPECT_EQ(line.find("PITCH-SECRET-77"), std::string::npos) << line;
+    EXPECT_NE(level, engine::log::Level::Error) << "a normal reply is no error: " << line;
+  }
+}
+
 TEST_F(FacadeTest, PurchasesAndCurrencyRefresh) {
   std::vector<std::string> events;
   facade->OnInternalPurchase.Add([&](const UserInventoriesItemList&) { events.push_back("purchase"); });
