@@ -172,6 +172,21 @@ Content Content::Load(const std::filesystem::path& dir) {
     }
     if (c.daily.empty()) throw std::runtime_error(file.string() + ": no reward days");
   }
+  if (auto file = dir / "wheel.json"; std::filesystem::exists(file)) {
+    auto doc = ReadFile(file);
+    c.wheel.cost = json::Int(doc, "cost");
+    c.wheel.spinsPerDay = static_cast<int>(json::Int(doc, "spins_per_day"));
+    for (const auto& v : NeedArray(doc, "sectors", file)) {
+      if (!v.is_object()) continue;
+      const auto& o = v.as_object();
+      WheelSectorDef sector{json::Int(o, "coins"), static_cast<int>(json::Int(o, "weight"))};
+      if (sector.coins < 0 || sector.weight < 0)
+        throw std::runtime_error(file.string() + ": a sector's coins and weight can't be negative");
+      c.wheel.sectors.push_back(sector);
+    }
+    if (c.wheel.cost < 0 || c.wheel.spinsPerDay < 0)
+      throw std::runtime_error(file.string() + ": cost and spins_per_day can't be negative");
+  }
   {
     auto file = dir / "redeem_codes.json";
     auto doc = ReadFile(file);

@@ -34,6 +34,18 @@ struct DailyItemDef {
   int64_t quantity = 0;
 };
 
+// The prize wheel: a spin costs `cost` coins and pays the coins of a sector drawn by weight, at most
+// `spinsPerDay` times a day. A content folder without a wheel has none (no sectors).
+struct WheelSectorDef {
+  int64_t coins = 0;
+  int weight = 0;
+};
+struct WheelDef {
+  int64_t cost = 0;
+  int spinsPerDay = 0;
+  std::vector<WheelSectorDef> sectors;
+};
+
 struct RedeemDef {
   std::string code, item;
   int64_t quantity = 0;
@@ -95,6 +107,7 @@ class Content {
   std::vector<StoreItemDef> storeItems;  // catalogs "internalc" and "avatarc"
   std::string dailyId, dailyCode, dailyName, dailyDesc;
   std::vector<DailyItemDef> daily;
+  WheelDef wheel;
   std::vector<RedeemDef> redeemCodes;
   std::vector<HousePlayerDef> housePlayers;
   std::vector<GameDef> games;

@@ -89,6 +89,42 @@ void AddStoreRoutes(Router& router, RestContext& ctx) {
                }
              }));
 
+  // The prize wheel: its sectors, price and the spins left today, and a spin the server draws and pays.
+  router.Add("GET", "/api/v1/stores/wheel",
+             Authed(ctx, [&ctx](const HttpRequest&, const PathParams&, const UserRecord& u) {
+               const WheelDef& wheel = ctx.store.content.wheel;
+               if (wheel.sectors.empty()) return ErrorReply(404, "wheel_closed", "The prize wheel is closed");
+               json::array sectors;
+               for (const auto& sector : wheel.sectors) {
+                 json::object o;
+                 o["coins"] = sector.coins;
+                 sectors.emplace_back(std::move(o));
+               }
+               json::object o;
+               o["cost"] = wheel.cost;
+               o["spins_left"] = Economy(ctx.store).WheelSpinsLeft(u.id);
+               o["spins_per_day"] = wheel.spinsPerDay;
+               o["sectors"] = std::move(sectors);
+               return Ok(o);
+             }));
+
+  router.Add("POST", "/api/v1/stores/wheel/spin",
+             Authed(ctx, [&ctx](const HttpRequest&, const PathParams&, const UserRecord& u) {
+               thread_local Rng rng(SecureSeed());
+               try {
+                 auto out = Economy(ctx.store).SpinWheel(u.id, rng);
+                 json::object o;
+                 o["status"] = "ok";
+                 o["sector"] = out.sector;
+                 o["prize"] = out.prize;
+                 o["spins_left"] = out.spinsLeft;
+                 o["changes"] = Changes(out.changes);
+                 return Ok(o);
+               } catch (const Refusal& r) {
+                 return PurchaseRefusal(r);
+               }
+             }));
+
   router.Add("GET", "/api/v1/stores/rewards/info/{reward}",
              Authed(ctx, [&ctx](const HttpRequest&, const PathParams& p, const UserRecord&) {
                if (p.at("reward") != ctx.store.content.dailyId)

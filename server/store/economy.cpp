@@ -274,6 +274,45 @@ DailyState Economy::Compute(const std::string& userId, int64_t today) {
   return st;
 }
 
+int Economy::WheelSpinsLeft(const std::string& userId) {
+  std::string prefix = "wheel:" + std::to_string(UnixDay(ctx_.now())) + ":";
+  auto used = ctx_.db
+                  .QueryInt("SELECT COUNT(*) FROM once_keys WHERE user_id = ? AND substr(key, 1, ?) = ?",
+                            userId, static_cast<int64_t>(prefix.size()), prefix)
+                  .value_or(0);
+  return std::max(0, ctx_.content.wheel.spinsPerDay - static_cast<int>(used));
+}
+
+WheelSpin Economy::SpinWheel(const std::string& userId, Rng& rng) {
+  const WheelDef& wheel = ctx_.content.wheel;
+  std::vector<int> weights;
+  int64_t total = 0;
+  for (const auto& s : wheel.sectors) {
+    weights.push_back(s.weight);
+    total += s.weight;
+  }
+  if (total <= 0) throw Refusal("wheel_closed", "The prize wheel is closed", 404);
+  Transaction tx(ctx_.db);
+  int64_t today = UnixDay(ctx_.now());
+  int left = WheelSpinsLeft(userId);
+  if (left <= 0) throw Refusal("no_spins_left", "No spins left today: come back tomorrow", 429);
+  // Each spin of the day has its own key, so a spin is counted once even when two arrive together.
+  int serial = wheel.spinsPerDay - left + 1;
+  while (!ClaimOnce(userId, "wheel:" + std::to_string(today) + ":" + std::to_string(serial))) {
+    if (++serial > wheel.spinsPerDay)
+      throw Refusal("no_spins_left", "No spins left today: come back tomorrow", 429);
+  }
+  WheelSpin out;
+  LedgerNote note{7, std::to_string(today), "wheel", "Prize wheel"};
+  Debit(userId, "coin", wheel.cost, note);
+  out.sector = rng.Weighted(weights);
+  out.prize = wheel.sectors[static_cast<size_t>(out.sector)].coins;
+  out.changes.push_back(Credit(userId, "coin", out.prize, note));
+  out.spinsLeft = WheelSpinsLeft(userId);
+  tx.Commit();
+  return out;
+}
+
 DailyState Economy::DailyStatus(const std::string& userId) { return Compute(userId, UnixDay(ctx_.now())); }
 
 DailyState Economy::ClaimDaily(const std::string& userId) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "server/core/random.h"
 #include "server/store/store.h"
 
 namespace pfserver {
@@ -31,6 +32,13 @@ struct DailyState {
   int current = 0, last = 0;
   int64_t rewardAt = 0;
   std::vector<BalanceChange> changes;  // what a claim gave
+};
+
+struct WheelSpin {
+  int sector = 0;
+  int64_t prize = 0;
+  int spinsLeft = 0;
+  std::vector<BalanceChange> changes;  // the coins after the cost and the prize
 };
 
 struct RedeemOutcome {
@@ -61,6 +69,9 @@ class Economy {
   DailyState DailyStatus(const std::string& userId);
   DailyState ClaimDaily(const std::string& userId);
   RedeemOutcome Redeem(const std::string& userId, const std::string& code);
+  // Spins left today; a spin takes the cost from the coins and pays the sector drawn with `rng`.
+  int WheelSpinsLeft(const std::string& userId);
+  WheelSpin SpinWheel(const std::string& userId, Rng& rng);
 
   // Steps of larger operations; the caller holds the transaction.
   void GrantStarter(const std::string& userId);

@@ -41,7 +41,8 @@ struct LedgerRow {
 
 // How a balance change is described in the ledger.
 struct LedgerNote {
-  int64_t refType = 0;  // 0 start, 1 purchase, 2 upgrade, 3 daily reward, 4 redeem, 5 match, 6 market
+  int64_t refType =
+      0;  // 0 start, 1 purchase, 2 upgrade, 3 daily reward, 4 redeem, 5 match, 6 market, 7 wheel
   std::string refId, refCode, description;
 };
 

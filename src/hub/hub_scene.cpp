@@ -7,6 +7,7 @@
 #include "hub/common/hub_common.h"
 #include "hub/home/leaderboard_bridge.h"
 #include "hub/home/menu_manager_script.h"
+#include "hub/home/prize_wheel_bridge.h"
 #include "hub/home/settings_manager_script.h"
 #include "hub/popups/unlock_theme.h"
 #include "hub/profile/my_profile_manager.h"
@@ -140,6 +141,7 @@ void BuildStartScene(Scene& scene) {
   wheelPage.Stretch();
   auto& wheel = foundation::BuildPrizeWheel(wheelPage, {100, 250, 50, 500, 150, 1000, 75, 200},
                                             {20, 12, 25, 5, 15, 2, 25, 10});
+  PlayWheelAtPlatform(wheel);
   Ref<Node> wheelRef(wheelPage);
   Ref<MenuManagerScript> menuRef(menu);
   if (Node* back = wheel.node().Find("Header/Back")) {

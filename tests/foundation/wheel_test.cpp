@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/ui/ui.h"
 #include "foundation/analytics/event_handler.h"
 #include "foundation/analytics/firebase_controller.h"
 #include "foundation/preferences/preferences.h"
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/theme.h"
 #include "foundation_fixture.h"
 #include "services/analytics.h"
 #include "services/crash_reporting.h"
@@ -63,6 +66,7 @@ TEST_F(Wheel, SectorsAreDrawnByWeight) {
 }
 
 TEST_F(Wheel, NothingToDrawMeansNoSpinAndNoCost) {
+  SessionPreferences::SetChips(1000);
   Build({});
   pf::test::LogLines log;
   EXPECT_FALSE(wheel->TurnWheel());
@@ -76,62 +80,112 @@ TEST_F(Wheel, NothingToDrawMeansNoSpinAndNoCost) {
   EXPECT_EQ(wheel->FinalSector(), -1);
 }
 
-TEST_F(Wheel, SpinsForFourSecondsToTheDrawnSectorAndPays) {
+// The platform draws and pays: the wheel turns to the platform's sector, shows the platform's prize
+// (whatever the sector's own reward says), announces it and has the balances fetched again; the stored
+// balance is never written by the wheel.
+TEST_F(Wheel, SpinsForFourSecondsToThePlatformsSectorAndShowsWhatItPaid) {
   SessionPreferences::SetChips(500);
   Build({100, 100, 100, 100});
+  wheel->StatusText = wheel->node().AddChild("Status").Add<engine::ui::Text>();
+  int asked = 0, refreshed = 0;
+  wheel->AskSpin = [&] {
+    ++asked;
+    return WheelSpinGrant{true, 2, 250, 1, ""};
+  };
+  // The platform took 100 and paid 250: what the balance refresh brings.
+  wheel->AfterReward = [&] {
+    ++refreshed;
+    SessionPreferences::SetChips(650);
+  };
   int paid = -1;
   wheel->Sectors[2].RewardCallback.Add(*wheel, [&] {
     paid = 2;
-    wheel->RewardCoins(250);
+    wheel->RewardCoins(100);  // the sector's label is not what counts
   });
-  wheel->Draw = [](int) { return 250; };  // the third sector
+  wheel->Draw = [](int) { return 1; };  // never asked: the platform draws
   ASSERT_TRUE(wheel->TurnWheel());
+  EXPECT_EQ(asked, 1);
   EXPECT_FLOAT_EQ(wheel->FinalAngle(), 270 + 1800);
   Advance(0.6);
-  EXPECT_EQ(wheel->CurrentCoinsText->text, "900");  // counted down over half a second
+  EXPECT_EQ(wheel->CurrentCoinsText->text, "400");  // counted down over half a second
   Advance(3.3);
   EXPECT_TRUE(wheel->Spinning());
   EXPECT_EQ(paid, -1);
-  float z = wheel->Circle->localEuler.z;
-  EXPECT_GT(z, 2000);
+  EXPECT_EQ(refreshed, 0);
+  EXPECT_GT(wheel->Circle->localEuler.z, 2000);
   Advance(0.2);
   EXPECT_FALSE(wheel->Spinning());
   EXPECT_EQ(paid, 2);
+  EXPECT_EQ(refreshed, 1);
   EXPECT_NEAR(wheel->Circle->localEuler.z, 2070, 0.5);
-  EXPECT_EQ(SessionPreferences::Chips(), 750);
   EXPECT_EQ(wheel->DeltaCoinsText->text, "+250");
+  EXPECT_EQ(wheel->StatusText->text, "You won 250 coins! 1 spin left.");
   EXPECT_TRUE(wheel->DeltaCoinsText->node().ActiveSelf());
   Advance(1.1);
   EXPECT_FALSE(wheel->DeltaCoinsText->node().ActiveSelf());
-  EXPECT_EQ(wheel->CurrentCoinsText->text, "1150");
+  EXPECT_EQ(wheel->CurrentCoinsText->text, "650");
+  EXPECT_EQ(SessionPreferences::Chips(), 650);
 
-  // The next spin starts where this one stopped.
-  wheel->Draw = [](int) { return 1; };
-  wheel->TurnWheel();
-  Frames(1);
-  EXPECT_NEAR(wheel->Circle->localEuler.z, 270, 1);
+  // A refusal shows the platform's sentence and neither turns nor costs anything.
+  wheel->AskSpin = [] { return WheelSpinGrant{false, 0, 0, 0, "No spins left today: come back tomorrow"}; };
+  EXPECT_FALSE(wheel->TurnWheel());
+  EXPECT_FALSE(wheel->Spinning());
+  EXPECT_EQ(wheel->StatusText->text, "No spins left today: come back tomorrow");
+  EXPECT_EQ(wheel->CurrentCoins(), 650);
 }
 
-TEST_F(Wheel, TheScreenSpinsFromItsButtonOnlyWhenTheBalanceCoversIt) {
+// Without the platform a spin moves only the counter, which goes back to the real balance: the device
+// never makes coins.
+TEST_F(Wheel, WithoutThePlatformNothingIsPaid) {
+  SessionPreferences::SetChips(500);
+  Build({100});
+  wheel->Sectors[0].RewardCallback.Add(*wheel, [this] { wheel->RewardCoins(250); });
+  ASSERT_TRUE(wheel->TurnWheel());
+  Advance(4.2);
+  Advance(1);
+  EXPECT_EQ(SessionPreferences::Chips(), 500);
+  EXPECT_EQ(wheel->CurrentCoinsText->text, "500");
+  // The next spin starts where this one stopped.
+  wheel->TurnWheel();
+  Frames(1);
+  EXPECT_NEAR(wheel->Circle->localEuler.z, std::fmod(wheel->FinalAngle(), 360.f), 1);
+}
+
+// The screen takes the platform's price, sectors and spins left, spins from its button only while the
+// balance covers it and spins are left, and its chip follows the balance whenever it changes.
+TEST_F(Wheel, TheScreenPlaysThePlatformsOfferAndItsChipFollowsTheBalance) {
   SessionPreferences::SetChips(50);
   BuildScene([this](engine::Scene& s) {
-    wheel =
-        &BuildPrizeWheel(s.Root(), {100, 250, 50, 500, 150, 1000, 75, 300}, {20, 15, 25, 5, 15, 2, 15, 3});
+    engine::Node& holder = s.Root().AddChild("Holder");
+    holder.SetActive(false);
+    wheel = &BuildPrizeWheel(holder, {100, 250, 50, 500, 150, 1000, 75, 300}, {20, 15, 25, 5, 15, 2, 15, 3});
+    wheel->LoadOffer = [] { return WheelOffer{true, 120, 1, {5, 10, 15, 20, 25, 30, 35, 40}, ""}; };
+    wheel->AskSpin = [] { return WheelSpinGrant{true, 1, 10, 0, ""}; };
+    wheel->AfterReward = [] { SessionPreferences::SetChips(900); };
+    holder.SetActive(true);
   });
   Frames(1);
-  EXPECT_EQ(Get<engine::ui::Text>("Sector1").text, "250");
+  EXPECT_EQ(Get<engine::ui::Text>("Sector1").text, "10");
+  EXPECT_EQ(Get<engine::ui::Text>("StatusText").text, "1 spin left today");
+  EXPECT_EQ(theme::ButtonLabel(*wheel->PaidTurnButton)->text, "Spin for 120");
   EXPECT_EQ(wheel->HudChips->text, "50");
   EXPECT_FALSE(Tap("TurnWheelButtonClick"));
-  // Called directly it still spins, and only the wheel's own counter pays.
-  ASSERT_TRUE(wheel->TurnWheel());
-  EXPECT_EQ(wheel->CurrentCoins(), 900);
-  EXPECT_EQ(SessionPreferences::Chips(), 50);
-  Advance(4.2);
-  EXPECT_GT(SessionPreferences::Chips(), 50);  // every sector pays coins
   SessionPreferences::SetChips(1000);
   Frames(1);
+  EXPECT_EQ(wheel->HudChips->text, "1000");
   ASSERT_TRUE(Tap("TurnWheelButtonClick"));
   EXPECT_TRUE(wheel->Spinning());
+  EXPECT_FALSE(CanTap("TurnWheelButtonClick"));
+  Advance(5.5);
+  EXPECT_EQ(wheel->HudChips->text, "900");
+  EXPECT_EQ(Get<engine::ui::Text>("StatusText").text, "You won 10 coins! No spins left today.");
+  EXPECT_FALSE(CanTap("TurnWheelButtonClick")) << "no spins left";
+  // Closed and opened with the platform's wheel closed: it says so and doesn't spin.
+  wheel->LoadOffer = [] { return WheelOffer{false, 0, -1, {}, "The prize wheel is closed"}; };
+  wheel->node().SetActive(false);
+  wheel->node().SetActive(true);
+  Frames(1);
+  EXPECT_EQ(Get<engine::ui::Text>("StatusText").text, "The prize wheel is closed");
   EXPECT_FALSE(CanTap("TurnWheelButtonClick"));
 }
 

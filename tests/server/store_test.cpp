@@ -119,5 +119,38 @@ TEST_F(StoreTest, TheDailyRewardFollowsTheCalendar) {
   }
 }
 
+// The wheel is paid from the player's coins, pays what it draws, and stops at the day's spins; a spin
+// the player can't afford costs neither coins nor one of the day's spins.
+TEST_F(StoreTest, TheWheelSpendsAndPaysRealCoinsAndCountsTheDaysSpins) {
+  content.wheel = WheelDef{100, 2, {{0, 0}, {250, 1}}};
+  auto u = NewPlayer("wheel");
+  Economy economy(ctx);
+  Rng rng(7);
+  auto spin = [&]() -> std::string {
+    try {
+      auto out = economy.SpinWheel(u.id, rng);
+      return std::to_string(out.sector) + " +" + std::to_string(out.prize) + " = " +
+             std::to_string(out.changes.at(0).total) + ", " + std::to_string(out.spinsLeft) + " left";
+    } catch (const Refusal& r) {
+      return r.code();
+    }
+  };
+  EXPECT_EQ(economy.WheelSpinsLeft(u.id), 2);
+  EXPECT_EQ(spin(), "1 +250 = 1150, 1 left");
+  EXPECT_EQ(economy.Balance(u.id, "coin"), 1150);
+  db.Run("UPDATE balances SET amount = 50 WHERE user_id = ? AND code = 'coin'", u.id);
+  EXPECT_EQ(spin(), "insufficient_balance");
+  EXPECT_EQ(economy.Balance(u.id, "coin"), 50);
+  EXPECT_EQ(economy.WheelSpinsLeft(u.id), 1);
+  db.Run("UPDATE balances SET amount = 1000 WHERE user_id = ? AND code = 'coin'", u.id);
+  EXPECT_EQ(spin(), "1 +250 = 1150, 0 left");
+  EXPECT_EQ(spin(), "no_spins_left");
+  EXPECT_EQ(economy.Balance(u.id, "coin"), 1150);
+  now += 86400;
+  EXPECT_EQ(economy.WheelSpinsLeft(u.id), 2);
+  content.wheel.sectors.clear();
+  EXPECT_EQ(spin(), "wheel_closed");
+}
+
 }  // namespace
 }  // namespace pftest

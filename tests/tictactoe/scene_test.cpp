@@ -10,6 +10,7 @@
 #include "match/lobby_ui/match_making_panel_script.h"
 #include "match/lobby_ui/match_making_player_script.h"
 #include "platform/realtime/server_settings.h"
+#include "platform/rest/orvane_ingame_api_manager.h"
 #include "platform/support/device_fixture.h"
 #include "server/support/test_server.h"
 #include "support/ui_fixture.h"
@@ -115,6 +116,10 @@ class EveryVariant : public SceneTest, public ::testing::WithParamInterface<std:
 
 TEST_P(EveryVariant, AGameAgainstTheComputerOnTheRoomsBoard) {
   auto [variant, size] = GetParam();
+  // The player owns the Paper theme: the lobby offers it.
+  auto& cache =
+      runtime.Scenes().Persistent().Root().AddChild("Cache").Add<Orvane::Realtime::OrvaneIngameApiManager>();
+  cache.userInventoryList.List = {Orvane::Realtime::UserInventoryItem(1, 1, "TTT2")};
   Open();
   ASSERT_NO_FATAL_FAILURE(Choose(variant, "Paper", "SelectRandomMatchMaking"));
   ASSERT_TRUE(TapWhenShown(std::string("GameConfig_ttt-") + variant + "-random"));
@@ -197,7 +202,7 @@ TEST_F(SceneTest, ARematchStartsOnAnEmptyBoardAndTheScoresFollow) {
 
 TEST_F(SceneTest, AConnectionLostInMidGameComesBackWithTheBoard) {
   Open();
-  ASSERT_NO_FATAL_FAILURE(Choose("3in5", "Scroll", "SelectRandomMatchMaking"));
+  ASSERT_NO_FATAL_FAILURE(Choose("3in5", "Board", "SelectRandomMatchMaking"));
   ASSERT_TRUE(TapWhenShown("GameConfig_ttt-3in5-random"));
   ASSERT_TRUE(Until([&] { return Grid().Built(); }, 30));
   // Two marks each, then the line drops.

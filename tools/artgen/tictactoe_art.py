@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws tic-tac-toe's pictures: for each of the three board themes (Board, Paper, Scroll) the board, its
+"""Draws tic-tac-toe's pictures: for each of the three board themes (Board, Paper, HandMade) the board, its
 grid line, the two pawns (one diagonal stroke of an X, drawn twice, and an O), the win line and a small
 preview for the theme list; a mini board per variant for the variant list; and the game's few icons
 (pause, chat, music off) under UI/Icons/."""
@@ -11,7 +11,7 @@ THEMES = {
     # name: board look, line colour, X colour, O colour, win colour
     "Board": dict(line="#C9D6F2", x=P["action"], o=P["turf"], win=P["gold"]),
     "Paper": dict(line="#7FA6D9", x="#D63A3A", o="#1F5FBF", win="#FFD23F"),
-    "Scroll": dict(line="#7A5230", x="#3B2410", o="#8E1B1B", win="#C8102E"),
+    "HandMade": dict(line="#7A5230", x="#3B2410", o="#8E1B1B", win="#C8102E"),
 }
 
 
@@ -52,7 +52,7 @@ def grid_line(name, colour):
     s = Svg(16, 400)
     if name == "Paper":
         s.path("M8,6 Q5,120 9,200 Q12,300 7,394", stroke=colour, sw=7)
-    elif name == "Scroll":
+    elif name == "HandMade":
         s.path("M8,8 Q11,140 6,220 Q4,320 9,392", stroke=colour, sw=9)
     else:
         s.rect(2, 0, 12, 400, colour, rx=6, opacity=0.85)
@@ -113,7 +113,7 @@ def mini_board(s, x0, y0, edge, n, line, marks, xc, oc, sw=6):
 
 def preview(name, t):
     s = Svg(240, 240)
-    fill = {"Board": P["panel"], "Paper": "#FBF7EA", "Scroll": "#EBD29A"}[name]
+    fill = {"Board": P["panel"], "Paper": "#FBF7EA", "HandMade": "#EBD29A"}[name]
     s.rect(0, 0, 240, 240, fill, rx=28, stroke=P["panel_edge"] if name == "Board" else "#B89A60", sw=4)
     mini_board(s, 30, 30, 180, 3, t["line"], {0: "x", 4: "o", 8: "x", 2: "o"}, t["x"], t["o"])
     s.save(f"TicTacToe/{name}/Preview")

@@ -44,6 +44,17 @@ bool Shows(const ui::Text& text) {
   return r.Intersect({0, 0, 1080, 1920}).w > 0;
 }
 
+// A node is named by its name, or by the end of its path ("row/button"), for lists whose rows hold alike
+// nodes.
+bool NamedBy(Node& node, const std::string& target) {
+  if (node.name == target) return true;
+  if (target.find('/') == std::string::npos) return false;
+  std::string path = node.Path();
+  return path.size() > target.size() &&
+         path.compare(path.size() - target.size(), target.size(), target) == 0 &&
+         path[path.size() - target.size() - 1] == '/';
+}
+
 ui::Selectable* ControlOf(Node& node) {
   for (Node* n = &node; n; n = n->Parent())
     if (auto* s = n->Get<ui::Selectable>()) return s;
@@ -79,14 +90,7 @@ std::vector<std::string> Driver::VisibleTexts() {
 Node* Driver::FindTappable(const std::string& target, std::string& why) {
   std::vector<Node*> candidates;
   VisitAll(app_.Runtime(), [&](Node& n) {
-    // "row/button" names a control by the end of its path, for lists whose rows hold alike buttons.
-    bool named = n.name == target;
-    if (!named && target.find('/') != std::string::npos) {
-      std::string path = n.Path();
-      named = path.size() > target.size() &&
-              path.compare(path.size() - target.size(), target.size(), target) == 0 &&
-              path[path.size() - target.size() - 1] == '/';
-    }
+    bool named = NamedBy(n, target);
     if (named && ControlOf(n)) candidates.push_back(&ControlOf(n)->node());
     if (auto* t = n.Get<ui::Text>(); t && Shows(*t) && t->ShownText() == target)
       if (auto* control = ControlOf(n)) candidates.push_back(&control->node());
@@ -200,6 +204,35 @@ bool Driver::Wait(const std::string& text, double seconds, std::string& error) {
   }
   error =
       "no visible text contains \"" + text + "\" after " + std::to_string(static_cast<int>(seconds)) + " s";
+  return false;
+}
+
+bool Driver::Reads(const std::string& target, const std::string& text, double seconds, std::string& error) {
+  using clock = std::chrono::steady_clock;
+  auto end = clock::now() + std::chrono::duration<double>(seconds);
+  std::vector<std::string> seen;
+  while (true) {
+    seen.clear();
+    VisitAll(app_.Runtime(), [&](Node& n) {
+      if (!NamedBy(n, target)) return;
+      // A chip or a button names its node; its words are on the node or the first text below it.
+      auto* t = n.Get<ui::Text>();
+      if (!t) {
+        auto all = n.GetAllInChildren<ui::Text>();
+        if (!all.empty()) t = all.front();
+      }
+      if (t && Shows(*t)) seen.push_back(t->ShownText());
+    });
+    for (const auto& s : seen)
+      if (s == text) return true;
+    if (clock::now() >= end) break;
+    Pump(0.016);
+  }
+  std::string shown;
+  for (const auto& s : seen) shown += (shown.empty() ? "\"" : ", \"") + s + "\"";
+  error = "\"" + target + "\" doesn't read \"" + text + "\" after " +
+          std::to_string(static_cast<int>(seconds)) + " s (" +
+          (shown.empty() ? std::string("not shown") : "it reads " + shown) + ")";
   return false;
 }
 
@@ -342,6 +375,12 @@ bool Driver::Run(const Command& c, std::string& error) {
     if (c.args.size() > 2 && !number(c.args[2], seconds)) return false;
     return TapUntil(c.args[0], c.args[1], seconds, error);
   }
+  if (c.name == "reads") {
+    if (!need(2)) return false;
+    double seconds = 10;
+    if (c.args.size() > 2 && !number(c.args[2], seconds)) return false;
+    return Reads(c.args[0], c.args[1], seconds, error);
+  }
   if (c.name == "gone") {
     if (!need(1)) return false;
     double seconds = 10;
@@ -436,11 +475,11 @@ bool Driver::Run(const Command& c, std::string& error) {
   // The connection cuts and the recording and replay of matches.
   auto pump = [this](double seconds) { Pump(seconds); };
   if (auto done = FaultCommand(app_, c, pump, error)) return *done;
-  error =
-      "unknown command " + c.name +
-      " (tap, tapwhen, tapuntil, absent, echo, type, back, key, wait, gone, sleep, texts, tree, shot, drag, "
-      "scroll, resize, clock, server, fault, monkey, failures, relaunch, session, match, playmatch, "
-      "checkresult, roomcode, leftmatch, cut, cuts, record, replay, heartbeat, result)";
+  error = "unknown command " + c.name +
+          " (tap, tapwhen, tapuntil, absent, echo, type, back, key, wait, reads, gone, sleep, texts, tree, "
+          "shot, drag, "
+          "scroll, resize, clock, server, fault, monkey, failures, relaunch, session, match, playmatch, "
+          "checkresult, roomcode, leftmatch, cut, cuts, record, replay, heartbeat, result)";
   return false;
 }
 

@@ -32,6 +32,8 @@ class Driver {
   bool Type(const std::string& field, const std::string& text, std::string& error);
   bool Wait(const std::string& text, double seconds, std::string& error);
   bool Gone(const std::string& text, double seconds, std::string& error);
+  // Waits until a shown text named `target` (or at the end of a "row/name" path) reads exactly `text`.
+  bool Reads(const std::string& target, const std::string& text, double seconds, std::string& error);
   bool Drag(const std::string& target, float dx, float dy, std::string& error);
   bool Scroll(const std::string& target, float dy, std::string& error);
   void Texts();

@@ -41,6 +41,14 @@ auto BindToOwner(C& owner, M method) {
   };
 }
 
+// `f` called while `owner` lives and nothing once it is gone: the form of a callback handed to a request.
+template <class F>
+auto WhileAlive(const Object& owner, F f) {
+  return [owner = ListenerOwner(owner), f = std::move(f)](auto&&... args) {
+    if (owner.Alive()) f(std::forward<decltype(args)>(args)...);
+  };
+}
+
 // Removes one listener when it goes. Move-only; an empty one removes nothing.
 class [[nodiscard]] Subscription {
  public:

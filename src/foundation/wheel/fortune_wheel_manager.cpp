@@ -32,27 +32,94 @@ void FortuneWheelManager::OnCreate() {
 
 void FortuneWheelManager::OnEnable() {
   if (DeltaCoinsText) DeltaCoinsText->node().SetActive(false);
+  // The counter is the player's balance, never a figure of the wheel's own.
+  SetCurrentCoins(Orvane::SessionPreferences::Chips());
+  ShowBalance(_currentCoinsAmount);
+  if (LoadOffer) ApplyOffer(LoadOffer());
+}
+
+void FortuneWheelManager::OnDisable() {
+  counting_ = false;
+  if (!_isStarted) return;
+  // Closed mid-spin: the platform has paid already, so the balances are brought in line all the same.
+  _isStarted = false;
+  _startAngle = std::fmod(_finalAngle, 360.f);
+  if (Circle) Circle->localEuler = {0, 0, _finalAngle};
+  if (pendingPrize_) {
+    pendingPrize_.reset();
+    if (AfterReward) AfterReward();
+  }
+}
+
+void FortuneWheelManager::ApplyOffer(const WheelOffer& offer) {
+  offerOpen_ = offer.open;
+  if (!offer.open) {
+    SetStatus(offer.refusal);
+    return;
+  }
+  TurnCost = offer.cost;
+  if (TurnCostText) TurnCostText->text = "Spin for " + std::to_string(offer.cost);
+  for (size_t i = 0; i < Sectors.size() && i < offer.prizes.size(); ++i) {
+    Sectors[i].RewardValue = std::to_string(offer.prizes[i]);
+    if (Sectors[i].ValueTextObject)
+      if (auto* text = Sectors[i].ValueTextObject->Get<engine::ui::Text>())
+        text->text = Sectors[i].RewardValue;
+  }
+  spinsLeft_ = offer.spinsLeft;
+  ShowSpinsLeft();
+}
+
+void FortuneWheelManager::ShowSpinsLeft() {
+  if (spinsLeft_ < 0) return;
+  if (spinsLeft_ == 0) {
+    SetStatus("No spins left today: come back tomorrow");
+  } else {
+    SetStatus(std::to_string(spinsLeft_) + (spinsLeft_ == 1 ? " spin" : " spins") + " left today");
+  }
+}
+
+void FortuneWheelManager::ShowBalance(int coins) {
+  if (CurrentCoinsText) CurrentCoinsText->text = std::to_string(coins);
+  if (HudChips) HudChips->text = std::to_string(coins);
+}
+
+void FortuneWheelManager::SetStatus(const std::string& text) {
+  if (StatusText) StatusText->text = text;
 }
 
 bool FortuneWheelManager::TurnWheel() {
+  // A spin the platform pays never starts over one still turning: its prize would go unshown.
+  if (_isStarted && AskSpin) return false;
   long long total = 0;
   for (const auto& sector : Sectors) total += sector.Probability;
   if (Sectors.empty() || total <= 0) {
     engine::log::Warn("prize wheel: nothing to draw ({} sectors, weight {})", Sectors.size(), total);
     return false;
   }
-  _currentLerpRotationTime = 0;
   const int count = static_cast<int>(Sectors.size());
-  int r = (Draw ? Draw : UniformDraw)(static_cast<int>(total));
-  _finalSector = 0;
-  long long running = 0;
-  for (int i = 0; i < count; ++i) {
-    running += Sectors[i].Probability;
-    if (running >= r) {
-      _finalSector = i;
-      break;
+  if (AskSpin) {
+    WheelSpinGrant grant = AskSpin();
+    if (!grant.granted) {
+      SetStatus(grant.refusal);
+      return false;
+    }
+    _finalSector = grant.sector >= 0 && grant.sector < count ? grant.sector : 0;
+    pendingPrize_ = grant.prize;
+    spinsLeft_ = grant.spinsLeft;
+    SetStatus("");
+  } else {
+    int r = (Draw ? Draw : UniformDraw)(static_cast<int>(total));
+    _finalSector = 0;
+    long long running = 0;
+    for (int i = 0; i < count; ++i) {
+      running += Sectors[i].Probability;
+      if (running >= r) {
+        _finalSector = i;
+        break;
+      }
     }
   }
+  _currentLerpRotationTime = 0;
   _finalAngle = static_cast<float>(SectorAngle(_finalSector, count) + 1800);
   _isStarted = true;
   _previousCoinsAmount = _currentCoinsAmount;
@@ -64,7 +131,15 @@ bool FortuneWheelManager::TurnWheel() {
 
 void FortuneWheelManager::OnUpdate() {
   ShowTurnButtons();
-  if (!_isStarted) return;
+  if (!_isStarted) {
+    // Between spins the counter follows the stored balance, which the platform's replies keep.
+    int stored = Orvane::SessionPreferences::Chips();
+    if (!counting_ && stored != _currentCoinsAmount) {
+      SetCurrentCoins(stored);
+      ShowBalance(stored);
+    }
+    return;
+  }
   _currentLerpRotationTime += DeltaTime();
   float z = Circle ? Circle->localEuler.z : _finalAngle;
   if (_currentLerpRotationTime > kSpinSeconds || z == _finalAngle) {
@@ -73,6 +148,8 @@ void FortuneWheelManager::OnUpdate() {
     _startAngle = std::fmod(_finalAngle, 360.f);
     if (_finalSector >= 0 && _finalSector < static_cast<int>(Sectors.size()))
       Sectors[_finalSector].RewardCallback.Invoke();
+    // The platform's prize is paid whatever the sector's own reward did.
+    if (pendingPrize_) RewardCoins(*pendingPrize_);
     StartRoutine(HideCoinsDelta());
     return;
   }
@@ -81,19 +158,30 @@ void FortuneWheelManager::OnUpdate() {
 }
 
 void FortuneWheelManager::RewardCoins(int amount) {
+  // A spin the platform paid shows what the platform paid.
+  bool paidByPlatform = pendingPrize_.has_value();
+  if (paidByPlatform) amount = *pendingPrize_;
+  pendingPrize_.reset();
   _currentCoinsAmount += amount;
   if (DeltaCoinsText) {
     DeltaCoinsText->text = "+" + std::to_string(amount);
     DeltaCoinsText->node().SetActive(true);
   }
   StartRoutine(UpdateCoinsAmount());
-  Orvane::SessionPreferences::SetChips(Orvane::SessionPreferences::Chips() + amount);
-  if (HudChips) HudChips->text = std::to_string(Orvane::SessionPreferences::Chips());
+  std::string won = "You won " + std::to_string(amount) + (amount == 1 ? " coin!" : " coins!");
+  if (spinsLeft_ >= 0)
+    won += spinsLeft_ == 0
+               ? " No spins left today."
+               : " " + std::to_string(spinsLeft_) + (spinsLeft_ == 1 ? " spin" : " spins") + " left.";
+  SetStatus(won);
+  if (paidByPlatform && AfterReward) AfterReward();
 }
 
 void FortuneWheelManager::ShowTurnButtons() {
-  if (PaidTurnButton)
-    PaidTurnButton->interactable = !_isStarted && Orvane::SessionPreferences::Chips() >= TurnCost;
+  if (PaidTurnButton) {
+    PaidTurnButton->interactable =
+        !_isStarted && offerOpen_ && spinsLeft_ != 0 && Orvane::SessionPreferences::Chips() >= TurnCost;
+  }
 }
 
 void FortuneWheelManager::EnableButton(engine::ui::Button& button) {
@@ -107,6 +195,7 @@ engine::Routine FortuneWheelManager::HideCoinsDelta() {
 }
 
 engine::Routine FortuneWheelManager::UpdateCoinsAmount() {
+  counting_ = true;
   double start = Time();
   while (Time() - start < 0.5) {
     float share = std::min(1.f, static_cast<float>((Time() - start) / 0.5));
@@ -118,7 +207,8 @@ engine::Routine FortuneWheelManager::UpdateCoinsAmount() {
     co_await engine::EndOfFrame{};
   }
   _previousCoinsAmount = _currentCoinsAmount;
-  if (CurrentCoinsText) CurrentCoinsText->text = std::to_string(_currentCoinsAmount);
+  ShowBalance(_currentCoinsAmount);
+  counting_ = false;
 }
 
 }  // namespace foundation

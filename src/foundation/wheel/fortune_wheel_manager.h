@@ -1,9 +1,11 @@
 #pragma once
-// A spinning prize wheel: a spin costs TurnCost from the wheel's own coin counter, turns for 4 s to a sector
-// drawn at random by weight, and raises that sector's reward; a coin reward adds to the stored coin balance
-// and to the counters on screen. A wheel without sectors, or whose weights add up to nothing, doesn't spin
-// and costs nothing.
+// A spinning prize wheel: a spin costs TurnCost, turns for 4 s to a sector and raises that sector's reward.
+// Its counter is the player's coin balance. Wired to the platform (AskSpin), the platform draws the sector,
+// takes the price and pays the prize, and the balance shown comes from the platform again after the reward;
+// the device never adds coins of its own. Without it the wheel draws by weight and only its counter moves.
+// A wheel without sectors, or whose weights add up to nothing, doesn't spin and costs nothing.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,25 @@ struct FortuneWheelSector {
   engine::ui::Signal<> RewardCallback;
 };
 
+// The wheel as the platform offers it: the price, the spins left today (-1 when it sets no limit) and the
+// coins of each sector in wheel order; or why it can't be played.
+struct WheelOffer {
+  bool open = false;
+  int cost = 0;
+  int spinsLeft = -1;
+  std::vector<int> prizes;
+  std::string refusal;
+};
+
+// The platform's answer to a spin: the sector it drew and the coins it paid, or why not.
+struct WheelSpinGrant {
+  bool granted = false;
+  int sector = 0;
+  int prize = 0;
+  int spinsLeft = -1;
+  std::string refusal;
+};
+
 class FortuneWheelManager : public engine::Component {
  public:
   static constexpr float kSpinSeconds = 4;
@@ -38,10 +59,17 @@ class FortuneWheelManager : public engine::Component {
   engine::Ref<engine::ui::Text> DeltaCoinsText;
   engine::Ref<engine::ui::Text> CurrentCoinsText;
   engine::Ref<engine::ui::Text> HudChips;
+  // The spin button's price, a win, the spins left or why the wheel can't spin.
+  engine::Ref<engine::ui::Text> TurnCostText, StatusText;
   int TurnCost = 100;
   std::vector<FortuneWheelSector> Sectors;
   // Draws a whole number from 1 to `total`; uniform unless a test replaces it.
   std::function<int(int total)> Draw;
+  // The platform's side, asked each time the wheel shows (LoadOffer) and for every spin (AskSpin);
+  // AfterReward brings the balances from the platform once the prize is shown.
+  std::function<WheelOffer()> LoadOffer;
+  std::function<WheelSpinGrant()> AskSpin;
+  std::function<void()> AfterReward;
 
   // Starts a spin; false when the wheel can't spin (no sectors, no weight).
   bool TurnWheel();
@@ -53,6 +81,7 @@ class FortuneWheelManager : public engine::Component {
   static void EnableButton(engine::ui::Button& button);
 
   bool Spinning() const { return _isStarted; }
+  int SpinsLeft() const { return spinsLeft_; }
   int CurrentCoins() const { return _currentCoinsAmount; }
   void SetCurrentCoins(int coins) { _currentCoinsAmount = _previousCoinsAmount = coins; }
   // The sector the last spin drew (-1 before the first).
@@ -64,11 +93,16 @@ class FortuneWheelManager : public engine::Component {
  protected:
   void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnUpdate() override;
 
  private:
   engine::Routine HideCoinsDelta();
   engine::Routine UpdateCoinsAmount();
+  void ApplyOffer(const WheelOffer& offer);
+  void ShowSpinsLeft();
+  void ShowBalance(int coins);
+  void SetStatus(const std::string& text);
 
   bool _isStarted = false;
   float _finalAngle = 0;
@@ -77,6 +111,11 @@ class FortuneWheelManager : public engine::Component {
   int _currentCoinsAmount = 1000;
   int _previousCoinsAmount = 0;
   int _finalSector = -1;
+  // The platform's prize for the spin under way, paid when the wheel stops.
+  std::optional<int> pendingPrize_;
+  bool counting_ = false;
+  bool offerOpen_ = true;
+  int spinsLeft_ = -1;
 };
 
 // The wheel's screen: a header with a way back, the balance and the wheel's counter, the wheel with its

@@ -42,13 +42,14 @@ FortuneWheelManager& BuildPrizeWheel(Node& parent, const std::vector<int>& value
   theme::Header(page, "Prize Wheel", &back);
   back->OnClick([] { ApplicationHandler::GoBack(); });
 
+  // One coin chip: the player's balance, which the wheel's counter counts down and up on.
   Node& chips = theme::Row(page, "Balances", theme::size::Gap, 88);
   chips.SetAnchors({0.5f, 1}, {0.5f, 1});
-  chips.SetSize({936, 88});
+  chips.SetSize({264, 88});
   chips.anchoredPosition = {0, -264};
   wheel.HudChips = theme::CurrencyChip(chips, "HudChips", "Coin");
   wheel.HudChips->text = std::to_string(Orvane::SessionPreferences::Chips());
-  wheel.CurrentCoinsText = theme::CurrencyChip(chips, "WheelCoins", "Wheel");
+  wheel.CurrentCoinsText = wheel.HudChips;
 
   Node& stage = Centred(page, "Stage", {780, 780}, {0, 110});
   Art(Centred(stage, "Rim", {780, 780}, {}), "UI/Wheel/WheelRim");
@@ -96,9 +97,13 @@ FortuneWheelManager& BuildPrizeWheel(Node& parent, const std::vector<int>& value
   footer.pivot = {0.5f, 0};
   footer.SetSize({936, 300});
   footer.anchoredPosition = {0, 96};
+  auto& status = theme::Label(footer, "StatusText", "", theme::size::Body, theme::color::Gold);
+  status.overflow = ui::TextOverflow::Shrink;
+  wheel.StatusText = status;
   auto& spin = theme::PrimaryButton(footer, "TurnWheelButtonClick", "Spin for " + std::to_string(turnCost));
   spin.OnClick(wheel, &FortuneWheelManager::TurnWheelButtonClick);
   wheel.PaidTurnButton = spin;
+  if (ui::Text* label = theme::ButtonLabel(spin)) wheel.TurnCostText = *label;
   return wheel;
 }
 

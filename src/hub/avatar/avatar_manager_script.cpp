@@ -1,6 +1,7 @@
 #include "hub/avatar/avatar_manager_script.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/listener.h"
 #include "engine/scene/runtime.h"
 #include "hub/common/hub_common.h"
 #include "hub/sign_in/start_scene_ui_manager_script.h"
@@ -51,10 +52,7 @@ void AvatarItemScript::HandleClick() {
     start->UpdateUserAvatar(ItemName);
     return;
   }
-  engine::Ref<AvatarItemScript> self(*this);
-  start->UnlockAvatar(id, Item, [self] {
-    if (self) self->Unlocked();
-  });
+  start->UnlockAvatar(id, Item, engine::WhileAlive(*this, [this] { Unlocked(); }));
 }
 
 void AvatarItemScript::Unlocked() {
@@ -80,10 +78,7 @@ void AvatarItemScript::Unlocked() {
 
 void AvatarScrollScript::OnStart() {
   if (auto facade = OrvaneApiManager::Instance) {
-    engine::Ref<AvatarScrollScript> self(*this);
-    facade->OnGetUser.Add([self](const Orvane::Realtime::User& user) {
-      if (self) self->OnGetUserData(&user);
-    });
+    facade->OnGetUser.Add(*this, [this](const Orvane::Realtime::User& user) { OnGetUserData(&user); });
   }
   OnGetUserData(CachedUser());
 }
@@ -147,25 +142,12 @@ AvatarItemScript* AvatarScrollScript::CreateItem(engine::SpritePtr sprite, const
 
 void AvatarManagerScript::OnStart() {
   if (auto facade = OrvaneApiManager::Instance) {
-    engine::Ref<AvatarManagerScript> self(*this);
-    facade->OnGetUser.Add([self](const Orvane::Realtime::User& user) {
-      if (self) self->OnGetUser(&user);
-    });
+    facade->OnGetUser.Add(*this, [this](const Orvane::Realtime::User& user) { OnGetUser(&user); });
   }
   if (auto cache = OrvaneIngameApiManager::Instance) {
-    dataSlot_ = static_cast<int>(cache->DataAvailable.size());
-    engine::Ref<AvatarManagerScript> self(*this);
-    cache->DataAvailable.push_back([self] {
-      if (self) self->DataAvailable();
-    });
+    cache->DataAvailable.Add(*this, [this] { DataAvailable(); });
     if (cache->available && !added) DataAvailable();
   }
-}
-
-void AvatarManagerScript::OnDestroy() {
-  auto cache = OrvaneIngameApiManager::Instance;
-  if (cache && dataSlot_ >= 0 && dataSlot_ < static_cast<int>(cache->DataAvailable.size()))
-    cache->DataAvailable[dataSlot_] = nullptr;
 }
 
 void AvatarManagerScript::ShowPanel(const std::string& avatar) {

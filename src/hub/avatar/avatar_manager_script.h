@@ -79,10 +79,6 @@ class AvatarManagerScript final : public engine::Component {
 
  protected:
   void OnStart() override;
-  void OnDestroy() override;
-
- private:
-  int dataSlot_ = -1;
 };
 
 }  // namespace hub

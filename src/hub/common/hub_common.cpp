@@ -4,6 +4,8 @@
 #include "engine/json/codec.h"
 #include "engine/scene/runtime.h"
 #include "foundation/events/game_events.h"
+#include "platform/rest/orvane_api_manager.h"
+#include "platform/rest/orvane_ingame_api_manager.h"
 
 namespace hub {
 
@@ -28,6 +30,18 @@ bool TolerateUnreadableReply(std::string_view what, const std::function<void()>&
     engine::log::Warn("{}: the platform's reply could not be read ({})", what, e.what());
     return false;
   }
+}
+
+void ReloadFromPlatform() {
+  using Orvane::Realtime::OrvaneApiManager;
+  if (auto cache = Orvane::Realtime::OrvaneIngameApiManager::Instance) {
+    OrvaneApiManager::Guard("inventory", [&] {
+      TolerateUnreadableReply("inventory",
+                              [&] { cache->userInventoryList.List = cache->UserInventoriesList(); });
+    });
+  }
+  if (auto facade = OrvaneApiManager::Instance)
+    TolerateUnreadableReply("balances", [&] { facade->RefreshChipsAndGems(); });
 }
 
 }  // namespace hub

@@ -41,4 +41,8 @@ inline bool IsShown(const engine::Ref<engine::Node>& node) { return node && node
 // (a request made before any sign-in, say): such a reply is logged and the operation counts as not done.
 bool TolerateUnreadableReply(std::string_view what, const std::function<void()>& operation);
 
+// After anything that changes what the player owns or holds: the cached inventory and the stored and shown
+// balances come from the platform again.
+void ReloadFromPlatform();
+
 }  // namespace hub

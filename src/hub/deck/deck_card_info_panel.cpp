@@ -18,7 +18,9 @@ void DeckCardInfoPanel::OnDisable() {
 }
 
 void DeckCardInfoPanel::Initialize(DeckCardItem& tile) {
-  temp = displayCard;
+  // The big card opens no statistics of its own; a tap on it leaves the panel as it is.
+  if (&tile == displayCard.Get() || tile.standsFor) return;
+  if (!temp) temp = displayCard;
   SetupDisplayCard(tile);
   const auto& data = tile.thisCardData;
   if (tile.thisCard.item_type == "bowl") {
@@ -51,21 +53,31 @@ void DeckCardInfoPanel::SetupDisplayCard(DeckCardItem& tile) {
                          "</color> " + ui::Literal(tile.thisCard.name);
   }
   SetText(cardDescText, tile.thisCard.desc);
-  // Copies first: the display tile may be the tile itself.
-  auto card = tile.thisCard;
-  auto data = tile.thisCardData;
-  if (displayCard) {
-    displayCard->Initialize(card);
-    displayCard->SetupProgress(data);
+  // Only the panel's own tile is filled: pointing the next refresh at the deck tile would make that tile
+  // show whichever card is opened next.
+  DeckCardItem* own = temp ? temp.Get() : displayCard.Get();
+  if (&tile != own) shownTile = Ref<DeckCardItem>(tile);
+  if (own && own != &tile) {
+    own->Initialize(tile.thisCard);
+    own->SetupProgress(tile.thisCardData);
+    own->standsFor = shownTile;
   }
-  displayCard = Ref<DeckCardItem>(tile);
+  if (own) displayCard = Ref<DeckCardItem>(*own);
 }
 
 void DeckCardInfoPanel::CardUpgraded(const OnDeckCardUpgradedEvent& e) {
-  if (e.deckCard) SetupDisplayCard(*e.deckCard);
+  // The event comes before the confirmation redraws the tile with its new level and statistics.
+  if (e.deckCard && shownTile && e.deckCard.Get() == shownTile.Get()) StartRoutine(RedrawAfterUpgrade());
 }
 
-void DeckCardInfoPanel::Reset() { displayCard = temp; }
+engine::Routine DeckCardInfoPanel::RedrawAfterUpgrade() {
+  co_await engine::EndOfFrame{};
+  if (shownTile) SetupDisplayCard(*shownTile);
+}
+
+void DeckCardInfoPanel::Reset() {
+  if (temp) displayCard = temp;
+}
 
 void DeckCardInfoPanel::Close() {
   Reset();

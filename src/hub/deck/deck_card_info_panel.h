@@ -3,6 +3,7 @@
 // totals. Opened for a tile; an upgrade confirmed while it is open refreshes what it shows.
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/text.h"
 #include "hub/deck/deck_events.h"
 #include "platform/rest/records.h"
@@ -18,9 +19,11 @@ class DeckCardInfoPanel final : public engine::Component {
   engine::Ref<engine::ui::Text> TotalFoursHeaderText, TotalFoursValueText;
   engine::Ref<engine::ui::Text> TotalSixHeaderText, TotalSixValueText;
   engine::Ref<engine::ui::Text> TotalRunsHeaderText, TotalRunsValueText;
-  // The tile the next refresh fills: the panel's own display tile until a tile is shown.
+  // The panel's own display tile, a copy of the tile shown; it never stands in for a deck tile's fields.
   engine::Ref<DeckCardItem> displayCard;
   engine::Ref<DeckCardItem> temp;
+  // The deck tile the panel was opened for.
+  engine::Ref<DeckCardItem> shownTile;
   Orvane::Realtime::CatalogItem thisItem;
   // Shown and hidden as the panel opens and closes; the sixes row hides for bowling cards.
   engine::Ref<engine::Node> panel, sixesRow;
@@ -34,6 +37,9 @@ class DeckCardInfoPanel final : public engine::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  engine::Routine RedrawAfterUpgrade();
 };
 
 }  // namespace hub

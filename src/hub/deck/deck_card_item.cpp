@@ -98,8 +98,13 @@ void DeckCardItem::SetMaxLevel() {
   if (!isLocked) SetButton(false, "", 0, "");
 }
 
-void DeckCardItem::ShowConfirmation() { foundation::Utils::EventAsync(ShowPurchaseUIEvent(*this)); }
+void DeckCardItem::ShowConfirmation() {
+  foundation::Utils::EventAsync(ShowPurchaseUIEvent(standsFor ? *standsFor : *this));
+}
 
-void DeckCardItem::OpenCardInfoPanel() { foundation::Utils::EventAsync(OnDeckCardButtonEvent(*this)); }
+void DeckCardItem::OpenCardInfoPanel() {
+  if (standsFor) return;
+  foundation::Utils::EventAsync(OnDeckCardButtonEvent(*this));
+}
 
 }  // namespace hub

@@ -41,6 +41,9 @@ class DeckCardItem final : public engine::Component {
   Tessaro::Pitchfall::CardData thisCardData;
   std::optional<Orvane::Realtime::CatalogItem> thisUpgrade;
   bool isUpgradeable = false;
+  // Set on a copy that shows another tile (the statistics popup's big card): its unlock or upgrade acts for
+  // that tile, and it opens no statistics of its own.
+  engine::Ref<DeckCardItem> standsFor;
 
   // `card.level` is the owned level (1 for a card the player doesn't own).
   void Initialize(const Orvane::Realtime::CatalogItem& card);

@@ -93,15 +93,14 @@ Node& GameCard(Node& parent, const GameEntry& game, MenuManagerScript& menu, Ref
   art.type = ui::Image::Type::Simple;
   auto& button = card.Add<ui::Button>();
   button.targetGraphic = Ref<ui::Graphic>(art);
-  Ref<MenuManagerScript> self(menu);
   std::string scene = game.scene;
-  auto launch = [self, matchTypes, scene] {
-    if (!self) return;
+  // Bound to the menu by OnClick(menu, ...): it runs only while the menu lives.
+  auto launch = [&menu, matchTypes, scene] {
     // The cricket match asks how to play; other games go straight to their own lobby.
     if (scene == MenuManagerScript::kMatchScene && matchTypes) {
       matchTypes->SetActive(true);
     } else {
-      self->Play_Btn(scene);
+      menu.Play_Btn(scene);
     }
   };
   button.OnClick(menu, launch);
@@ -146,7 +145,6 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   auto& menu = holder.Add<MenuManagerScript>();
   Node& page = theme::Page(holder, "MenuPanel");
   menu.panel = page;
-  Ref<MenuManagerScript> self(menu);
   // Popups go here, drawn over the rest of the page.
   Node& overlays = page.AddChild("Overlays");
   overlays.Stretch();
@@ -211,15 +209,16 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   menu.ArenaPanel = arena;
   auto join = ChoicePopup(overlays, "JoinPanel", "Join by code");
   Node& joinRoot = *join.root;
-  auto launchMatch = [self, matchTypeRoot = Ref<Node>(matchTypeRoot)](std::string type, std::string catalog) {
-    return [self, matchTypeRoot, type, catalog] {
-      if (!self) return;
+  // Each is bound to the menu with OnClick(menu, ...): it runs only while the menu lives.
+  auto launchMatch = [&menu, matchTypeRoot = Ref<Node>(matchTypeRoot)](std::string type,
+                                                                       std::string catalog) {
+    return [&menu, matchTypeRoot, type, catalog] {
       SetShown(matchTypeRoot, false);
-      if (self->ArenaPanel) self->ArenaPanel->SetActive(false);
-      self->MatchType(type);
-      self->SetBriskoMatch(false);
-      self->SetConfig(catalog);
-      self->Play_Btn(MenuManagerScript::kMatchScene);
+      if (menu.ArenaPanel) menu.ArenaPanel->SetActive(false);
+      menu.MatchType(type);
+      menu.SetBriskoMatch(false);
+      menu.SetConfig(catalog);
+      menu.Play_Btn(MenuManagerScript::kMatchScene);
     };
   };
   theme::PrimaryButton(*matchTypes.content, "QuickMatch", "Quick match")
@@ -234,9 +233,9 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
         SetShown(joinRoot, true);
       });
   theme::GoldButton(*matchTypes.content, "Arena", "Arena tournaments")
-      .OnClick(menu, [self, matchTypeRoot = Ref<Node>(matchTypeRoot)] {
+      .OnClick(menu, [&menu, matchTypeRoot = Ref<Node>(matchTypeRoot)] {
         SetShown(matchTypeRoot, false);
-        if (self) self->OnArenaClick();
+        menu.OnArenaClick();
       });
   matchTypeRoot.SetActive(false);
 
@@ -258,13 +257,13 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   auto& code = theme::Input(*join.content, "RoomCode", "Room code");
   Ref<ui::InputField> codeRef(code);
   theme::PrimaryButton(*join.content, "JoinRoom", "Join")
-      .OnClick(menu, [self, codeRef, joinRoot = Ref<Node>(joinRoot)] {
-        if (!self || !codeRef || codeRef->Value().empty()) return;
+      .OnClick(menu, [&menu, codeRef, joinRoot = Ref<Node>(joinRoot)] {
+        if (!codeRef || codeRef->Value().empty()) return;
         SetShown(joinRoot, false);
-        self->MatchType("Friends");
-        self->SetBriskoMatch(false);
+        menu.MatchType("Friends");
+        menu.SetBriskoMatch(false);
         (*foundation::MatchMakingConfig::Shared()).JoinGame(codeRef->Value(), "");
-        self->Play_Btn(MenuManagerScript::kMatchScene);
+        menu.Play_Btn(MenuManagerScript::kMatchScene);
       });
   joinRoot.SetActive(false);
 
@@ -326,9 +325,7 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   navRow.childAlignment = ui::TextAnchor::MiddleCenter;
   navRow.childForceExpandWidth = true;
   navRow.spacing = 8;
-  theme::NavButton(nav, "OnShopClick", "Store", "Store", 132).OnClick(menu, [self] {
-    if (self) self->OnShopClick();
-  });
+  theme::NavButton(nav, "OnShopClick", "Store", "Store", 132).OnClick(menu, &MenuManagerScript::OnShopClick);
   theme::NavButton(nav, "OnEquipmentClick", "Deck", "Deck", 132)
       .OnClick(menu, &MenuManagerScript::OnEquipmentClick);
   theme::NavButton(nav, "OnDailyBonusClicked", "Rewards", "Bonus", 132)
@@ -344,8 +341,8 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   theme::SecondaryButton(*social.content, "OnGroupsBtnClick", "Groups")
       .OnClick(menu, &MenuManagerScript::OnGroupsBtnClick);
   social.root->SetActive(false);
-  theme::NavButton(nav, "OpenSocial", "Friends", "Social", 132).OnClick(menu, [self] {
-    if (self) SetShown(self->FriendsOptionPanel, true);
+  theme::NavButton(nav, "OpenSocial", "Friends", "Social", 132).OnClick(menu, [&menu] {
+    SetShown(menu.FriendsOptionPanel, true);
   });
   theme::NavButton(nav, "OnMarketClick", "Market", "Market", 132)
       .OnClick(menu, &MenuManagerScript::OnMarketClick);

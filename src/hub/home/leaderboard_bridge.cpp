@@ -1,5 +1,6 @@
 #include "hub/home/leaderboard_bridge.h"
 
+#include "engine/scene/listener.h"
 #include "engine/scene/ref.h"
 #include "platform/rest/orvane_api_manager.h"
 
@@ -32,13 +33,12 @@ void LeaderboardBridge::PostScore(int score) {
 void LeaderboardBridge::ShowLeaderboard() {
   auto* board = services::Leaderboard::Current();
   if (!board) return;
-  engine::Ref<LeaderboardBridge> self(*this);
   std::string notice = board->Notice();
   board->LoadScores(leaderboardId, services::LeaderboardTimeSpan::AllTime,
                     services::LeaderboardCollection::Public, 20,
-                    [self, notice](std::vector<services::LeaderboardScore> scores) {
-                      if (self && self->showBoard) self->showBoard(scores, notice);
-                    });
+                    engine::WhileAlive(*this, [this, notice](std::vector<services::LeaderboardScore> scores) {
+                      if (showBoard) showBoard(scores, notice);
+                    }));
 }
 
 void LeaderboardBridge::GetCurrentPlayerRecord() {

@@ -5,6 +5,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/scene/listener.h"
 #include "engine/scene/runtime.h"
 #include "engine/system/system.h"
 #include "foundation/analytics/firebase_controller.h"
@@ -45,16 +46,11 @@ void MenuManagerScript::OnCreate() {
   if (!menuManagerScriptInstance || menuManagerScriptInstance->node().GetScene() != node().GetScene())
     menuManagerScriptInstance = this;
   if (auto facade = OrvaneApiManager::Instance) {
-    engine::Ref<MenuManagerScript> self(*this);
-    facade->OnGetUser.Add([self](const Orvane::Realtime::User& user) {
-      if (self) self->OnGetUser(&user);
-    });
-    facade->RefreshingInventory.Add([self](const Orvane::Realtime::UserInventoriesItemList& list) {
-      if (self) self->RefreshingInventory(list);
-    });
-    facade->OnInternalPurchase.Add([self](const Orvane::Realtime::UserInventoriesItemList& list) {
-      if (self) self->OnInternalPurchase(list);
-    });
+    facade->OnGetUser.Add(*this, [this](const Orvane::Realtime::User& user) { OnGetUser(&user); });
+    facade->RefreshingInventory.Add(
+        *this, [this](const Orvane::Realtime::UserInventoriesItemList& list) { RefreshingInventory(list); });
+    facade->OnInternalPurchase.Add(
+        *this, [this](const Orvane::Realtime::UserInventoriesItemList& list) { OnInternalPurchase(list); });
   }
   auto& bus = EventManager::Instance();
   bus.AddListener(*this, &MenuManagerScript::StartTutorial);
@@ -71,14 +67,14 @@ void MenuManagerScript::OnEnable() {
   SetupHint();
   if (!sceneListeners_) {
     sceneListeners_ = true;
-    engine::Ref<MenuManagerScript> self(*this);
     auto& scenes = GetRuntime().Scenes();
-    scenes.sceneLoaded.push_back([self](engine::Scene& scene, engine::LoadMode mode) {
-      if (self && self->IsActiveAndEnabled()) self->OnSceneLoaded(scene, mode);
-    });
-    scenes.sceneUnloaded.push_back([self](const std::string& name) {
-      if (self && self->IsActiveAndEnabled()) self->OnSceneUnloaded(name);
-    });
+    scenes.sceneLoaded.push_back(
+        engine::WhileAlive(*this, [this](engine::Scene& scene, engine::LoadMode mode) {
+          if (IsActiveAndEnabled()) OnSceneLoaded(scene, mode);
+        }));
+    scenes.sceneUnloaded.push_back(engine::WhileAlive(*this, [this](const std::string& name) {
+      if (IsActiveAndEnabled()) OnSceneUnloaded(name);
+    }));
   }
   auto& bus = EventManager::Instance();
   bus.AddListener(*this, &MenuManagerScript::OnUserLoggedIn);
@@ -98,10 +94,7 @@ void MenuManagerScript::OnStart() {
     TolerateUnreadableReply("user info", [&] { facade->GetUserInfo(); });
   }
   if (facade) {
-    engine::Ref<MenuManagerScript> self(*this);
-    facade->OnEmailLoginSuccess.Add([self](const Orvane::Realtime::LoginResponse&) {
-      if (self) self->LoginSucess();
-    });
+    facade->OnEmailLoginSuccess.Add(*this, [this](const Orvane::Realtime::LoginResponse&) { LoginSucess(); });
   }
   ApplyLayoutStyle();
   foundation::Preferences::IsStoreOpen = false;
@@ -363,17 +356,16 @@ void MenuManagerScript::ChangeLayoutStyle() {
 }
 
 void MenuManagerScript::ShareHandleId() {
-  engine::Ref<MenuManagerScript> self(*this);
-  // The handle as shown once this frame is over.
-  GetRuntime().Invoke(*this, 0, [self] {
-    if (!self || !self->HandleText) return;
-    std::string text = "My Handle id is : " + self->HandleText->text;
+  // The handle as shown once this frame is over; the call ends with this component.
+  GetRuntime().Invoke(*this, 0, [this] {
+    if (!HandleText) return;
+    std::string text = "My Handle id is : " + HandleText->text;
     if (auto* share = services::ShareSheet::Current()) {
       auto result = share->Share("Orvane Games", text);
-      if (!result.message.empty()) theme::Toast(self->node(), result.message);
-    } else if (auto* system = self->GetRuntime().Service<engine::SystemServices>()) {
+      if (!result.message.empty()) theme::Toast(node(), result.message);
+    } else if (auto* system = GetRuntime().Service<engine::SystemServices>()) {
       system->SetClipboard(text);
-      theme::Toast(self->node(), "Copied to the clipboard for sharing.");
+      theme::Toast(node(), "Copied to the clipboard for sharing.");
     }
   });
 }
@@ -467,27 +459,21 @@ void MenuManagerScript::HintFunctionVoid() {
   SetShown(HintPopup, true);
   if (m_goBtnInHints) {
     m_goBtnInHints->onClick.Clear();
-    engine::Ref<MenuManagerScript> self(*this);
     std::function<void()> go;
     if (position == 0) {
-      go = [self] {
-        if (!self) return;
-        self->OnShopClick();
-        if (self->hooks.GoToInGameStore) self->hooks.GoToInGameStore();
-      };
+      go = engine::WhileAlive(*this, [this] {
+        OnShopClick();
+        if (hooks.GoToInGameStore) hooks.GoToInGameStore();
+      });
     } else if (position == 1) {
-      go = [self] {
-        if (self) self->OnEquipmentClick();
-      };
+      go = engine::WhileAlive(*this, [this] { OnEquipmentClick(); });
     } else if (position == 2) {
-      go = [self] {
-        if (self) self->OnArenaClick();
-      };
+      go = engine::WhileAlive(*this, [this] { OnArenaClick(); });
     }
     m_goBtnInHints->node().SetActive(static_cast<bool>(go));
     if (go) {
-      m_goBtnInHints->onClick.Add(*this, [self, go] {
-        if (self) SetShown(self->HintPopup, false);
+      m_goBtnInHints->onClick.Add(*this, [this, go] {
+        SetShown(HintPopup, false);
         go();
       });
     }

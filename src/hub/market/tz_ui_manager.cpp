@@ -1,6 +1,7 @@
 #include "hub/market/tz_ui_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/listener.h"
 #include "foundation/events/game_events.h"
 #include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
@@ -26,19 +27,13 @@ Routine TZUIManager::StartPairing() {
   if (releaseBuild && qrImage) qrImage->node().SetActive(false);
   if (!tzManager) co_return;
   if (pairingNotice) pairingNotice->text = tzManager->Notice();
-  Ref<TZUIManager> self(*this);
-  tzManager->AccountConnected = [self](const std::string& a) {
-    if (self) self->OnAccountConnected(a);
-  };
-  tzManager->ConnectionFailed = [self](const std::string& r) {
-    if (self) self->OnAccountConnectionFailed(r);
-  };
-  tzManager->AccountDisconnected = [self](const std::string& r) {
-    if (self) self->OnAccountDisconnected(r);
-  };
-  tzManager->HandshakeReceived = [self](const std::string& d) {
-    if (self) self->OnHandshake(d);
-  };
+  tzManager->AccountConnected =
+      engine::WhileAlive(*this, [this](const std::string& a) { OnAccountConnected(a); });
+  tzManager->ConnectionFailed =
+      engine::WhileAlive(*this, [this](const std::string& r) { OnAccountConnectionFailed(r); });
+  tzManager->AccountDisconnected =
+      engine::WhileAlive(*this, [this](const std::string& r) { OnAccountDisconnected(r); });
+  tzManager->HandshakeReceived = engine::WhileAlive(*this, [this](const std::string& d) { OnHandshake(d); });
 }
 
 void TZUIManager::OnEnable() {

@@ -84,9 +84,9 @@ MyProfileManager& BuildProfilePopup(Node& parent, MenuManagerScript& menu) {
     }
   });
   theme::SecondaryButton(*parts.content, "OnUserTransactionClick", "Transactions")
-      .OnClick(menu, [self = Ref<MenuManagerScript>(menu), root] {
+      .OnClick(menu, [&menu, root] {
         SetShown(root, false);
-        if (self) self->OnUserTransactionClick();
+        menu.OnUserTransactionClick();
       });
   parts.root->SetActive(false);
   menu.profileManager = profile;
@@ -100,10 +100,7 @@ SettingsManagerScript& BuildSettingsPopup(Node& parent, MenuManagerScript& menu)
   auto& settings = parts.root->Add<SettingsManagerScript>();
   auto toggle = [&](std::string name, std::string_view label, void (SettingsManagerScript::*op)()) {
     auto& t = theme::Switch(*parts.content, std::move(name), label);
-    Ref<SettingsManagerScript> self(settings);
-    t.onValueChanged.Add(settings, [self, op](bool) {
-      if (self) (self.Get()->*op)();
-    });
+    t.onValueChanged.Add(settings, [&settings, op](bool) { (settings.*op)(); });
     return Ref<ui::Toggle>(t);
   };
   settings.musicToggle = toggle("Music", "Music", &SettingsManagerScript::Music);
@@ -112,13 +109,13 @@ SettingsManagerScript& BuildSettingsPopup(Node& parent, MenuManagerScript& menu)
   theme::SecondaryButton(*parts.content, "MoreGames", "More games")
       .OnClick(menu, &MenuManagerScript::MoreGames);
   Ref<Node> root(*parts.root);
-  Ref<MenuManagerScript> self(menu);
-  theme::DangerButton(*parts.content, "LogOut", "Log out").OnClick(menu, [self, root] {
-    if (self && root) self->LogOut(*root);
+  // Bound to the menu: they run only while it lives.
+  theme::DangerButton(*parts.content, "LogOut", "Log out").OnClick(menu, [&menu, root] {
+    if (root) menu.LogOut(*root);
   });
-  theme::SecondaryButton(*parts.content, "Quit", "Quit game").OnClick(menu, [self, root] {
+  theme::SecondaryButton(*parts.content, "Quit", "Quit game").OnClick(menu, [&menu, root] {
     SetShown(root, false);
-    if (self) SetShown(self->QuitPopup, true);
+    SetShown(menu.QuitPopup, true);
   });
   parts.root->SetActive(false);
   menu.settingsManager = settings;

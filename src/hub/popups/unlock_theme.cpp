@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/log.h"
+#include "engine/scene/listener.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -62,10 +63,14 @@ void UnlockTheme::OpenFor(const std::string& code, engine::SpritePtr picture, st
   if (ThemeImage && picture) ThemeImage->sprite = std::move(picture);
   AdReedemCode = code;
   purchaseCode = code;
-  UserEarnedRewardCallback.Clear();
-  if (granted) UserEarnedRewardCallback.Add(std::move(granted));
+  SetGrant(granted ? UserEarnedRewardCallback.Add(std::move(granted)) : 0);
   if (node().ActiveSelf()) UnlockPanel();
   Show();
+}
+
+void UnlockTheme::SetGrant(int id) {
+  UserEarnedRewardCallback.Remove(grant_);
+  grant_ = id;
 }
 
 void UnlockTheme::OnEnable() {
@@ -111,14 +116,12 @@ void UnlockTheme::UnlockWithCoins() {
   auto cache = OrvaneIngameApiManager::Instance;
   if (!cache || !item_) return;
   CatalogItem item = *item_;
-  engine::Ref<UnlockTheme> self(*this);
   OrvaneApiManager::Guard("unlock", [&] {
     TolerateUnreadableReply("unlock", [&] {
       cache->InternalPurchase(
-          [self](const Orvane::Realtime::InternalPurchaseResponse& reply,
-                 const std::optional<std::string>& status, CatalogItem* granted) {
-            if (self) self->Status(reply, status, granted);
-          },
+          engine::WhileAlive(*this, [this](const Orvane::Realtime::InternalPurchaseResponse& reply,
+                                           const std::optional<std::string>& status,
+                                           CatalogItem* granted) { Status(reply, status, granted); }),
           &item, item.item_id);
     });
   });

@@ -59,6 +59,11 @@ class UnlockTheme final : public engine::Component {
   // Opens the popup for one item: its picture, its code, and what runs when it is granted. Only the item the
   // popup was opened for last is granted: earlier openers don't hear of it.
   void OpenFor(const std::string& code, engine::SpritePtr picture, std::function<void()> granted);
+  // What runs when the item of this opening is granted, bound to `owner`; it replaces the previous opening's.
+  template <class C>
+  void GrantTo(C& owner, void (C::*method)()) {
+    SetGrant(UserEarnedRewardCallback.Add(owner, method));
+  }
   void UnlockPanel();
   void closeButton();
   void StoreButton();
@@ -80,6 +85,10 @@ class UnlockTheme final : public engine::Component {
   void OnDestroy() override { rewardSucess = false; }
 
  private:
+  // The grant listener of the current opening; other listeners of the grant stay.
+  void SetGrant(int id);
+  int grant_ = 0;
+
   static std::optional<Orvane::Realtime::CatalogItem> LookUp(const std::string& code);
   void ShowGranted(const Orvane::Realtime::CatalogItem* item);
 

@@ -1,6 +1,7 @@
 #include "hub/rewards/daily_reward_item_script.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/listener.h"
 #include "foundation/events/game_events.h"
 #include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
@@ -63,10 +64,10 @@ void DailyRewardItemScript::ClaimDailyReward() {
   auto* facade = OrvaneApiManager::Instance.Get();
   auto* cache = OrvaneIngameApiManager::Instance.Get();
   if (!facade || !cache) return;
-  Ref<DailyRewardItemScript> self(*this);
-  facade->ClaimDailyReward(cache->DailyrewardId, [self](const Orvane::Realtime::ClaimDailyRewardResponse& r) {
-    if (self) self->ClaimResponse(r);
-  });
+  facade->ClaimDailyReward(
+      cache->DailyrewardId,
+      engine::WhileAlive(*this,
+                         [this](const Orvane::Realtime::ClaimDailyRewardResponse& r) { ClaimResponse(r); }));
 }
 
 void DailyRewardItemScript::ClaimResponse(const Orvane::Realtime::ClaimDailyRewardResponse& r) {

@@ -1,6 +1,7 @@
 #include "hub/rewards/daily_rewards_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/listener.h"
 #include "foundation/events/game_events.h"
 #include "foundation/preferences/session_preferences.h"
 #include "foundation/theme/theme.h"
@@ -32,10 +33,7 @@ void DailyRewardsManager::OnDisable() {
 void DailyRewardsManager::OnStart() {
   started_ = true;
   if (auto* cache = OrvaneIngameApiManager::Instance.Get()) {
-    Ref<DailyRewardsManager> self(*this);
-    cache->DataAvailable.push_back([self] {
-      if (self) self->DataAvailable();
-    });
+    cache->DataAvailable.Add(*this, [this] { DataAvailable(); });
     // A panel that starts after the data arrived asks at once.
     if (cache->available) DataAvailable();
   }
@@ -59,10 +57,9 @@ void DailyRewardsManager::CheckDailyRewardStatus() {
   auto* facade = OrvaneApiManager::Instance.Get();
   auto* cache = OrvaneIngameApiManager::Instance.Get();
   if (!facade || !cache) return;
-  Ref<DailyRewardsManager> self(*this);
-  facade->CheckStatusDailyReward(cache->DailyrewardId, [self](const ClaimDailyRewardResponse& r) {
-    if (self) self->CheckStatusResponse(r);
-  });
+  facade->CheckStatusDailyReward(
+      cache->DailyrewardId,
+      engine::WhileAlive(*this, [this](const ClaimDailyRewardResponse& r) { CheckStatusResponse(r); }));
 }
 
 void DailyRewardsManager::CheckStatusResponse(const ClaimDailyRewardResponse& r) {
@@ -116,10 +113,9 @@ void DailyRewardsManager::ClaimDailyReward() {
   auto* facade = OrvaneApiManager::Instance.Get();
   auto* cache = OrvaneIngameApiManager::Instance.Get();
   if (!facade || !cache) return;
-  Ref<DailyRewardsManager> self(*this);
-  facade->ClaimDailyReward(cache->DailyrewardId, [self](const ClaimDailyRewardResponse& r) {
-    if (self) self->ClaimResponse(r);
-  });
+  facade->ClaimDailyReward(
+      cache->DailyrewardId,
+      engine::WhileAlive(*this, [this](const ClaimDailyRewardResponse& r) { ClaimResponse(r); }));
 }
 
 std::string DailyRewardsManager::ClaimKey() const {

@@ -1,6 +1,7 @@
 #include "hub/sign_in/auth_manager_script.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/listener.h"
 #include "engine/scene/runtime.h"
 #include "engine/system/system.h"
 #include "foundation/events/session_events.h"
@@ -21,27 +22,15 @@ using Orvane::Realtime::OrvaneApiManager;
 
 void AuthManagerScript::OnCreate() {
   if (auto facade = OrvaneApiManager::Instance) {
-    engine::Ref<AuthManagerScript> self(*this);
-    auto bind = [self](auto method) {
-      return [self, method](const auto&... args) {
-        if (self) (self.Get()->*method)(args...);
-      };
-    };
-    facade->OnEmailLoginSuccess.Add(bind(&AuthManagerScript::HandleEmailLoginSuccess));
-    facade->OnEmailLoginError.Add(bind(&AuthManagerScript::HandleEmailLoginError));
-    facade->OnEmailLoginRequired.Add([self] {
-      if (self) SetShown(self->panel, true);
-    });
-    facade->OnRefreshTokenSuccess.Add(bind(&AuthManagerScript::HandleRefreshTokenSuccess));
-    facade->OnRefreshTokenError.Add(bind(&AuthManagerScript::HandleRefreshTokenError));
-    facade->OnGoogleLoginSuccess.Add([self] {
-      if (self) self->HandleGoogleLoginSuccess();
-    });
-    facade->OnGoogleLoginError.Add(bind(&AuthManagerScript::HandleGoogleLoginError));
-    facade->OnFBLoginSuccess.Add([self] {
-      if (self) self->HandleFBLoginSuccess();
-    });
-    facade->OnFBLoginError.Add(bind(&AuthManagerScript::HandleGoogleLoginError));
+    facade->OnEmailLoginSuccess.Add(*this, &AuthManagerScript::HandleEmailLoginSuccess);
+    facade->OnEmailLoginError.Add(*this, &AuthManagerScript::HandleEmailLoginError);
+    facade->OnEmailLoginRequired.Add(*this, [this] { SetShown(panel, true); });
+    facade->OnRefreshTokenSuccess.Add(*this, &AuthManagerScript::HandleRefreshTokenSuccess);
+    facade->OnRefreshTokenError.Add(*this, &AuthManagerScript::HandleRefreshTokenError);
+    facade->OnGoogleLoginSuccess.Add(*this, [this] { HandleGoogleLoginSuccess(); });
+    facade->OnGoogleLoginError.Add(*this, &AuthManagerScript::HandleGoogleLoginError);
+    facade->OnFBLoginSuccess.Add(*this, [this] { HandleFBLoginSuccess(); });
+    facade->OnFBLoginError.Add(*this, &AuthManagerScript::HandleGoogleLoginError);
   }
   auto& bus = foundation::EventManager::Instance();
   bus.AddListener(*this, &AuthManagerScript::HandleGoogleSignInSuccess);
@@ -109,13 +98,12 @@ void AuthManagerScript::GoogleLogin() {
     ShowError("Google sign-in is not available on this device");
     return;
   }
-  engine::Ref<AuthManagerScript> self(*this);
-  google->SignIn([self](const services::GoogleSignInResult& result) {
+  google->SignIn(engine::WhileAlive(*this, [](const services::GoogleSignInResult& result) {
     // A cancelled or failed sign-in ends here without a word; the panel stays open.
-    if (!self || !result.success || result.idToken.empty()) return;
+    if (!result.success || result.idToken.empty()) return;
     SessionPreferences::SetGOOGLE_FirstVisit(true);
     if (auto facade = OrvaneApiManager::Instance) facade->GoogleLogin(result.idToken);
-  });
+  }));
 }
 
 void AuthManagerScript::OpenLoginPanel() {
@@ -130,10 +118,13 @@ void AuthManagerScript::CloseLoginPanel() {
   auto facade = OrvaneApiManager::Instance;
   if (!facade) return;
   bool gotUser = false;
-  int watch = facade->OnGetUser.Add([&gotUser](const Orvane::Realtime::User&) { gotUser = true; });
   lastRequestFailed_ = false;
-  bool answered = TolerateUnreadableReply("user info", [&] { facade->GetUserInfo(); });
-  facade->OnGetUser.Remove(watch);
+  bool answered = false;
+  {
+    // Hears this request's answer only, and is gone however the request ends.
+    auto watch = facade->OnGetUser.Subscribe([&gotUser](const Orvane::Realtime::User&) { gotUser = true; });
+    answered = TolerateUnreadableReply("user info", [&] { facade->GetUserInfo(); });
+  }
   if (gotUser) return;
   // No user: either the request got no answer (reported already; the tokens stay for the next try), or
   // the server refused the stored token, which is then of no further use.

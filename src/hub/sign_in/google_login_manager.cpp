@@ -1,5 +1,6 @@
 #include "hub/sign_in/google_login_manager.h"
 
+#include "engine/scene/listener.h"
 #include "foundation/preferences/session_preferences.h"
 #include "hub/common/hub_common.h"
 #include "hub/sign_in/auth_manager_script.h"
@@ -17,10 +18,9 @@ template <class Start>
 void Run(GoogleLoginManager& screen, Start start) {
   auto* google = services::GoogleSignIn::Current();
   if (!google) return;
-  engine::Ref<GoogleLoginManager> self(screen);
-  start(*google, [self](const services::GoogleSignInResult& result) {
-    if (self) self->OnAuthenticationFinishedWithFirebase(result);
-  });
+  start(*google, engine::WhileAlive(screen, [&screen](const services::GoogleSignInResult& result) {
+    screen.OnAuthenticationFinishedWithFirebase(result);
+  }));
 }
 }  // namespace
 

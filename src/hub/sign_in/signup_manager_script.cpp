@@ -21,13 +21,9 @@ int Utf16Length(const std::string& utf8) {
 void SignupManagerScript::OnCreate() {
   auto facade = OrvaneApiManager::Instance;
   if (!facade) return;
-  engine::Ref<SignupManagerScript> self(*this);
-  facade->OnSignUpSuccess.Add([self](const std::string& mail, const std::string& pass) {
-    if (self) self->HandleSignUpSuccess(mail, pass);
-  });
-  facade->OnSignUpError.Add([self](const std::string& code) {
-    if (self) self->HandleSignUpError(code);
-  });
+  facade->OnSignUpSuccess.Add(
+      *this, [this](const std::string& mail, const std::string& pass) { HandleSignUpSuccess(mail, pass); });
+  facade->OnSignUpError.Add(*this, [this](const std::string& code) { HandleSignUpError(code); });
 }
 
 bool SignupManagerScript::Shown() const { return IsShown(panel); }

@@ -30,30 +30,18 @@ void StartSceneUiManagerScript::OnCreate() { Instance = this; }
 
 void StartSceneUiManagerScript::OnStart() {
   if (auto facade = OrvaneApiManager::Instance) {
-    engine::Ref<StartSceneUiManagerScript> self(*this);
-    facade->OnRefreshTokenSuccess.Add([self](const std::string& t) {
-      if (self) self->OnRefreshTokenSuccess(t);
-    });
-    facade->OnAccessTokenSuccess.Add([self](const std::string& t) {
-      if (self) self->OnAccessTokenSuccess(t);
-    });
-    facade->OnAccessTokenError.Add([self](const std::string& t) {
-      if (self) self->OnAccessTokenError(t);
-    });
+    facade->OnRefreshTokenSuccess.Add(*this, [this](const std::string& t) { OnRefreshTokenSuccess(t); });
+    facade->OnAccessTokenSuccess.Add(*this, [this](const std::string& t) { OnAccessTokenSuccess(t); });
+    facade->OnAccessTokenError.Add(*this, [this](const std::string& t) { OnAccessTokenError(t); });
   }
   foundation::EventManager::Instance().AddListener(*this, &StartSceneUiManagerScript::HandleRequestFailed);
   SessionCheck();
   if (auto cache = OrvaneIngameApiManager::Instance) {
-    dataAvailableSlot_ = static_cast<int>(cache->DataAvailable.size());
-    cache->DataAvailable.push_back([this] { DataAvailable(); });
-    progressSlot_ = static_cast<int>(cache->DataAvailableProgress.size());
-    cache->DataAvailableProgress.push_back([this](int percent) { DataAvailableStatus(percent); });
+    cache->DataAvailable.Add(*this, [this] { DataAvailable(); });
+    cache->DataAvailableProgress.Add(*this, [this](int percent) { DataAvailableStatus(percent); });
   }
   if (auto facade = OrvaneApiManager::Instance) {
-    engine::Ref<StartSceneUiManagerScript> self(*this);
-    facade->OnEmailLoginSuccess.Add([self](const Orvane::Realtime::LoginResponse&) {
-      if (self) self->LoginSucess();
-    });
+    facade->OnEmailLoginSuccess.Add(*this, [this](const Orvane::Realtime::LoginResponse&) { LoginSucess(); });
   }
   if (!SessionPreferences::FirstVisit()) SetShown(IntialPanel, false);
   if (OrvaneIngameApiManager::Instance && OrvaneIngameApiManager::Instance->available)
@@ -62,12 +50,6 @@ void StartSceneUiManagerScript::OnStart() {
 
 void StartSceneUiManagerScript::OnDestroy() {
   foundation::EventManager::Instance().RemoveListener(*this, &StartSceneUiManagerScript::HandleRequestFailed);
-  if (auto cache = OrvaneIngameApiManager::Instance) {
-    if (dataAvailableSlot_ >= 0 && dataAvailableSlot_ < static_cast<int>(cache->DataAvailable.size()))
-      cache->DataAvailable[dataAvailableSlot_] = nullptr;
-    if (progressSlot_ >= 0 && progressSlot_ < static_cast<int>(cache->DataAvailableProgress.size()))
-      cache->DataAvailableProgress[progressSlot_] = nullptr;
-  }
   if (Instance.Get() == this) Instance = nullptr;
 }
 

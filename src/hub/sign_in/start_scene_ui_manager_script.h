@@ -70,8 +70,6 @@ class StartSceneUiManagerScript final : public engine::Component {
   void PreloadEnded();
   bool AnyPanelShown() const;
 
-  int dataAvailableSlot_ = -1;
-  int progressSlot_ = -1;
   bool preloadRunning_ = false;
   bool preloadFinished_ = false;
 };

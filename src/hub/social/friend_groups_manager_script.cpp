@@ -99,25 +99,18 @@ void FriendGroupsManagerScript::OnCreate() {
   Instance = Ref<FriendGroupsManagerScript>(*this);
   auto* facade = OrvaneApiManager::Instance.Get();
   if (!facade) return;
-  Ref<FriendGroupsManagerScript> self(*this);
-  facade->OnCreateFriendGroups.Add([self](const Orvane::Realtime::FriendGroups& r) {
-    if (self) self->OnCreateFriendGroups(r);
-  });
-  facade->OnGetListOfFriendsGroups.Add([self](const Orvane::Realtime::FriendGroupItemList& l) {
-    if (self) self->OnGetListOfFriendsGroups(l);
-  });
-  facade->OnAddFriendToFriendGroupSuccess.Add([self](const Orvane::Realtime::AddMember& r) {
-    if (self) self->OnAddFriend(r);
-  });
-  facade->OnAddFriendToFriendGroupError.Add([self](const Orvane::Realtime::AddMember& r) {
-    if (self) self->OnAddFriend(r);
-  });
-  facade->OnFriendGroupNameUpadate.Add([self](const FriendGroupItem& r) {
-    if (self) self->OnFriendGroupNameUpdate(r);
-  });
-  facade->OnGetFriendGroupInfo.Add([self](const Orvane::Realtime::FriendGroupResponse& r) {
-    if (self) self->OnGetFriendGroupInfo(r);
-  });
+  facade->OnCreateFriendGroups.Add(
+      *this, [this](const Orvane::Realtime::FriendGroups& r) { OnCreateFriendGroups(r); });
+  facade->OnGetListOfFriendsGroups.Add(
+      *this, [this](const Orvane::Realtime::FriendGroupItemList& l) { OnGetListOfFriendsGroups(l); });
+  facade->OnAddFriendToFriendGroupSuccess.Add(
+      *this, [this](const Orvane::Realtime::AddMember& r) { OnAddFriend(r); });
+  facade->OnAddFriendToFriendGroupError.Add(*this,
+                                            [this](const Orvane::Realtime::AddMember& r) { OnAddFriend(r); });
+  facade->OnFriendGroupNameUpadate.Add(*this,
+                                       [this](const FriendGroupItem& r) { OnFriendGroupNameUpdate(r); });
+  facade->OnGetFriendGroupInfo.Add(
+      *this, [this](const Orvane::Realtime::FriendGroupResponse& r) { OnGetFriendGroupInfo(r); });
 }
 
 void FriendGroupsManagerScript::OnDestroy() {

@@ -159,16 +159,12 @@ void FriendScrollList::ActionItem(const FriendItem& entry, const std::string& ac
 void FriendsManagerScript::OnCreate() {
   auto* facade = OrvaneApiManager::Instance.Get();
   if (!facade) return;
-  Ref<FriendsManagerScript> self(*this);
-  facade->OnSendFriendRequestSuccess.Add([self](const Orvane::Realtime::FriendResponse& r) {
-    if (self) self->OnSendFriendRequest(r, true);
-  });
-  facade->OnSendFriendRequestError.Add([self](const Orvane::Realtime::FriendResponse& r) {
-    if (self) self->OnSendFriendRequest(r, false);
-  });
-  facade->OnGetFriendsList.Add([self](const Orvane::Realtime::FriendsItemList& l, const std::string& toggle) {
-    if (self) self->OnGetFriendsList(l, toggle);
-  });
+  facade->OnSendFriendRequestSuccess.Add(
+      *this, [this](const Orvane::Realtime::FriendResponse& r) { OnSendFriendRequest(r, true); });
+  facade->OnSendFriendRequestError.Add(
+      *this, [this](const Orvane::Realtime::FriendResponse& r) { OnSendFriendRequest(r, false); });
+  facade->OnGetFriendsList.Add(*this, [this](const Orvane::Realtime::FriendsItemList& l,
+                                             const std::string& toggle) { OnGetFriendsList(l, toggle); });
 }
 
 void FriendsManagerScript::OnEnable() {

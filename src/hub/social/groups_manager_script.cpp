@@ -198,31 +198,21 @@ void GroupsManagerScript::OnCreate() {
   Instance = Ref<GroupsManagerScript>(*this);
   auto* facade = OrvaneApiManager::Instance.Get();
   if (!facade) return;
-  Ref<GroupsManagerScript> self(*this);
-  facade->OnGetUserGroupsList.Add([self](const Orvane::Realtime::GroupItemList& l) {
-    if (self) self->OnGetUserGroupsList(l);
-  });
-  facade->OnGetAllGroupsList.Add([self](const Orvane::Realtime::GroupItemList& l) {
-    if (self) self->OnGetAllGroupsList(l);
-  });
-  facade->OnCreateGroup.Add([self](const Orvane::Realtime::Groups& r) {
-    if (self) self->OnCreateGroup(r);
-  });
-  facade->OnGetGroupInfo.Add([self](const Orvane::Realtime::GroupResponse& r) {
-    if (self) self->OnGetGroupInfo(r);
-  });
-  facade->OnGetFilteredGroupMembersList.Add([self](const Orvane::Realtime::MemberItemList& l, int view) {
-    if (self) self->OnGetFilteredGroupMembersList(l, view);
-  });
-  facade->OnAddMemberToGroupSuccess.Add([self](const Orvane::Realtime::AddMember& r) {
-    if (self) self->OnAddMember(r);
-  });
-  facade->OnAddMemberToGroupError.Add([self](const Orvane::Realtime::AddMember& r) {
-    if (self) self->OnAddMember(r);
-  });
-  facade->OnGroupNameUpdate.Add([self](const GroupItem& r) {
-    if (self) self->OnGroupNameUpdate(r);
-  });
+  facade->OnGetUserGroupsList.Add(
+      *this, [this](const Orvane::Realtime::GroupItemList& l) { OnGetUserGroupsList(l); });
+  facade->OnGetAllGroupsList.Add(*this,
+                                 [this](const Orvane::Realtime::GroupItemList& l) { OnGetAllGroupsList(l); });
+  facade->OnCreateGroup.Add(*this, [this](const Orvane::Realtime::Groups& r) { OnCreateGroup(r); });
+  facade->OnGetGroupInfo.Add(*this, [this](const Orvane::Realtime::GroupResponse& r) { OnGetGroupInfo(r); });
+  facade->OnGetFilteredGroupMembersList.Add(*this,
+                                            [this](const Orvane::Realtime::MemberItemList& l, int view) {
+                                              OnGetFilteredGroupMembersList(l, view);
+                                            });
+  facade->OnAddMemberToGroupSuccess.Add(*this,
+                                        [this](const Orvane::Realtime::AddMember& r) { OnAddMember(r); });
+  facade->OnAddMemberToGroupError.Add(*this,
+                                      [this](const Orvane::Realtime::AddMember& r) { OnAddMember(r); });
+  facade->OnGroupNameUpdate.Add(*this, [this](const GroupItem& r) { OnGroupNameUpdate(r); });
 }
 
 void GroupsManagerScript::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/scene/listener.h"
 #include "foundation/theme/theme.h"
 #include "hub/common/screen_parts.h"
 #include "hub/social/friend_groups_manager_script.h"
@@ -179,9 +180,7 @@ FriendsManagerScript& BuildFriendsScreen(Node& parent) {
         parts.button->OnClick(row, &FriendItemScript::FriendItemintoActionNow);
         return *parts.row;
       }));
-  list.refreshList = [self] {
-    if (self) self->ShowFriendList();
-  };
+  list.refreshList = engine::WhileAlive(friends, [&friends] { friends.ShowFriendList(); });
 
   auto actions = ActionsPopup(page, "ActionsGroup", "What now?");
   list.ActionsGroup = Ref<Node>(*actions.root);

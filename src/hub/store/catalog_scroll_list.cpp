@@ -21,6 +21,9 @@ using Orvane::Realtime::OrvaneIngameApiManager;
 
 namespace {
 
+// The catalogue kind of a coin pack.
+constexpr const char* kCurrencyKind = "currency";
+
 const char* PackPicture(const std::string& name) {
   if (name == "1000 Pitchfall Coins") return "Shop/Coin_Bag";
   if (name == "5000 Pitchfall Coins") return "Shop/Coin_Crate";
@@ -87,6 +90,8 @@ void CatalogScrollList::CreateItem(const CatalogItem* entry) {
     if (entry && entry->item_id == CatalogItemScript::kHiddenItemId) return;
     if (UserCatalogPool) row = &UserCatalogPool->GetObject();
   } else if (UserCatalogPool2) {
+    // Coin packs are sold under the in-game tab; this list holds what a player owns.
+    if (entry && entry->item_type == kCurrencyKind) return;
     row = &UserCatalogPool2->GetObject();
   }
   if (!row) return;
@@ -124,14 +129,14 @@ void CatalogItemScript::SetHandle() {
 }
 
 void CatalogItemScript::Setup(const CatalogItem* entry, CatalogScrollList& list, const std::string& store) {
-  if (entry && LockPanel) {
+  bool owned = false;
+  if (entry) {
     auto* cache = OrvaneIngameApiManager::Instance.Get();
-    bool owned = false;
     if (cache) {
       for (const auto& owns : cache->userInventoryList.List)
         if (owns.code == entry->code) owned = true;
     }
-    LockPanel->SetActive(!owned);
+    if (LockPanel) LockPanel->SetActive(!owned);
   }
   if (entry) {
     item = *entry;
@@ -165,6 +170,19 @@ void CatalogItemScript::Setup(const CatalogItem* entry, CatalogScrollList& list,
   if (!entry->logo.empty() && Logo) theme::SetSprite(*Logo, "Catalogs/" + entry->logo);
   if (CurrencyLogo)
     if (const char* picture = PackPicture(entry->name)) theme::SetSprite(*CurrencyLogo, picture);
+  // An item the player owns is not sold again, in either list.
+  ShowOwned(owned);
+}
+
+void CatalogItemScript::ShowOwned(bool owned) {
+  if (!item) return;
+  if (LockPanel) LockPanel->SetActive(!owned);
+  std::string price =
+      item->price == 0 ? std::string("Free") : std::to_string(item->price) + " " + item->currency;
+  if (UnlockText) UnlockText->text = "Unlock " + price;
+  // An owned item can't be bought again; the button says so rather than ask a price.
+  if (BuyBtn) BuyBtn->interactable = !owned;
+  if (Price && owned) Price->text = "Owned";
 }
 
 void CatalogItemScript::OnPurchaseClickedVoid() {
@@ -195,6 +213,15 @@ void CatalogItemScript::Status(const InternalPurchaseResponseStruct& reply,
     return;
   }
   if (scrollList) scrollList->ShowMessageVoid(name + " purchase successful");
+  ShowReplyTotals(reply);
+  // A bare "ok" (a theme) carries no totals, and a pack's totals alone would leave the stored ones old:
+  // the balances and what the player owns come from the platform again.
+  ReloadFromPlatform();
+  if (item && OrvaneIngameApiManager::Instance && OrvaneIngameApiManager::Instance->InventoryItem(item->code))
+    ShowOwned(true);
+}
+
+void CatalogItemScript::ShowReplyTotals(const InternalPurchaseResponseStruct& reply) {
   auto* menu = MenuManagerScript::menuManagerScriptInstance.Get();
   if (!menu) return;
   const auto& changes = reply.changes;
@@ -220,14 +247,14 @@ void CatalogItemScript::UnlockTheme() {
   popup.AdReedemCode = item->code;
   popup.purchaseCode = item->code;
   popup.Show();
-  popup.UserEarnedRewardCallback.Add(*this, &CatalogItemScript::UserEarnedReward);
+  popup.GrantTo(*this, &CatalogItemScript::UserEarnedReward);
 }
 
 void CatalogItemScript::UserEarnedReward() {
-  if (LockPanel) LockPanel->SetActive(false);
-  if (auto* cache = OrvaneIngameApiManager::Instance.Get(); cache && item)
-    cache->userInventoryList.List.emplace_back(1, 1, item->code);
-  if (OrvaneApiManager::Instance) OrvaneApiManager::Instance->RefreshChipsAndGems();
+  // What is owned is the platform's word, not an entry the device adds.
+  ReloadFromPlatform();
+  auto* cache = OrvaneIngameApiManager::Instance.Get();
+  ShowOwned(cache && item && cache->InventoryItem(item->code));
 }
 
 }  // namespace hub

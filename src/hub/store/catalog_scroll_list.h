@@ -27,6 +27,7 @@ class CatalogItemScript final : public engine::Component {
   engine::Ref<engine::ui::Image> Logo, CurrencyLogo;
   engine::Ref<engine::ui::Button> BuyBtn;
   engine::Ref<engine::Node> LockPanel;
+  engine::Ref<engine::ui::Text> UnlockText;
   std::optional<Orvane::Realtime::CatalogItem> item;
   engine::Ref<CatalogScrollList> scrollList;
   std::string id;
@@ -40,6 +41,12 @@ class CatalogItemScript final : public engine::Component {
               const std::optional<std::string>& status, const Orvane::Realtime::CatalogItem* bought);
   void UnlockTheme();
   void UserEarnedReward();
+  // The lock and the button of a row: the unlock with its price, or "Owned" for an item the player has.
+  void ShowOwned(bool owned);
+
+ private:
+  // The home menu's coin and star texts from the reply's changes, before the platform is asked again.
+  static void ShowReplyTotals(const Orvane::Realtime::InternalPurchaseResponseStruct& reply);
 };
 
 class CatalogScrollList final : public engine::Component {

@@ -1,5 +1,6 @@
 #include "hub/store/economy_manager_script.h"
 
+#include "engine/scene/listener.h"
 #include "foundation/events/game_events.h"
 #include "foundation/preferences/preferences.h"
 #include "foundation/theme/theme.h"
@@ -34,23 +35,16 @@ void EconomyManagerScript::OnCreate() { Instance = Ref<EconomyManagerScript>(*th
 void EconomyManagerScript::OnStart() {
   if (auto* facade = OrvaneApiManager::Instance.Get(); facade && !subscribed_) {
     subscribed_ = true;
-    Ref<EconomyManagerScript> self(*this);
     // The facade lives with the scene, as this screen does.
-    facade->OnShowUserInventoriesList.Add([self](const Orvane::Realtime::UserInventoriesItemList& l) {
-      if (self) self->OnShowUserInventoriesList(l);
-    });
-    facade->OnShowUserTransactionsList.Add([self](const Orvane::Realtime::UserTransactionsItemList& l) {
-      if (self) self->OnShowUserTransactionsList(l);
-    });
-    facade->OnInternalPurchaseFailed.Add([self] {
-      if (self) self->OnPurchaseFailed();
-    });
+    facade->OnShowUserInventoriesList.Add(
+        *this, [this](const Orvane::Realtime::UserInventoriesItemList& l) { OnShowUserInventoriesList(l); });
+    facade->OnShowUserTransactionsList.Add(
+        *this,
+        [this](const Orvane::Realtime::UserTransactionsItemList& l) { OnShowUserTransactionsList(l); });
+    facade->OnInternalPurchaseFailed.Add(*this, [this] { OnPurchaseFailed(); });
   }
   if (auto* cache = OrvaneIngameApiManager::Instance.Get()) {
-    Ref<EconomyManagerScript> self(*this);
-    cache->DataAvailable.push_back([self] {
-      if (self) self->DataAvailable();
-    });
+    cache->DataAvailable.Add(*this, [this] { DataAvailable(); });
     if (cache->available) DataAvailable();
   }
   SetShown(AdLoadingPanel, false);
@@ -106,10 +100,14 @@ void EconomyManagerScript::catlog(const std::string& code) {
     SetShown(EquipmentPanel, false);
   } else if (code == "EquipBtn") {
     CatlogString = EquipId;
-    SetShown(StorePanel, false);
+    // The list of items to own is the store's third tab: the tab row stays, with this tab marked.
+    ShowTopPanel(StorePanel.Get());
+    SetShown(inGameStorePanel, false);
+    SetShown(nftStorePanel, false);
     SetShown(EquipmentPanel, true);
-    // The store's own tabs go with its panel: the shop tab is the way back to them.
-    Select(StorePanelBtn, false);
+    for (auto& button : StoreSaparationBtns) Select(button, false);
+    Select(StoreSaparationBtns[3], true);
+    if (tzUiManager) tzUiManager->onButtonClicked("items");
   } else {
     return;
   }
@@ -186,10 +184,9 @@ void EconomyManagerScript::ClosePanel(Node& shown) { shown.SetActive(false); }
 
 void EconomyManagerScript::Redeem() {
   if (!RedeemText || RedeemText->Value().empty() || !OrvaneApiManager::Instance) return;
-  Ref<EconomyManagerScript> self(*this);
-  OrvaneApiManager::Instance->Redeem(RedeemText->Value(), [self](const Orvane::Realtime::RedeemResponse& r) {
-    if (self) self->OnRedeem(r);
-  });
+  OrvaneApiManager::Instance->Redeem(
+      RedeemText->Value(),
+      engine::WhileAlive(*this, [this](const Orvane::Realtime::RedeemResponse& r) { OnRedeem(r); }));
 }
 
 void EconomyManagerScript::ShowCongratulations(const std::string& status, const std::string& name,
@@ -221,10 +218,9 @@ void EconomyManagerScript::OnRedeem(const Orvane::Realtime::RedeemResponse& r) {
 
 void EconomyManagerScript::RemoveAds() {
   if (!OrvaneApiManager::Instance) return;
-  Ref<EconomyManagerScript> self(*this);
-  OrvaneApiManager::Instance->Redeem(RemoveADcode, [self](const Orvane::Realtime::RedeemResponse& r) {
-    if (self) self->RemoveADresponse(r);
-  });
+  OrvaneApiManager::Instance->Redeem(
+      RemoveADcode,
+      engine::WhileAlive(*this, [this](const Orvane::Realtime::RedeemResponse& r) { RemoveADresponse(r); }));
 }
 
 void EconomyManagerScript::RemoveADresponse(const Orvane::Realtime::RedeemResponse& r) {

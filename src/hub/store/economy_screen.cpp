@@ -53,14 +53,15 @@ Node& CatalogRow(Node& parent, bool withLock) {
   script.CurrencyLogo = Ref<ui::Image>(pack);
   script.Logo = Ref<ui::Image>(pack);
   Node& words = theme::Column(row, "Words", 4);
-  words.Add<ui::LayoutElement>().preferredWidth = 420;
-  script.Name = Ref<ui::Text>(RowText(words, "Name", 420));
-  script.Discount = Ref<ui::Text>(RowText(words, "Discount", 420, theme::color::Gold));
-  script.Currency = Ref<ui::Text>(RowText(words, "Currency", 420, theme::color::Muted));
+  // The button takes "Unlock" and a price on one line.
+  words.Add<ui::LayoutElement>().preferredWidth = 340;
+  script.Name = Ref<ui::Text>(RowText(words, "Name", 340));
+  script.Discount = Ref<ui::Text>(RowText(words, "Discount", 340, theme::color::Gold));
+  script.Currency = Ref<ui::Text>(RowText(words, "Currency", 340, theme::color::Muted));
   script.Message = Ref<ui::Text>(RowText(row, "Message", 600, theme::color::Muted));
   script.Message->node().SetActive(false);
   auto& buy = theme::GoldButton(row, "OnPurchaseClickedVoid", "Buy");
-  buy.node().Get<ui::LayoutElement>()->preferredWidth = 300;
+  buy.node().Get<ui::LayoutElement>()->preferredWidth = 380;
   buy.OnClick(script, &CatalogItemScript::OnPurchaseClickedVoid);
   script.BuyBtn = Ref<ui::Button>(buy);
   script.Price = Ref<ui::Text>(*theme::ButtonLabel(buy));
@@ -69,12 +70,16 @@ Node& CatalogRow(Node& parent, bool withLock) {
   lock.Add<ui::LayoutElement>().ignoreLayout = true;
   lock.SetAnchors({1, 0.5f}, {1, 0.5f});
   lock.pivot = {1, 0.5f};
-  lock.SetSize({300, 132});
+  lock.SetSize({380, 132});
   lock.anchoredPosition = {-24, 0};
   auto& unlock = theme::PrimaryButton(lock, "UnlockTheme", "Unlock");
   unlock.node().Stretch();
   unlock.OnClick(script, &CatalogItemScript::UnlockTheme);
   script.LockPanel = Ref<Node>(lock);
+  if (ui::Text* label = theme::ButtonLabel(unlock)) {
+    label->overflow = ui::TextOverflow::Shrink;
+    script.UnlockText = Ref<ui::Text>(*label);
+  }
   return row;
 }
 
@@ -164,6 +169,7 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   economy.storeTab = Ref<ui::Button>(inGame);
   economy.nftTab = Ref<ui::Button>(market);
   economy.StoreSaparationBtns[2] = Ref<ui::Button>(inGame);
+  economy.StoreSaparationBtns[3] = Ref<ui::Button>(equip);
   economy.StoreSaparationBtns[4] = Ref<ui::Button>(market);
 
   Node& inGamePanel = Area(store, "inGameStorePanel", 144, 0, false);
@@ -181,7 +187,8 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   BuildMarketPanel(nftPanel, tz);
   nftPanel.SetActive(false);
 
-  Node& equipment = Area(page, "EquipmentPanel", 360);
+  // The items to own sit under the store's tabs like the other two lists.
+  Node& equipment = Area(store, "EquipmentPanel", 144, 0, false);
   economy.EquipmentPanel = Ref<Node>(equipment);
   auto& equipList = equipment.Add<CatalogScrollList>();
   equipList.contentPanel = Ref<Node>(theme::ScrollList(equipment, "CatalogItemsListEquipment"));

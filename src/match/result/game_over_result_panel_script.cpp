@@ -345,10 +345,12 @@ void GameOverResultPanelScript::SendFriendRequest() {
   auto api = Orvane::Realtime::OrvaneApiManager::Instance;
   if (handle.empty() || !api) return;
   bool sent = false;
-  int success =
-      api->OnSendFriendRequestSuccess.Add([&sent](const Orvane::Realtime::FriendResponse&) { sent = true; });
-  api->SendFriendRequest(handle);
-  api->OnSendFriendRequestSuccess.Remove(success);
+  {
+    // Hears this request's answer only, and is gone however the request ends.
+    auto hearing = api->OnSendFriendRequestSuccess.Subscribe(
+        [&sent](const Orvane::Realtime::FriendResponse&) { sent = true; });
+    api->SendFriendRequest(handle);
+  }
   if (!sent) return;
   Show(FriendRequestSentMessage);
   StartRoutine(HideFriendRequestMessage());

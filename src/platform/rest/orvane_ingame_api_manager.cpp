@@ -12,6 +12,7 @@
 #include "foundation/preferences/session_preferences.h"
 #include "platform/rest/orvane_api_client.h"
 #include "platform/rest/orvane_api_manager.h"
+#include "platform/rest/wheel_records.h"
 #include "services/analytics.h"
 
 namespace Orvane::Realtime {
@@ -70,7 +71,7 @@ void OrvaneIngameApiManager::OnDestroy() {
   auto& bus = foundation::EventManager::Instance();
   bus.RemoveListener(*this, &OrvaneIngameApiManager::HandleGoogleSignInSucceeded);
   bus.RemoveListener(*this, &OrvaneIngameApiManager::HandleSceneReloaded);
-  if (subscribedFacade_) subscribedFacade_->OnEmailLoginSuccess.Remove(facadeSubscription_);
+  facadeSubscription_.Reset();
 }
 
 void OrvaneIngameApiManager::OnStart() {
@@ -90,10 +91,10 @@ void OrvaneIngameApiManager::OnUpdate() {
 }
 
 void OrvaneIngameApiManager::SubscribeToFacade() {
-  if (subscribedFacade_) subscribedFacade_->OnEmailLoginSuccess.Remove(facadeSubscription_);
+  facadeSubscription_.Reset();
   subscribedFacade_ = OrvaneApiManager::Instance;
   if (!subscribedFacade_) return;
-  facadeSubscription_ = subscribedFacade_->OnEmailLoginSuccess.Add([this](const LoginResponse&) {
+  facadeSubscription_ = subscribedFacade_->OnEmailLoginSuccess.Subscribe([this](const LoginResponse&) {
     SessionPreferences::SetFirstVisit(true);
     RestartPreload();
   });
@@ -116,11 +117,7 @@ void OrvaneIngameApiManager::UpdateIntilization() {
   }
 }
 
-void OrvaneIngameApiManager::Progress(int percent) {
-  auto subscribers = DataAvailableProgress;
-  for (auto& progress : subscribers)
-    if (progress) progress(percent);
-}
+void OrvaneIngameApiManager::Progress(int percent) { DataAvailableProgress.Raise(percent); }
 
 engine::Routine OrvaneIngameApiManager::CatalogData() {
   co_await engine::Seconds{1.0f};
@@ -174,9 +171,7 @@ engine::Routine OrvaneIngameApiManager::CatalogData() {
   }
   if (!complete) co_return;
   Progress(100);
-  auto subscribers = DataAvailable;
-  for (auto& done : subscribers)
-    if (done) done();
+  DataAvailable.Raise();
   available = true;
 }
 
@@ -313,6 +308,22 @@ void OrvaneIngameApiManager::InternalPurchaseShop(const ShopCallback& response, 
   Track(pack->second.attempted);
   // Only a purchase that went through counts as a success.
   if (parsed.status != kErrorStatus) LogAnalytics(pack->second.success);
+}
+
+WheelResponse OrvaneIngameApiManager::Wheel() {
+  if (!httpClient) httpClient = OrvaneApiClient::MakeHttpClient(settings);
+  UpdateIntilization();
+  engine::net::HttpRequest request;
+  request.method = "GET";
+  request.url = Url() + "/api/v1/stores/wheel";
+  return FromJson<WheelResponse>(Send(request, OrvaneApiClient::Reply::Object).body);
+}
+
+WheelSpinResponse OrvaneIngameApiManager::SpinWheel() {
+  if (!httpClient) httpClient = OrvaneApiClient::MakeHttpClient(settings);
+  UpdateIntilization();
+  auto request = OrvaneApiClient::ToStringContent("POST", Url() + "/api/v1/stores/wheel/spin", "{}");
+  return FromJson<WheelSpinResponse>(Send(request, OrvaneApiClient::Reply::Object).body);
 }
 
 RedeemResponse OrvaneIngameApiManager::Redeem(const std::string& redeemCode) {

@@ -11,9 +11,11 @@
 
 #include "engine/net/http.h"
 #include "engine/scene/component.h"
+#include "engine/scene/listener.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "foundation/events/session_events.h"
+#include "platform/multicast.h"
 #include "platform/realtime/server_settings.h"
 #include "platform/rest/orvane_api_client.h"
 #include "platform/rest/records.h"
@@ -21,6 +23,8 @@
 namespace Orvane::Realtime {
 
 class OrvaneApiManager;
+struct WheelResponse;
+struct WheelSpinResponse;
 
 class OrvaneIngameApiManager final : public engine::Component {
  public:
@@ -48,8 +52,8 @@ class OrvaneIngameApiManager final : public engine::Component {
   std::shared_ptr<User> UserData;
   DailyRewardResponse DailyRewardResponses;
   // Called once at the end of each preload, and with the progress in percent.
-  std::vector<std::function<void()>> DataAvailable;
-  std::vector<std::function<void(int)>> DataAvailableProgress;
+  Multicast<> DataAvailable;
+  Multicast<int> DataAvailableProgress;
   bool available = false;
 
   std::string Url() const;
@@ -63,6 +67,9 @@ class OrvaneIngameApiManager final : public engine::Component {
   DailyRewardResponse DailyRewarsData(const std::string& id) const;
 
   RedeemResponse Redeem(const std::string& redeemCode);
+  // The prize wheel: the platform draws the sector, takes the price and pays the prize.
+  WheelResponse Wheel();
+  WheelSpinResponse SpinWheel();
   std::string InternalPurchase(const std::string& storelisting_id);
   void InternalPurchase(const PurchaseCallback& response, const std::string& itemId);
   void InternalPurchase(const PurchaseCallback& response, CatalogItem* Item, const std::string& itemId);
@@ -98,7 +105,8 @@ class OrvaneIngameApiManager final : public engine::Component {
   OrvaneApiClient::TimeoutGate gate_;
   engine::RoutineHandle dataRoutine;
   engine::Ref<OrvaneApiManager> subscribedFacade_;
-  int facadeSubscription_ = 0;
+  // Only the current facade's sign-ins restart the preload.
+  engine::Subscription facadeSubscription_;
 };
 
 }  // namespace Orvane::Realtime

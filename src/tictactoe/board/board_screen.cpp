@@ -10,7 +10,7 @@ using engine::Node;
 namespace ui = engine::ui;
 
 std::string_view ThemeFolder(int theme) {
-  static constexpr std::string_view kFolders[] = {"Board", "Paper", "Scroll"};
+  static constexpr std::string_view kFolders[] = {"Board", "Paper", "HandMade"};
   return theme >= 0 && theme < kThemeCount ? kFolders[theme] : kFolders[0];
 }
 

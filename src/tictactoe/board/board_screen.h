@@ -13,7 +13,7 @@ namespace TicTacToe {
 class GridScript;
 class GamePlayManager;
 
-// The board themes by index, as the lobby's theme codes "BOARD", "PAPER" and "SCROLL" give them.
+// The board themes by index, as the lobby's theme codes "BOARD", "PAPER" and "HANDMADE" give them.
 inline constexpr int kThemeCount = 3;
 std::string_view ThemeFolder(int theme);
 

@@ -87,17 +87,10 @@ void GamePlayManager::OnStart() {
     if (*marker) ParkMarker(**marker);
   auto manager = GameManager::Instance;
   if (!manager) return;
-  turnHandler_ =
-      manager->OnCurrentTurn.Add([self = engine::Ref<GamePlayManager>(this)](const std::string& id) {
-        if (self) self->OnCurrentTurn(id);
-      });
+  turnHandler_ = manager->OnCurrentTurn.Add(*this, [this](const std::string& id) { OnCurrentTurn(id); });
   refusedHandler_ =
-      manager->OnPlayerActionError.Add([self = engine::Ref<GamePlayManager>(this)](const std::string& code) {
-        if (self) self->OnMarkRefused(code);
-      });
-  phaseHandler_ = manager->OnGamePhase.Add([self = engine::Ref<GamePlayManager>(this)] {
-    if (self) self->Set_HUDDetails();
-  });
+      manager->OnPlayerActionError.Add(*this, [this](const std::string& code) { OnMarkRefused(code); });
+  phaseHandler_ = manager->OnGamePhase.Add(*this, [this] { Set_HUDDetails(); });
 }
 
 void GamePlayManager::OnDestroy() {

@@ -271,9 +271,7 @@ void GridScript::ResetGrid() {
 
 void GridScript::OnStart() {
   if (auto manager = GameManager::Instance) {
-    winHandler_ = manager->OnGameWin.Add([self = engine::Ref<GridScript>(this)](const TicTacToeEvent& win) {
-      if (self) self->ShowWinLine(win.path);
-    });
+    winHandler_ = manager->OnGameWin.Add(*this, [this](const TicTacToeEvent& win) { ShowWinLine(win.path); });
   }
 }
 

@@ -20,11 +20,8 @@ void Show(const engine::Ref<engine::Node>& node, bool on) {
 
 void ChatAndEmojiPanelScript::OnStart() {
   auto manager = GameManager::Instance;
-  engine::Ref<ChatAndEmojiPanelScript> self(this);
   if (manager) {
-    phaseHandler_ = manager->OnGamePhase.Add([self] {
-      if (self) self->OnGamePhase();
-    });
+    phaseHandler_ = manager->OnGamePhase.Add(*this, [this] { OnGamePhase(); });
   }
   if (!Data) {
     if (auto* assets = GetRuntime().Service<engine::Assets>())
@@ -46,12 +43,8 @@ void ChatAndEmojiPanelScript::OnStart() {
     }
   }
   if (manager) {
-    chatHandler_ = manager->OnChat.Add([self](const Orvane::Realtime::ChatMessage& m) {
-      if (self) self->OnChat(m);
-    });
-    giftHandler_ = manager->OnGift.Add([self](const Orvane::Realtime::GiftMessage& m) {
-      if (self) self->OnGift(m);
-    });
+    chatHandler_ = manager->OnChat.Add(*this, [this](const Orvane::Realtime::ChatMessage& m) { OnChat(m); });
+    giftHandler_ = manager->OnGift.Add(*this, [this](const Orvane::Realtime::GiftMessage& m) { OnGift(m); });
   }
   OnGiftButtonClick();
 }
@@ -204,9 +197,7 @@ void ChatPanelSelecter::OnEnable() {
 
 void ChatPanelSelecter::OnStart() {
   if (auto manager = GameManager::Instance) {
-    phaseHandler_ = manager->OnGamePhase.Add([self = engine::Ref<ChatPanelSelecter>(this)] {
-      if (self) self->OnGamePhase();
-    });
+    phaseHandler_ = manager->OnGamePhase.Add(*this, [this] { OnGamePhase(); });
   }
 }
 

@@ -72,42 +72,18 @@ void HUDScript::OnEnable() {
 void HUDScript::OnStart() {
   auto manager = GameManager::Instance;
   if (!manager) return;
-  engine::Ref<HUDScript> self(this);
-  handlers_ = {
-      manager->OnTurnTimerClear.Add([self](const std::string& id) {
-        if (self) self->OnTurnTimerClear(id);
-      }),
-      manager->OnTurnTimerSet.Add([self](const Orvane::Realtime::TimerSetEventBody& b) {
-        if (self) self->OnTurnTimerSet(b);
-      }),
-      manager->OnTurnTimerDecr.Add([self](const Orvane::Realtime::TimerDecrEventBody& b) {
-        if (self) self->OnTurnTimerDecr(b);
-      }),
-      manager->OnScoresSet.Add([self](const Orvane::Realtime::ScoresBody& b) {
-        if (self) self->OnScoresSet(b);
-      }),
-      manager->OnScoreIncr.Add([self](const Orvane::Realtime::ScoreChangeBody& b) {
-        if (self) self->OnScoreIncr(b);
-      }),
-      manager->OnTurnPhase.Add([self](const Orvane::Realtime::TurnPhaseEventBody& b) {
-        if (self) self->OnTurnPhase(b);
-      }),
-      manager->OnResult.Add([self](const Orvane::Realtime::PVPResult& r) {
-        if (self) self->Results(r);
-      }),
-  };
+  manager->OnTurnTimerClear.Add(*this, [this](const std::string& id) { OnTurnTimerClear(id); });
+  manager->OnTurnTimerSet.Add(*this,
+                              [this](const Orvane::Realtime::TimerSetEventBody& b) { OnTurnTimerSet(b); });
+  manager->OnTurnTimerDecr.Add(*this,
+                               [this](const Orvane::Realtime::TimerDecrEventBody& b) { OnTurnTimerDecr(b); });
+  manager->OnScoresSet.Add(*this, [this](const Orvane::Realtime::ScoresBody& b) { OnScoresSet(b); });
+  manager->OnScoreIncr.Add(*this, [this](const Orvane::Realtime::ScoreChangeBody& b) { OnScoreIncr(b); });
+  manager->OnTurnPhase.Add(*this, [this](const Orvane::Realtime::TurnPhaseEventBody& b) { OnTurnPhase(b); });
+  manager->OnResult.Add(*this, [this](const Orvane::Realtime::PVPResult& r) { Results(r); });
 }
 
 void HUDScript::OnDestroy() {
-  if (auto manager = GameManager::Instance) {
-    manager->OnTurnTimerClear.Remove(handlers_[0]);
-    manager->OnTurnTimerSet.Remove(handlers_[1]);
-    manager->OnTurnTimerDecr.Remove(handlers_[2]);
-    manager->OnScoresSet.Remove(handlers_[3]);
-    manager->OnScoreIncr.Remove(handlers_[4]);
-    manager->OnTurnPhase.Remove(handlers_[5]);
-    manager->OnResult.Remove(handlers_[6]);
-  }
   if (Instance.Get() == this) Instance.Reset();
 }
 

@@ -74,7 +74,6 @@ class HUDScript final : public engine::Component {
   void OnDestroy() override;
 
  private:
-  std::array<int, 7> handlers_{};
 };
 
 // The line over the board saying whose turn it is, read from the game model each frame.

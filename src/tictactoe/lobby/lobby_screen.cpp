@@ -1,12 +1,15 @@
 #include "tictactoe/lobby/lobby_screen.h"
 
 #include "foundation/theme/theme.h"
+#include "hub/popups/unlock_theme.h"
+#include "hub/screens.h"
 #include "match/lobby_ui/lobby_kit_screens.h"
 #include "match/lobby_ui/match_making_panel_script.h"
 #include "match/lobby_ui/match_making_player_script.h"
 #include "match/lobby_ui/radial_timer_script.h"
 #include "match/lobby_ui/selection_panels.h"
 #include "match/screen_parts.h"
+#include "tictactoe/lobby/theme_shelf.h"
 #include "tictactoe/lobby/ui_panel_manager_script.h"
 #include "tictactoe/room/room_widgets.h"
 
@@ -153,18 +156,35 @@ void BuildLobbyScreen(Node& root, UIPanelManagerScript& lobby) {
 
   auto [themes, themeForm] = parts::FormPage(root, "ThemeSelectionPanel", "Choose a theme");
   auto& themePanel = themes.Add<kit::ThemeSelectionPanelScript>();
+  auto& shelf = themes.Add<ThemeShelf>();
   Node& themeRow = theme::Row(themeForm, "Themes", theme::size::Gap, 300);
   struct ThemeItem {
     const char *code, *label, *folder;
   };
   for (const ThemeItem& t : {ThemeItem{"BOARD", "Board", "Board"}, ThemeItem{"PAPER", "Paper", "Paper"},
-                             ThemeItem{"SCROLL", "Scroll", "Scroll"}}) {
+                             ThemeItem{"HANDMADE", "HandMade", "HandMade"}}) {
     auto& item = PictureChoice<kit::ThemeItemScript>(
         themeRow, t.label, std::string("TicTacToe/") + t.folder + "/Preview", t.label, {264, 300});
     item.Code = t.code;
-    item.node().Get<Button>()->OnClick(item, &kit::ThemeItemScript::SelectTheme);
+    size_t index = shelf.themes.size();
+    item.node().Get<Button>()->OnClick(shelf, [ref = Ref<ThemeShelf>(shelf), index] {
+      if (ref) ref->Press(index);
+    });
     themePanel.ThemeItems.emplace_back(item);
+    // A theme not owned is veiled, with a lock and its price.
+    Node& lock = item.node().AddChild("Lock");
+    lock.Stretch();
+    auto& veil = lock.Add<Image>();
+    veil.color = color::Ground.WithAlpha(0.6f);
+    veil.raycastTarget = false;
+    Art(lock, "Padlock", "UI/Icons/Lock", {0, 40}, {96, 96});
+    Text& price = Line(lock, "Price", "", {0, -40}, {240, 56}, theme::size::Small, color::Gold,
+                       FontFace::BodyBold, TextAnchor::MiddleCenter);
+    price.raycastTarget = false;
+    shelf.themes.push_back(
+        {Ref<kit::ThemeItemScript>(item), ThemeItemCode(t.code), Ref<Node>(lock), Ref<Text>(price)});
   }
+  theme::MutedLabel(themeForm, "ThemeHint", "Unlock Paper and HandMade in the store or right here");
   parts::LeaveLink(themeForm, lobby, kLeaveName);
   lobby.ThemeSelectionPanel = themes;
   lobby.ThemeSelectionPanelScript = themePanel;
@@ -200,6 +220,10 @@ void BuildLobbyScreen(Node& root, UIPanelManagerScript& lobby) {
   });
 
   MatchMakingScreen(root, lobby);
+
+  // The unlock of a theme not owned, with the congratulations that follow it.
+  auto& congratulations = hub::BuildCongratulationsPopup(root);
+  shelf.unlockPopup = Ref<hub::UnlockTheme>(hub::BuildUnlockPopup(root, congratulations));
 
   for (Node* n : {&landing, &variants, &themes, &types, &configs, &invite.node()}) n->SetActive(false);
   // The matchmaking screen wakes with the scene (it clears itself when it first starts); the lobby's first

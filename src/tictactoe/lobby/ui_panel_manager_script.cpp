@@ -29,63 +29,28 @@ engine::Routine UIPanelManagerScript::Start() {
   co_await engine::NextFrame{};
   Go(UIPanels::LandingPanel);
   if (auto manager = GameManager::Instance) {
-    engine::Ref<UIPanelManagerScript> self(this);
-    auto bind = [self](auto method) {
-      return [self, method](auto&&... args) {
-        if (self) ((*self).*method)(args...);
-      };
-    };
-    handlers_ = {
-        manager->OnJoinLobby.Add(bind(&UIPanelManagerScript::OnJoinLobby)),
-        manager->OnReceiveGameCompleteConfig.Add(bind(&UIPanelManagerScript::OnReceiveGameCompleteConfig)),
-        manager->OnReceiveMatchMakingTicket.Add(bind(&UIPanelManagerScript::OnReceiveMatchMakingTicket)),
-        manager->OnMatchMakingReceive.Add(bind(&UIPanelManagerScript::OnMatchMakingResponse)),
-        manager->OnConnectGame.Add(bind(&UIPanelManagerScript::OnConnectGame)),
-        manager->OnPlayerJoin.Add(bind(&UIPanelManagerScript::OnPlayerJoin)),
-        manager->OnGamePhase.Add(bind(&UIPanelManagerScript::OnGamePhase)),
-        manager->OnGameOverPhase.Add(bind(&UIPanelManagerScript::OnGameOver)),
-        manager->OnBetweenGamePhase.Add(bind(&UIPanelManagerScript::OnBetweenGames)),
-        manager->OnReadyPhase.Add(bind(&UIPanelManagerScript::OnReadyPhase)),
-        manager->OnPhaseTimerDecr.Add(bind(&UIPanelManagerScript::OnPhaseTimerDecr)),
-        manager->OnPhaseTimerSet.Add(bind(&UIPanelManagerScript::OnPhaseTimerSet)),
-        manager->OnResult.Add(bind(&UIPanelManagerScript::OnResult)),
-        manager->OnTurnTimerClear.Add(bind(&UIPanelManagerScript::OnTurnTimerClear)),
-        manager->OnTurnTimerSet.Add(bind(&UIPanelManagerScript::OnTurnTimerSet)),
-        manager->OnTurnTimerDecr.Add(bind(&UIPanelManagerScript::OnTurnTimerDecr)),
-        manager->OnGameJoinFail.Add(bind(&UIPanelManagerScript::OnGameJoinFail)),
-        manager->OnPlayerLeave.Add(bind(&UIPanelManagerScript::OnOpponentLeft)),
-    };
-    connectionHandler_ = manager->OnConnectionState.Add([self](bool connected) {
-      if (self) self->SetConnectionState(connected);
-    });
-    subscribed_ = true;
+    manager->OnJoinLobby.Add(*this, &UIPanelManagerScript::OnJoinLobby);
+    manager->OnReceiveGameCompleteConfig.Add(*this, &UIPanelManagerScript::OnReceiveGameCompleteConfig);
+    manager->OnReceiveMatchMakingTicket.Add(*this, &UIPanelManagerScript::OnReceiveMatchMakingTicket);
+    manager->OnMatchMakingReceive.Add(*this, &UIPanelManagerScript::OnMatchMakingResponse);
+    manager->OnConnectGame.Add(*this, &UIPanelManagerScript::OnConnectGame);
+    manager->OnPlayerJoin.Add(*this, &UIPanelManagerScript::OnPlayerJoin);
+    manager->OnGamePhase.Add(*this, &UIPanelManagerScript::OnGamePhase);
+    manager->OnGameOverPhase.Add(*this, &UIPanelManagerScript::OnGameOver);
+    manager->OnBetweenGamePhase.Add(*this, &UIPanelManagerScript::OnBetweenGames);
+    manager->OnReadyPhase.Add(*this, &UIPanelManagerScript::OnReadyPhase);
+    manager->OnPhaseTimerDecr.Add(*this, &UIPanelManagerScript::OnPhaseTimerDecr);
+    manager->OnPhaseTimerSet.Add(*this, &UIPanelManagerScript::OnPhaseTimerSet);
+    manager->OnResult.Add(*this, &UIPanelManagerScript::OnResult);
+    manager->OnTurnTimerClear.Add(*this, &UIPanelManagerScript::OnTurnTimerClear);
+    manager->OnTurnTimerSet.Add(*this, &UIPanelManagerScript::OnTurnTimerSet);
+    manager->OnTurnTimerDecr.Add(*this, &UIPanelManagerScript::OnTurnTimerDecr);
+    manager->OnGameJoinFail.Add(*this, &UIPanelManagerScript::OnGameJoinFail);
+    manager->OnPlayerLeave.Add(*this, &UIPanelManagerScript::OnOpponentLeft);
+    manager->OnConnectionState.Add(*this, [this](bool connected) { SetConnectionState(connected); });
   }
   co_await engine::Seconds{kLobbyConnectDelay};
   LobbyConnect();
-}
-
-void UIPanelManagerScript::OnDestroy() {
-  auto manager = GameManager::Instance;
-  if (!manager || !subscribed_) return;
-  manager->OnJoinLobby.Remove(handlers_[0]);
-  manager->OnReceiveGameCompleteConfig.Remove(handlers_[1]);
-  manager->OnReceiveMatchMakingTicket.Remove(handlers_[2]);
-  manager->OnMatchMakingReceive.Remove(handlers_[3]);
-  manager->OnConnectGame.Remove(handlers_[4]);
-  manager->OnPlayerJoin.Remove(handlers_[5]);
-  manager->OnGamePhase.Remove(handlers_[6]);
-  manager->OnGameOverPhase.Remove(handlers_[7]);
-  manager->OnBetweenGamePhase.Remove(handlers_[8]);
-  manager->OnReadyPhase.Remove(handlers_[9]);
-  manager->OnPhaseTimerDecr.Remove(handlers_[10]);
-  manager->OnPhaseTimerSet.Remove(handlers_[11]);
-  manager->OnResult.Remove(handlers_[12]);
-  manager->OnTurnTimerClear.Remove(handlers_[13]);
-  manager->OnTurnTimerSet.Remove(handlers_[14]);
-  manager->OnTurnTimerDecr.Remove(handlers_[15]);
-  manager->OnGameJoinFail.Remove(handlers_[16]);
-  manager->OnPlayerLeave.Remove(handlers_[17]);
-  manager->OnConnectionState.Remove(connectionHandler_);
 }
 
 // --- The kit's hooks
@@ -185,7 +150,8 @@ void UIPanelManagerScript::RefreshGridSize(const rt::VariantData& variant) {
 }
 
 void UIPanelManagerScript::RefreshThemePos(const std::string& theme) {
-  ThemePos = theme == "PAPER" ? 1 : theme == "SCROLL" ? 2 : 0;
+  // "SCROLL" is the older name of the third board.
+  ThemePos = theme == "PAPER" ? 1 : (theme == "HANDMADE" || theme == "SCROLL") ? 2 : 0;
 }
 
 bool UIPanelManagerScript::FilterGameConfigByMatchMakingVariant(const rt::GameConfig& config) const {

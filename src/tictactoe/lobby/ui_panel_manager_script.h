@@ -2,7 +2,6 @@
 // The tic-tac-toe scene's screen controller from the moment the scene opens until the player leaves: the
 // lobby (connect, variant, theme, random or invite matchmaking, configuration), the ticket and the server's
 // match into the game channel, and the board, game-over and between-games states as the phases arrive.
-#include <array>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -100,16 +99,12 @@ class UIPanelManagerScript final : public Orvane::UI::UIPanelManager {
 
  protected:
   void OnStart() override;
-  void OnDestroy() override;
 
  private:
   engine::Routine Start();
   engine::Routine GameOverConfitte();
   void HideBanner();
   void ShowSeriesOver();
-  std::array<int, 18> handlers_{};
-  int connectionHandler_ = 0;
-  bool subscribed_ = false;
 };
 
 }  // namespace TicTacToe

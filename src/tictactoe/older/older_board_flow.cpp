@@ -138,30 +138,27 @@ void OlderBoardFlow::OldStart() {
   auto manager = GameManager::Instance;
   if (!manager || attached_) return;
   attached_ = true;
-  engine::Ref<OlderBoardFlow> self(this);
-  auto bind = [self](auto method) {
-    return [self, method](auto&&... args) {
-      if (self) ((*self).*method)(args...);
-    };
+  // Until OldStop: the flow listens only while the older board is in play.
+  auto on = [this](auto& event, auto method) {
+    listening_ += event.Subscribe(engine::BindToOwner(*this, method));
   };
   auto controller = GamePlayManager::Instance;
-  handlers_ = {
-      manager->OnSetVariantEntity.Add(bind(&OlderBoardFlow::OnSetVariantEntity)),
-      manager->OnAddPlayerOneEntity.Add(bind(&OlderBoardFlow::OnAddPlayerOneEntity)),
-      manager->OnAddPlayerTwoEntity.Add(bind(&OlderBoardFlow::OnAddPlayerTwoEntity)),
-      manager->OnSetPlayerOneEntity.Add(bind(&OlderBoardFlow::OnSetPlayerOneEntity)),
-      manager->OnSetPlayerTwoEntity.Add(bind(&OlderBoardFlow::OnSetPlayerTwoEntity)),
-      manager->OnCurrentTurn.Add([controller](const std::string& id) {
-        if (controller) controller->OnCurrentTurn(id);
-      }),
-      manager->OnMark.Add(bind(&OlderBoardFlow::OnReceiveMarkMessage)),
-      manager->OnGameWin.Add(bind(&OlderBoardFlow::OnReceiveGameWinMessage)),
-      manager->OnBetweenGamePhase.Add(bind(&OlderBoardFlow::OnBetweenGame)),
-      manager->OnGamePhase.Add(bind(&OlderBoardFlow::OnGamePhase)),
-      manager->OnRestoreVariant.Add(bind(&OlderBoardFlow::OnRestoreVariant)),
-      manager->OnRestoreP1Entity.Add(bind(&OlderBoardFlow::OnRestoreP1Data)),
-      manager->OnRestoreP2Entity.Add(bind(&OlderBoardFlow::OnRestoreP2Data)),
-  };
+  on(manager->OnSetVariantEntity, &OlderBoardFlow::OnSetVariantEntity);
+  on(manager->OnAddPlayerOneEntity, &OlderBoardFlow::OnAddPlayerOneEntity);
+  on(manager->OnAddPlayerTwoEntity, &OlderBoardFlow::OnAddPlayerTwoEntity);
+  on(manager->OnSetPlayerOneEntity, &OlderBoardFlow::OnSetPlayerOneEntity);
+  on(manager->OnSetPlayerTwoEntity, &OlderBoardFlow::OnSetPlayerTwoEntity);
+  if (controller)
+    listening_ +=
+        manager->OnCurrentTurn.Subscribe(engine::BindToOwner(*controller, &GamePlayManager::OnCurrentTurn));
+  on(manager->OnMark, &OlderBoardFlow::OnReceiveMarkMessage);
+  on(manager->OnGameWin, &OlderBoardFlow::OnReceiveGameWinMessage);
+  on(manager->OnBetweenGamePhase, &OlderBoardFlow::OnBetweenGame);
+  on(manager->OnGamePhase, &OlderBoardFlow::OnGamePhase);
+  on(manager->OnRestoreVariant, &OlderBoardFlow::OnRestoreVariant);
+  on(manager->OnRestoreP1Entity, &OlderBoardFlow::OnRestoreP1Data);
+  on(manager->OnRestoreP2Entity, &OlderBoardFlow::OnRestoreP2Data);
+
   if (controller) {
     controller->OpponentPlayerLeft = false;
     controller->RoomCodeText.clear();
@@ -169,23 +166,8 @@ void OlderBoardFlow::OldStart() {
 }
 
 void OlderBoardFlow::OldStop() {
-  auto manager = GameManager::Instance;
-  if (!manager || !attached_ || handlers_.size() != 13) return;
   attached_ = false;
-  manager->OnSetVariantEntity.Remove(handlers_[0]);
-  manager->OnAddPlayerOneEntity.Remove(handlers_[1]);
-  manager->OnAddPlayerTwoEntity.Remove(handlers_[2]);
-  manager->OnSetPlayerOneEntity.Remove(handlers_[3]);
-  manager->OnSetPlayerTwoEntity.Remove(handlers_[4]);
-  manager->OnCurrentTurn.Remove(handlers_[5]);
-  manager->OnMark.Remove(handlers_[6]);
-  manager->OnGameWin.Remove(handlers_[7]);
-  manager->OnBetweenGamePhase.Remove(handlers_[8]);
-  manager->OnGamePhase.Remove(handlers_[9]);
-  manager->OnRestoreVariant.Remove(handlers_[10]);
-  manager->OnRestoreP1Entity.Remove(handlers_[11]);
-  manager->OnRestoreP2Entity.Remove(handlers_[12]);
-  handlers_.clear();
+  listening_.Clear();
 }
 
 void OlderBoardFlow::OldOnThemeChange() {

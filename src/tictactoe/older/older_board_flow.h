@@ -9,6 +9,7 @@
 
 #include "engine/animation/curve.h"
 #include "engine/scene/component.h"
+#include "engine/scene/listener.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui.h"
 #include "tictactoe/tictactoe_records.h"
@@ -123,7 +124,7 @@ class OlderBoardFlow final : public engine::Component {
   void SetEntity(const std::string& id, const std::string& role, int cellNumber, bool cross);
   void UnChild(bool cross);
   CellScript* CellAt(int cell) const;
-  std::vector<int> handlers_;
+  engine::Subscriptions listening_;
   bool attached_ = false;
 };
 

@@ -285,13 +285,9 @@ engine::Routine UIManagerScript::SStart() {
   PlayAreaSettings = PlayAreaBackManager::Instance;
   if (manager && !subscribed_) {
     subscribed_ = true;
-    engine::Ref<UIManagerScript> self(this);
-    auto on = [&](auto& event, auto handler) {
-      int id = event.Add([self, handler](auto&&... args) {
-        if (self) ((*self).*handler)(args...);
-      });
-      handlers_.emplace_back(static_cast<int>(handlers_.size()), id);
-      return id;
+    // Until SStop.
+    auto on = [this](auto& event, auto handler) {
+      listening_ += event.Subscribe(engine::BindToOwner(*this, handler));
     };
     on(manager->OnJoinLobby, &UIManagerScript::OnJoinLobby);
     on(manager->OnConnectGame, &UIManagerScript::OnConnectGame);
@@ -319,27 +315,7 @@ void UIManagerScript::SStop() {
   auto manager = GameManager::Instance;
   if (!subscribed_ || !manager) return;
   subscribed_ = false;
-  // Removed in the order they were added.
-  std::vector<int> ids;
-  ids.reserve(handlers_.size());
-  for (auto& [index, id] : handlers_) ids.push_back(id);
-  handlers_.clear();
-  auto off = [&](auto& event, size_t k) {
-    if (k < ids.size()) event.Remove(ids[k]);
-  };
-  off(manager->OnJoinLobby, 0);
-  off(manager->OnConnectGame, 1);
-  off(manager->OnJoinGame, 2);
-  off(manager->OnPlayerJoin, 3);
-  off(manager->OnGamePhase, 4);
-  off(manager->OnGameOverPhase, 5);
-  off(manager->OnBetweenGamePhase, 6);
-  off(manager->OnReadyPhase, 7);
-  off(manager->OnPhaseTimerDecr, 8);
-  off(manager->OnPhaseTimerSet, 9);
-  off(manager->OnResult, 10);
-  off(manager->OnReceiveGameVariants, 11);
-  off(manager->OnGameJoinFail, 12);
+  listening_.Clear();
   auto seconds =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started_);
   LogEvent(static_cast<int>(Param::GamePlayDuration),

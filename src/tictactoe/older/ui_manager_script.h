@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/listener.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui.h"
 #include "platform/realtime/messages.h"
@@ -124,7 +125,7 @@ class UIManagerScript final : public engine::Component {
   void ClosePause();
   void LogEvent(int parameter, const std::string& value);
   engine::Routine GameOverConfitte();
-  std::vector<std::pair<int, int>> handlers_;
+  engine::Subscriptions listening_;
   bool subscribed_ = false, leaveBound_ = false, leaving_ = false;
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };

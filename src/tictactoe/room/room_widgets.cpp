@@ -40,23 +40,15 @@ void BetweenGames::OnStart() {
   Show(OpponentLeftPanel, false);
   auto manager = GameManager::Instance;
   if (!manager) return;
-  engine::Ref<BetweenGames> self(this);
-  decrHandler_ = manager->OnPhaseTimerDecr.Add([self](const Orvane::Realtime::TimerDecrEventBody& body) {
-    if (self) self->OnPhaseTimerDecr(body);
-  });
-  setHandler_ = manager->OnPhaseTimerSet.Add([self](const Orvane::Realtime::TimerSetEventBody& body) {
-    if (self) self->OnPhaseTimerSet(body);
-  });
-  leaveHandler_ = manager->OnPlayerLeave.Add([self](const std::string& id, std::int16_t seat) {
-    if (self) self->OnPlayerLeave(id, seat);
-  });
-  phaseHandler_ = manager->OnGamePhase.Add([self] {
-    if (self) self->OnGamePhase();
-  });
+  decrHandler_ = manager->OnPhaseTimerDecr.Add(
+      *this, [this](const Orvane::Realtime::TimerDecrEventBody& body) { OnPhaseTimerDecr(body); });
+  setHandler_ = manager->OnPhaseTimerSet.Add(
+      *this, [this](const Orvane::Realtime::TimerSetEventBody& body) { OnPhaseTimerSet(body); });
+  leaveHandler_ = manager->OnPlayerLeave.Add(
+      *this, [this](const std::string& id, std::int16_t seat) { OnPlayerLeave(id, seat); });
+  phaseHandler_ = manager->OnGamePhase.Add(*this, [this] { OnGamePhase(); });
   // A room that falls back to waiting gets no more countdowns: the notice shows then.
-  idleHandler_ = manager->OnIdlePhase.Add([self] {
-    if (self) self->CheckOpponentLeft();
-  });
+  idleHandler_ = manager->OnIdlePhase.Add(*this, [this] { CheckOpponentLeft(); });
 }
 
 void BetweenGames::OnDestroy() {
@@ -113,13 +105,10 @@ void GameJoiningStatus::OnCreate() {
   SetText(Status, "Waiting For Player");
   auto manager = GameManager::Instance;
   if (!manager) return;
-  engine::Ref<GameJoiningStatus> self(this);
-  setHandler_ = manager->OnPhaseTimerSet.Add([self](const Orvane::Realtime::TimerSetEventBody& body) {
-    if (self) self->OnSetPhaseTimer(body);
-  });
-  decrHandler_ = manager->OnPhaseTimerDecr.Add([self](const Orvane::Realtime::TimerDecrEventBody& body) {
-    if (self) self->OnDecrPhaseTimer(body);
-  });
+  setHandler_ = manager->OnPhaseTimerSet.Add(
+      *this, [this](const Orvane::Realtime::TimerSetEventBody& body) { OnSetPhaseTimer(body); });
+  decrHandler_ = manager->OnPhaseTimerDecr.Add(
+      *this, [this](const Orvane::Realtime::TimerDecrEventBody& body) { OnDecrPhaseTimer(body); });
 }
 
 void GameJoiningStatus::OnDestroy() {
@@ -155,13 +144,9 @@ void GameLandingPanelScript::OnStart() {
   ShowTimer = false;
   auto manager = GameManager::Instance;
   if (!manager) return;
-  engine::Ref<GameLandingPanelScript> self(this);
-  leaveHandler_ = manager->OnPlayerLeave.Add([self](const std::string& id, std::int16_t seat) {
-    if (self) self->OnPlayerLeave(id, seat);
-  });
-  phaseHandler_ = manager->OnGamePhase.Add([self] {
-    if (self) self->OnGamePhase();
-  });
+  leaveHandler_ = manager->OnPlayerLeave.Add(
+      *this, [this](const std::string& id, std::int16_t seat) { OnPlayerLeave(id, seat); });
+  phaseHandler_ = manager->OnGamePhase.Add(*this, [this] { OnGamePhase(); });
 }
 
 void GameLandingPanelScript::OnDestroy() {
@@ -339,9 +324,7 @@ void Copy::OnCreate() {
   Show(myChildImage, false);
   if (auto manager = GameManager::Instance) {
     matchHandler_ = manager->OnMatchMakingReceive.Add(
-        [self = engine::Ref<Copy>(this)](const Orvane::Realtime::MatchMakingReply& reply) {
-          if (self) self->OnMatchMaking(reply);
-        });
+        *this, [this](const Orvane::Realtime::MatchMakingReply& reply) { OnMatchMaking(reply); });
   }
 }
 

@@ -270,5 +270,30 @@ TEST_F(DeckTest, InfoPanelShowsBattingOrBowlingTotals) {
   EXPECT_FALSE(panel.sixesRow->ActiveSelf());
 }
 
+// The popup's big card is a copy: tapping it, closing and opening another card's statistics leaves every
+// deck tile showing its own card, and the copy's button acts for the card it shows.
+TEST_F(DeckTest, InfoPanelBigCardNeverTakesOverADeckTile) {
+  cards = {{"a", "bat", 0, true, 1, 400}, {"b", "bat", 0, true, 1, 10}, {"c", "bat", 700}};
+  Open();
+  ASSERT_TRUE(TapIn("a", "OpenCardInfoPanel"));
+  ASSERT_TRUE(TapIn("DisplayCardHolder", "OpenCardInfoPanel"));
+  Frames(2);
+  ASSERT_TRUE(TapIn("DeckCardInfoPanel", "Close"));
+  ASSERT_TRUE(TapIn("b", "OpenCardInfoPanel"));
+  EXPECT_EQ(TextOf("cardNameText"), "<color=#F9DF74>Common</color> b");
+  ASSERT_TRUE(TapIn("DeckCardInfoPanel", "Close"));
+  ASSERT_TRUE(TapIn("c", "OpenCardInfoPanel"));
+  ASSERT_TRUE(TapIn("DeckCardInfoPanel", "Close"));
+  for (const char* code : {"a", "b", "c"}) EXPECT_EQ(Tile(code).thisCard.code, code);
+  EXPECT_EQ(Tile("a").Name->text, "a");
+  EXPECT_EQ(Tile("b").Name->text, "b");
+  // From the big card of a, the upgrade asks for a (400 of 300 card XP), and the deck tile redraws.
+  ASSERT_TRUE(TapIn("a", "OpenCardInfoPanel"));
+  ASSERT_TRUE(TapIn("DisplayCardHolder", "ShowConfirmation"));
+  Frames(2);
+  ASSERT_TRUE(deck->confirmationView->thisiItem);
+  EXPECT_EQ(deck->confirmationView->thisiItem.Get(), &Tile("a"));
+}
+
 }  // namespace
 }  // namespace hub

@@ -121,7 +121,7 @@ TEST_F(RewardsTest, ThePanelAsksWhenItStartsAfterTheDataLoadAndWhenItIsShown) {
 TEST_F(RewardsTest, APanelStartedBeforeTheDataLoadAsksWhenItEnds) {
   Open(false);
   EXPECT_TRUE(platform.Sent("GET /stores/periodic_rewards/daily/status").empty());
-  for (auto& done : cache->DataAvailable) done();
+  cache->DataAvailable.Raise();
   EXPECT_EQ(platform.Sent("GET /stores/periodic_rewards/daily/status").size(), 1u);
   EXPECT_EQ(Cells(), "CCOFFFFF");
 }

@@ -127,6 +127,8 @@ ann, bob = Player("ann"), Player("bob")
 try:
     sign_up(ann, "Ann Ash", "ann@example.com")
     sign_up(bob, "Bob Birch", "bob@example.com")
+    # Paper is the store's: Bob buys it to pick it.
+    bob.run("tap OnShopClick", "tap TTT2/OnPurchaseClickedVoid", 'wait "Paper purchase successful"', "tap CloseStore")
 
     # Ann makes a classic room; its code is on her matchmaking screen.
     friends_room(ann, "classic", "Board")
@@ -165,7 +167,7 @@ try:
     marks([0, 1, 3], ann, bob)
     before = cells_shown(ann)
     ann.run("relaunch", 'wait "Ann Ash" 30')
-    friends_room(ann, "3in5", "Scroll")
+    friends_room(ann, "3in5", "Board")
     ann.run("type GameCodeInput " + code, "tap SelectJoinGame", 'wait "turn" 30')
 
     def came_back(board):

@@ -214,8 +214,8 @@ TEST_F(FacadeTest, CachePreloadsWithProgressAndGuardsItsPurchases) {
   cache.AvatarsId = "avatars";
   std::vector<int> progress;
   int available = 0;
-  cache.DataAvailableProgress.push_back([&](int p) { progress.push_back(p); });
-  cache.DataAvailable.push_back([&] { ++available; });
+  auto hearProgress = cache.DataAvailableProgress.Subscribe([&](int p) { progress.push_back(p); });
+  auto hearDone = cache.DataAvailable.Subscribe([&] { ++available; });
   runtime.Advance(1.2);
   EXPECT_EQ(progress, (std::vector<int>{1, 10, 20, 40, 60, 80, 100}));
   EXPECT_EQ(available, 1);
