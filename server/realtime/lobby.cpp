@@ -290,7 +290,8 @@ std::optional<json::object> Lobby::RefuseNewGame(const std::string& userId) cons
   }
   if (open >= options_.maxOpenGamesPerPlayer)
     return Error("You have too many games open: finish or leave one first", "too_many_games");
-  if (games_.size() >= options_.maxGames)
+  // The standing partner rooms are the server's own and few: only the players' games count to the cap.
+  if (games_.size() - std::min(games_.size(), partnerRooms_.size()) >= options_.maxGames)
     return Error("The server is full: try again in a minute", "server_busy");
   return std::nullopt;
 }
