@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/net/fake_http_client.h"
 #include "engine/scene/runtime.h"
@@ -127,7 +128,12 @@ class Collector : public benchmark::BenchmarkReporter {
   bool ReportContext(const Context&) override { return true; }
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs)
-      if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration) {
+        // "deck_build/400/...": keyed by the deck's size.
+        std::string name = run.benchmark_name();
+        std::size_t from = name.find('/') + 1;
+        times[name.substr(from, name.find('/', from) - from)] = run.GetAdjustedRealTime();
+      }
   }
   std::map<std::string, double> times;
 };
@@ -142,12 +148,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the deck did not build a tile per card\n");
     return 1;
   }
-  benchmark::RegisterBenchmark("deck_build", BuildDeck)->Arg(20)->Arg(400)->MinTime(0.5)->UseRealTime();
+  // `--smoke`: one build of each size, to show that both run; the figure is then not a measurement.
+  const bool smoke = argc > 1 && std::string_view(argv[1]) == "--smoke";
+  if (smoke) --argc, ++argv;
+  auto* deck = benchmark::RegisterBenchmark("deck_build", BuildDeck)->Arg(20)->Arg(400)->UseRealTime();
+  if (smoke)
+    deck->Iterations(1);
+  else
+    deck->MinTime(0.5);
   benchmark::Initialize(&argc, argv);
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
-  double ratio = collector.times.at("deck_build/400/min_time:0.500/real_time") /
-                 collector.times.at("deck_build/20/min_time:0.500/real_time");
+  double ratio = collector.times.at("400") / collector.times.at("20");
   std::printf("deck_400_vs_20 %.2f 25\n", ratio);
-  return ratio <= 25.0 ? 0 : 1;
+  return smoke || ratio <= 25.0 ? 0 : 1;
 }

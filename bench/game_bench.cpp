@@ -2,9 +2,15 @@
 // opponents. Each line is "name value limit":
 //   start_vs_empty_window            launch to the drawn login panel, over the empty window's first frame
 //   hub_memory_over_empty_window_mb  resident memory on the home menu, less the empty window's
-//   frame_logic_ms                   update, layout and draw list of the busiest screen, 99th percentile
+//   frame_logic_ms                   update, layout and draw list of the busiest screen, 99th percentile, in
+//                                    the main thread's CPU time (the wall clock's is told beside it)
+//   frame_logic_max_ms               the worst such frame of a whole match, hands and ball starts included
 //   idle_cpu_percent                 CPU time, of one core, on the still login panel in the host's own loop
+//   home_cpu_percent                 the same on the home menu, whose title clip plays
+//   rest_calls_per_session           blocking REST calls from sign-up through two matches and the deck
 //   growth_100_matches_mb            resident memory after match 100 from the hub, less that after match 10
+// With `--smoke` every step runs once, briefly, to show that the bench works; the figures are then printed
+// but not held to their limits.
 // The program starts itself again as the game (`--child MODE`), so each launch is a fresh process. Windows
 // are SDL's with OpenGL in an X server of the bench's own (Xvfb), as on a desktop; without Xvfb they fall
 // back to the offscreen driver over Mesa's EGL, whose surfaces are never swapped and which holds far more
@@ -25,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -46,6 +53,7 @@
 #include "engine/ui/ui.h"
 #include "match/pitchfall_game_manager.h"
 #include "match_commands.h"
+#include "platform/rest/orvane_api_client.h"
 
 extern char** environ;
 
@@ -55,6 +63,14 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// CPU time of the calling thread, in milliseconds: what a frame's logic costs, whatever else the machine
+// runs at the same time (the wall clock also counts the time the thread waited for a core).
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // Resident memory of a process, in MiB.
 double ResidentMb(pid_t pid) {
@@ -73,6 +89,9 @@ double Percentile(std::vector<double> v, double p) {
 }
 
 double Median(std::vector<double> v) { return Percentile(std::move(v), 0.5); }
+
+// One quick pass of every step instead of a measurement (`--smoke`).
+bool smoke = false;
 
 // ---- the game's side ----------------------------------------------------------------------------------
 
@@ -140,18 +159,22 @@ class Game {
   }
   void Pump(double seconds) { driver_.Pump(seconds); }
 
-  // One frame as the host makes it, with the update, layout and draw list timed apart from the drawing.
+  // One frame as the host makes it, with the update, layout and draw list timed apart from the drawing:
+  // the main thread's CPU time for them, and their wall-clock time in `wallMs`.
   double TimedFrame() {
     engine::Runtime& runtime = app_.Runtime();
     auto* source = runtime.Service<engine::DrawSource>();
     auto start = Clock::now();
+    const double cpu0 = ThreadCpuMs();
     runtime.Frame();
     list_.clear();
     if (source) source->BuildDrawList(list_);
-    double ms = Ms(Clock::now() - start);
+    const double ms = ThreadCpuMs() - cpu0;
+    wallMs = Ms(Clock::now() - start);
     app_.Host().Renderer().Draw(list_, source ? source->ClearColor() : engine::Color::Hex("#0B1630"));
     return ms;
   }
+  double wallMs = 0;
   // Timed frames at the host's pace of about 60 a second.
   double PacedTimedFrame() {
     auto next = Clock::now() + std::chrono::milliseconds(16);
@@ -188,7 +211,7 @@ int ChildStart(const app::Options& options, bool idle) {
       std::printf("drawn\n");
       std::fflush(stdout);
       if (idle) {
-        auto [cpu, drawn] = IdleInHostLoop(app, 5.0);
+        auto [cpu, drawn] = IdleInHostLoop(app, smoke ? 1.0 : 5.0);
         std::printf("idle_cpu_percent %.3f\nidle_frames_drawn %lld\n", cpu, drawn);
       }
       return 0;
@@ -248,7 +271,7 @@ Frames ScrolledScreen(Game& g, const std::string& open, const std::string& shown
 
 // One quick match from the home menu against the computer, back to the home menu. With `frames`, every
 // frame of the match is timed, and those of the ball cut-scenes are also kept apart.
-void PlayFromHub(Game& g, const std::string& name, Frames* match, Frames* cutscene) {
+void PlayFromHub(Game& g, const std::string& name, Frames* match, Frames* cutscene, Frames* wall = nullptr) {
   g.Do("tapwhen Play_Pitchfall 15");
   g.Do("tapwhen QuickMatch 15");
   g.Do("wait \"Pick your deck\" 30");
@@ -267,6 +290,7 @@ void PlayFromHub(Game& g, const std::string& name, Frames* match, Frames* cutsce
     bool showdown = manager && manager->Game() && manager->Game()->GamePhase == "showdown";
     double ms = g.PacedTimedFrame();
     match->Add(ms);
+    if (wall) wall->Add(g.wallMs);
     if (showdown && cutscene) cutscene->Add(ms);
   };
   hooks.shot = [](const std::string&) { return true; };
@@ -289,31 +313,44 @@ void Report(const std::string& key, double value) {
 // deck, the store and a match, then the matches for the memory growth.
 int MeasureHub(Game& g, int matches) {
   const std::string name = "Bencher" + std::to_string(getpid());
+  using Orvane::Realtime::OrvaneApiClient;
+  const long long restBefore = OrvaneApiClient::BlockingRequestsSent();
+  const long long cardsBefore = OrvaneApiClient::ItemPropertiesRead();
   SignUp(g, name);
-  g.Pump(3.0);
+  g.Pump(smoke ? 0.5 : 3.0);
   Report("hub_rss_mb", ResidentMb(0));
+  const int frames = smoke ? 30 : 600;
   Frames home;
-  for (int i = 0; i < 300; ++i) home.Add(g.PacedTimedFrame());
+  for (int i = 0; i < frames / 2; ++i) home.Add(g.PacedTimedFrame());
   Report("frame_home_p99", Percentile(home.ms, 0.99));
-  Frames deck = ScrolledScreen(g, "OnEquipmentClick", "DECK", 600);
-  Report("frame_deck_p99", Percentile(deck.ms, 0.99));
-  Frames store = ScrolledScreen(g, "OnShopClick", "STORE", 600);
-  Report("frame_store_p99", Percentile(store.ms, 0.99));
-  Frames match, cutscene;
-  PlayFromHub(g, name, &match, &cutscene);
+  // A player's session: two matches, then the deck.
+  Frames match, cutscene, wall;
+  PlayFromHub(g, name, &match, &cutscene, &wall);
   Report("frame_match_p99", Percentile(match.ms, 0.99));
+  Report("frame_match_max", *std::max_element(match.ms.begin(), match.ms.end()));
   Report("frame_cutscene_p99", Percentile(cutscene.ms, 0.99));
   Report("frame_match_p50", Percentile(match.ms, 0.5));
   Report("match_frames", static_cast<double>(match.ms.size()));
-  for (int played = 1; played < matches; ++played) {
+  Report("frame_match_wall_p99", Percentile(wall.ms, 0.99));
+  Report("frame_match_wall_max", *std::max_element(wall.ms.begin(), wall.ms.end()));
+  Frames second;
+  PlayFromHub(g, name, &second, nullptr);
+  Report("frame_match2_max", *std::max_element(second.ms.begin(), second.ms.end()));
+  Frames deck = ScrolledScreen(g, "OnEquipmentClick", "DECK", frames);
+  Report("rest_calls_per_session", static_cast<double>(OrvaneApiClient::BlockingRequestsSent() - restBefore));
+  Report("card_reads_per_session", static_cast<double>(OrvaneApiClient::ItemPropertiesRead() - cardsBefore));
+  Report("frame_deck_p99", Percentile(deck.ms, 0.99));
+  Frames store = ScrolledScreen(g, "OnShopClick", "STORE", frames);
+  Report("frame_store_p99", Percentile(store.ms, 0.99));
+  for (int played = 2; played < matches; ++played) {
     PlayFromHub(g, name, nullptr, nullptr);
     if (played + 1 == 10 || played + 1 == matches) {
       g.Pump(2.0);
       Report("rss_after_match_" + std::to_string(played + 1), ResidentMb(0));
     }
   }
-  // The home menu is not still (the centred game's title clip plays); its CPU time is told for comparison.
-  auto [cpu, drawn] = g.Idle(5.0);
+  // The home menu is not still: the centred game's title clip plays.
+  auto [cpu, drawn] = g.Idle(smoke ? 1.0 : 5.0);
   Report("home_cpu_percent", cpu);
   Report("home_frames_drawn", static_cast<double>(drawn));
   return 0;
@@ -466,15 +503,17 @@ int Bench(const fs::path& self, int matches) {
                              "\"GameWebApiUrl\":\"http://127.0.0.1:"
                           << port << "\"}\n";
   auto game = [&](const std::string& mode, const std::string& data) {
-    return std::vector<std::string>{
-        self.string(), "--child",        mode, "--data-dir", (work / data).string(),
-        "--settings",  settings.string()};
+    std::vector<std::string> args{self.string(), "--child",        mode, "--data-dir", (work / data).string(),
+                                  "--settings",  settings.string()};
+    if (smoke) args.emplace_back("--smoke");
+    return args;
   };
 
   // Launches, alternating the two programs; the medians count.
   std::vector<double> emptyMs, emptyMb, gameMs;
   std::map<std::string, double> got;
-  for (int round = 0; round < 7; ++round) {
+  int status = 0;
+  for (int round = 0; round < (smoke ? 1 : 7); ++round) {
     {
       auto t0 = Clock::now();
       Child empty({(bin / "pf_empty_window").string()}, log);
@@ -500,7 +539,7 @@ int Bench(const fs::path& self, int matches) {
   }
   const double emptyWindowMb = Median(emptyMb);
   std::vector<Line> lines;
-  lines.push_back({"start_vs_empty_window", Median(gameMs) / Median(emptyMs), 2});
+  lines.push_back({"start_vs_empty_window", Median(gameMs) / Median(emptyMs), 1.6});
   std::fprintf(stderr, "launch: game %.0f ms, empty window %.0f ms (medians of %zu)\n", Median(gameMs),
                Median(emptyMs), gameMs.size());
 
@@ -519,6 +558,7 @@ int Bench(const fs::path& self, int matches) {
       std::fprintf(stderr, "  %s\n", l.c_str());
     }
     if (hub.Wait() != 0) {
+      status = 1;
       std::fprintf(stderr, "the game on the hub failed; its log is in %s\n", log.c_str());
       std::ifstream in(log);
       std::string all((std::istreambuf_iterator<char>(in)), {});
@@ -529,26 +569,31 @@ int Bench(const fs::path& self, int matches) {
     auto it = got.find(key);
     return it == got.end() ? -1.0 : it->second;
   };
-  lines.push_back({"hub_memory_over_empty_window_mb", at("hub_rss_mb") - emptyWindowMb, 60});
+  lines.push_back({"hub_memory_over_empty_window_mb", at("hub_rss_mb") - emptyWindowMb, 50});
   double busiest =
       std::max({at("frame_home_p99"), at("frame_deck_p99"), at("frame_store_p99"), at("frame_match_p99")});
   lines.push_back({"frame_logic_ms", busiest, 1});
+  lines.push_back({"frame_logic_max_ms", std::max(at("frame_match_max"), at("frame_match2_max")), 4});
   lines.push_back({"idle_cpu_percent", at("idle_cpu_percent"), 3});
-  std::fprintf(stderr, "home menu (its title clip plays): %.1f%% of a core, %.0f frames drawn in 5 s\n",
-               at("home_cpu_percent"), at("home_frames_drawn"));
-  lines.push_back({"growth_" + std::to_string(matches) + "_matches_mb",
-                   at("rss_after_match_" + std::to_string(matches)) - at("rss_after_match_10"), 2});
+  lines.push_back({"home_cpu_percent", at("home_cpu_percent"), 10});
+  std::fprintf(stderr, "home menu (its title clip plays): %.0f frames drawn in %d s\n",
+               at("home_frames_drawn"), smoke ? 1 : 5);
+  lines.push_back({"rest_calls_per_session", at("rest_calls_per_session"), 20});
+  if (!smoke)
+    lines.push_back({"growth_" + std::to_string(matches) + "_matches_mb",
+                     at("rss_after_match_" + std::to_string(matches)) - at("rss_after_match_10"), 1});
   std::fprintf(stderr, "empty window %.1f MiB resident\n", emptyWindowMb);
+  std::fprintf(stderr, "match frames by the wall clock: p99 %.2f ms, worst %.2f ms; card reads %.0f\n",
+               at("frame_match_wall_p99"), at("frame_match_wall_max"), at("card_reads_per_session"));
 
   server.reset();
   x.reset();
   std::error_code ec;
   fs::remove_all(work, ec);
-  int status = 0;
   for (const auto& l : lines) {
     std::printf("%s %.2f %g\n", l.name.c_str(), l.value, l.limit);
     bool measured = l.name.rfind("growth", 0) == 0 || l.name.rfind("hub_memory", 0) == 0 || l.value >= 0;
-    if (!measured || l.value > l.limit) status = 1;
+    if (!measured || (!smoke && l.value > l.limit)) status = 1;
   }
   return status;
 }
@@ -564,6 +609,11 @@ int main(int argc, char** argv) {
       args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
       break;
     }
+  if (auto it = std::find(args.begin(), args.end(), "--smoke"); it != args.end()) {
+    smoke = true;
+    matches = 2;
+    args.erase(it);
+  }
   try {
     if (!args.empty() && args[0] == "--child" && args.size() >= 2) {
       std::string mode = args[1];

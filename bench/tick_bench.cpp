@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/realtime/orvane_json_parser.h"
@@ -88,12 +89,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the tick cutter read the payload wrongly\n");
     return 1;
   }
-  benchmark::RegisterBenchmark("tick_cut", TickCut)->MinTime(0.5);
-  benchmark::RegisterBenchmark("simdjson_cut", SimdjsonCut)->MinTime(0.5);
+  // `--smoke`: one pass of each, to show that both run; the figure is then not a measurement.
+  const bool smoke = argc > 1 && std::string_view(argv[1]) == "--smoke";
+  if (smoke) --argc, ++argv;
+  for (auto* b : {benchmark::RegisterBenchmark("tick_cut", TickCut),
+                  benchmark::RegisterBenchmark("simdjson_cut", SimdjsonCut)})
+    if (smoke)
+      b->Iterations(1);
+    else
+      b->MinTime(0.5);
   benchmark::Initialize(&argc, argv);
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   double ratio = collector.times.at("tick_cut") / collector.times.at("simdjson_cut");
-  std::printf("tick_cut_vs_simdjson %.2f 2\n", ratio);
-  return ratio <= 2.0 ? 0 : 1;
+  std::printf("tick_cut_vs_simdjson %.2f 1.5\n", ratio);
+  return smoke || ratio <= 1.5 ? 0 : 1;
 }

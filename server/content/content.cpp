@@ -249,6 +249,18 @@ Content Content::Load(const std::filesystem::path& dir) {
           throw std::runtime_error(file.string() + ": config " + cfg.id + " names an unknown variant");
         g.configs.push_back(cfg);
       }
+      if (const json::array* rooms = json::Arr(o, "partner_rooms")) {
+        for (const auto& rv : *rooms) {
+          if (!rv.is_object()) continue;
+          const auto& ro = rv.as_object();
+          PartnerRoomDef room{NeedStr(ro, "code", file), NeedStr(ro, "pin", file),
+                              NeedStr(ro, "config", file)};
+          if (!g.Config(room.config))
+            throw std::runtime_error(file.string() + ": partner room " + room.code +
+                                     " names an unknown config");
+          g.partnerRooms.push_back(room);
+        }
+      }
       g.timings = IntMap(o, "timings");
       g.rewards = IntMap(o, "rewards");
       g.cardXp = IntMap(o, "card_xp");

@@ -74,8 +74,14 @@ struct ConfigDef {
   bool random() const { return matchMakingType == "random"; }
 };
 
+// A standing room of the tournament partner: its players are given the code and the pin outside the game.
+struct PartnerRoomDef {
+  std::string code, pin, config;
+};
+
 struct GameDef {
   std::string code, kind, name;
+  std::vector<PartnerRoomDef> partnerRooms;
   std::map<std::string, std::vector<std::string>> matchMaking;  // by catalog; "*" for any other
   std::vector<VariantDef> variants;
   std::vector<ConfigDef> configs;

@@ -53,7 +53,21 @@ Lobby::Lobby(GameHost& host, LobbySink& sink, Scheduler& scheduler, StoreContext
       store_(store),
       options_(options),
       rng_(options.seed ? *options.seed : SecureSeed()),
-      timers_(scheduler) {}
+      timers_(scheduler) {
+  for (const auto& game : store_.content.games) {
+    for (const auto& room : game.partnerRooms) {
+      partnerRooms_[room.code] = PartnerRoom{game.code, room.config, room.pin};
+      OpenPartnerRoom(room.code);
+    }
+  }
+}
+
+void Lobby::OpenPartnerRoom(const std::string& code) {
+  const PartnerRoom& room = partnerRooms_.at(code);
+  const GameDef* game = store_.content.Game(room.gameCode);
+  const ConfigDef* config = game ? game->Config(room.configId) : nullptr;
+  if (config) CreateGame(*game, *config, true, {}, code);
+}
 
 Lobby::~Lobby() {
   timers_.CancelAll();
@@ -264,12 +278,9 @@ PlayerInfo Lobby::MakeBot(const GameDef& game) {
 }
 
 Game& Lobby::CreateGame(const GameDef& game, const ConfigDef& config, bool isPrivate,
-                        const std::vector<PlayerInfo>& players) {
+                        const std::vector<PlayerInfo>& players, std::string id) {
   std::string prefix = game.code.substr(0, 3);
-  std::string id;
-  do {
-    id = prefix + "-" + SecureCode(6);
-  } while (games_.count(id));
+  while (id.empty() || games_.count(id)) id = prefix + "-" + SecureCode(6);
   uint64_t seed = rng_.Next();
   std::unique_ptr<Game> g;
   if (game.kind == "cricket") {
@@ -326,8 +337,9 @@ Game& Lobby::CreateGame(const GameDef& game, const ConfigDef& config, bool isPri
     for (const auto& p : players) tg->Seat(p);
     g = std::move(tg);
   }
-  spdlog::info("game {} ({}, {}) for {}", id, game.code, config.id,
-               players.empty() ? "nobody" : players[0].handle);
+  // A partner's room, made empty at start, is not news.
+  spdlog::log(players.empty() ? spdlog::level::debug : spdlog::level::info, "game {} ({}, {}) for {}", id,
+              game.code, config.id, players.empty() ? "nobody" : players[0].handle);
   Game& ref = *g;
   games_[id] = std::move(g);
   return ref;
@@ -364,6 +376,12 @@ void Lobby::GameEvent(const UserRecord& user, const std::string& gameId, const s
   }
   std::optional<Refused> refused;
   if (event == "join") {
+    // A partner room opens only with its pin.
+    if (auto room = partnerRooms_.find(gameId); room != partnerRooms_.end() && !g->IsSeated(user.id) &&
+                                                json::Str(payload, "pin") != room->second.pin) {
+      reply("error", json::Write(Error("wrong pin", "wrong_pin")));
+      return;
+    }
     refused = g->Join(PlayerOf(user), payload);
   } else if (event == "action") {
     refused = g->Action(user.id, payload);
@@ -404,7 +422,18 @@ void Lobby::GameChannelJoined(const std::string& userId, const std::string& game
 void Lobby::LobbyLeft(const std::string& userId) { RemoveTickets(userId); }
 
 void Lobby::Finished(const std::string& gameId) {
-  timers_.After(kKeepFinishedMs, [this, gameId] { games_.erase(gameId); });
+  std::string kept = gameId;
+  if (partnerRooms_.count(gameId)) {
+    // The code is the partner's, not the match's: the ended match steps aside and the room opens again.
+    kept = gameId + "~" + NewId();
+    if (auto it = games_.find(gameId); it != games_.end()) {
+      auto ended = std::move(it->second);
+      games_.erase(it);
+      games_[kept] = std::move(ended);
+    }
+    OpenPartnerRoom(gameId);
+  }
+  timers_.After(kKeepFinishedMs, [this, kept] { games_.erase(kept); });
 }
 
 }  // namespace pfserver

@@ -56,7 +56,9 @@ class Lobby {
 
   std::pair<const GameDef*, const ConfigDef*> FindConfig(const std::string& configId) const;
   Game& CreateGame(const GameDef& game, const ConfigDef& config, bool isPrivate,
-                   const std::vector<PlayerInfo>& players);
+                   const std::vector<PlayerInfo>& players, std::string id = {});
+  // Opens the partner's standing room of that code again, empty, once its last match is over.
+  void OpenPartnerRoom(const std::string& code);
   void Matched(const GameDef& game, const ConfigDef& config, Ticket first, Ticket second);
   void MatchWithBot(const std::string& configId, const std::string& ticketId);
   void RemoveTickets(const std::string& userId);
@@ -73,6 +75,10 @@ class Lobby {
   std::map<std::string, std::vector<Ticket>> queues_;  // by configuration
   std::map<std::string, std::unique_ptr<Game>> games_;
   std::map<std::string, std::string> lastGame_;  // user -> game code of their last "configs"
+  struct PartnerRoom {
+    std::string gameCode, configId, pin;
+  };
+  std::map<std::string, PartnerRoom> partnerRooms_;  // by room code
   TimerGroup timers_;
 };
 

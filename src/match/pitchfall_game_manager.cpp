@@ -13,6 +13,7 @@
 #include "match/lobby/ui_panel_manager_script.h"
 #include "match/result/game_over_result_panel_script.h"
 #include "platform/realtime/orvane_json_parser.h"
+#include "platform/rest/orvane_api_client.h"
 
 namespace Tessaro::Pitchfall {
 
@@ -149,6 +150,8 @@ void PitchfallGameManager::ProcessGamePlayEvent(const RawEvent& event) {
   if (event.Name == "innings") {
     engine::log::Info("innings Event {}", body);
     if (GamePlayManager) GamePlayManager->OnInningsEvent(FromJson<InningsData>(body));
+  } else if (event.Name == "balls") {
+    if (GamePlayManager) GamePlayManager->OnMissedBalls(FromJson<BallsEventData>(body).balls);
   } else if (event.Name == "best_cards") {
     engine::log::Info("best_cards Event : {}", body);
     auto data = FromJson<BestCardEventData>(body);
@@ -161,7 +164,14 @@ void PitchfallGameManager::ProcessResult(const RawEvent& event) {
   engine::log::Info("GameManager - ProcessResult: {}", body);
   if (event.Type == "pvp_result") {
     auto result = FromJson<Orvane::Realtime::PVPResult>(body);
+    // A result that doesn't name the end would show a draw and rewards the server never gave.
+    if (!Orvane::Realtime::NamesItsOutcome(result)) {
+      engine::log::Error("result without its outcome dropped: {}", body);
+      return;
+    }
     engine::log::Info("INSIDE RESULT SCREEN");
+    // The match added to the statistics of the cards it played.
+    Orvane::Realtime::OrvaneApiClient::ForgetItemProperties();
     OnResult.Raise(result);
     if (GamePlayManager && GamePlayManager->GameOverResultPanelScript)
       GamePlayManager->GameOverResultPanelScript->Results(result);

@@ -26,7 +26,11 @@ if [ -n "$server" ]; then
     content_args=(--content-dir "$work/content")
   fi
   : >"$work/faults"
-  server_command=("$server" --port "$port" --data-dir "$work/server" --speed 4 --seed 7 --fault-file "$work/faults"
+  # Four times a real server's speed, unless the journey names its own ("--speed 1" where the player's road
+  # is the point).
+  speed=(--speed 4)
+  [[ " ${extra[*]:-} " == *" --speed "* ]] && speed=()
+  server_command=("$server" --port "$port" --data-dir "$work/server" "${speed[@]}" --seed 7 --fault-file "$work/faults"
     "${extra[@]}" "${content_args[@]}")
   "${server_command[@]}" >"$work/server.log" 2>&1 &
   echo $! >"$work/server.pid"

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/scene/runtime.h"
+#include "match/cutscene/stadium.h"
 
 namespace Tessaro::Pitchfall {
 namespace {
@@ -63,6 +66,41 @@ TEST_F(CameraFixture, ProjectsWithAPerspectiveDivide) {
   EXPECT_TRUE(side.visible);
   EXPECT_NEAR(side.canvas.x, centre.x, 1e-2);
   EXPECT_FALSE(camera->Project({0, 0, 10}).visible);
+}
+
+// The stadium keeps what it painted while the camera stands still; whatever moves (the camera, the clock of
+// the stars and the crowd's flashes), it paints what a stadium painted afresh paints.
+TEST_F(CameraFixture, TheStadiumPaintedAgainIsTheStadiumPaintedAfresh) {
+  eye->anchoredPosition = {0, 9};
+  eye->depth = -25;
+  eye->localEuler = {14, 0, 0};
+  auto& kept = stage->AddChild("Kept").Add<StadiumGraphic>();
+  auto paint = [&](StadiumGraphic& g) {
+    Lens lens = camera->Snapshot();
+    PitchPainter painter(lens, 1);
+    g.Paint(painter);
+    return std::vector<engine::Vertex>(painter.Vertices().begin(), painter.Vertices().end());
+  };
+  const std::vector<engine::Vertex> first = paint(kept);
+  ASSERT_GT(first.size(), 1000u);
+  const std::function<void()> steps[] = {
+      [] {},
+      [&] {
+        eye->localEuler = {10, 20, 0};
+      },
+      [&] { runtime.Advance(0.05); },
+      [&] { runtime.Advance(0.4); },
+      [&] {
+        eye->anchoredPosition = {4, 6};
+      },
+      [] {},
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    steps[i]();
+    auto& fresh = stage->AddChild("Fresh").Add<StadiumGraphic>();
+    EXPECT_TRUE(paint(kept) == paint(fresh)) << "step " << i;
+    fresh.node().SetActive(false);
+  }
 }
 
 TEST_F(CameraFixture, NodesStandWhereTheirParentsPutThem) {

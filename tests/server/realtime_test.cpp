@@ -308,6 +308,32 @@ TEST_F(Realtime, FriendsMeetInARoomByItsCodeAndAThirdCannotJoin) {
   }
 }
 
+// The partner hands its players a room's code and pin; the room stands again for the next match.
+TEST_F(Realtime, APartnerRoomOpensWithItsPinAndStandsAgainAfterItsMatch) {
+  Player ann(server, server.SignUp("Ann")), ben(server, server.SignUp("Ben")),
+      cid(server, server.SignUp("Cid"));
+  ASSERT_TRUE(ann.JoinBasics() && ben.JoinBasics() && cid.JoinBasics());
+  const std::string room = "pit-Partner1";
+  auto withPin = [](const Player& p, const std::string& pin) {
+    auto payload = json::parse(p.CricketJoin()).as_object();
+    payload["pin"] = pin;
+    return json::serialize(payload);
+  };
+  ASSERT_TRUE(ann.EnterGame(room, withPin(ann, "2468")));
+  EXPECT_FALSE(ben.EnterGame(room, withPin(ben, "1111")));
+  auto refused = ben.channels->Reply(ben.channels->Push("game:" + room, "join", withPin(ben, "")));
+  ASSERT_TRUE(ReplyError(refused));
+  EXPECT_EQ(S(Response(*refused), "code"), "wrong_pin");
+  ASSERT_TRUE(ReplyOk(ben.channels->Reply(ben.channels->Push("game:" + room, "join", withPin(ben, "2468")))));
+  ASSERT_TRUE(PlayOut({&ann, &ben}));
+  EXPECT_EQ(json::serialize(*ann.result), json::serialize(*ben.result));
+  // The same code, an empty room again.
+  ASSERT_TRUE(cid.EnterGame(room, withPin(cid, "2468")));
+  auto state = cid.channels->Take([&](const Frame& f) { return f.event == "state"; });
+  ASSERT_TRUE(state);
+  EXPECT_EQ(S(state->payload, "Phase"), "idle");
+}
+
 TEST_F(Realtime, WithoutTheComputerTwoTicketsMeetEachOther) {
   TestServer quiet([](pfserver::ServerOptions& o) { o.bots = false; });
   Player ann(quiet, quiet.SignUp("Ann")), ben(quiet, quiet.SignUp("Ben"));
@@ -387,9 +413,12 @@ TEST(RealtimeSlow, APlayerWhoDropsOutComesBackToTheStateAndTheOpenTurn) {
   ASSERT_TRUE(ann.JoinBasics());
   std::string game = ann.MatchFor("pitchfall", "quick", "pf-random");
   ASSERT_TRUE(ann.EnterGame(game, ann.CricketJoin()));
-  // When the first card is wanted from Ann, she vanishes without a word.
-  ann.holdCards = true;
+  // Ann plays the first ball; when the next card is wanted from her, she vanishes without a word.
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!ann.Saw("results", "showdown", "set") && std::chrono::steady_clock::now() < deadline)
+    ann.Step(std::chrono::milliseconds(20));
+  ann.holdCards = true;
+  ann.cardWanted = false;
   while (!ann.cardWanted && std::chrono::steady_clock::now() < deadline)
     ann.Step(std::chrono::milliseconds(20));
   ASSERT_TRUE(ann.cardWanted);
@@ -418,15 +447,23 @@ TEST(RealtimeSlow, APlayerWhoDropsOutComesBackToTheStateAndTheOpenTurn) {
   EXPECT_EQ(S(actions, "Id"), ann.account.id);
   ASSERT_EQ(actions.at("Actions").as_array().size(), 1u);
   EXPECT_TRUE(HasEvent(*turn, "timers", "turn", "set")) << "with the time that is left";
+  // With the balls played so far, for the over line of the player who comes back.
+  ASSERT_TRUE(HasEvent(*turn, "game", "event", "balls"));
+  auto balls = EventBody(*turn, "game", "event", "balls").at("balls").as_array();
+  ASSERT_EQ(balls.size(), 1u);
+  EXPECT_EQ(balls[0].as_object().at("Data").as_object().at("innings").as_object().at("ball").as_int64(), 1);
   bool bat = actions.at("Actions").as_array()[0] == "bat";
+  back.played = ann.played;
   back.PlayCard(bat);
+  std::string card;
+  for (const auto& id : back.played)
+    if (!ann.played.count(id)) card = id;
   auto showdown = back.channels->Take(
       [&](const Frame& f) { return f.topic == "game:" + game && HasEvent(f, "results", "showdown", "set"); });
   ASSERT_TRUE(showdown);
   auto cards =
       EventBody(*showdown, "results", "showdown", "set").at("Data").as_object().at("cards").as_array();
-  EXPECT_EQ(S(cards[bat ? 1 : 0].as_object().at("card"), "id"), *back.played.begin())
-      << "the card played after coming back";
+  EXPECT_EQ(S(cards[bat ? 1 : 0].as_object().at("card"), "id"), card) << "the card played after coming back";
 }
 
 }  // namespace

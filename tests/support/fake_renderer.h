@@ -23,12 +23,14 @@ class FakeRenderer final : public engine::Renderer {
   float MeasureText(std::string_view utf8, engine::FontFace, float size) override {
     int count = 0;
     for (unsigned char c : utf8) count += (c & 0xC0) != 0x80;
+    measured += count;
     return 0.55f * size * static_cast<float>(count);
   }
   engine::FontMetrics Metrics(engine::FontFace) override { return {0.8f, 0.2f, 1.2f}; }
 
   engine::DrawList last;
   int frames = 0;
+  long long measured = 0;  // code points measured so far
 };
 
 }  // namespace pf::test

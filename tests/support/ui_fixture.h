@@ -144,7 +144,7 @@ class UiHarness {
 
   engine::DrawList Draw() {
     engine::DrawList list;
-    events.BuildDrawList(list);
+    events.Drawing().BuildDrawList(list);
     return list;
   }
 };

@@ -65,7 +65,7 @@ TEST_F(WidgetsTest, SeatCardsCountDownAsTheServerSaysAndKeepScore) {
   EXPECT_EQ(Card(1).PlayerScore->text, "1");
   Tick({R"("scores","score","incr",{"Id":"s2","PlayerId":"p2","Score":2,"Value":1})"});
   EXPECT_EQ(Card(1).PlayerScore->text, "2");
-  Tick({R"("results","pvp_result","set",{"Status":"win","Reason":"game_over"})"});
+  Tick({R"("results","pvp_result","set",{"Status":"win","Reason":"game_over","Winner":{"id":"p1"}})"});
   EXPECT_EQ(Card(0).PlayerScore->text, "");
   EXPECT_EQ(Card(1).PlayerScore->text, "");
   EXPECT_EQ(Card(0).Name->text, "Ann");

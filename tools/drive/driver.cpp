@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include <cctype>
+
 #include <signal.h>
 
 #include <chrono>
@@ -78,9 +80,13 @@ void Driver::Pump(double seconds) {
   } while (clock::now() < end);
 }
 
-std::vector<std::string> Driver::VisibleTexts() {
+std::vector<std::string> Driver::VisibleTexts(const std::string& under) {
   std::vector<std::string> out;
   VisitAll(app_.Runtime(), [&](Node& n) {
+    if (!under.empty()) {
+      std::string path = "/" + n.Path();
+      if (path.find("/" + under + "/") == std::string::npos) return;
+    }
     for (auto& c : n.Components())
       if (auto* t = dynamic_cast<ui::Text*>(c.get()); t && Shows(*t)) out.push_back(t->ShownText());
   });
@@ -194,11 +200,11 @@ bool Driver::Type(const std::string& field, const std::string& text, std::string
   return true;
 }
 
-bool Driver::Wait(const std::string& text, double seconds, std::string& error) {
+bool Driver::Wait(const std::string& text, double seconds, std::string& error, const std::string& under) {
   using clock = std::chrono::steady_clock;
   auto end = clock::now() + std::chrono::duration<double>(seconds);
   while (clock::now() < end) {
-    for (auto& t : VisibleTexts())
+    for (auto& t : VisibleTexts(under))
       if (t.find(text) != std::string::npos) return true;
     Pump(0.016);
   }
@@ -293,7 +299,13 @@ void Driver::Texts() {
 void Driver::Tree(Node& node, int depth) {
   if (!node.ActiveInHierarchy()) return;
   out_ << std::string(depth * 2, ' ') << node.name;
-  if (auto* t = node.Get<ui::Text>(); t && !t->text.empty()) out_ << "  \"" << t->ShownText() << "\"";
+  if (auto* t = node.Get<ui::Text>(); t && !t->text.empty()) {
+    // As a player reads it: the display face draws capitals only.
+    std::string shown = t->ShownText();
+    if (t->face == engine::FontFace::Display)
+      for (char& ch : shown) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    out_ << "  \"" << shown << "\"";
+  }
   out_ << "\n";
   for (Node* c : node.Children()) Tree(*c, depth + 1);
 }
@@ -350,7 +362,7 @@ bool Driver::Run(const Command& c, std::string& error) {
     if (!need(1)) return false;
     double seconds = 10;
     if (c.args.size() > 1 && !number(c.args[1], seconds)) return false;
-    return Wait(c.args[0], seconds, error);
+    return Wait(c.args[0], seconds, error, c.args.size() > 2 ? c.args[2] : std::string());
   }
   if (c.name == "echo") {
     // Prints its words: a script driving the game knows its commands before this one are done.

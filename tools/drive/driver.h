@@ -30,7 +30,8 @@ class Driver {
   bool TapWhen(const std::string& target, double seconds, std::string& error);
   bool TapUntil(const std::string& prefix, const std::string& text, double seconds, std::string& error);
   bool Type(const std::string& field, const std::string& text, std::string& error);
-  bool Wait(const std::string& text, double seconds, std::string& error);
+  // With `under`, only the texts below a node of that name count.
+  bool Wait(const std::string& text, double seconds, std::string& error, const std::string& under = {});
   bool Gone(const std::string& text, double seconds, std::string& error);
   // Waits until a shown text named `target` (or at the end of a "row/name" path) reads exactly `text`.
   bool Reads(const std::string& target, const std::string& text, double seconds, std::string& error);
@@ -39,7 +40,7 @@ class Driver {
   void Texts();
   void Tree(engine::Node& node, int depth);
   // Visible texts, in draw order.
-  std::vector<std::string> VisibleTexts();
+  std::vector<std::string> VisibleTexts(const std::string& under = {});
   // Controls matching the target by node name, or by a visible text inside them; tappable ones first.
   engine::Node* FindTappable(const std::string& target, std::string& why);
   engine::Node* FindByName(const std::string& target, std::string& error);

@@ -166,6 +166,19 @@ void Advance(app::Application& app, Cut& cut) {
   }
 }
 
+}  // namespace
+
+bool CutUnderWay() {
+  for (const Cut& cut : TheWatch().cuts) {
+    if (cut.stage == Cut::Stage::Dropped || cut.stage == Cut::Stage::PanelShown ||
+        cut.stage == Cut::Stage::Reopened)
+      return true;
+  }
+  return false;
+}
+
+namespace {
+
 void OnFrame() {
   Watch& watch = TheWatch();
   if (!watch.app) return;

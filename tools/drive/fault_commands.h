@@ -36,4 +36,8 @@ namespace drive {
 std::optional<bool> FaultCommand(app::Application& app, const Command& command,
                                  const std::function<void(double)>& pump, std::string& error);
 
+// Whether an armed cut has dropped the connection and the match is not yet rejoined: a player can't play
+// then, and `playmatch` waits.
+bool CutUnderWay();
+
 }  // namespace drive

@@ -1,5 +1,7 @@
 #include "match_commands.h"
 
+#include "fault_commands.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -117,7 +119,9 @@ struct AutoPlays : engine::Object {
 
 bool PlayMatchCommand(app::Application& app, const DriveHooks& hooks, const std::vector<std::string>& args,
                       std::string& error) {
-  int skip = args.empty() ? -1 : std::stoi(args[0]);
+  // "mine": every ball is the player's own; the match fails when the server played one for the player.
+  bool mine = !args.empty() && args[0] == "mine";
+  int skip = args.empty() || mine ? -1 : std::stoi(args[0]);
   std::string shots = args.size() > 1 ? args[1] : "";
   if (!shots.empty()) std::filesystem::create_directories(shots);
   AutoPlays autoPlays;
@@ -157,7 +161,7 @@ bool PlayMatchCommand(app::Application& app, const DriveHooks& hooks, const std:
     engine::Node* hand = FindInMatch(app, "ItemsRoot");
     bool handOpen = hand && hand->ActiveInHierarchy();
     if (!handOpen) waitingOnTurn = false;
-    if (handOpen && !waitingOnTurn) {
+    if (handOpen && !waitingOnTurn && !CutUnderWay()) {
       bool tapped = false;
       for (engine::Node* card : hand->Children()) {
         if (card->ActiveSelf() && hooks.canTap(card->name)) {
@@ -182,6 +186,10 @@ bool PlayMatchCommand(app::Application& app, const DriveHooks& hooks, const std:
   std::cout << "played " << cardTurns << " card turns, " << autoPlays.count << " played by the server"
             << std::endl;
   if (!ended) error = "the match did not reach its result";
+  if (ended && mine && autoPlays.count > 0) {
+    error = "the server played " + std::to_string(autoPlays.count) + " of the player's balls";
+    ended = false;
+  }
   if (ended && skip >= 0 && autoPlays.count < 1) {
     error = "the turn left to run out was not played by the server";
     ended = false;

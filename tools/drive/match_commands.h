@@ -27,7 +27,9 @@ bool SessionCommand(app::Application& app, const std::vector<std::string>& args,
 bool MatchCommand(app::Application& app, const std::vector<std::string>& args, std::string& error);
 // `playmatch [SKIP] [SHOTS]`: plays whatever the match asks for until its result shows: the toss call,
 // the choice to bat, and the first card of the hand each ball, except on the SKIP-th card turn (counting
-// from 0), which runs out. With SHOTS, a screenshot of each phase goes to that folder.
+// from 0), which runs out. With SHOTS, a screenshot of each phase goes to that folder. `playmatch mine`
+// plays every ball and fails when the server played one for the player. No card is tapped while a cut
+// connection is away.
 bool PlayMatchCommand(app::Application& app, const DriveHooks& hooks, const std::vector<std::string>& args,
                       std::string& error);
 // `checkresult`: the result screen against the server's result record and the player's statistics on the

@@ -369,34 +369,7 @@ void CricketGame::ResolveBall() {
   PlayedBall played{innings, number, match_.Current().batsmanId, match_.Current().bowlerId, bat,
                     bowl,    ball,   InningsData(innings)};
   played_.push_back(played);
-
-  json::object result;
-  result["runs"] = ball.runs;
-  result["result"] = ball.wicket ? "out" : "runs";
-  result["wickets"] = ball.wicket ? 1 : 0;
-  json::array cards;  // the bowling card first
-  json::object bowlCard, batCard;
-  bowlCard["id"] = played.bowlerId;
-  bowlCard["card"] = CallData(bowl);
-  batCard["id"] = played.batsmanId;
-  batCard["card"] = CallData(bat);
-  cards.emplace_back(std::move(bowlCard));
-  cards.emplace_back(std::move(batCard));
-  json::object data;
-  data["innings"] = played.inningsAfter;
-  data["result"] = std::move(result);
-  data["cards"] = std::move(cards);
-  json::object showdown;
-  showdown["Id"] = showdowns_;
-  showdown["Data"] = std::move(data);
-  showdown["Loser"] = wire::EmptyRow();
-  showdown["Paid"] = json::array();
-  showdown["PotId"] = "";
-  showdown["Reason"] = "";
-  showdown["Rewards"] = json::array();
-  showdown["Status"] = "";
-  showdown["Tie"] = json::array();
-  showdown["Winner"] = wire::EmptyRow();
+  json::object showdown = ShowdownRecord(played, showdowns_);
 
   // The phase first: the client stops the crowd and shows the panel before the ball's cut-scene starts.
   wire::Tick tick(Now());
@@ -591,12 +564,52 @@ void CricketGame::Reconnected(const std::string& playerId) {
   Broadcast("tick", tick.Payload());
 }
 
+json::object CricketGame::ShowdownRecord(const PlayedBall& played, int id) const {
+  json::object result;
+  result["runs"] = played.ball.runs;
+  result["result"] = played.ball.wicket ? "out" : "runs";
+  result["wickets"] = played.ball.wicket ? 1 : 0;
+  json::array cards;  // the bowling card first
+  json::object bowlCard, batCard;
+  bowlCard["id"] = played.bowlerId;
+  bowlCard["card"] = CallData(played.bowl);
+  batCard["id"] = played.batsmanId;
+  batCard["card"] = CallData(played.bat);
+  cards.emplace_back(std::move(bowlCard));
+  cards.emplace_back(std::move(batCard));
+  json::object data;
+  data["innings"] = played.inningsAfter;
+  data["result"] = std::move(result);
+  data["cards"] = std::move(cards);
+  json::object showdown;
+  showdown["Id"] = id;
+  showdown["Data"] = std::move(data);
+  showdown["Loser"] = wire::EmptyRow();
+  showdown["Paid"] = json::array();
+  showdown["PotId"] = "";
+  showdown["Reason"] = "";
+  showdown["Rewards"] = json::array();
+  showdown["Status"] = "";
+  showdown["Tie"] = json::array();
+  showdown["Winner"] = wire::EmptyRow();
+  return showdown;
+}
+
 void CricketGame::Resync(int seat) {
   const std::string& id = seats_[seat].info.id;
   ToPlayer(id, "state", StatePayload(id));
   wire::Tick tick(Now());
   tick.Add("phases", "phase", "set", wire::Phase("", phase_));
   if (phase_ == "game") tick.Add("phases", "game_phase", "set", wire::Phase("", gamePhase_));
+  // Every ball played so far, for the over line and the scorecard of a player who was away for some.
+  if (!played_.empty()) {
+    json::array balls;
+    for (size_t i = 0; i < played_.size(); ++i)
+      balls.emplace_back(ShowdownRecord(played_[i], static_cast<int>(i) + 1));
+    json::object body;
+    body["balls"] = std::move(balls);
+    tick.Add("game", "event", "balls", body);
+  }
   auto openTurn = [&](std::vector<std::string> actions, const std::string& timerId) {
     json::object a;
     a["Actions"] = json::ToArray(actions);

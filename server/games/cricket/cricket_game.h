@@ -93,6 +93,8 @@ class CricketGame final : public Game {
 
   int SeatOf(const std::string& playerId) const;
   int Other(int seat) const { return 1 - seat; }
+  // The "showdown" result of a played ball, as the tick that resolved it carried it.
+  json::object ShowdownRecord(const PlayedBall& played, int id) const;
   int64_t Ms(const char* key, int64_t fallbackSeconds) const;
 
   void TakeDeck(SeatState& seat, const std::vector<std::string>& chosen);

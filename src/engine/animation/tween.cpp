@@ -33,6 +33,10 @@ Tween& Tween::SetUnscaled(bool unscaled) {
   unscaled_ = unscaled;
   return *this;
 }
+Tween& Tween::SetFrameRate(float fps) {
+  frameRate_ = std::max(fps, 0.f);
+  return *this;
+}
 Tween& Tween::OnStart(std::function<void()> c) {
   onStart_ = std::move(c);
   return *this;
@@ -108,6 +112,9 @@ bool Tween::Step(float dt) {
     float inLoop = elapsed_ - static_cast<float>(completedLoops_) * duration_;
     bool back = loopType_ == LoopType::Yoyo && completedLoops_ % 2 == 1;
     if (inLoop < duration_) {
+      if (frameRate_ > 0)  // the frame of the clip that shows now, on one clock across its loops
+        inLoop = std::max(0.f, std::floor(elapsed_ * frameRate_) / frameRate_ -
+                                   static_cast<float>(completedLoops_) * duration_);
       Goto(inLoop, back);
       break;
     }

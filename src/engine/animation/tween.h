@@ -32,6 +32,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   // Runs on unscaled time (keeps going while the game is paused).
   Tween& SetUnscaled(bool unscaled = true);
+  // Moves its target only `fps` times a second, like a clip of that many frames, rather than every frame:
+  // a looping effect then costs a redraw at its own rate. 0, the default, moves it every frame.
+  Tween& SetFrameRate(float fps);
   Tween& OnStart(std::function<void()> callback);
   Tween& OnUpdate(std::function<void()> callback);
   Tween& OnComplete(std::function<void()> callback);
@@ -66,6 +69,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   int loops_ = 1;
   LoopType loopType_ = LoopType::Restart;
   bool unscaled_ = false;
+  float frameRate_ = 0;
   bool paused_ = false;
   bool killed_ = false;
   bool started_ = false;

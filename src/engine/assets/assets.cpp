@@ -251,9 +251,10 @@ bool Assets::Rasterize(Sprite& sprite, Source& source) {
     // Rasterised when a screen first draws it: the file is read again then, so nothing waits in memory.
     sprite.texture = std::make_shared<DeferredTexture>(
         w, h,
-        [renderer = renderer_, alive = renderer_->Lifetime(), file = source.file, cache = rasterCache_, w,
+        [renderer = renderer_, life = renderer_->Life(), file = source.file, cache = rasterCache_, w,
          h]() -> TexturePtr {
-          if (alive.expired()) return nullptr;
+          LifeHold hold = life.Hold();
+          if (!hold) return nullptr;
           auto svg = ReadFile(file);
           if (!svg) return nullptr;
           // Large art takes long to rasterise (a full-screen backdrop, tens of milliseconds): its pixels are

@@ -110,6 +110,8 @@ class Connection {
   // I/O thread.
   virtual void Write(std::string text) = 0;
   virtual void BeginClose() = 0;
+  // Closes the TCP stream, so the peer hears at once that the connection is gone.
+  virtual void CloseStream() = 0;
 
   // Declared first so that it outlives the streams of the derived class.
   asio::io_context io;
@@ -153,8 +155,13 @@ void Core::FinishLocked(Connection& connection, int code, const std::string& err
   PostLocked([code](WebSocket& client) { client.OnClose.Raise(code); });
   for (auto& done : connection.whenEnded) PostLocked([done = std::move(done)](WebSocket&) { done(); });
   connection.whenEnded.clear();
-  // Whatever is still pending is dropped with the I/O context; no handler of this connection runs again.
-  connection.io.stop();
+  // The stream is closed on its own thread, and whatever else is pending is dropped with the I/O context:
+  // no handler of this connection runs again. An abort thus drops the TCP connection at once rather than
+  // when the client next connects.
+  asio::post(connection.io, [&connection] {
+    connection.CloseStream();
+    connection.io.stop();
+  });
 }
 
 template <bool kTls>
@@ -181,6 +188,11 @@ class StreamConnection final : public Connection {
   void Write(std::string text) override {
     outbox_.push_back(std::move(text));
     if (outbox_.size() == 1) WriteNext();
+  }
+
+  void CloseStream() override {
+    error_code ignored;
+    beast::get_lowest_layer(*ws_).socket().close(ignored);
   }
 
   void BeginClose() override {

@@ -10,9 +10,7 @@ FakeWebSocket::FakeWebSocket(std::string url, Headers headers, MainThreadDispatc
     : WebSocket(std::move(url), std::move(headers)), dispatcher_(dispatcher) {}
 
 void FakeWebSocket::PostLocked(std::function<void()> raise) {
-  dispatcher_.Post([token = std::weak_ptr<int>(lifetime_), raise = std::move(raise)] {
-    if (!token.expired()) raise();
-  });
+  dispatcher_.Post(lifetime_.Guard(std::move(raise)));
 }
 
 void FakeWebSocket::EndLocked(int code, const std::string& error) {
@@ -67,10 +65,10 @@ int FakeWebSocket::DispatchMessageQueue() {
     std::lock_guard lock(mutex_);
     batch.swap(inbox_);
   }
-  std::weak_ptr<int> token = lifetime_;
+  LifeWatch life = lifetime_.Watch();
   int raised = 0;
   for (const Bytes& message : batch) {
-    if (token.expired()) break;
+    if (!life.Alive()) break;  // a handler destroyed this
     OnMessage.Raise(message);
     ++raised;
   }

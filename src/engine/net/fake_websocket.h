@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/lifetime.h"
 #include "engine/net/websocket.h"
 
 namespace engine::net {
@@ -15,6 +16,7 @@ namespace engine::net {
 class FakeWebSocket final : public WebSocket {
  public:
   FakeWebSocket(std::string url, Headers headers, MainThreadDispatcher& dispatcher);
+  ~FakeWebSocket() override { lifetime_.End(); }
 
   void Connect(Completion ended = {}) override;
   bool Send(std::string text) override;
@@ -39,7 +41,7 @@ class FakeWebSocket final : public WebSocket {
   void EndLocked(int code, const std::string& error);
 
   MainThreadDispatcher& dispatcher_;
-  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
+  Lifetime lifetime_;  // events still posted when the fake goes are dropped
   mutable std::mutex mutex_;
   WebSocketState state_ = WebSocketState::Closed;
   std::vector<Completion> whenEnded_;

@@ -7,7 +7,7 @@ bool DrawCommand::operator==(const DrawCommand& o) const {
   for (int i = 0; i < 4; ++i)
     if (!(corners[i] == o.corners[i]) || uv[i] != o.uv[i]) return false;
   return vertices == o.vertices && text == o.text && face == o.face && size == o.size &&
-         rotation == o.rotation && clip == o.clip;
+         rotation == o.rotation && width == o.width && clip == o.clip;
 }
 
 }  // namespace engine

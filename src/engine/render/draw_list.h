@@ -40,6 +40,10 @@ struct DrawCommand {
   FontFace face = FontFace::Body;
   float size = 32;
   float rotation = 0;
+  // Text: the run's width as it was laid out, in canvas units. Glyphs rasterised at a whole pixel size are
+  // wider or narrower than that by a few percent, so the renderer draws the run to this width and the
+  // spaces between runs keep their size at every scale; 0 draws the glyphs as they come.
+  float width = 0;
   Rect clip;  // PushClip
 
   bool operator==(const DrawCommand& o) const;

@@ -29,7 +29,4 @@ class HeadlessRenderer final : public Renderer {
   float ppu_;
 };
 
-// Code points in a UTF-8 string (continuation bytes are not counted).
-int CountCodePoints(std::string_view utf8);
-
 }  // namespace engine

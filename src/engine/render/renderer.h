@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/lifetime.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
@@ -17,7 +18,7 @@ struct FontMetrics {
 
 class Renderer {
  public:
-  virtual ~Renderer() = default;
+  virtual ~Renderer() { EndLife(); }
   virtual TexturePtr CreateTexture(const Image& image) = 0;
   // Draws the list into the back buffer over `clear` and shows it.
   virtual void Draw(const DrawList& list, Color clear) = 0;
@@ -32,12 +33,16 @@ class Renderer {
   virtual float MeasureText(std::string_view utf8, FontFace face, float size) = 0;
   virtual FontMetrics Metrics(FontFace face) = 0;
 
-  // Expires with the renderer: work left for it to do later (art rasterised on first draw) checks it first,
-  // since such art can outlive the renderer that loaded it.
-  std::weak_ptr<const void> Lifetime() const { return lifetime_; }
+  // Ends with the renderer: work left for it to do later (art rasterised on first draw, a texture let go)
+  // holds it first, since such art can outlive the renderer that loaded it.
+  LifeWatch Life() const { return lifetime_.Watch(); }
+
+ protected:
+  // A backend with state of its own ends this first thing in its destructor, before that state goes.
+  void EndLife() { lifetime_.End(); }
 
  private:
-  std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
+  Lifetime lifetime_;
 };
 
 }  // namespace engine

@@ -8,11 +8,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <list>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 namespace {
@@ -27,10 +29,10 @@ constexpr std::size_t kTextCacheEntries = 512;
 // A texture dies with its renderer: one that outlives it must not touch SDL (the renderer freed it).
 class SdlTexture final : public Texture {
  public:
-  SdlTexture(SDL_Texture* texture, int w, int h, std::weak_ptr<int> rendererAlive)
-      : texture_(texture), w_(w), h_(h), alive_(std::move(rendererAlive)) {}
+  SdlTexture(SDL_Texture* texture, int w, int h, LifeWatch renderer)
+      : texture_(texture), w_(w), h_(h), renderer_(std::move(renderer)) {}
   ~SdlTexture() override {
-    if (!alive_.expired()) SDL_DestroyTexture(texture_);
+    if (LifeHold hold = renderer_.Hold()) SDL_DestroyTexture(texture_);
   }
   int Width() const override { return w_; }
   int Height() const override { return h_; }
@@ -39,7 +41,7 @@ class SdlTexture final : public Texture {
  private:
   SDL_Texture* texture_;
   int w_, h_;
-  std::weak_ptr<int> alive_;
+  LifeWatch renderer_;
 };
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.f)); }
@@ -61,18 +63,6 @@ int FaceIndex(FontFace face) { return static_cast<int>(face); }
 constexpr int kFontCount = 4;
 constexpr int kFallbackFont = 3;
 
-// The next code point of `text` from `at`, which moves past it; a malformed byte reads as itself.
-char32_t NextCodePoint(const std::string& text, std::size_t& at) {
-  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  unsigned char lead = byte(at);
-  int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-  if (at + static_cast<std::size_t>(extra) >= text.size()) extra = 0;
-  char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (byte(at + static_cast<std::size_t>(k)) & 0x3F);
-  at += static_cast<std::size_t>(extra) + 1;
-  return cp;
-}
-
 // A stretch of text that one font draws.
 struct TextRun {
   int font;
@@ -93,7 +83,6 @@ FontPaths FontPaths::FromEnvironment() {
 struct SdlRenderer::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  std::shared_ptr<int> alive = std::make_shared<int>(0);
   bool ttfStarted = false;
   // One font per face fixed at the reference size for measuring, one resized for rasterising.
   std::array<TTF_Font*, kFontCount> measure{};
@@ -107,6 +96,14 @@ struct SdlRenderer::Impl {
   DrawList last;
   Color lastClear;
 
+  // The frame is drawn into `kept` and copied to the window, so that a frame which changes a part of the
+  // screen redraws only that part (the damaged rectangle) over what the last frame left there.
+  SDL_Texture* kept = nullptr;
+  bool frameValid = false;  // holds the last list, drawn in full
+  bool noTargets = false;   // the device can't draw into textures: every frame is drawn in full
+  bool pending = false;     // a texture of the list being drawn was not ready (so not drawn)
+  long long partialDraws = 0;
+
   struct TextEntry {
     std::string key;
     SDL_Texture* texture = nullptr;
@@ -115,6 +112,9 @@ struct SdlRenderer::Impl {
   };
   std::list<TextEntry> lru;  // most recently used first
   std::unordered_map<std::string, std::list<TextEntry>::iterator> textIndex;
+  // Widths at the reference size by face and text: screens built again (a hand of cards, a list's rows)
+  // lay out the same words, and asking the font costs microseconds a word.
+  std::unordered_map<std::string, int> widths;
   long long frame = 0;
 
   struct Clip {
@@ -124,12 +124,12 @@ struct SdlRenderer::Impl {
   std::vector<Clip> clips;
 
   ~Impl() {
+    if (kept) SDL_DestroyTexture(kept);
     for (auto& e : lru) SDL_DestroyTexture(e.texture);
     for (auto* f : measure)
       if (f) TTF_CloseFont(f);
     for (auto* f : raster)
       if (f) TTF_CloseFont(f);
-    alive.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (ttfStarted) TTF_Quit();
   }
@@ -177,7 +177,10 @@ struct SdlRenderer::Impl {
     int texW = 0, texH = 0;
     if (cmd.texture) {
       auto* st = dynamic_cast<SdlTexture*>(cmd.texture->Ready());
-      if (!st) return;  // a stand-in from before the device existed: nothing to show
+      if (!st) {  // a stand-in from before the device existed: nothing to show
+        pending = true;
+        return;
+      }
       tex = st->Get();
       texW = st->Width();
       texH = st->Height();
@@ -240,7 +243,10 @@ struct SdlRenderer::Impl {
     SDL_Texture* tex = nullptr;
     if (cmd.texture) {
       auto* st = dynamic_cast<SdlTexture*>(cmd.texture->Ready());
-      if (!st) return;
+      if (!st) {
+        pending = true;
+        return;
+      }
       tex = st->Get();
       SetMods(tex, Color::White());
     }
@@ -272,7 +278,7 @@ struct SdlRenderer::Impl {
     std::vector<TextRun> runs;
     for (std::size_t at = 0; at < text.size();) {
       std::size_t from = at;
-      char32_t cp = NextCodePoint(text, at);
+      char32_t cp = utf8::Next(text, at);
       int font = primary;
       for (int candidate : chain)
         if (candidate >= 0 && TTF_GlyphIsProvided32(measure[candidate], cp)) {
@@ -361,14 +367,19 @@ struct SdlRenderer::Impl {
     if (cmd.text.empty()) return;
     int px = static_cast<int>(std::lround(cmd.size * scale));
     if (px < 1) return;
+    const int wanted = px;
     px = std::min(px, kMaxTextPixels);
     const TextEntry* e = TextTexture(cmd.text, cmd.face, px);
     if (!e) return;
     SDL_FPoint b = ToPixel(cmd.corners[0]);
     if (cmd.rotation == 0) b = {std::round(b.x), std::round(b.y)};  // glyphs stay on whole pixels
-    SDL_FRect dst{b.x, b.y - static_cast<float>(e->ascent), static_cast<float>(e->w),
-                  static_cast<float>(e->h)};
-    SDL_FPoint pivot{0, static_cast<float>(e->ascent)};
+    // Text larger than the rasteriser goes is drawn enlarged; every run is drawn as wide as it was laid out,
+    // which the whole-pixel size and the hinting of small sizes would otherwise move by a few pixels.
+    const float grow = static_cast<float>(wanted) / static_cast<float>(px);
+    const float w = cmd.width > 0 ? cmd.width * scale : static_cast<float>(e->w) * grow;
+    const float ascent = static_cast<float>(e->ascent) * grow;
+    SDL_FRect dst{b.x, b.y - ascent, w, static_cast<float>(e->h) * grow};
+    SDL_FPoint pivot{0, ascent};
     SetMods(e->texture, cmd.color);
     // The canvas turns counter-clockwise for positive angles; SDL turns clockwise on a y-down screen.
     SDL_RenderCopyExF(renderer, e->texture, nullptr, &dst, -cmd.rotation, &pivot, SDL_FLIP_NONE);
@@ -382,13 +393,125 @@ struct SdlRenderer::Impl {
     }
   }
 
-  void Render(const DrawList& list, Color clear) {
+  // Where a command can put ink, in pixels, a little generously: filtering reaches a pixel past a quad's
+  // edge, and a text's box is its line's height from the baseline's start.
+  SDL_Rect Bounds(const DrawCommand& cmd) const {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    auto add = [&](Vec2 canvas) {
+      SDL_FPoint p = ToPixel(canvas);
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    };
+    switch (cmd.kind) {
+      case DrawCommand::Kind::Quad:
+        for (const Vec2& c : cmd.corners) add(c);
+        break;
+      case DrawCommand::Kind::Triangles:
+        for (const Vertex& v : cmd.vertices) add(v.position);
+        break;
+      case DrawCommand::Kind::Text: {
+        const FontMetrics& m = metrics[FaceIndex(cmd.face)];
+        float w = cmd.width > 0
+                      ? cmd.width
+                      : static_cast<float>(MeasureWidth(cmd.text, cmd.face)) * cmd.size / kReferenceSize;
+        float up = std::max(m.ascent, m.lineHeight) * cmd.size, down = m.lineHeight * cmd.size;
+        Vec2 o = cmd.corners[0];
+        if (cmd.rotation == 0) {
+          add({o.x - down, o.y - down});
+          add({o.x + w + down, o.y + up});
+        } else {  // any turn about the baseline's start stays within this circle
+          float r = std::sqrt(w * w + up * up) + down;
+          add({o.x - r, o.y - r});
+          add({o.x + r, o.y + r});
+        }
+        break;
+      }
+      default:
+        break;
+    }
+    if (x1 < x0) return {0, 0, 0, 0};
+    constexpr float kMargin = 2;
+    int left = static_cast<int>(std::floor(x0 - kMargin)), top = static_cast<int>(std::floor(y0 - kMargin));
+    return {left, top, static_cast<int>(std::ceil(x1 + kMargin)) - left,
+            static_cast<int>(std::ceil(y1 + kMargin)) - top};
+  }
+
+  // The part of the screen that differs between the last list and `list`, or nothing when the whole frame
+  // must be drawn (no frame kept, another size of list or clear colour, clips that changed, art that was
+  // not ready last time, or most of the screen changed anyway).
+  std::optional<SDL_Rect> Damage(const DrawList& list, Color clear) const {
+    if (!frameValid || pending || !(clear == lastClear) || list.size() != last.size()) return std::nullopt;
+    SDL_Rect damage{0, 0, 0, 0};
+    auto add = [&](const SDL_Rect& r) {
+      if (r.w <= 0 || r.h <= 0) return;
+      if (damage.w <= 0) {
+        damage = r;
+      } else {
+        SDL_UnionRect(&damage, &r, &damage);
+      }
+    };
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (list[i] == last[i]) continue;
+      if (list[i].kind != last[i].kind || list[i].kind == DrawCommand::Kind::PushClip ||
+          list[i].kind == DrawCommand::Kind::PopClip)
+        return std::nullopt;
+      add(Bounds(list[i]));
+      add(Bounds(last[i]));
+    }
+    SDL_Rect screen{0, 0, outW, outH}, clipped{0, 0, 0, 0};
+    if (damage.w > 0 && !SDL_IntersectRect(&damage, &screen, &clipped)) clipped = {0, 0, 0, 0};
+    if (static_cast<long long>(clipped.w) * clipped.h * 2 > static_cast<long long>(outW) * outH)
+      return std::nullopt;
+    return clipped;
+  }
+
+  // Draws `list` into the kept frame (all of it, or only `damage`) and makes the frame the render target;
+  // false when the device can't draw into textures.
+  bool RenderToFrame(const DrawList& list, Color clear, std::optional<SDL_Rect> damage) {
+    if (noTargets) return false;
+    int fw = 0, fh = 0;
+    if (kept && (SDL_QueryTexture(kept, nullptr, nullptr, &fw, &fh) != 0 || fw != outW || fh != outH)) {
+      SDL_DestroyTexture(kept);
+      kept = nullptr;
+    }
+    if (!kept) {
+      frameValid = false;
+      damage.reset();
+      kept = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW, outH);
+      if (!kept) {
+        log::Info("drawing every frame in full: {}", SDL_GetError());
+        noTargets = true;
+        return false;
+      }
+      SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(kept, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer, kept) != 0) {
+      noTargets = true;
+      return false;
+    }
+    if (damage && damage->w <= 0) return true;  // nothing changed
+    Render(list, clear, damage);
+    if (damage) ++partialDraws;
+    frameValid = true;
+    return true;
+  }
+
+  // Draws the whole list, or only what falls in `damage` over what is there.
+  void Render(const DrawList& list, Color clear, std::optional<SDL_Rect> damage = std::nullopt) {
     ++frame;
+    pending = false;
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer);
-    clips.assign(1, Clip{CanvasRect(), false});
+    SDL_Rect base = CanvasRect();
+    if (damage) {
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(renderer, &*damage);
+      if (!SDL_IntersectRect(&base, &*damage, &base)) base = {0, 0, 0, 0};
+    } else {
+      SDL_RenderClear(renderer);
+    }
+    clips.assign(1, Clip{base, base.w <= 0 || base.h <= 0});
     ApplyClip();
     for (const DrawCommand& cmd : list) {
       if (cmd.kind == DrawCommand::Kind::PushClip) {
@@ -483,7 +606,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, const FontPaths& fonts) : impl_(std
   log::Info("renderer: {}", DriverName());
 }
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() { EndLife(); }
 
 TexturePtr SdlRenderer::CreateTexture(const Image& image) {
   if (image.Empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4)
@@ -497,18 +620,26 @@ TexturePtr SdlRenderer::CreateTexture(const Image& image) {
   SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  return std::make_shared<SdlTexture>(t, image.width, image.height, impl_->alive);
+  return std::make_shared<SdlTexture>(t, image.width, image.height, Life());
 }
 
 void SdlRenderer::Draw(const DrawList& list, Color clear) {
-  impl_->Render(list, clear);
+  if (impl_->RenderToFrame(list, clear, impl_->Damage(list, clear))) {
+    SDL_SetRenderTarget(impl_->renderer, nullptr);
+    SDL_RenderCopy(impl_->renderer, impl_->kept, nullptr, nullptr);
+  } else {
+    impl_->Render(list, clear);
+  }
   SDL_RenderPresent(impl_->renderer);
   if (&list != &impl_->last) impl_->last = list;
   impl_->lastClear = clear;
 }
 
 Image SdlRenderer::ReadPixels() {
-  impl_->Render(impl_->last, impl_->lastClear);
+  // What the window shows: the kept frame as the last draws left it, or the last list drawn again.
+  bool kept = impl_->frameValid && SDL_SetRenderTarget(impl_->renderer, impl_->kept) == 0;
+  if (!kept) kept = impl_->RenderToFrame(impl_->last, impl_->lastClear, std::nullopt);
+  if (!kept) impl_->Render(impl_->last, impl_->lastClear);
   Image img;
   img.width = impl_->outW;
   img.height = impl_->outH;
@@ -516,8 +647,9 @@ Image SdlRenderer::ReadPixels() {
   if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
                            img.width * 4) != 0) {
     log::Error("cannot read pixels: {}", SDL_GetError());
-    return {};
+    img = {};
   }
+  if (kept) SDL_SetRenderTarget(impl_->renderer, nullptr);
   return img;
 }
 
@@ -529,7 +661,17 @@ Vec2 SdlRenderer::OutputSizePixels() const {
 
 float SdlRenderer::MeasureText(std::string_view utf8, FontFace face, float size) {
   if (utf8.empty()) return 0;
-  return static_cast<float>(impl_->MeasureWidth(std::string(utf8), face)) * size / kReferenceSize;
+  constexpr std::size_t kMeasuredEntries = 50000, kMeasuredLength = 256;
+  if (utf8.size() > kMeasuredLength)
+    return static_cast<float>(impl_->MeasureWidth(std::string(utf8), face)) * size / kReferenceSize;
+  std::string key(1, static_cast<char>('0' + FaceIndex(face)));
+  key += utf8;
+  auto it = impl_->widths.find(key);
+  if (it == impl_->widths.end()) {
+    if (impl_->widths.size() >= kMeasuredEntries) impl_->widths.clear();
+    it = impl_->widths.emplace(std::move(key), impl_->MeasureWidth(std::string(utf8), face)).first;
+  }
+  return static_cast<float>(it->second) * size / kReferenceSize;
 }
 
 FontMetrics SdlRenderer::Metrics(FontFace face) { return impl_->metrics[FaceIndex(face)]; }
@@ -539,6 +681,7 @@ void SdlRenderer::UpdateOutputSize() {
   SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
   impl_->outW = std::max(w, 1);
   impl_->outH = std::max(h, 1);
+  impl_->frameValid = false;
   const auto ow = static_cast<float>(impl_->outW), oh = static_cast<float>(impl_->outH);
   impl_->scale = std::min(ow / kCanvasW, oh / kCanvasH);
   impl_->offX = (ow - kCanvasW * impl_->scale) / 2;
@@ -561,6 +704,8 @@ Vec2 SdlRenderer::NormalizedToCanvas(Vec2 n) const {
 Rect SdlRenderer::CanvasViewport() const {
   return {impl_->offX, impl_->offY, kCanvasW * impl_->scale, kCanvasH * impl_->scale};
 }
+
+long long SdlRenderer::PartialDraws() const { return impl_->partialDraws; }
 
 std::string SdlRenderer::DriverName() const {
   SDL_RendererInfo info;

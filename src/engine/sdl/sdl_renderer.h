@@ -51,6 +51,8 @@ class SdlRenderer final : public Renderer {
   // Where the canvas lies in the output, in pixels from the top left.
   Rect CanvasViewport() const;
   std::string DriverName() const;
+  // Frames that redrew only the part of the screen that changed.
+  long long PartialDraws() const;
   int TextCacheSize() const;
 
  private:

@@ -3,110 +3,23 @@
 #include <algorithm>
 
 #include "engine/core/failure.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/tree_walk.h"
 
 namespace engine::ui {
 namespace {
 
 constexpr Rect kCanvas{0, 0, 1080, 1920};
 
-// The state handed down the tree while walking it in drawing order.
-struct Walk {
-  Affine world;
-  float alpha = 1;
-  bool blocksRaycasts = true;
-  bool clipped = false;
-  Rect clip;
-};
-
-// Applies the node's groups and mask to the state. False when the subtree is skipped entirely.
-bool Enter(const Node& node, Walk& w, bool drawing) {
-  for (auto& c : node.Components()) {
-    if (!c->Enabled()) continue;
-    if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
-      if (group->ignoreParentGroups) {
-        w.alpha = group->alpha;
-        w.blocksRaycasts = group->blocksRaycasts;
-      } else {
-        w.alpha *= group->alpha;
-        w.blocksRaycasts = w.blocksRaycasts && group->blocksRaycasts;
-      }
-    }
-  }
-  if (drawing && w.alpha <= 0) return false;
-  if (!drawing && !w.blocksRaycasts) return false;
-  return true;
-}
-
-const RectMask* MaskOf(const Node& node) {
-  for (auto& c : node.Components())
-    if (auto* m = dynamic_cast<const RectMask*>(c.get()); m && m->Enabled()) return m;
-  return nullptr;
-}
-
-Rect BoundsOf(const Affine& m, const Rect& r) {
-  Vec2 p[4] = {m.Apply({r.x, r.y}), m.Apply({r.x, r.Top()}), m.Apply({r.Right(), r.Top()}),
-               m.Apply({r.Right(), r.y})};
-  float l = p[0].x, rt = p[0].x, b = p[0].y, t = p[0].y;
-  for (auto& q : p) {
-    l = std::min(l, q.x);
-    rt = std::max(rt, q.x);
-    b = std::min(b, q.y);
-    t = std::max(t, q.y);
-  }
-  return {l, b, rt - l, t - b};
-}
-
-bool Overlaps(const Rect& a, const Rect& b) {
-  return a.x <= b.Right() && b.x <= a.Right() && a.y <= b.Top() && b.y <= a.Top();
-}
-
-void DrawNode(Node& node, Walk w, DrawList& out, Renderer* renderer, double time) {
-  if (!node.ActiveSelf()) return;
-  if (!Enter(node, w, true)) return;
-  w.world = node.Parent() ? w.world * node.LocalToParent() : node.LocalToWorld();
-  Rect rect = node.LocalRect();
-  const RectMask* mask = MaskOf(node);
-  if (mask) {
-    Rect r = BoundsOf(w.world, rect);
-    w.clip = w.clipped ? w.clip.Intersect(r) : r;
-    w.clipped = true;
-    DrawCommand push;
-    push.kind = DrawCommand::Kind::PushClip;
-    push.clip = r;
-    out.push_back(std::move(push));
-  }
-  DrawContext context{w.world, rect, w.alpha, renderer, time};
-  for (auto& c : node.Components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
-    if (!g || !g->Enabled()) continue;
-    // Graphics that lie wholly outside the clip (rows scrolled away) cost nothing.
-    if (w.clipped && g->CullsToRect() && !Overlaps(w.clip, BoundsOf(w.world, rect))) continue;
-    RunGuarded("drawing a graphic", [&] { g->Populate(out, context); });
-  }
-  for (Node* child : node.Children()) DrawNode(*child, w, out, renderer, time);
-  if (mask) {
-    DrawCommand pop;
-    pop.kind = DrawCommand::Kind::PopClip;
-    out.push_back(std::move(pop));
-  }
-}
-
 // Leaves in `hit` the last (topmost) node of the subtree whose raycast graphic covers the point.
-void HitNode(Node& node, Walk w, Vec2 point, Node*& hit) {
+void HitNode(Node& node, walk::State w, Vec2 point, Node*& hit) {
   if (!node.ActiveSelf()) return;
-  if (!Enter(node, w, false)) return;
-  w.world = node.Parent() ? w.world * node.LocalToParent() : node.LocalToWorld();
+  if (!walk::Enter(node, w, false)) return;
+  walk::Descend(node, w, nullptr);
   Rect rect = node.LocalRect();
-  if (MaskOf(node)) {
-    Rect r = BoundsOf(w.world, rect);
-    w.clip = w.clipped ? w.clip.Intersect(r) : r;
-    w.clipped = true;
-  }
   if (!w.clipped || w.clip.Contains(point)) {
     for (auto& c : node.Components()) {
       auto* g = dynamic_cast<Graphic*>(c.get());
@@ -154,7 +67,7 @@ void SendToNode(const Ref<Component>& target, F&& call) {
 
 }  // namespace
 
-EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime) {
+EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime), drawing_(runtime) {
   frameHook_ = runtime_.AddFrameHook([this] { UpdateLayout(); });
 }
 
@@ -164,32 +77,19 @@ EventSystem::~EventSystem() {
   if (runtime_.Service<EventSystem>() == this) {
     runtime_.Provide<EventSystem>(nullptr);
     runtime_.Provide<InputSink>(nullptr);
-    runtime_.Provide<DrawSource>(nullptr);
   }
+  if (runtime_.Service<DrawSource>() == &drawing_) runtime_.Provide<DrawSource>(nullptr);
 }
 
 void EventSystem::Install() {
   runtime_.Provide<EventSystem>(this);
   runtime_.Provide<InputSink>(this);
-  runtime_.Provide<DrawSource>(this);
+  runtime_.Provide<DrawSource>(&drawing_);
 }
 
 EventSystem* EventSystem::Of(Runtime& runtime) { return runtime.Service<EventSystem>(); }
 
-void EventSystem::UpdateLayout() {
-  for (Scene* scene : runtime_.Scenes().LoadedScenes())
-    if (scene->HasRoot()) RunLayout(scene->Root());
-  RunLayout(runtime_.Scenes().Persistent().Root());
-}
-
-void EventSystem::BuildDrawList(DrawList& out) {
-  UpdateLayout();
-  Renderer* renderer = runtime_.Service<Renderer>();
-  std::vector<Scene*> scenes = runtime_.Scenes().LoadedScenes();
-  scenes.push_back(&runtime_.Scenes().Persistent());
-  for (Scene* scene : scenes)
-    if (scene->HasRoot()) DrawNode(scene->Root(), Walk{}, out, renderer, runtime_.unscaledTime);
-}
+void EventSystem::UpdateLayout() { LayoutScenes(runtime_); }
 
 std::vector<Scene*> EventSystem::InputScenes() const {
   std::vector<Scene*> out{&runtime_.Scenes().Persistent()};
@@ -205,7 +105,7 @@ Node* EventSystem::HitTest(Vec2 point) const {
   for (Scene* scene : InputScenes()) {
     if (!scene->HasRoot()) continue;
     Node* hit = nullptr;
-    HitNode(scene->Root(), Walk{}, point, hit);
+    HitNode(scene->Root(), walk::State{}, point, hit);
     if (hit) return hit;
   }
   return nullptr;

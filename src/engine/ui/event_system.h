@@ -1,18 +1,17 @@
 #pragma once
-// The UI's side of the host: it routes pointer, wheel and key input to the tree and turns the tree into the
-// frame's draw list. Scenes draw oldest first and the persistent scene last; in each, tree order is back to
-// front. Pointers hit the topmost graphic that takes raycasts, and an additive scene that blocks input
-// keeps them from the scenes below it. The app makes one, calls Install(), and keeps it alive for as long
-// as its runtime runs frames.
+// The UI's side of the host: it routes pointer, wheel and key input to the tree. Pointers hit the topmost
+// graphic that takes raycasts, and an additive scene that blocks input keeps them from the scenes below it.
+// It brings along the builder of the frame's draw list (`Drawing()`). The app makes one, calls Install(),
+// and keeps it alive for as long as its runtime runs frames.
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/input/input_events.h"
-#include "engine/render/draw_source.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/draw_list_builder.h"
 #include "engine/ui/events.h"
 
 namespace engine {
@@ -25,12 +24,12 @@ namespace engine::ui {
 
 class Selectable;
 
-class EventSystem final : public Object, public InputSink, public DrawSource {
+class EventSystem final : public Object, public InputSink {
  public:
   explicit EventSystem(Runtime& runtime);
   ~EventSystem() override;
 
-  // Provides this as the runtime's InputSink, DrawSource and EventSystem.
+  // Provides this as the runtime's InputSink and EventSystem, and its draw list builder as the DrawSource.
   void Install();
   // The one a runtime has, or nullptr.
   static EventSystem* Of(Runtime& runtime);
@@ -40,9 +39,7 @@ class EventSystem final : public Object, public InputSink, public DrawSource {
   void OnKey(const KeyEvent& e) override;
   void OnText(const TextEvent& e) override;
 
-  void BuildDrawList(DrawList& out) override;
-  Color ClearColor() const override { return clearColor; }
-  Color clearColor = Color::Hex("#0B1630");
+  DrawListBuilder& Drawing() { return drawing_; }
 
   // Runs layout over every scene; drawing does this first, and so does the end of every frame.
   void UpdateLayout();
@@ -100,6 +97,7 @@ class EventSystem final : public Object, public InputSink, public DrawSource {
   void UpdateHover(Pointer& p, Node* hit);
 
   Runtime& runtime_;
+  DrawListBuilder drawing_;
   int frameHook_ = 0;
   std::map<int, Pointer> pointers_;
   Ref<Selectable> focused_;

@@ -2,35 +2,16 @@
 
 #include <cmath>
 
+#include "engine/core/utf8.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/listener.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/system/system.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/utf8.h"
 
 namespace engine::ui {
 namespace {
-
-std::u32string Decode(std::string_view s) {
-  std::u32string out;
-  for (size_t i = 0; i < s.size();) {
-    auto lead = static_cast<unsigned char>(s[i]);
-    size_t n = std::min(utf8::SequenceLength(lead), s.size() - i);
-    char32_t cp = n == 1 ? lead : lead & (0xFF >> (n + 1));
-    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out += cp;
-    i += n;
-  }
-  return out;
-}
-
-std::string Encode(std::u32string_view s) {
-  std::string out;
-  for (char32_t c : s) utf8::Append(out, c);
-  return out;
-}
 
 bool IsAsciiAlnum(char32_t c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -57,11 +38,11 @@ bool InputField::Allows(std::u32string_view current, int at, char32_t c) const {
 
 void InputField::SetValue(std::string_view value, bool notify) {
   std::u32string kept;
-  for (char32_t c : Decode(value)) {
+  for (char32_t c : utf8::Decode(value)) {
     if (characterLimit > 0 && static_cast<int>(kept.size()) >= characterLimit) break;
     if (Allows(kept, static_cast<int>(kept.size()), c)) kept += c;
   }
-  std::string next = Encode(kept);
+  std::string next = utf8::Encode(kept);
   caret_ = static_cast<int>(kept.size());
   if (next == value_) {
     UpdateDisplay();
@@ -82,9 +63,9 @@ void InputField::SetCaretPosition(int position) {
 }
 
 void InputField::Insert(std::string_view utf8Text) {
-  std::u32string current = Decode(value_);
+  std::u32string current = utf8::Decode(value_);
   bool changed = false;
-  for (char32_t c : Decode(utf8Text)) {
+  for (char32_t c : utf8::Decode(utf8Text)) {
     if (characterLimit > 0 && static_cast<int>(current.size()) >= characterLimit) break;
     if (!Allows(current, caret_, c)) continue;
     current.insert(current.begin() + caret_, c);
@@ -92,7 +73,7 @@ void InputField::Insert(std::string_view utf8Text) {
     changed = true;
   }
   if (!changed) return;
-  value_ = Encode(current);
+  value_ = utf8::Encode(current);
   Changed();
 }
 
@@ -103,7 +84,7 @@ void InputField::Changed() {
 }
 
 void InputField::OnKey(const KeyEvent& e) {
-  std::u32string current = Decode(value_);
+  std::u32string current = utf8::Decode(value_);
   int n = static_cast<int>(current.size());
   switch (e.key) {
     case Key::Left:
@@ -121,13 +102,13 @@ void InputField::OnKey(const KeyEvent& e) {
     case Key::Backspace:
       if (caret_ == 0) return;
       current.erase(current.begin() + --caret_);
-      value_ = Encode(current);
+      value_ = utf8::Encode(current);
       Changed();
       return;
     case Key::Delete:
       if (caret_ >= n) return;
       current.erase(current.begin() + caret_);
-      value_ = Encode(current);
+      value_ = utf8::Encode(current);
       Changed();
       return;
     case Key::Paste:

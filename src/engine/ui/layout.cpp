@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
 #include "engine/ui/image.h"
 
 namespace engine::ui {
@@ -243,6 +244,12 @@ void LayoutPass::Apply(Node& node) {
 void RunLayout(Node& root) {
   LayoutPass(0).Apply(root);
   LayoutPass(1).Apply(root);
+}
+
+void LayoutScenes(Runtime& runtime) {
+  for (Scene* scene : runtime.Scenes().LoadedScenes())
+    if (scene->HasRoot()) RunLayout(scene->Root());
+  RunLayout(runtime.Scenes().Persistent().Root());
 }
 
 AxisSizes LayoutSizesOf(Node& node, int axis) { return LayoutPass(axis).SizesOf(node); }

@@ -1,13 +1,18 @@
 #pragma once
 // Automatic layout: groups place and size their children in a row, a column or a grid; a fitter sizes its
 // node to its content; a layout element overrides what a node asks for. The event system runs the layout
-// once a frame before drawing, width first (so wrapped text knows its width), then height.
+// at the end of every frame and the draw list builder before drawing, width first (so wrapped text knows its
+// width), then height.
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/text.h"
+
+namespace engine {
+class Runtime;
+}
 
 namespace engine::ui {
 
@@ -121,6 +126,8 @@ class LayoutPass {
 
 // Lays out every group and fitter below `root` (width, then height).
 void RunLayout(Node& root);
+// Runs layout over every scene of the runtime, the persistent one last.
+void LayoutScenes(Runtime& runtime);
 // What `node` asks for along an axis (0 width, 1 height), as a group or fitter sees it.
 AxisSizes LayoutSizesOf(Node& node, int axis);
 // Places a child's rectangle along one axis: `pos` from the parent's left (x) or top (y) edge.

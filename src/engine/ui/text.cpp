@@ -1,14 +1,16 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
+#include <unordered_map>
 
+#include "engine/core/utf8.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/markup.h"
-#include "engine/ui/utf8.h"
 
 namespace engine::ui {
 
@@ -27,6 +29,8 @@ FontMetrics TextMetrics(Renderer* renderer, FontFace face) {
 namespace {
 
 constexpr float kSlack = 0.01f;
+// A text is laid out only as far as this many screens of the canvas can show.
+constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920, kScreens = 2;
 
 struct Style {
   FontFace face;
@@ -46,52 +50,76 @@ struct LineRange {
   int ellipsisStyle = 0;
 };
 
+// Lays text out in time linear in its length. Each distinct glyph is measured once; the width of a range is
+// first estimated from the sums of those widths (which leave out kerning), and only a range close to the
+// width in question is measured as a whole. Where a line breaks, and where "…" cuts it, is found by
+// searching those sums.
 class Layouter {
  public:
-  Layouter(Renderer* renderer, const std::string& text, FontFace face, bool rich) : renderer_(renderer) {
+  Layouter(Renderer* renderer, const std::string& text, FontFace face, bool rich, std::size_t maxGlyphs)
+      : renderer_(renderer) {
     if (rich) {
       spans_ = ParseMarkup(text);
     } else {
       spans_.push_back({text});
     }
+    std::unordered_map<std::string, float> advances;  // by style and bytes, at size 1
+    std::vector<std::array<float, 128>> ascii;        // the same for one-byte letters, by style
+    prefix_.push_back(0);
     for (auto& span : spans_) {
       styles_.push_back({span.bold ? BoldOf(face) : face, span.hasColor, span.color});
       int style = static_cast<int>(styles_.size()) - 1;
+      ascii.emplace_back().fill(-1);
       std::string_view s = span.text;
-      for (size_t i = 0; i < s.size();) {
-        size_t n = std::min(utf8::SequenceLength(static_cast<unsigned char>(s[i])), s.size() - i);
+      for (size_t i = 0; i < s.size() && glyphs_.size() < maxGlyphs;) {
+        size_t n = utf8::SequenceLength(s, i);
         std::string_view bytes = s.substr(i, n);
+        i += n;
+        if (bytes == "\r") continue;
         Glyph::Kind kind = bytes == "\n"  ? Glyph::Kind::Break
                            : bytes == " " ? Glyph::Kind::Space
                                           : Glyph::Kind::Char;
-        if (bytes != "\r") glyphs_.push_back({bytes, style, kind});
-        i += n;
+        glyphs_.push_back({bytes, style, kind});
+        float advance = 0;
+        if (kind != Glyph::Kind::Break && n == 1 && static_cast<unsigned char>(bytes[0]) < 128) {
+          float& known = ascii.back()[static_cast<unsigned char>(bytes[0])];
+          if (known < 0) known = MeasureText(renderer_, bytes, styles_[style].face, 100) / 100;
+          advance = known;
+        } else if (kind != Glyph::Kind::Break) {
+          std::string key = std::to_string(style) + ':' + std::string(bytes);
+          auto it = advances.find(key);
+          if (it == advances.end())
+            it = advances.emplace(key, MeasureText(renderer_, bytes, styles_[style].face, 100) / 100).first;
+          advance = it->second;
+        }
+        prefix_.push_back(prefix_.back() + advance);
       }
     }
   }
 
   Text::Layout Run(float size, float width, float height, float lineSpacing, bool wrap, bool cut) {
     size_ = size;
-    FontMetrics m = TextMetrics(renderer_, styles_.empty() ? FontFace::Body : styles_[0].face);
     Text::Layout out;
     out.size = size;
-    out.lineHeight = m.lineHeight * size * lineSpacing;
+    out.lineHeight = LineHeight(size, lineSpacing);
+    FontMetrics m = Metrics();
     out.ascent = (out.lineHeight - (m.ascent + m.descent) * size) / 2 + m.ascent * size;
     bool wrapping = wrap && width > 0;
-    std::vector<LineRange> lines = Break(wrapping, width);
+    // Cut to the box, or else to what two screens can show.
+    int maxLines = cut && height > 0 ? MaxLines(height, out.lineHeight)
+                                     : MaxLines(kScreens * kCanvasHeight, out.lineHeight);
+    std::vector<LineRange> lines = Break(wrapping, width, maxLines);
+    if (!cut && static_cast<int>(lines.size()) > maxLines) lines.resize(maxLines);
 
     if (cut) {
-      int maxLines = height > 0
-                         ? std::max(1, static_cast<int>(std::floor((height + kSlack) / out.lineHeight)))
-                         : static_cast<int>(lines.size());
       bool clipped = static_cast<int>(lines.size()) > maxLines;
       if (clipped) lines.resize(maxLines);
       if (!lines.empty()) {
         LineRange& last = lines.back();
-        if (clipped || (width > 0 && Width(last.a, last.b) > width + kSlack)) Ellipsize(last, width);
+        if (clipped || (width > 0 && Over(last.a, last.b, width))) Ellipsize(last, width);
       }
       for (auto& line : lines)
-        if (!line.ellipsis && width > 0 && Width(line.a, line.b) > width + kSlack) Ellipsize(line, width);
+        if (!line.ellipsis && width > 0 && Over(line.a, line.b, width)) Ellipsize(line, width);
       for (auto& line : lines) out.truncated |= line.ellipsis;
     }
 
@@ -124,12 +152,30 @@ class Layouter {
 
   // Whether the text fits `width` x `height` at `size` without cutting anything.
   bool Fits(float size, float width, float height, float lineSpacing, bool wrap) {
-    Text::Layout l = Run(size, width, height, lineSpacing, wrap, false);
-    if (height > 0 && l.height > height + kSlack) return false;
-    return width <= 0 || l.width <= width + kSlack;
+    size_ = size;
+    float lineHeight = LineHeight(size, lineSpacing);
+    int maxLines = height > 0 ? static_cast<int>(std::floor((height + kSlack) / lineHeight)) : -1;
+    std::vector<LineRange> lines = Break(wrap && width > 0, width, maxLines);
+    if (maxLines >= 0 && static_cast<int>(lines.size()) > maxLines) return false;
+    if (width > 0)
+      for (const auto& line : lines)
+        if (Over(line.a, line.b, width)) return false;
+    return true;
   }
 
  private:
+  FontMetrics Metrics() const {
+    return TextMetrics(renderer_, styles_.empty() ? FontFace::Body : styles_[0].face);
+  }
+  float LineHeight(float size, float lineSpacing) const { return Metrics().lineHeight * size * lineSpacing; }
+  static int MaxLines(float height, float lineHeight) {
+    return std::max(1, static_cast<int>(std::floor((height + kSlack) / lineHeight)));
+  }
+
+  // The width of glyphs [a, b) from the glyphs' own widths.
+  float Estimate(int a, int b) const { return (prefix_[b] - prefix_[a]) * size_; }
+
+  // The width of glyphs [a, b) as drawn, measured run by run.
   float Width(int a, int b) const {
     float w = 0;
     for (int i = a; i < b;) {
@@ -142,9 +188,39 @@ class Layouter {
     return w;
   }
 
+  // Whether glyphs [a, b) and `extra` units more are wider than `width`. A range whose estimate is far from
+  // the width can't come out the other side of it (kerning moves a line by a few percent), so only a range
+  // near the width is measured, and that is never much more than a line.
+  bool Over(int a, int b, float width, float extra = 0) const {
+    float estimate = Estimate(a, b) + extra;
+    if (estimate > width * 1.25f + size_) return true;
+    if (estimate < width * 0.8f - size_) return false;
+    return Width(a, b) + extra > width + kSlack;
+  }
+
+  // The largest b in [lo, hi] for which glyphs [a, b) and `extra` fit `width` (lo when none does).
+  int LongestFitting(int a, int lo, int hi, float width, float extra) const {
+    // By the estimate first, then a step or two by measure.
+    int l = lo, h = hi;
+    while (l < h) {
+      int mid = l + (h - l + 1) / 2;
+      if (Estimate(a, mid) + extra <= width + kSlack) {
+        l = mid;
+      } else {
+        h = mid - 1;
+      }
+    }
+    int b = l;
+    while (b > lo && Over(a, b, width, extra)) --b;
+    while (b < hi && !Over(a, b + 1, width, extra)) ++b;
+    return b;
+  }
+
   bool IsChar(int i) const { return glyphs_[i].kind == Glyph::Kind::Char; }
 
-  std::vector<LineRange> Break(bool wrapping, float width) const {
+  // The lines, at most `maxLines` + 1 of them when that is not negative: one more than fit shows that
+  // something was left out.
+  std::vector<LineRange> Break(bool wrapping, float width, int maxLines) const {
     std::vector<LineRange> lines;
     int n = static_cast<int>(glyphs_.size());
     int start = -1, end = 0;
@@ -152,7 +228,8 @@ class Layouter {
       lines.push_back({start, end});
       start = -1;
     };
-    for (int i = 0; i < n;) {
+    auto full = [&] { return maxLines >= 0 && static_cast<int>(lines.size()) > maxLines; };
+    for (int i = 0; i < n && !full();) {
       if (glyphs_[i].kind == Glyph::Kind::Break) {
         if (start < 0) start = end = i;
         flush();
@@ -167,24 +244,22 @@ class Layouter {
       while (j < n && IsChar(j)) ++j;
       if (start < 0) {
         start = i;
-        if (!wrapping || Width(i, j) <= width + kSlack) {
+        if (!wrapping || !Over(i, j, width)) {
           end = i = j;
           continue;
         }
         // A word wider than the line breaks between letters; at least one goes on each line.
-        int k = i + 1;
-        while (k < j && Width(i, k + 1) <= width + kSlack) ++k;
-        end = i = k;
+        end = i = LongestFitting(i, i + 1, j - 1, width, 0);
         flush();
         continue;
       }
-      if (!wrapping || Width(start, j) <= width + kSlack) {
+      if (!wrapping || !Over(start, j, width)) {
         end = i = j;
         continue;
       }
       flush();
     }
-    if (start >= 0) flush();
+    if (start >= 0 && !full()) flush();
     return lines;
   }
 
@@ -193,7 +268,7 @@ class Layouter {
     int style = line.b > line.a ? glyphs_[line.b - 1].style : 0;
     float dots = MeasureText(renderer_, utf8::kEllipsis,
                              styles_.empty() ? FontFace::Body : styles_[style].face, size_);
-    while (line.b > line.a && width > 0 && Width(line.a, line.b) + dots > width + kSlack) --line.b;
+    if (width > 0) line.b = LongestFitting(line.a, line.a, line.b, width, dots);
     while (line.b > line.a && glyphs_[line.b - 1].kind == Glyph::Kind::Space) --line.b;
     line.ellipsis = true;
     line.ellipsisStyle = line.b > line.a ? glyphs_[line.b - 1].style : style;
@@ -210,12 +285,27 @@ class Layouter {
   std::vector<TextSpan> spans_;
   std::vector<Style> styles_;
   std::vector<Glyph> glyphs_;
+  std::vector<float> prefix_;  // prefix_[i]: the glyphs before glyph i, at size 1
   float size_ = 0;
 };
 
 Renderer* RendererOf(const Component& c) { return c.GetRuntime().Service<Renderer>(); }
 
 }  // namespace
+
+// A text longer than the screen could show at the smallest size it is laid out at is cut first: two
+// screens' worth of lines (the line's box, or the canvas, wide) of glyphs a tenth of the size wide
+// (narrower than any letter of the game's faces) is more than can ever be seen, in a scroll view too, and
+// the layout never walks the rest of a hostile server's text.
+std::size_t Text::MaxShownGlyphs(const Key& key) const {
+  float size = key.overflow == TextOverflow::Shrink ? std::min(key.minFontSize, key.fontSize) : key.fontSize;
+  float lineHeight = TextMetrics(RendererOf(*this), face).lineHeight * size * key.lineSpacing;
+  if (!(size > 0) || !(lineHeight > 0)) return std::string::npos;
+  const float lineWidth = key.wrap && key.width > 0 ? std::min(key.width, kCanvasWidth) : kCanvasWidth;
+  double perLine = std::ceil(lineWidth / (0.1f * size)) + 1;
+  double lines = std::ceil(kScreens * kCanvasHeight / lineHeight);
+  return static_cast<std::size_t>(std::min(perLine * lines, 1e9));
+}
 
 Text::Key Text::MakeKey(float width, float height, TextOverflow mode) const {
   return {text, face, fontSize, minFontSize, lineSpacing, width, height, mode, wrap, richText};
@@ -228,7 +318,7 @@ const Text::Layout& Text::Cached(const Key& key) const {
       return cache_[0].second;
     }
   }
-  Layouter layouter(RendererOf(*this), key.text, key.face, key.richText);
+  Layouter layouter(RendererOf(*this), key.text, key.face, key.richText, MaxShownGlyphs(key));
   Layout layout;
   switch (key.overflow) {
     case TextOverflow::Wrap:
@@ -310,6 +400,7 @@ void Text::Populate(DrawList& out, const DrawContext& context) {
       cmd.face = run.face;
       cmd.size = layout.size * scale;
       cmd.rotation = rotation;
+      cmd.width = run.width * scale;
       cmd.color = run.hasColor ? Color{run.color.r, run.color.g, run.color.b, run.color.a * base.a} : base;
       cmd.corners[0] = context.World({x + run.x, baseline});
       out.push_back(std::move(cmd));

@@ -89,6 +89,7 @@ class Text : public Graphic {
   };
   Key MakeKey(float width, float height, TextOverflow mode) const;
   const Layout& Cached(const Key& key) const;
+  std::size_t MaxShownGlyphs(const Key& key) const;
   mutable std::vector<std::pair<Key, Layout>> cache_;
 };
 

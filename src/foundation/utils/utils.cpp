@@ -10,6 +10,13 @@
 
 namespace foundation {
 
+std::string Utils::Trim(std::string_view text) {
+  auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return std::string(text);
+}
+
 std::string Utils::ToTitleCase(std::string_view title) {
   std::string out(title);
   bool wordStart = true;

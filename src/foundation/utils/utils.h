@@ -34,6 +34,9 @@ class Utils {
   // The title-cased text with its blanks removed: "Cover Drive" becomes "CoverDrive".
   static std::string ToTitleCaseNoSpace(std::string_view title);
 
+  // The text without the blanks around it: what a player meant to type into a code field.
+  static std::string Trim(std::string_view text);
+
   // Raises a game event at once: every listener has run when this returns.
   static void EventAsync(const GameEvent& e) { EventManager::Instance().TriggerEvent(e); }
   // Queues a copy of the event for the bus's next drain; dropped when its class has no listener.

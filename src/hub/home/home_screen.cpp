@@ -2,6 +2,7 @@
 #include "engine/scene/runtime.h"
 #include "foundation/settings/settings_assets.h"
 #include "foundation/theme/theme.h"
+#include "foundation/utils/utils.h"
 #include "hub/common/hub_common.h"
 #include "hub/home/carousel_view.h"
 #include "hub/home/menu_manager_script.h"
@@ -51,7 +52,9 @@ ui::Text& FreeLabel(Node& parent, std::string name, std::string_view text, float
   return t;
 }
 
-// The title clip of a game card: two layers of its art that move in a short loop.
+// The title clip of a game card: two layers of its art that move in a short loop, at the clip's own rate of
+// kClipFps frames a second, so that the home menu redraws that often while it plays.
+constexpr float kClipFps = 12;
 Node& TitleClip(Node& card, const GameEntry& game) {
   Node& clip = card.AddChild("TitleClip");
   clip.Stretch();
@@ -62,7 +65,10 @@ Node& TitleClip(Node& card, const GameEntry& game) {
   ai.sprite = theme::Sprite(card, game.clipA);
   ai.preserveAspect = true;
   ai.raycastTarget = false;
-  tween::AnchorPos(a, {150, 160}, 1.2f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
+  tween::AnchorPos(a, {150, 160}, 1.2f)
+      .SetLoops(-1, LoopType::Yoyo)
+      .SetEase(Ease::InOutSine)
+      .SetFrameRate(kClipFps);
   Node& b = clip.AddChild("ClipB");
   b.SetSize({90, 240});
   b.anchoredPosition = {150, 60};
@@ -70,7 +76,10 @@ Node& TitleClip(Node& card, const GameEntry& game) {
   bi.sprite = theme::Sprite(card, game.clipB);
   bi.preserveAspect = true;
   bi.raycastTarget = false;
-  tween::Rotate(b, {0, 0, 40}, 0.6f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
+  tween::Rotate(b, {0, 0, 40}, 0.6f)
+      .SetLoops(-1, LoopType::Yoyo)
+      .SetEase(Ease::InOutSine)
+      .SetFrameRate(kClipFps);
   clip.SetActive(false);
   return clip;
 }
@@ -202,13 +211,13 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   auto join = ChoicePopup(overlays, "JoinPanel", "Join by code");
   Node& joinRoot = *join.root;
   // Each is bound to the menu with OnClick(menu, ...): it runs only while the menu lives.
-  auto launchMatch = [&menu, matchTypeRoot = Ref<Node>(matchTypeRoot)](std::string type,
-                                                                       std::string catalog) {
-    return [&menu, matchTypeRoot, type, catalog] {
+  auto launchMatch = [&menu, matchTypeRoot = Ref<Node>(matchTypeRoot)](std::string type, std::string catalog,
+                                                                       bool partner = false) {
+    return [&menu, matchTypeRoot, type, catalog, partner] {
       SetShown(matchTypeRoot, false);
       if (menu.ArenaPanel) menu.ArenaPanel->SetActive(false);
       menu.MatchType(type);
-      menu.SetBriskoMatch(false);
+      menu.SetBriskoMatch(partner);
       menu.SetConfig(catalog);
       menu.Play_Btn(MenuManagerScript::kMatchScene);
     };
@@ -219,9 +228,20 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
       .OnClick(menu, launchMatch("Netpractice", "practice"));
   theme::SecondaryButton(*matchTypes.content, "FriendsRoom", "Friends' room")
       .OnClick(menu, launchMatch("Friends", "frnds"));
+  // The join form opens empty: a code typed for an earlier room (a wrong one, say) is not offered again.
+  theme::MutedLabel(*join.content, "JoinHint", "Type the room code your friend shared");
+  auto& code = theme::Input(*join.content, "RoomCode", "Room code");
+  Ref<ui::InputField> codeRef(code);
+  ui::Text& codeMissing = theme::ErrorLine(*join.content, "CodeMissing");
+  codeMissing.text = "Type the room code first";
+  codeMissing.node().SetActive(false);
+  Ref<Node> codeMissingRef(codeMissing.node());
   theme::SecondaryButton(*matchTypes.content, "JoinByCode", "Join by code")
-      .OnClick(menu, [matchTypeRoot = Ref<Node>(matchTypeRoot), joinRoot = Ref<Node>(joinRoot)] {
+      .OnClick(menu, [matchTypeRoot = Ref<Node>(matchTypeRoot), joinRoot = Ref<Node>(joinRoot), codeRef,
+                      codeMissingRef] {
         SetShown(matchTypeRoot, false);
+        if (codeRef) codeRef->SetValue("");
+        if (codeMissingRef) codeMissingRef->SetActive(false);
         SetShown(joinRoot, true);
       });
   theme::GoldButton(*matchTypes.content, "Arena", "Arena tournaments")
@@ -231,30 +251,40 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
       });
   matchTypeRoot.SetActive(false);
 
+  // A ranked tournament match puts the player's score on the Ranks board; the partner's matches are played
+  // in the partner's rooms, by the code and pin the partner hands out, against players one may befriend.
   struct Tournament {
     const char* node;
     const char* label;
     const char* type;
+    const char* catalog;
+    bool partner;
   };
-  for (const Tournament& t : {Tournament{"InstantTournament", "Instant tournament", "E_instant"},
-                              Tournament{"KnockoutTournament", "Knockout tournament", "E_knockout"},
-                              Tournament{"PartnerInstant", "Partner instant", "G_instant"},
-                              Tournament{"PartnerKnockout", "Partner knockout", "G_knockout"}}) {
+  for (const Tournament& t :
+       {Tournament{"RankedTournament", "Ranked tournament", "E_Tournament", "arena", false},
+        Tournament{"InstantTournament", "Instant tournament", "E_instant", "arena", false},
+        Tournament{"KnockoutTournament", "Knockout tournament", "E_knockout", "arena", false},
+        Tournament{"PartnerInstant", "Partner room", "G_instant", "esports", true},
+        Tournament{"PartnerKnockout", "Partner knockout", "G_knockout", "esports", true}}) {
     auto& button = theme::SecondaryButton(*arenaParts.content, t.node, t.label);
-    button.OnClick(menu, launchMatch(t.type, "arena"));
+    button.OnClick(menu, launchMatch(t.type, t.catalog, t.partner));
   }
   arena.SetActive(false);
 
-  theme::MutedLabel(*join.content, "JoinHint", "Type the room code your friend shared");
-  auto& code = theme::Input(*join.content, "RoomCode", "Room code");
-  Ref<ui::InputField> codeRef(code);
   theme::PrimaryButton(*join.content, "JoinRoom", "Join")
-      .OnClick(menu, [&menu, codeRef, joinRoot = Ref<Node>(joinRoot)] {
-        if (!codeRef || codeRef->Value().empty()) return;
+      .OnClick(menu, [&menu, codeRef, codeMissingRef, joinRoot = Ref<Node>(joinRoot)] {
+        if (!codeRef) return;
+        std::string typed = foundation::Utils::Trim(codeRef->Value());
+        if (typed.empty()) {
+          if (codeMissingRef) codeMissingRef->SetActive(true);
+          return;
+        }
+        if (codeMissingRef) codeMissingRef->SetActive(false);
+        codeRef->SetValue("");
         SetShown(joinRoot, false);
         menu.MatchType("Friends");
         menu.SetBriskoMatch(false);
-        (*foundation::MatchMakingConfig::Shared()).JoinGame(codeRef->Value(), "");
+        (*foundation::MatchMakingConfig::Shared()).JoinGame(typed, "");
         menu.Play_Btn(MenuManagerScript::kMatchScene);
       });
   joinRoot.SetActive(false);

@@ -509,6 +509,7 @@ void MenuManagerScript::OnRoomFailed(const foundation::OnRoomFailedToJoin& event
   };
   auto it = reasons.find(event.responseCode);
   if (it == reasons.end()) return;
+  roomFailed = true;
   if (roomFailedReasonText) {
     roomFailedReasonText->richText = true;
     roomFailedReasonText->text = it->second;
@@ -532,6 +533,7 @@ bool MenuManagerScript::HandleBack() {
 
 void MenuManagerScript::Play_Btn(const std::string& sceneName) {
   ResetTutorial();
+  roomFailed = false;
   if (auto* attribution = services::Attribution::Current())
     attribution->TrackEvent(sceneName, {{"0", "Selected"}});
   if (foundation::FirebaseController::Instance) {
@@ -602,7 +604,7 @@ void MenuManagerScript::OnSceneUnloaded(const std::string& sceneName) {
     // The match moved the totals on the platform; the menu shows them as soon as it is back.
     TolerateUnreadableReply("balances", [&] { facade->RefreshChipsAndGems(); });
   }
-  if (menuTutorialManager) menuTutorialManager->SetupTutorial();
+  if (menuTutorialManager && !roomFailed) menuTutorialManager->SetupTutorial();
   if (auto* audio = GetRuntime().Service<engine::Audio>()) audio->PlayMusic("HubMusic");
 }
 

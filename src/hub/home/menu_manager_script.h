@@ -100,6 +100,9 @@ class MenuManagerScript final : public engine::Component {
   float startPos = 480, endPos = 431;
   bool isDroppedDown = false;
   bool isGameSceneActive = false;
+  // The last launched match ended in a room that could not be joined: its reason is up, and no coaching
+  // step goes over it.
+  bool roomFailed = false;
   bool EarnedReward = false;
   std::shared_ptr<engine::AsyncOperation> async;
 

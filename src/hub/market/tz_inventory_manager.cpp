@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/json/codec.h"
 #include "foundation/events/game_events.h"
 #include "foundation/preferences/session_preferences.h"
@@ -289,13 +290,7 @@ std::string TZInventoryManager::ConvertAlphaToNumeric(const std::string& text) {
   std::string out;
   // UTF-8 to UTF-16 code units.
   for (std::size_t i = 0; i < text.size();) {
-    auto c = static_cast<unsigned char>(text[i]);
-    char32_t cp = c;
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    if (extra) cp = c & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < text.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    i += 1 + extra;
+    char32_t cp = engine::utf8::Next(text, i);
     if (cp >= 0x10000) {
       cp -= 0x10000;
       out += std::to_string(0xD800 + (cp >> 10));

@@ -1,5 +1,6 @@
 #include "hub/sign_in/signup_manager_script.h"
 
+#include "engine/core/utf8.h"
 #include "hub/common/hub_common.h"
 #include "platform/rest/orvane_api_manager.h"
 
@@ -9,12 +10,7 @@ using Orvane::Realtime::OrvaneApiManager;
 
 int Utf16Length(const std::string& utf8) {
   int units = 0;
-  for (std::size_t i = 0; i < utf8.size();) {
-    auto c = static_cast<unsigned char>(utf8[i]);
-    int bytes = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    units += bytes == 4 ? 2 : 1;
-    i += bytes;
-  }
+  for (std::size_t i = 0; i < utf8.size();) units += engine::utf8::Next(utf8, i) >= 0x10000 ? 2 : 1;
   return units;
 }
 

@@ -5,26 +5,12 @@
 #include <memory>
 
 #include "engine/context/context.h"
+#include "engine/core/lifetime.h"
 #include "legacy_match/context/game_signals.h"
 #include "legacy_match/hud/game_play_ui_view.h"
 #include "legacy_match/models/game_models.h"
 
 namespace com::tessarogames::game::v2 {
-
-// Work a mediator schedules on its view ends with the mediator.
-class MediatorLife {
- public:
-  template <class F>
-  auto Guard(F f) const {
-    std::weak_ptr<char> alive = token_;
-    return [alive, f = std::move(f)](auto&&... args) mutable {
-      if (!alive.expired()) f(std::forward<decltype(args)>(args)...);
-    };
-  }
-
- private:
-  std::shared_ptr<char> token_ = std::make_shared<char>();
-};
 
 class GamePlayUIMediator : public engine::Mediator {
  public:
@@ -68,7 +54,7 @@ class GamePlayUIMediator : public engine::Mediator {
   void ShowTutorialPrompts();
   bool FirstInnings() const { return matchInfo->currentInningId() == 1; }
 
-  MediatorLife life_;
+  engine::Lifetime life_;  // last, so it ends first: work scheduled on the view ends with the mediator
   int setTurnListener_ = 0, fallBackListener_ = 0, randomCardListener_ = 0;
 };
 

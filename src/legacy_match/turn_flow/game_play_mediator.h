@@ -64,7 +64,7 @@ class GamePlayMediator : public engine::Mediator {
   void executeMatchComplete(bool) {}
   static bool Valid(const ChallengeTurnTakenData& data);
 
-  MediatorLife life_;
+  engine::Lifetime life_;  // last, so it ends first: work scheduled on the view ends with the mediator
   int networkListener_ = 0;
 };
 

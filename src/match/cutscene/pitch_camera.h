@@ -87,6 +87,11 @@ class PitchPainter {
   void Stroke(Vec2 a, Vec2 b, float width, Color color) { Stroke(a, b, width, width, color); }
 
   bool Empty() const { return vertices_.empty(); }
+  // What has been painted so far, and triangles painted before (with the alpha they were painted at).
+  std::span<const engine::Vertex> Vertices() const { return vertices_; }
+  void Append(std::span<const engine::Vertex> painted) {
+    vertices_.insert(vertices_.end(), painted.begin(), painted.end());
+  }
   std::size_t Size() const { return vertices_.size(); }
   // Room for `count` vertices up front, so a frame's triangles are not copied as they grow.
   void Reserve(std::size_t count) { vertices_.reserve(count); }

@@ -107,17 +107,55 @@ bool OnCanvas(const std::array<Projection, 4>& q) {
 constexpr float kTowerAngles[] = {1.18f, 1.96f, 4.32f, 5.1f};
 constexpr float kTowerBeyond = 62, kTowerHeight = 58;
 
+bool SameLens(const Lens& a, const Lens& b) {
+  const engine::Affine &s = a.stageToCanvas, &t = b.stageToCanvas;
+  return a.eye == b.eye && a.right == b.right && a.up == b.up && a.forward == b.forward &&
+         a.focal == b.focal && a.nearPlane == b.nearPlane && a.roll == b.roll && s.a == t.a && s.b == t.b &&
+         s.c == t.c && s.d == t.d && s.tx == t.tx && s.ty == t.ty && a.stageRect == b.stageRect &&
+         a.centre == b.centre;
+}
+
 }  // namespace
 
 void StadiumGraphic::Paint(PitchPainter& painter) {
-  Sky(painter);
-  Towers(painter, false);
-  Outfield(painter);
-  Strip(painter);
-  Stands(painter);
-  Boards(painter);
-  Towers(painter, true);
-  RoofLights(painter);
+  // The ground stands still while the camera does: then only the stars twinkle every frame, and the
+  // crowd's flashes move on a few times a second; the rest is what was painted before.
+  const auto flashTick = static_cast<std::uint32_t>(node().GetRuntime().time * 6);
+  auto ground = [&] {
+    const std::size_t from = painter.Size();
+    Towers(painter, false);
+    Outfield(painter);
+    Strip(painter);
+    Stands(painter);
+    Boards(painter);
+    Towers(painter, true);
+    RoofLights(painter);
+    painted_.vertices.resize(painted_.sky);
+    painted_.vertices.insert(painted_.vertices.end(),
+                             painter.Vertices().begin() + static_cast<std::ptrdiff_t>(from),
+                             painter.Vertices().end());
+    painted_.flashTick = flashTick;
+  };
+  if (!painted_.valid || !SameLens(painted_.lens, painter.lens()) || painted_.alpha != painter.Alpha()) {
+    const std::size_t from = painter.Size();
+    Sky(painter);
+    painted_.vertices.assign(painter.Vertices().begin() + static_cast<std::ptrdiff_t>(from),
+                             painter.Vertices().end());
+    painted_.sky = painted_.vertices.size();
+    painted_.valid = true;
+    painted_.lens = painter.lens();
+    painted_.alpha = painter.Alpha();
+    Stars(painter);
+    ground();
+    return;
+  }
+  painter.Append(std::span(painted_.vertices).first(painted_.sky));
+  Stars(painter);
+  if (painted_.flashTick == flashTick) {
+    painter.Append(std::span(painted_.vertices).subspan(painted_.sky));
+  } else {
+    ground();
+  }
 }
 
 void StadiumGraphic::RoofLights(PitchPainter& p) {
@@ -158,8 +196,12 @@ void StadiumGraphic::Sky(PitchPainter& p) {
     p.Triangle({bl.x, y0}, {bl.x, y1}, {tr.x, y1}, c0, c1, c1);
     p.Triangle({bl.x, y0}, {tr.x, y1}, {tr.x, y0}, c0, c1, c0);
   }
+}
 
-  // A few stars far above the glare.
+void StadiumGraphic::Stars(PitchPainter& p) {
+  // A few stars far above the glare, twinkling.
+  const Lens& lens = p.lens();
+  const float horizon = lens.HorizonY();
   const double now = node().GetRuntime().time;
   for (std::uint32_t i = 0; i < 70; ++i) {
     const float az = Unit(Hash(i, 1)) * 2 * kPi;

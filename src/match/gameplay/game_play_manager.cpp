@@ -181,6 +181,31 @@ void GamePlayManager::OnShowdownResult(const ShowdownResult& result) {
   }
 }
 
+void GamePlayManager::OnMissedBalls(const std::vector<ShowdownResult>& balls) {
+  auto* game = GameManager ? GameManager->Game() : nullptr;
+  if (!game) return;
+  auto known = [](const std::vector<ShowdownResult>& list, const ShowdownResult& ball) {
+    return std::any_of(list.begin(), list.end(), [&](const ShowdownResult& r) {
+      return r.Data.innings.innings == ball.Data.innings.innings &&
+             r.Data.innings.ball == ball.Data.innings.ball;
+    });
+  };
+  bool added = false;
+  for (const auto& ball : balls) {
+    int innings = ball.Data.innings.innings;
+    if (innings != 1 && innings != 2) continue;
+    auto& mine = innings == 1 ? innings1Result : innings2Result;
+    if (!known(innings == 1 ? game->Innings1Results : game->Innings2Results, ball)) {
+      game->SetShowdownResult(ball);
+      added = true;
+    }
+    if (!known(mine, ball)) mine.push_back(ball);
+  }
+  if (!added) return;
+  Results = game->GetResultsForCurrentInnings();
+  if (InningsPanelScript) InningsPanelScript->Refresh(Results);
+}
+
 std::vector<ShowdownResult> GamePlayManager::GetCurrentInningsResult() const {
   int current = GameManager && GameManager->Game() ? GameManager->Game()->CurrentInnings.current : 0;
   engine::log::Info("CurrentInnings - {}", current);

@@ -66,6 +66,9 @@ class GamePlayManager : public engine::Component {
   void OnTossEvent(const TossData& data);
   void OnCallEvent(const CallData& data);
   void OnShowdownResult(const ShowdownResult& result);
+  // Balls played while the player was away: they join the over line and the scorecard, without a
+  // cut-scene. Balls already shown are left as they are.
+  void OnMissedBalls(const std::vector<ShowdownResult>& balls);
   std::vector<ShowdownResult> GetCurrentInningsResult() const;
   void HideAll();
   void OnTossPhase();

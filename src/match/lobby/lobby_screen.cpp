@@ -75,8 +75,9 @@ MatchMakingPanelScript& MatchMakingScreen(Node& root, UIPanelManagerScript& lobb
       Line(page, "Title", "", {0, 790}, {936, 112}, theme::size::Title, color::Text, FontFace::Display);
   panel.FindingOppText =
       Line(page, "FindingOppText", "", {0, 700}, {936, 56}, theme::size::Body, color::Muted);
+  // Room codes are case-sensitive: they show in a face that keeps case, so a friend can type what they see.
   panel.RoomName =
-      Line(page, "RoomName", "", {0, 560}, {936, 56}, theme::size::Heading, color::Gold, FontFace::Display);
+      Line(page, "RoomName", "", {0, 560}, {936, 56}, theme::size::Heading, color::Gold, FontFace::BodyBold);
   // The panel empties its description when it is first shown; the sentence lives on a child of it.
   panel.RoomDescription =
       Line(page, "RoomDescription", "", {0, 510}, {936, 48}, theme::size::Small, color::Muted);
@@ -186,6 +187,7 @@ void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
   pinWarning.text = "Type the room pin";
   pinWarning.node().SetActive(false);
   lobby.pinWarningText = pinWarning.node();
+  lobby.briskoWarningText = theme::ErrorLine(*form, "BriskoWarning");
   theme::PrimaryButton(*form, "JoinBriskoroom", "Join").OnClick(lobby, &UIPanelManagerScript::JoinBriskoroom);
   LeaveLink(*form, lobby);
   lobby.BriskoPanel = brisko;
@@ -207,6 +209,7 @@ void BuildLobbyOverlays(Node& root, UIPanelManagerScript& lobby) {
   theme::MutedLabel(*popup.content, "Hint", "Share the code, then walk in and wait for your friend");
   Text& code = theme::Title(*popup.content, "", "RoomCode");
   code.color = color::Gold;
+  code.face = FontFace::BodyBold;  // the code is case-sensitive: shown as it is typed
   lobby.roomCodeText = code;
   theme::SecondaryButton(*popup.content, "CopyText", "Copy code")
       .OnClick(lobby, &UIPanelManagerScript::CopyText);

@@ -10,6 +10,7 @@
 #include "engine/system/system.h"
 #include "foundation/events/game_events.h"
 #include "foundation/settings/settings_assets.h"
+#include "foundation/utils/utils.h"
 #include "match/deck/card_selection_panel_script.h"
 #include "match/diagnostics.h"
 #include "match/lobby_ui/game_over_status_panel.h"
@@ -24,16 +25,7 @@ namespace Tessaro::Pitchfall {
 using foundation::EventManager;
 using Orvane::UI::UIPanels;
 
-namespace {
-
-std::string Trim(const std::string& text) {
-  auto begin = std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-  auto end =
-      std::find_if_not(text.rbegin(), text.rend(), [](unsigned char c) { return std::isspace(c); }).base();
-  return begin < end ? std::string(begin, end) : std::string();
-}
-
-}  // namespace
+using foundation::Utils;
 
 UIPanelManagerScript::UIPanelManagerScript()
     : JoinGameStatus("Joining game ..."),
@@ -67,6 +59,9 @@ void UIPanelManagerScript::Setup(PitchfallGameManager& gameManager) {
   add(m.OnPhaseChange, [this](const auto& b) { OnPhaseChange(b); });
   add(m.OnGamePhaseChange, [this](const auto& b) { OnGamePhaseChange(b); });
   add(m.OnGameJoinFail, [this](const auto& msg) { GameJoinError(msg); });
+  add(m.OnJoinGameError, [this](const std::string& text) {
+    GameJoinError(engine::json::FromJson<Orvane::Realtime::OnGameJoinFailedMessage>(text));
+  });
   add(m.OnPlayerActionError, [this](const auto& code) { OnPlayerActionError(code); });
   EventManager::Instance().AddListener(*this, &UIPanelManagerScript::OnGetGameState);
 }
@@ -85,10 +80,22 @@ engine::Routine UIPanelManagerScript::StartRoutine_() {
   if (CardSelectionPanelScript) CardSelectionPanelScript->Setup(*this);
   co_await engine::Seconds{0.1f};
   if (MatchMakingConfig && MatchMakingConfig->IsJoinGame()) {
-    ShowDeckPanel();
+    CheckRoom();
   } else {
     LobbyConnect();
   }
+}
+
+void UIPanelManagerScript::CheckRoom() {
+  // The room is asked for before the deck: a code that names no room, or a full one, sends the player back
+  // with the reason, not through the deck picker first.
+  Panel(UIPanels::LandingPanel);
+  GameId = Utils::Trim(MatchMakingConfig->MatchId);
+  if (GameId.empty()) {
+    OnPlayerActionError("not_found");
+    return;
+  }
+  ConnectGame();
 }
 
 void UIPanelManagerScript::Panel(UIPanels panel) {
@@ -165,9 +172,15 @@ void UIPanelManagerScript::OnSelectRandomMatchMaking() {
 
 void UIPanelManagerScript::OnSelectInviteJoinGame(const std::string& id) {
   JoinInviteGame();
-  GameId = id;
-  pin = BriskoroomPinText ? BriskoroomPinText->Value() : std::string();
-  ConnectGame();
+  GameId = Utils::Trim(id);
+  pin = BriskoroomPinText ? Utils::Trim(BriskoroomPinText->Value()) : std::string();
+  SetText(warningText, "");
+  deckConfirmed_ = true;
+  if (roomJoined_) {
+    SendJoin();
+  } else {
+    ConnectGame();
+  }
 }
 
 void UIPanelManagerScript::OnSelectInviteNewGame() { OnSelectRandomMatchMaking(); }
@@ -216,8 +229,9 @@ void UIPanelManagerScript::OnReceiveGameCompleteConfig(const Orvane::Realtime::G
 
 void UIPanelManagerScript::OnSelectCards(const std::vector<std::string>& selectedCards) {
   if (GameManager) GameManager->SelectedCards = selectedCards;
+  deckConfirmed_ = true;
   if (MatchMakingConfig && MatchMakingConfig->IsJoinGame()) {
-    OnSelectInviteJoinGame(Trim(MatchMakingConfig->MatchId));
+    OnSelectInviteJoinGame(MatchMakingConfig->MatchId);
     return;
   }
   Panel(MatchMakingConfig && MatchMakingConfig->IsBriskoMatch ? UIPanels::BriskoPanel
@@ -268,8 +282,8 @@ void UIPanelManagerScript::CopyText() {
 }
 
 void UIPanelManagerScript::JoinBriskoroom() {
-  std::string code = BriskoroomCodeText ? BriskoroomCodeText->Value() : std::string();
-  std::string typedPin = BriskoroomPinText ? BriskoroomPinText->Value() : std::string();
+  std::string code = BriskoroomCodeText ? Utils::Trim(BriskoroomCodeText->Value()) : std::string();
+  std::string typedPin = BriskoroomPinText ? Utils::Trim(BriskoroomPinText->Value()) : std::string();
   if (code.empty()) {
     Show(codeWarningText);
     return;
@@ -285,6 +299,16 @@ void UIPanelManagerScript::JoinBriskoroom() {
 
 void UIPanelManagerScript::OnConnectGame(const Orvane::Realtime::ConnectGameReply&) {
   if (!GameManager) return;
+  roomJoined_ = true;
+  // A room joined by the hub's code is there and has a seat: now the deck.
+  if (!deckConfirmed_) {
+    ShowDeckPanel();
+    return;
+  }
+  SendJoin();
+}
+
+void UIPanelManagerScript::SendJoin() {
   JoinMessage message;
   if (CardSelectionPanelScript) message.data.cards = CardSelectionPanelScript->SelectedCardsbyID;
   message.pin = pin;
@@ -423,13 +447,40 @@ void UIPanelManagerScript::OnGamePhaseChange(const Orvane::Realtime::PhaseEventB
 }
 
 void UIPanelManagerScript::GameJoinError(const Orvane::Realtime::OnGameJoinFailedMessage& message) {
-  if (message.code == "not_found") {
+  bool missing = message.code == "not_found";
+  bool full = message.reason == "join crashed" || message.code == "room_full";
+  bool wrongPin = message.code == "wrong_pin";
+  // A refused room is given up at once: its channels would otherwise ask again and again while the player
+  // waits on a search that can't succeed.
+  if (missing || full || wrongPin) LeaveRoomChannels();
+  bool brisko = MatchMakingConfig && MatchMakingConfig->IsBriskoMatch;
+  if (wrongPin) {
+    SetText(briskoWarningText, "That pin does not open this room");
+    Panel(UIPanels::BriskoPanel);
+  }
+  if (missing) {
     SetText(warningText, "Invalid Game Id");
     OnPlayerActionError("not_found");
   }
-  if (message.reason == "join crashed") {
+  if (full) {
     SetText(warningText, "Lobby is Full ");
-    if (MatchMakingConfig && MatchMakingConfig->IsBriskoMatch) Panel(UIPanels::BriskoPanel);
+    if (brisko) {
+      SetText(briskoWarningText, "Lobby is Full ");
+      Panel(UIPanels::BriskoPanel);
+    } else {
+      OnPlayerActionError("room_full");
+    }
+  }
+}
+
+void UIPanelManagerScript::LeaveRoomChannels() {
+  roomJoined_ = false;
+  if (!GameManager || !GameManager->Client) return;
+  for (auto* channel : {&GameManager->Client->GameChannel, &GameManager->Client->GamePlayerChannel}) {
+    if (*channel) {
+      (*channel)->Leave();
+      channel->reset();
+    }
   }
 }
 

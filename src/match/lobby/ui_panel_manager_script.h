@@ -44,6 +44,8 @@ class UIPanelManagerScript final : public Orvane::UI::UIPanelManager {
   Ref<engine::ui::InputField> BriskoroomCodeText, BriskoroomPinText;
   Ref<engine::ui::Text> warningText;
   Ref<Node> pinWarningText, codeWarningText;
+  // Why the partner room could not be joined.
+  Ref<engine::ui::Text> briskoWarningText;
   Ref<PitchfallGameManager> GameManager;
   Orvane::Realtime::GameCompleteConfig GameCompleteConfig;
   bool InviteMatchMakingEnabled = false, RandomMatchMakingEnabled = false;
@@ -120,12 +122,17 @@ class UIPanelManagerScript final : public Orvane::UI::UIPanelManager {
 
  private:
   engine::Routine StartRoutine_();
+  void CheckRoom();
+  void SendJoin();
+  void LeaveRoomChannels();
   engine::Routine MatchMakingTimer(float waitTime);
   void Panel(Orvane::UI::UIPanels panel);
   void ShowDeckPanel();
   void SetTitle(const std::string& text);
   std::optional<Orvane::Realtime::Player> LocalPlayer() const;
   std::vector<std::function<void()>> removers_;
+  // The room's channel is joined; the deck is confirmed. The "join" goes out once both hold.
+  bool roomJoined_ = false, deckConfirmed_ = false;
 };
 
 }  // namespace Tessaro::Pitchfall

@@ -4,6 +4,7 @@
 #include "engine/system/system.h"
 #include "engine/ui/event_system.h"
 #include "foundation/events/session_events.h"
+#include "foundation/utils/utils.h"
 #include "match/loading/loading_panel_ui_manager.h"
 #include "match/lobby_ui/match_making_player_script.h"
 #include "match/lobby_ui/radial_timer_script.h"
@@ -127,7 +128,7 @@ void InviteMatchMakingPanelScript::SelectNewGame() {
 }
 
 void InviteMatchMakingPanelScript::SelectJoinGame() {
-  std::string code = GameCodeInput ? GameCodeInput->Value() : std::string();
+  std::string code = GameCodeInput ? foundation::Utils::Trim(GameCodeInput->Value()) : std::string();
   if (code.empty()) {
     Tessaro::Pitchfall::Show(warningText);
     return;

@@ -125,6 +125,12 @@ struct ShowdownResult {
 };
 PF_RECORD(ShowdownResult, Id, Data, Loser, Paid, PotId, Reason, Rewards, Status, Tie, Winner)
 
+// The "balls" game event: every ball played so far, which a player who rejoins gets with the open turn.
+struct BallsEventData {
+  std::vector<ShowdownResult> balls;
+};
+PF_RECORD(BallsEventData, balls)
+
 // What the client sends.
 
 struct GenericActionMessage {

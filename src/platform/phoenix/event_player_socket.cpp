@@ -54,14 +54,12 @@ void EventPlayerSocket::CleanupAsync(std::function<void()> callback) {
 
 void EventPlayerSocket::Fail(const std::string& message) {
   engine::log::Warn("cassette replay: {}", message);
-  std::weak_ptr<int> life = LifeToken();
   auto ended = std::move(ended_);
-  Environment().dispatcher->Post([this, life, message, ended] {
-    if (life.expired()) return;
+  Environment().dispatcher->Post(Life().Guard([this, message, ended] {
     TriggerChannelError();
     OnError.Raise(message);
     if (ended) ended();
-  });
+  }));
 }
 
 // Pool thread.
@@ -94,21 +92,18 @@ void EventPlayerSocket::Load() {
     int n = counts[{frame->Topic, frame->Event}]++;
     recorded[*frame->RequestId] = PushKey{frame->Topic, frame->Event, n};
   }
-  std::weak_ptr<int> life = LifeToken();
   auto ended = std::move(ended_);
-  Environment().dispatcher->Post([this, life, recorded = std::move(recorded), ended] {
-    if (life.expired()) return;
+  Environment().dispatcher->Post(Life().Guard([this, recorded = std::move(recorded), ended] {
     recordedPushes_ = recorded;
     if (ended) ended();
-  });
+  }));
   replayEvents_ = std::move(events);
   ProcessEvent();
 }
 
 void EventPlayerSocket::HandOver(const CassetteEvent& evt) {
-  std::weak_ptr<int> life = LifeToken();
-  Environment().dispatcher->Post([this, life, evt] {
-    if (life.expired() || ExceptionOccurred) return;
+  Environment().dispatcher->Post(Life().Guard([this, evt] {
+    if (ExceptionOccurred) return;
     try {
       InvokeAction(evt);
     } catch (const std::exception& error) {
@@ -116,7 +111,7 @@ void EventPlayerSocket::HandOver(const CassetteEvent& evt) {
       ExceptionOccurred = true;
       nextEventTimer_.Reset();
     }
-  });
+  }));
 }
 
 // Pool thread: the loading thread the first time, the replay clock afterwards.
@@ -239,12 +234,7 @@ void EventPlayerSocket::Push(std::string msg) {
     (m && Matched(m->RequestId) && Matched(m->ChannelId) ? ready : still).push_back(std::move(held));
   }
   waiting_ = std::move(still);
-  std::weak_ptr<int> life = LifeToken();
-  for (auto& held : ready) {
-    Environment().dispatcher->Post([this, life, held] {
-      if (!life.expired()) Deliver(held);
-    });
-  }
+  for (auto& held : ready) Environment().dispatcher->Post(Life().Guard([this, held] { Deliver(held); }));
 }
 
 }  // namespace Orvane::Phoenix

@@ -74,29 +74,24 @@ void EventRecorderSocket::Record(std::uint8_t type, std::vector<std::uint8_t> da
 
 void EventRecorderSocket::InitializeCallbacks() {
   PumpedWebSocket* ws = WebSocket();
-  std::weak_ptr<int> life = LifeToken();
-  ws->Client().OnOpen.Add([this, life] {
-    if (life.expired()) return;
+  ws->Client().OnOpen.Add(Life().Guard([this] {
     Record(CassetteEvent::SOCKET_OPEN, std::vector<std::uint8_t>{});
     OnWebSocketOpen();
-  });
-  ws->Client().OnMessage.Add([this, life](const engine::net::Bytes& data) {
-    if (life.expired()) return;
+  }));
+  ws->Client().OnMessage.Add(Life().Guard([this](const engine::net::Bytes& data) {
     Record(CassetteEvent::SOCKET_RECEIVE, data);
     OnWebSocketMessage(data);
-  });
-  ws->Client().OnError.Add([this, life](const std::string& msg) {
-    if (life.expired()) return;
+  }));
+  ws->Client().OnError.Add(Life().Guard([this](const std::string& msg) {
     Record(CassetteEvent::SOCKET_ERROR, msg);
     TriggerChannelError();
     OnError.Raise(msg);
-  });
-  ws->Client().OnClose.Add([this, life](int code) {
-    if (life.expired()) return;
+  }));
+  ws->Client().OnClose.Add(Life().Guard([this](int code) {
     Record(CassetteEvent::SOCKET_CLOSE, std::to_string(code));
     OnWebSocketClose(code);
     Write();
-  });
+  }));
 }
 
 void EventRecorderSocket::SendHeartBeatMsg() {

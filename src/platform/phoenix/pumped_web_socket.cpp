@@ -29,6 +29,9 @@ void PumpedWebSocket::HandleOpen() {
 }
 
 void PumpedWebSocket::HandleClose(int) {
+  // Frames that arrived before the close still reach the socket, and before it hears of the close: a reply
+  // or a tick sent just before the server dropped the connection is not lost.
+  if (processing_) client_->DispatchMessageQueue();
   processing_ = false;
   drainTimer_.Reset();
 }

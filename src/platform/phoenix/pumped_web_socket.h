@@ -3,7 +3,8 @@
 // what arrives; from the moment a connection opens until it closes, this drains that queue on the main thread
 // every 8 ms (1/120 s, as the time-span conversion rounds it), so every frame reaches the socket on the main
 // thread within a few milliseconds. The first drain runs inside the open event, before the socket's own open
-// handling.
+// handling, and the last inside the close event, so every frame received before a close is delivered before
+// the socket hears of the close.
 #include <memory>
 #include <string>
 

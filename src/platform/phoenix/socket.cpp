@@ -55,7 +55,7 @@ Socket::~Socket() {
   // Timers first: none of their callbacks may run into a half-destroyed socket.
   heartBeatTimer_.reset();
   socketReconnectTimer_.reset();
-  life_.reset();
+  life_.End();
 }
 
 void Socket::SetReconnectAfter(DelayRule rule) { reconnectAfter_ = std::move(rule); }
@@ -118,19 +118,11 @@ void Socket::CreateWebSocket() {
 
 void Socket::InitializeCallbacks() {
   PumpedWebSocket* ws = WebSocket();
-  std::weak_ptr<int> life = life_;
-  ws->Client().OnOpen.Add([this, life] {
-    if (!life.expired()) OnWebSocketOpen();
-  });
-  ws->Client().OnClose.Add([this, life](int code) {
-    if (!life.expired()) OnWebSocketClose(code);
-  });
-  ws->Client().OnError.Add([this, life](const std::string& msg) {
-    if (!life.expired()) OnWebSocketError(msg);
-  });
-  ws->Client().OnMessage.Add([this, life](const engine::net::Bytes& data) {
-    if (!life.expired()) OnWebSocketMessage(data);
-  });
+  ws->Client().OnOpen.Add(life_.Guard([this] { OnWebSocketOpen(); }));
+  ws->Client().OnClose.Add(life_.Guard([this](int code) { OnWebSocketClose(code); }));
+  ws->Client().OnError.Add(life_.Guard([this](const std::string& msg) { OnWebSocketError(msg); }));
+  ws->Client().OnMessage.Add(
+      life_.Guard([this](const engine::net::Bytes& data) { OnWebSocketMessage(data); }));
 }
 
 void Socket::ConnectAsync(std::function<void()> ended) {
@@ -302,13 +294,12 @@ void Socket::DisconnectAsync(std::function<void()> callback) {
     if (callback) callback();
     return;
   }
-  std::weak_ptr<int> life = life_;
   engine::MainThreadDispatcher* dispatcher = environment_.dispatcher;
-  ws->Client().Close([this, life, ws, dispatcher, callback = std::move(callback)] {
-    if (!life.expired()) {
+  ws->Client().Close([this, life = life_.Watch(), ws, dispatcher, callback = std::move(callback)] {
+    life.Run([&] {
       std::lock_guard lock(websocketMutex_);
       if (websocket_ == ws) websocket_.reset();
-    }
+    });
     // Destroyed after this completion has returned, never from inside it.
     dispatcher->Post([ws] {});
     if (callback) callback();
@@ -322,9 +313,8 @@ void Socket::Disconnect() { DisconnectAsync(); }
 void Socket::CleanupAsync(std::function<void()> callback) {
   std::vector<std::shared_ptr<Channel>> registered = channels_;
   for (auto& channel : registered) channel->Leave(channel->DefaultTimeout());
-  std::weak_ptr<int> life = life_;
-  DisconnectAsync([this, life, callback = std::move(callback)] {
-    if (!life.expired()) socketReconnectTimer_->Reset();
+  DisconnectAsync([this, life = life_.Watch(), callback = std::move(callback)] {
+    life.Run([this] { socketReconnectTimer_->Reset(); });
     if (callback) callback();
   });
 }

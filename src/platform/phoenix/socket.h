@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/lifetime.h"
 #include "platform/multicast.h"
 #include "platform/phoenix/callback_timer.h"
 #include "platform/phoenix/channel.h"
@@ -117,13 +118,14 @@ class Socket {
   void SendHeartBufferOrTimeout();
   bool ShouldSendHeartBeat() const;
   double Now() const;
-  std::weak_ptr<int> LifeToken() const { return life_; }
+  // Work left for later runs through this, so that it ends with the socket.
+  const engine::Lifetime& Life() const { return life_; }
   // A disconnect was asked for and no connection has opened since.
   bool CloseRequested() const { return closeWasClean_; }
 
  private:
   SocketEnvironment environment_;
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  engine::Lifetime life_;
   std::vector<std::shared_ptr<Channel>> channels_;
   mutable std::mutex websocketMutex_;
   std::shared_ptr<PumpedWebSocket> websocket_;

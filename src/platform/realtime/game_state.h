@@ -129,6 +129,13 @@ struct PVPResult {
   ResultRow Winner;
 };
 PF_RECORD(PVPResult, Id, Loser, Paid, PotId, Reason, Rewards, Status, Tie, Winner)
+// Whether a result says how the game ended: a reason, and the tied rows of a tie or the winner or loser
+// otherwise. One that doesn't is not shown as an outcome.
+inline bool NamesItsOutcome(const PVPResult& result) {
+  if (result.Reason.empty()) return false;
+  if (result.Status == "tie") return !result.Tie.empty();
+  return !result.Winner.id.empty() || !result.Loser.id.empty();
+}
 
 // The "state" payload decoded as a whole.
 struct GameStateMessage {

@@ -98,6 +98,12 @@ void RealtimeManagerBase::ConnectToLobby() {
   Client->InitLobbyChannel();
   Client->LobbyChannel->On("match", Phoenix::Channel::TextHandler([this](const std::string& text) {
                              auto reply = Read<MatchMakingReply>(text);
+                             // Without the game's id there is nothing to join: acting on it would lose the
+                             // ticket to an empty room id.
+                             if (reply.game_id.empty()) {
+                               engine::log::Error("lobby match without a game_id dropped: {}", text);
+                               return;
+                             }
                              OnMatchMakingReceive.Raise(reply);
                              Lobby().Push("ack", text);
                            }));
@@ -237,7 +243,8 @@ void RealtimeManagerBase::JoinGame(const std::string& payload) {
   bool blank = std::all_of(payload.begin(), payload.end(), [](unsigned char c) { return std::isspace(c); });
   GameChannel()
       .Push("join", blank ? std::nullopt : std::optional<std::string>(payload))
-      ->ReceiveOk(Push::PlainHook([this] { OnJoinGame.Raise(); }));
+      ->ReceiveOk(Push::PlainHook([this] { OnJoinGame.Raise(); }))
+      .ReceiveError(Push::TextHook([this](const std::string& text) { OnJoinGameError.Raise(text); }));
 }
 
 void RealtimeManagerBase::PlayerAction(const std::string& payload) { GameChannel().Push("action", payload); }
@@ -453,6 +460,10 @@ void RealtimeManagerBase::ProcessBetCtxEvent(const RawEvent& event) {
 void RealtimeManagerBase::ProcessResult(const RawEvent& event) {
   if (event.Type != "pvp_result") return;
   auto result = ReadBody<PVPResult>(event);
+  if (!NamesItsOutcome(result)) {
+    engine::log::Error("result without its outcome dropped: {}", event.BodyStr.value_or(""));
+    return;
+  }
   engine::log::Info("INSIDE RESULT SCREEN");
   OnResult.Raise(result);
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <mutex>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/json/codec.h"
@@ -154,6 +155,25 @@ engine::net::HttpRequest OrvaneApiClient::ToStringContent(std::string method, st
   return request;
 }
 
+namespace {
+
+// Whether a request may change the player's items or their statistics: any but a read, except the writes
+// that only touch friends, groups, the profile and analytics events.
+bool MayChangeItems(const engine::net::HttpRequest& request) {
+  if (request.method == "GET") return false;
+  std::string_view path = request.url;
+  path = path.substr(0, path.find('?'));
+  for (std::string_view social : {"/api/v1/events/", "/api/v1/friend", "/api/v1/groups", "/api/v1/users/me"})
+    if (path.find(social) != std::string_view::npos) return false;
+  return true;
+}
+
+}  // namespace
+
+std::atomic<long long> OrvaneApiClient::blockingRequests{0};
+std::atomic<long long> OrvaneApiClient::platformChanges{0};
+std::atomic<long long> OrvaneApiClient::itemPropertiesReads{0};
+
 HttpResponse OrvaneApiClient::Send(engine::net::HttpRequest request, Reply expected) {
   return Exchange(*httpClient, request, expected, gate_);
 }
@@ -171,6 +191,8 @@ HttpResponse OrvaneApiClient::Exchange(engine::net::HttpClient& http, const engi
         fmt::format("{} {}: not sent, the server did not answer a moment ago", request.method,
                     request.url.substr(0, request.url.find('?'))));
   HttpResponse response;
+  if (main) ++blockingRequests;
+  if (MayChangeItems(request)) ForgetItemProperties();
   try {
     response = http.Send(request);
   } catch (const engine::net::TransportError& error) {
@@ -284,8 +306,22 @@ Tessaro::Pitchfall::UserProperties OrvaneApiClient::GetUserProperties() {
 }
 
 Tessaro::Pitchfall::CardData OrvaneApiClient::GetUserItemProperties(const std::string& itemID) {
-  return FromJson<Tessaro::Pitchfall::CardData>(
-      Get(ApiUrl("/properties/user/items/" + Segment(itemID))).body);
+  const long long changes = platformChanges.load();
+  {
+    std::lock_guard lock(itemPropertiesMutex_);
+    if (itemPropertiesRead_ != changes) {
+      itemProperties_.clear();
+      itemPropertiesRead_ = changes;
+    }
+    if (auto it = itemProperties_.find(itemID); it != itemProperties_.end()) return it->second;
+  }
+  ++itemPropertiesReads;
+  auto data =
+      FromJson<Tessaro::Pitchfall::CardData>(Get(ApiUrl("/properties/user/items/" + Segment(itemID))).body);
+  std::lock_guard lock(itemPropertiesMutex_);
+  // A change while the request was under way may have come after the server read the card.
+  if (itemPropertiesRead_ == changes && platformChanges.load() == changes) itemProperties_[itemID] = data;
+  return data;
 }
 
 // Friends.

@@ -6,8 +6,11 @@
 // Transport failures (engine::net::TransportError, also for a reply that is not the platform's, see Reply)
 // and replies whose fields can't be read (engine::json::JsonError) reach the caller; error bodies fill the
 // reply record's status, msg and code.
+#include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -32,6 +35,11 @@ class OrvaneApiClient {
   static void SetHttpClientFactory(HttpClientFactory factory);
   static std::shared_ptr<engine::net::HttpClient> MakeHttpClient(
       const std::shared_ptr<const OrvaneServerSettings>& settings = nullptr);
+
+  // Requests sent so far from the main thread, each of which held a frame for its round trip.
+  static long long BlockingRequestsSent() { return blockingRequests.load(); }
+  // Cards' statistics read from the platform so far (not those kept from before).
+  static long long ItemPropertiesRead() { return itemPropertiesReads.load(); }
 
   explicit OrvaneApiClient(std::shared_ptr<const OrvaneServerSettings> settings,
                            std::shared_ptr<engine::net::HttpClient> http = nullptr);
@@ -62,7 +70,12 @@ class OrvaneApiClient {
   UserTransactionsItemList UserTransactionsList();
   Tessaro::Pitchfall::TransactionHistory GetNFTTransactionHistory();
   Tessaro::Pitchfall::UserProperties GetUserProperties();
+  // A card's statistics. What was read is kept until a request to the platform may have changed it (a
+  // purchase, an upgrade, a redeem, a sign-in: any write but those to friends, groups, the profile and
+  // events) or ForgetItemProperties (a match played the cards), so a screen that shows the same cards
+  // again asks nothing.
   Tessaro::Pitchfall::CardData GetUserItemProperties(const std::string& itemID);
+  static void ForgetItemProperties() { ++platformChanges; }
 
   // Friends.
   FriendResponse SendFriendRequest(const std::string& handle);
@@ -152,6 +165,11 @@ class OrvaneApiClient {
 
   std::shared_ptr<engine::net::HttpClient> httpClient;
   TimeoutGate gate_;
+  std::mutex itemPropertiesMutex_;
+  std::map<std::string, Tessaro::Pitchfall::CardData, std::less<>> itemProperties_;
+  long long itemPropertiesRead_ = -1;  // the count of platformChanges they were read at
+  static std::atomic<long long> platformChanges, itemPropertiesReads;
+  static std::atomic<long long> blockingRequests;
 };
 
 }  // namespace Orvane::Realtime

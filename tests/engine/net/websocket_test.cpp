@@ -191,6 +191,9 @@ TEST_F(WebSocketTest, AbortFromAnotherThreadThenReconnectAtOnceAndAgainAfterClos
   heartbeat.join();
   EXPECT_EQ(ws->State(), WebSocketState::Closed);
   EXPECT_FALSE(ws->Send("after abort"));
+  // The TCP connection is gone at once: the server hears the end without waiting for a reconnect.
+  ASSERT_TRUE(PollUntil([&] { return log.ended == 1; }, nullptr, std::chrono::seconds(3)))
+      << "the aborted connection is still open on the server's side";
 
   // Reconnecting straight away, as a socket does: the old connection's close comes first, then the new open.
   ws->Connect([&] { ++ended; });

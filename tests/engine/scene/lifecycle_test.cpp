@@ -2,6 +2,7 @@
 // tween, dispatch or background job is safe.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,28 @@ TEST_F(Fixture, SceneEventsEndWithTheirListener) {
   // The replaced menu ends with the frame, so it still hears the load that replaced it, and nothing after.
   EXPECT_EQ(heard, (std::vector<std::string>{"app hears Hub", "menu hears Hub", "menu hears Hub go",
                                              "app hears Match", "menu hears Match", "menu hears Hub"}));
+}
+
+// A looping clip at 12 frames a second moves its target 12 times a second at 60 frames a second, across
+// its loops, and still reaches both ends.
+TEST_F(Fixture, ATweenAtItsOwnFrameRateMovesOnlyThatOften) {
+  runtime.Scenes().Register("S", [](Scene&) {});
+  Scene& s = runtime.Scenes().LoadNow("S");
+  Node& n = s.Root().AddChild("N");
+  tween::AnchorPosX(n, 100, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).SetFrameRate(12);
+  int moves = 0;
+  float last = n.anchoredPosition.x, lowest = 100, highest = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    runtime.Advance(1.0 / 60);
+    if (n.anchoredPosition.x != last) ++moves;
+    last = n.anchoredPosition.x;
+    lowest = std::min(lowest, last);
+    highest = std::max(highest, last);
+  }
+  EXPECT_GE(moves, 22);
+  EXPECT_LE(moves, 25);
+  EXPECT_FLOAT_EQ(highest, 100);
+  EXPECT_FLOAT_EQ(lowest, 0);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/input/input_events.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/sdl/sdl_host.h"
 #include "engine/sdl/sdl_system.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 namespace {
@@ -200,6 +203,48 @@ TEST_F(HostTest, DrawsQuadsSpritesAndTextOnAYUpLetterboxedCanvas) {
   EXPECT_LT(top, 220 - 40);
 }
 
+// A coloured word in a line drawn at a third of the canvas's size: runs are laid out at the reference
+// size's widths and rasterised at a whole pixel size, and each is drawn as wide as it was laid out, so the
+// spaces on both sides of the word stay at every size and the line ends where it was measured to.
+TEST_F(HostTest, ColouredRunsKeepTheirSpacesAtSmallScales) {
+  host.ResizeWindow(360, 640);
+  ASSERT_FLOAT_EQ(host.Renderer().PixelsPerUnit(), 1.f / 3);
+  ui::EventSystem events(runtime);
+  events.Install();
+  Node& n = runtime.Scenes().Persistent().Root().AddChild("Line");
+  n.sizeDelta = {1000, 100};
+  auto& t = n.Add<ui::Text>("Lofted Drive <color=#FF0000>clears</color> the ropes");
+  t.richText = true;
+  t.alignment = ui::TextAnchor::MiddleLeft;
+  t.color = Color::White();
+  for (FontFace face : {FontFace::Body, FontFace::BodyBold})
+    for (int size = 20; size <= 60; size += 3) {
+      t.face = face;
+      t.fontSize = static_cast<float>(size);
+      Image img = Frame();
+      // Ink columns of the line's band (canvas y 960 is pixel row 320): white letters and red ones.
+      std::string row(360, ' ');
+      for (int x = 0; x < 360; ++x)
+        for (int y = 290; y < 350; ++y) {
+          Rgb p = At(img, x, y);
+          if (p.r > 140 && p.g < 90 && p.b < 90) row[x] = 'r';
+          if (p.r > 140 && p.g > 140 && p.b > 140 && row[x] != 'r') row[x] = 'w';
+        }
+      const std::string where =
+          "face " + std::to_string(static_cast<int>(face)) + " size " + std::to_string(size) + "\n" + row;
+      const auto firstRed = row.find('r'), lastRed = row.rfind('r');
+      ASSERT_NE(firstRed, std::string::npos) << where;
+      const auto whiteBefore = row.find_last_of('w', firstRed), whiteAfter = row.find('w', lastRed);
+      ASSERT_NE(whiteBefore, std::string::npos) << where;
+      ASSERT_NE(whiteAfter, std::string::npos) << where;
+      // A space is a quarter of the size wide, 1.7 pixels and more here; side bearings only add to it.
+      EXPECT_GE(firstRed - whiteBefore - 1, 2u) << where;
+      EXPECT_GE(whiteAfter - lastRed - 1, 2u) << where;
+      const float end = (1080 - 1000) / 2.f / 3 + t.CurrentLayout().width / 3;
+      EXPECT_NEAR(static_cast<float>(row.find_last_not_of(' ')) + 1, end, 2.5f) << where;
+    }
+}
+
 TEST_F(HostTest, NestedClipsIntersectAndEmptyClipsHideEverything) {
   source.list = {
       Clip({0, 0, 600, 1920}),
@@ -237,6 +282,41 @@ TEST_F(HostTest, DrawsOnlyWhenTheListChanges) {
   host.Step(runtime);
   host.Step(runtime);
   EXPECT_EQ(host.FramesDrawn(), 4);
+}
+
+// A frame that changes a small part of the screen redraws only that part over the kept frame: what shows
+// is what a whole redraw shows, where a quad moved from and to, under and over what didn't change.
+TEST_F(HostTest, AFrameThatChangesLittleRedrawsOnlyThatPart) {
+  DrawCommand label;
+  label.kind = DrawCommand::Kind::Text;
+  label.text = "Over";
+  label.size = 120;
+  label.color = Color::White();
+  label.corners[0] = {380, 1000};
+  source.list = {Box({0, 0, 1080, 1920}, Color::Hex("#203040")), Box({100, 100, 200, 200}, kRed),
+                 Box({700, 1500, 200, 200}, kBlue), label};
+  host.Step(runtime);
+  const long long partial = host.Renderer().PartialDraws();
+  // The red quad moves under the label; nothing else changes.
+  source.list[1] = Box({400, 900, 200, 200}, kRed);
+  Image moved = Frame();
+  EXPECT_EQ(host.Renderer().PartialDraws(), partial + 1);
+  EXPECT_TRUE(Near(moved, 100, 910, Color::Hex("#203040")));  // where it was
+  EXPECT_TRUE(Near(moved, 210, 560, kRed));                   // where it is, below the label
+  EXPECT_TRUE(Near(moved, 400, 260, kBlue));
+  // The same frame drawn whole, after a resize to the same size has dropped the kept one.
+  host.ResizeWindow(540, 1080);
+  Image whole = Frame();
+  ASSERT_EQ(whole.rgba.size(), moved.rgba.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < whole.rgba.size(); ++i)
+    differing += std::abs(whole.rgba[i] - moved.rgba[i]) > 2;
+  EXPECT_EQ(differing, 0u);
+  // A change over most of the screen draws it whole.
+  const long long before = host.Renderer().PartialDraws();
+  source.list[0].color = kGreen;
+  Frame();
+  EXPECT_EQ(host.Renderer().PartialDraws(), before);
 }
 
 TEST_F(HostTest, TranslatesSdlEventsToCanvasInput) {

@@ -2,6 +2,9 @@
 // and lines are 48 apart), the markup reader and literal escaping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/ui/markup.h"
 #include "engine/ui/text.h"
 #include "support/ui_fixture.h"
@@ -58,6 +61,50 @@ TEST_F(TextTest, FitsTheRectangleByWrappingCuttingOrShrinking) {
     EXPECT_EQ(t.ShownText(), c.shown) << c.text;
     EXPECT_EQ(t.ShownFontSize(), c.fontSize) << c.text;
   }
+}
+
+// A broken or hostile server's 20,000-letter name: every way of fitting it measures each letter a bounded
+// number of times, and what shows is its start, cut to the box.
+TEST_F(TextTest, AHugeTextIsLaidOutInTimeLinearInItsLength) {
+  std::string name;
+  for (int i = 0; i < 20000; ++i) name += static_cast<char>('a' + i % 26);
+  name[9000] = ' ';
+  struct Case {
+    TextOverflow overflow;
+    bool wrap;
+    Vec2 size;
+  };
+  const Case cases[] = {{TextOverflow::Ellipsis, false, {600, 48}},
+                        {TextOverflow::Ellipsis, true, {600, 96}},
+                        {TextOverflow::Shrink, false, {600, 48}},
+                        {TextOverflow::Shrink, true, {600, 200}},
+                        {TextOverflow::Wrap, true, {600, 48}}};
+  for (const Case& c : cases) {
+    Text& t = Label(name, c.size);
+    t.overflow = c.overflow;
+    t.wrap = c.wrap;
+    t.minFontSize = 20;
+    renderer.measured = 0;
+    const Text::Layout& layout = t.CurrentLayout();
+    EXPECT_LT(renderer.measured, 5 * 20000) << static_cast<int>(c.overflow) << c.wrap;
+    ASSERT_FALSE(layout.lines.empty());
+    EXPECT_LE(layout.width, 600.01f);
+    std::string shown = t.ShownText();
+    EXPECT_EQ(shown.substr(0, 26), name.substr(0, 26));
+    if (c.overflow != TextOverflow::Wrap) {
+      EXPECT_TRUE(layout.truncated);
+      EXPECT_EQ(shown.substr(shown.size() - 3), "\xE2\x80\xA6");
+      EXPECT_LE(layout.height, c.size.y + 0.01f);
+    }
+    t.node().Destroy();
+  }
+  // Wrapped and left to run on, it shows the lines that fill two screens (1920 / 48 each), all of them
+  // full, from its start.
+  Text& all = Label(name, {600, 48});
+  std::string shown = all.ShownText();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n') + 1, 80);
+  shown.erase(std::remove(shown.begin(), shown.end(), '\n'), shown.end());
+  EXPECT_EQ(shown, name.substr(0, 80 * 27));
 }
 
 TEST_F(TextTest, PreferredSizeIsTheLongestLineAndTheWrappedHeight) {

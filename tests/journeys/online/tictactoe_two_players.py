@@ -6,80 +6,22 @@ Ann's game restarts in the middle and comes back to the same board.
 import os
 import re
 import shutil
-import socket
-import subprocess
 import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from players import Player, end, start_server  # noqa: E402
+
 DRIVE, SERVER = sys.argv[1], sys.argv[2]
 work = tempfile.mkdtemp(prefix="ttt-two-")
-
-
-def free_port():
-    s = socket.socket()
-    s.bind(("127.0.0.1", 0))
-    port = s.getsockname()[1]
-    s.close()
-    return port
-
-
-port = free_port()
-server = subprocess.Popen([SERVER, "--port", str(port), "--data-dir", os.path.join(work, "server"), "--speed", "1",
-                           "--seed", "7"], stdout=open(os.path.join(work, "server.log"), "w"), stderr=subprocess.STDOUT)
-# A sanitized server on a busy machine may take a while to start: wait for it, up to half a minute.
-for _ in range(300):
-    if subprocess.run([SERVER, "--probe", "--port", str(port)], capture_output=True).returncode == 0:
-        break
-    time.sleep(0.1)
-settings = os.path.join(work, "settings.json")
-with open(settings, "w") as f:
-    f.write('{"apiServerHost":"127.0.0.1","apiServerPort":"%d","realtimeServerHost":"127.0.0.1",'
-            '"realtimeServerPort":"%d","useSecureProtocol":false,"autoRecordCassette":false,'
-            '"GameWebApiUrl":"http://127.0.0.1:%d"}' % (port, port, port))
-
-
-class Player:
-    """One game process, driven a few commands at a time; each batch ends when the drive echoes it."""
-
-    def __init__(self, name):
-        self.name = name
-        self.batches = 0
-        self.proc = subprocess.Popen([DRIVE, "--data-dir", os.path.join(work, name), "--settings", settings],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=open(os.path.join(work, name + ".log"), "w"), text=True, bufsize=1)
-
-    def run(self, *commands):
-        """Runs the commands and returns what they printed."""
-        self.batches += 1
-        marker = "done-%s-%d" % (self.name, self.batches)
-        for c in commands + ("echo " + marker,):
-            self.proc.stdin.write(c + "\n")
-        self.proc.stdin.flush()
-        out = []
-        while True:
-            line = self.proc.stdout.readline()
-            if not line:
-                fail("%s stopped during %s" % (self.name, commands))
-            if line.strip() == marker:
-                return out
-            out.append(line.rstrip("\n"))
-
-    def close(self):
-        try:
-            self.proc.stdin.close()
-        except OSError:
-            pass
-        self.proc.wait(timeout=30)
+server, settings = start_server(SERVER, work, "--speed", "1", "--seed", "7")
 
 
 def fail(why):
     print("two players: " + why, file=sys.stderr)
-    for name in ("ann", "bob"):
-        path = os.path.join(work, name + ".log")
-        if os.path.exists(path):
-            print("--- " + name, file=sys.stderr)
-            print("".join(l for l in open(path).readlines()[-15:] if not l.startswith("[20")), file=sys.stderr)
+    for p in (ann, bob):
+        print("--- " + p.name + "\n" + p.tail(), file=sys.stderr)
     server.kill()
     shutil.rmtree(work, ignore_errors=True)
     sys.exit(1)
@@ -123,7 +65,7 @@ def marks(sequence, first, second):
         (first if k % 2 == 0 else second).run("tapwhen Cell%d 40" % cell)
 
 
-ann, bob = Player("ann"), Player("bob")
+ann, bob = Player("ann", DRIVE, work, settings, fail), Player("bob", DRIVE, work, settings, fail)
 try:
     sign_up(ann, "Ann Ash", "ann@example.com")
     sign_up(bob, "Bob Birch", "bob@example.com")
@@ -185,11 +127,5 @@ try:
     bob.run('tapuntil Cell "Game over" 30')
     ann.run('tapwhen BackButtonClick 15', "tap Home", "tap YesButtonClick", 'wait "Ann Ash" 30')
 finally:
-    for p in (ann, bob):
-        try:
-            p.close()
-        except Exception:
-            p.proc.kill()
-    server.kill()
-    shutil.rmtree(work, ignore_errors=True)
+    end((ann, bob), server, work)
 print("two players: ok")

@@ -10,3 +10,13 @@ if(TARGET pitchfall-server)
                          ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
   endforeach()
 endif()
+# Rooms reached from the home menu by players in processes of their own, on a server at real speed.
+if(TARGET pitchfall-server)
+  foreach(scenario friends partner)
+    add_test(NAME journey_rooms_${scenario}
+             COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/rooms.py $<TARGET_FILE:pitchfall-drive>
+                     $<TARGET_FILE:pitchfall-server> ${scenario})
+    set_tests_properties(journey_rooms_${scenario} PROPERTIES LABELS journey TIMEOUT 600
+                         ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  endforeach()
+endif()

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iterator>
+#include <sstream>
 #include <thread>
 
 #include "engine/json/codec.h"
@@ -12,6 +14,7 @@
 #include "match/gameplay/game_play_manager.h"
 #include "match/gameplay/player_action_panel_script.h"
 #include "match/lobby/ui_panel_manager_script.h"
+#include "match/lobby_ui/match_making_panel_script.h"
 #include "match/pitchfall_game_manager.h"
 #include "match/pitchfall_scene.h"
 #include "match/result/game_over_result_panel_script.h"
@@ -130,7 +133,51 @@ class MatchSceneTest : public ::testing::Test, public pf::test::UiHarness {
         << "the match did not end";
   }
 
+  // Another player, on channels of their own, seated in a friends' room: the room's code, made by the first
+  // seat and given in `room` to the others.
+  std::string SeatInRoom(std::vector<std::unique_ptr<pftest::Channels>>& seats, const std::string& name,
+                         std::string room = {}) {
+    pftest::Account other = server->SignUp(name);
+    auto& c = *seats.emplace_back(std::make_unique<pftest::Channels>(server->port(), other.token));
+    c.Join("player:" + other.handle);
+    std::string lobby = "lobby:" + other.handle;
+    c.Join(lobby);
+    if (room.empty()) {
+      c.Reply(c.Push(lobby, "match", R"({"config":"pf-invite"})"));
+      auto match = c.Take([&](const pftest::Frame& f) { return f.topic == lobby && f.event == "match"; });
+      if (!match) return "";
+      room = std::string(match->payload.as_object().at("game_id").as_string());
+    }
+    c.Join("game:" + room);
+    c.Join("gp:" + room + ":" + other.id);
+    c.Reply(c.Push("game:" + room, "join", R"({"data":{"cards":[]},"pin":""})"));
+    return room;
+  }
+
+  // Opens the scene as the hub's "Join by code" does and runs it until it is gone, noting the refusal the
+  // hub is told of and whether the deck picker ever showed.
+  void JoinByCode(const std::string& typed) {
+    config->JoinGame(typed, "");
+    foundation::EventManager::Instance().AddListener(refusals, &RoomFailures::Heard);
+    Open();
+    ASSERT_TRUE(Until(
+        [&] {
+          deckShown |= Shows("CardSelectionPanel");
+          return runtime.Scenes().Find(kSceneName) == nullptr;
+        },
+        20))
+        << "the refused room kept the player in the match scene";
+    foundation::EventManager::Instance().RemoveListener(refusals, &RoomFailures::Heard);
+  }
+  // What the hub would be told when a room can't be joined.
+  struct RoomFailures : engine::Object {
+    std::vector<std::string> codes;
+    void Heard(const foundation::OnRoomFailedToJoin& e) { codes.push_back(e.responseCode); }
+  };
+
   pf::test::DeviceStorageScope storage{pf::test::TestName()};
+  RoomFailures refusals;
+  bool deckShown = false;
   std::unique_ptr<pftest::TestServer> server;
   pftest::Account account;
   std::shared_ptr<foundation::MatchMakingConfig> config = std::make_shared<foundation::MatchMakingConfig>();
@@ -192,6 +239,44 @@ TEST_F(MatchSceneTest, AWholeMatchAgainstTheComputerEndsOnTheServersResult) {
   EXPECT_TRUE(Until([&] { return runtime.Scenes().Find(kSceneName) == nullptr; }, 10));
 }
 
+// A code that names no room, and a room that two players already fill, are refused before any deck: the
+// hub is told why, once, and the scene is gone.
+TEST_F(MatchSceneTest, ACodeThatJoinsNothingIsRefusedBeforeTheDeck) {
+  StartServer(false);
+  SignIn("cara");
+  JoinByCode(" pit-N0R00M ");
+  EXPECT_EQ(refusals.codes, std::vector<std::string>{"not_found"});
+  EXPECT_FALSE(deckShown);
+}
+
+TEST_F(MatchSceneTest, AThirdPlayerAtAFullRoomIsToldItIsFullAndLeaves) {
+  StartServer(false);
+  std::vector<std::unique_ptr<pftest::Channels>> seats;
+  std::string room = SeatInRoom(seats, "ann");
+  ASSERT_FALSE(room.empty());
+  SeatInRoom(seats, "bob", room);
+  SignIn("cara");
+  JoinByCode(room);
+  EXPECT_EQ(refusals.codes, std::vector<std::string>{"room_full"});
+  EXPECT_FALSE(deckShown);
+}
+
+// A room that is there: the deck comes after the room's channel is joined, and the match starts.
+TEST_F(MatchSceneTest, AFriendJoinsARoomByItsCodeThenPicksTheDeck) {
+  StartServer(false);
+  std::vector<std::unique_ptr<pftest::Channels>> seats;
+  std::string room = SeatInRoom(seats, "ann");
+  ASSERT_FALSE(room.empty());
+  SignIn("bob");
+  config->JoinGame("  " + room + "\t", "");
+  Open();
+  ConfirmDeck();
+  auto* lobby = manager->UIPanelManager.Get();
+  ASSERT_TRUE(Until([&] { return lobby->isDataSetUp; }, 30))
+      << "the match never found its opponent: " << lobby->MatchMakingPanelScript->Title->text;
+  EXPECT_EQ(lobby->GameId, room);
+}
+
 // The connection drops while a card turn is open, after a ball has been played: the disconnect panel shows,
 // the game reconnects and rejoins by itself and plays the match to its end, and no ball it had heard is lost
 // from its innings with the model the rejoin makes.
@@ -235,6 +320,45 @@ TEST_F(MatchSceneTest, AMatchRejoinedAfterALostConnectionKeepsTheBallsItHeard) {
   EXPECT_EQ(props.r_total, myRuns);
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results.front().Reason, "game_over");
+}
+
+// Away for longer than a turn: the server plays that ball, and the rejoin brings it to the model and the
+// over line without a cut-scene; the match then goes on with the player's own cards.
+TEST_F(MatchSceneTest, ABallPlayedWhileAwayReachesTheOverLineOnTheRejoin) {
+  StartServer();
+  SignIn("dev");
+  Open();
+  ConfirmDeck();
+  ASSERT_TRUE(Until([&] { return manager->Game() && !manager->Game()->Players.empty(); }, 30));
+  manager->Client->Socket->SetReconnectAfter([](int) { return Orvane::Phoenix::Milliseconds(4000); });
+  bool cut = false, back = false;
+  std::size_t ballsAtCut = 0;
+  std::string overLine;
+  PlayMatch(-1, [&] {
+    auto* client = manager->Client.get();
+    auto* game = manager->Game();
+    auto* hand = Find("ItemsRoot");
+    bool turnOpen = hand && hand->ActiveInHierarchy();
+    if (!cut && turnOpen && game->Innings1Results.size() == 1) {
+      ballsAtCut = game->Innings1Results.size();
+      client->Socket->WebSocket()->Client().Abort();
+      cut = true;
+    } else if (cut && !back && client->Socket->IsConnected() && client->GameChannel->IsJoined() &&
+               game->Innings.count("i-1") && game->Innings1Results.size() > ballsAtCut) {
+      back = true;
+      overLine = TextOf("Overs1");
+    }
+  });
+  ASSERT_TRUE(cut && back) << "the ball played while away never reached the model";
+  auto* game = manager->Game();
+  EXPECT_EQ(game->Innings1Results.size(), static_cast<std::size_t>(game->Innings.at("i-1").ball));
+  EXPECT_EQ(game->Innings2Results.size(), static_cast<std::size_t>(game->Innings.at("i-2").ball));
+  // "Over 1:" and one token for each ball heard, the one played while away included.
+  std::istringstream tokens(overLine);
+  std::vector<std::string> words{std::istream_iterator<std::string>(tokens), {}};
+  EXPECT_GE(words.size(), ballsAtCut + 3) << overLine;
+  auto& director = Get<GamePlayManager>("GamePlayManager");
+  EXPECT_EQ(director.GetCurrentInningsResult().size(), game->GetResultsForCurrentInnings().size());
 }
 
 }  // namespace

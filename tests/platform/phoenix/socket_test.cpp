@@ -162,6 +162,24 @@ TEST_F(PhoenixTest, NormalCloseEndsTheSessionOtherClosesReconnectAndRejoin) {
   EXPECT_EQ(closes, (std::vector<int>{1011, 1000}));
 }
 
+TEST_F(PhoenixTest, FramesReceivedJustBeforeACloseAreDeliveredBeforeIt) {
+  auto socket = MakeSocket();
+  auto channel = socket->GetChannel("game:1");
+  socket->Connect();
+  Open();
+  channel->Join();
+  Receive(Reply("1", "1", "game:1", "ok"));
+  std::vector<std::string> heard;
+  channel->On("tick", Channel::PlainHandler([&] { heard.emplace_back("tick"); }));
+  socket->OnClose.Add([&](int code) { heard.push_back("close " + std::to_string(code)); });
+  // Both frames arrive between two drains, and the server drops the connection right after them.
+  Server().Receive(R"([null,null,"game:1","tick",{}])");
+  Server().Receive(R"([null,null,"game:1","tick",{}])");
+  Server().CloseFromServer(1011);
+  Pump();
+  EXPECT_EQ(heard, (std::vector<std::string>{"tick", "tick", "close 1011"}));
+}
+
 TEST_F(PhoenixTest, RequestedDisconnectNeverReconnects) {
   auto socket = MakeSocket();
   socket->Connect();

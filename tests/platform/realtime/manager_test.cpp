@@ -149,6 +149,10 @@ TEST_F(ManagerTest, LobbyMatchmakingAndTheGameJoin) {
   EXPECT_EQ(Sent().back(), R"(["2","5","lobby:ann","ack",)" + match + "]");
   manager->ConnectToLobby();  // joined once already: nothing
   EXPECT_EQ(Sent().size(), before + 1);
+  // A "match" that names no game is dropped: no event, no ack.
+  Receive(R"([null,null,"lobby:ann","match",{"id":"t2"}])");
+  Receive(R"([null,null,"lobby:ann","match",{"id":"t3","game_id":""}])");
+  EXPECT_EQ(Sent().size(), before + 1);
 
   manager->ConnectGame("g1");
   manager->ConnectGame("g1");  // under way: nothing more
@@ -241,7 +245,11 @@ TEST_F(ManagerTest, TickDispatchRaisesInBatchOrder) {
       R"([5,"phases","phase","set",{"To":"between_games"}],[6,"phases","phase","set",{"To":"paused"}],)"
       R"([7,"phases","game_phase","set",{"To":"game"}],[8,"scores","score","incr",{"Id":"s","Value":4}],)"
       R"([9,"players","player","disconnect",{"Id":"p2"}],[10,"bets","bet","p1",{"Amount":5}],)"
-      R"([11,"results","showdown","set",{}],[12,"results","pvp_result","set",{"Reason":"won"}]]})");
+      R"([11,"results","showdown","set",{}],[12,"results","pvp_result","set",{"Reason":"won","Winner":{"id":"p1"}}],)"
+      // Results that don't say how the game ended are dropped: no winner, a tie without its rows, nothing.
+      R"([13,"results","pvp_result","set",{"Reason":"game_over","Status":"win"}],)"
+      R"([14,"results","pvp_result","set",{"Reason":"game_over","Status":"tie","Tie":[]}],)"
+      R"([15,"results","pvp_result","set",{}]]})");
   EXPECT_EQ(order,
             (std::vector<std::string>{"phase game", "game, model game", "turn timer p1", "current t1",
                                       "phase between_games", "between", "phase paused", "game_phase game",

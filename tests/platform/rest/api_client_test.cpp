@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "engine/json/codec.h"
 #include "engine/json/record.h"
@@ -135,6 +136,46 @@ TEST_F(ApiClientTest, EndpointsSendTheirVerbPathAndBody) {
     }
   }
   EXPECT_EQ(group.name, "New");
+}
+
+// A card's statistics are read once and kept, until a request that may change them (a purchase or an
+// upgrade, from any client of the platform) or a match that played the card.
+TEST_F(ApiClientTest, CardStatisticsAreKeptUntilSomethingMayHaveChangedThem) {
+  int xp = 10;
+  http->SetHandler([&xp](const engine::net::HttpRequest& r) {
+    if (r.method != "GET") return engine::net::HttpResponse{200, "{}", {}};
+    return engine::net::HttpResponse{200, R"({"level":2,"xp_total":)" + std::to_string(xp) + "}", {}};
+  });
+  auto client = Client();
+  auto reads = [&] {
+    int n = 0;
+    for (const auto& r : http->Requests()) n += r.url.find("/properties/user/items/") != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(client->GetUserItemProperties("c1").xp_total, 10);
+  EXPECT_EQ(client->GetUserItemProperties("c1").xp_total, 10);
+  EXPECT_EQ(client->GetUserItemProperties("c2").xp_total, 10);
+  EXPECT_EQ(reads(), 2);
+
+  xp = 20;
+  client->SendFriendRequest("bob");  // a write that can't change a card
+  EXPECT_EQ(client->GetUserItemProperties("c1").xp_total, 10);
+  // An upgrade, sent as the store's cache sends it, beside this client.
+  OrvaneApiClient::TimeoutGate gate;
+  OrvaneApiClient::Exchange(
+      *http,
+      OrvaneApiClient::ToStringContent(
+          "POST", "http://api.test:4000/api/v1/stores/internal/purchases/upgrades", "{}"),
+      OrvaneApiClient::Reply::Object, gate);
+  EXPECT_EQ(client->GetUserItemProperties("c1").xp_total, 20);
+  EXPECT_EQ(reads(), 3);
+
+  xp = 30;  // a match played it
+  EXPECT_EQ(client->GetUserItemProperties("c1").xp_total, 20);
+  OrvaneApiClient::ForgetItemProperties();
+  EXPECT_EQ(client->GetUserItemProperties("c1").xp_total, 30);
+  EXPECT_EQ(client->GetUserItemProperties("c2").xp_total, 30);
+  EXPECT_EQ(reads(), 5);
 }
 
 TEST_F(ApiClientTest, StatusAwareEndpointsAndStoredLists) {
