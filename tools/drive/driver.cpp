@@ -4,6 +4,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ostream>
@@ -216,6 +217,9 @@ bool Driver::Wait(const std::string& text, double seconds, std::string& error, c
 bool Driver::Reads(const std::string& target, const std::string& text, double seconds, std::string& error) {
   using clock = std::chrono::steady_clock;
   auto end = clock::now() + std::chrono::duration<double>(seconds);
+  // "!TEXT": the named text is shown and reads anything but TEXT (a value that must have moved).
+  bool other = text.size() > 1 && text[0] == '!';
+  std::string wanted = other ? text.substr(1) : text;
   std::vector<std::string> seen;
   while (true) {
     seen.clear();
@@ -229,14 +233,16 @@ bool Driver::Reads(const std::string& target, const std::string& text, double se
       }
       if (t && Shows(*t)) seen.push_back(t->ShownText());
     });
-    for (const auto& s : seen)
-      if (s == text) return true;
+    if (other && !seen.empty() &&
+        std::none_of(seen.begin(), seen.end(), [&](const auto& s) { return s == wanted; }))
+      return true;
+    if (!other && std::find(seen.begin(), seen.end(), wanted) != seen.end()) return true;
     if (clock::now() >= end) break;
     Pump(0.016);
   }
   std::string shown;
   for (const auto& s : seen) shown += (shown.empty() ? "\"" : ", \"") + s + "\"";
-  error = "\"" + target + "\" doesn't read \"" + text + "\" after " +
+  error = "\"" + target + "\" doesn't read " + (other ? "other than \"" : "\"") + wanted + "\" after " +
           std::to_string(static_cast<int>(seconds)) + " s (" +
           (shown.empty() ? std::string("not shown") : "it reads " + shown) + ")";
   return false;

@@ -33,7 +33,8 @@ class Driver {
   // With `under`, only the texts below a node of that name count.
   bool Wait(const std::string& text, double seconds, std::string& error, const std::string& under = {});
   bool Gone(const std::string& text, double seconds, std::string& error);
-  // Waits until a shown text named `target` (or at the end of a "row/name" path) reads exactly `text`.
+  // Waits until a shown text named `target` (or at the end of a "row/name" path) reads exactly `text`, or,
+  // with "!TEXT", reads anything but TEXT.
   bool Reads(const std::string& target, const std::string& text, double seconds, std::string& error);
   bool Drag(const std::string& target, float dx, float dy, std::string& error);
   bool Scroll(const std::string& target, float dy, std::string& error);
