@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -66,7 +67,7 @@ void SimdjsonCut(benchmark::State& state) {
   }
 }
 
-// Keeps the timings instead of printing them.
+// Keeps the timings of each benchmark, in the order they ran, instead of printing them.
 class Collector : public benchmark::BenchmarkReporter {
  public:
   bool ReportContext(const Context&) override { return true; }
@@ -74,10 +75,10 @@ class Collector : public benchmark::BenchmarkReporter {
     for (const auto& run : runs)
       if (run.run_type == Run::RT_Iteration) {
         std::string name = run.benchmark_name();
-        times[name.substr(0, name.find('/'))] = run.GetAdjustedCPUTime();
+        times[name.substr(0, name.find('/'))].push_back(run.GetAdjustedCPUTime());
       }
   }
-  std::map<std::string, double> times;
+  std::map<std::string, std::vector<double>> times;
 };
 
 }  // namespace
@@ -92,16 +93,25 @@ int main(int argc, char** argv) {
   // `--smoke`: one pass of each, to show that both run; the figure is then not a measurement.
   const bool smoke = argc > 1 && std::string_view(argv[1]) == "--smoke";
   if (smoke) --argc, ++argv;
-  for (auto* b : {benchmark::RegisterBenchmark("tick_cut", TickCut),
-                  benchmark::RegisterBenchmark("simdjson_cut", SimdjsonCut)})
-    if (smoke)
-      b->Iterations(1);
-    else
-      b->MinTime(0.5);
+  // Short runs of the two taken in turn, and the median of each round's ratio: a busy machine then slows both
+  // sides of a ratio alike, rather than whichever side happened to run while another process took the core.
+  const int rounds = smoke ? 1 : 15;
+  for (int round = 0; round < rounds; ++round)
+    for (auto* b : {benchmark::RegisterBenchmark("tick_cut", TickCut),
+                    benchmark::RegisterBenchmark("simdjson_cut", SimdjsonCut)})
+      if (smoke)
+        b->Iterations(1);
+      else
+        b->MinTime(0.03);
   benchmark::Initialize(&argc, argv);
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
-  double ratio = collector.times.at("tick_cut") / collector.times.at("simdjson_cut");
+  const auto& cut = collector.times.at("tick_cut");
+  const auto& theirs = collector.times.at("simdjson_cut");
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < std::min(cut.size(), theirs.size()); ++i) ratios.push_back(cut[i] / theirs[i]);
+  std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+  const double ratio = ratios[ratios.size() / 2];
   std::printf("tick_cut_vs_simdjson %.2f 1.5\n", ratio);
   return smoke || ratio <= 1.5 ? 0 : 1;
 }

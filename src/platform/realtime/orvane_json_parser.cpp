@@ -126,6 +126,16 @@ std::string WithoutQuotes(std::string_view text) {
   return out;
 }
 
+// `text` without its quotes, built in place in `out`: no string made and then moved in.
+void SetWithoutQuotes(std::optional<std::string>& out, std::string_view text) {
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"' &&
+      !std::memchr(text.data() + 1, '"', text.size() - 2)) {
+    out.emplace(text.substr(1, text.size() - 2));
+    return;
+  }
+  out = WithoutQuotes(text);
+}
+
 std::int64_t ParseAt(std::string_view text) {
   std::string_view digits = text;
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
@@ -143,16 +153,16 @@ void FillEventPart(RawEvent& event, int index, std::string_view part) {
       event.At = ParseAt(part);
       break;
     case 1:
-      event.Ctx = WithoutQuotes(part);
+      SetWithoutQuotes(event.Ctx, part);
       break;
     case 2:
-      event.Type = WithoutQuotes(part);
+      SetWithoutQuotes(event.Type, part);
       break;
     case 3:
-      event.Name = WithoutQuotes(part);
+      SetWithoutQuotes(event.Name, part);
       break;
     case 4:
-      event.BodyStr = std::string(part);
+      event.BodyStr.emplace(part);
       break;
     default:
       break;
