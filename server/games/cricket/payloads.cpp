@@ -64,18 +64,10 @@ json::object ShowdownRecord(const PlayedBall& played, int id) {
   data["innings"] = played.inningsAfter;
   data["result"] = std::move(result);
   data["cards"] = std::move(cards);
-  json::object showdown;
-  showdown["Id"] = id;
-  showdown["Data"] = std::move(data);
-  showdown["Loser"] = wire::EmptyRow();
-  showdown["Paid"] = json::array();
-  showdown["PotId"] = "";
-  showdown["Reason"] = "";
-  showdown["Rewards"] = json::array();
-  showdown["Status"] = "";
-  showdown["Tie"] = json::array();
-  showdown["Winner"] = wire::EmptyRow();
-  return showdown;
+  wire::ResultFields f;
+  f.id = id;
+  f.data = std::move(data);
+  return wire::Result(std::move(f));
 }
 
 json::object ResultRecord(const MatchResult& r, const std::vector<PlayedBall>& played) {
@@ -91,8 +83,6 @@ json::object ResultRecord(const MatchResult& r, const std::vector<PlayedBall>& p
     return std::to_string(runs);
   };
 
-  json::object result;
-  result["Id"] = 1;
   json::array paid, rewards, tieRows;
   if (r.tie) {
     for (const auto& id : r.playerIds) tieRows.emplace_back(wire::ResultRow(id, coins(id), score(id)));
@@ -118,15 +108,18 @@ json::object ResultRecord(const MatchResult& r, const std::vector<PlayedBall>& p
       rewards.emplace_back(std::move(reward));
     }
   }
-  result["Loser"] = r.tie ? wire::EmptyRow() : wire::ResultRow(r.loser, coins(r.loser), score(r.loser));
-  result["Paid"] = std::move(paid);
-  result["PotId"] = "";
-  result["Reason"] = r.reason;
-  result["Rewards"] = std::move(rewards);
-  result["Status"] = r.tie ? "tie" : "win";
-  result["Tie"] = std::move(tieRows);
-  result["Winner"] = r.tie ? wire::EmptyRow() : wire::ResultRow(r.winner, coins(r.winner), score(r.winner));
-  return result;
+  wire::ResultFields f;
+  f.id = 1;
+  if (!r.tie) {
+    f.winner = wire::ResultRow(r.winner, coins(r.winner), score(r.winner));
+    f.loser = wire::ResultRow(r.loser, coins(r.loser), score(r.loser));
+  }
+  f.paid = std::move(paid);
+  f.rewards = std::move(rewards);
+  f.tie = std::move(tieRows);
+  f.reason = r.reason;
+  f.status = r.tie ? "tie" : "win";
+  return wire::Result(std::move(f));
 }
 
 }  // namespace pfserver::cricket

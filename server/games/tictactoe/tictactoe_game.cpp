@@ -152,24 +152,20 @@ void TicTacToeGame::EndRound(int winner, const std::vector<int>& path) {
   json::object scores;
   scores["Scores"] = Scores();
   tick.Add("scores", "scores", "set", scores);
-  json::object result;
-  result["Id"] = round_;
   int loser = winner >= 0 ? 1 - winner : -1;
   auto row = [&](int s) { return wire::ResultRow(seats_[s].info.id, 0, std::to_string(seats_[s].wins)); };
-  result["Loser"] = loser >= 0 ? row(loser) : wire::EmptyRow();
-  result["Paid"] = json::array();
-  result["PotId"] = "";
-  result["Reason"] = "game_over";
-  result["Rewards"] = json::array();
-  result["Status"] = winner >= 0 ? "win" : "tie";
-  json::array tie;
-  if (winner < 0) {
-    tie.emplace_back(row(0));
-    tie.emplace_back(row(1));
+  wire::ResultFields result;
+  result.id = round_;
+  if (winner >= 0) {
+    result.winner = row(winner);
+    result.loser = row(loser);
+  } else {
+    result.tie.emplace_back(row(0));
+    result.tie.emplace_back(row(1));
   }
-  result["Tie"] = std::move(tie);
-  result["Winner"] = winner >= 0 ? row(winner) : wire::EmptyRow();
-  tick.Add("results", "pvp_result", "set", result);
+  result.reason = "game_over";
+  result.status = winner >= 0 ? "win" : "tie";
+  tick.Add("results", "pvp_result", "set", wire::Result(std::move(result)));
   AddPhase(tick, "game_over");
   Broadcast("tick", tick.Payload());
   stageTimer_ = timers_.After(Ms("game_over_seconds", 3), [this] {
@@ -196,17 +192,13 @@ void TicTacToeGame::EndSeries(int leaver, bool quit) {
   if (quit && was == Stage::Playing) {
     int winner = 1 - leaver;
     seats_[winner].wins += 1;
-    json::object result;
-    result["Id"] = round_;
-    result["Loser"] = wire::ResultRow(seats_[leaver].info.id, 0, std::to_string(seats_[leaver].wins));
-    result["Paid"] = json::array();
-    result["PotId"] = "";
-    result["Reason"] = "quit";
-    result["Rewards"] = json::array();
-    result["Status"] = "win";
-    result["Tie"] = json::array();
-    result["Winner"] = wire::ResultRow(seats_[winner].info.id, 0, std::to_string(seats_[winner].wins));
-    tick.Add("results", "pvp_result", "set", result);
+    wire::ResultFields result;
+    result.id = round_;
+    result.winner = wire::ResultRow(seats_[winner].info.id, 0, std::to_string(seats_[winner].wins));
+    result.loser = wire::ResultRow(seats_[leaver].info.id, 0, std::to_string(seats_[leaver].wins));
+    result.reason = "quit";
+    result.status = "win";
+    tick.Add("results", "pvp_result", "set", wire::Result(std::move(result)));
     AddPhase(tick, "game_over");
   } else if (was == Stage::Between || was == Stage::GameOver) {
     // No rematch without the other player: the room falls back to waiting.
