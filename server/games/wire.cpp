@@ -54,6 +54,21 @@ json::object ResultRow(std::string_view playerId, int64_t amount, std::string_vi
 
 json::object EmptyRow() { return ResultRow("", 0, ""); }
 
+json::object Result(ResultFields f) {
+  json::object o;
+  o["Id"] = std::move(f.id);
+  if (!f.data.empty()) o["Data"] = std::move(f.data);
+  o["Loser"] = std::move(f.loser);
+  o["Paid"] = std::move(f.paid);
+  o["PotId"] = "";
+  o["Reason"] = f.reason;
+  o["Rewards"] = std::move(f.rewards);
+  o["Status"] = f.status;
+  o["Tie"] = std::move(f.tie);
+  o["Winner"] = std::move(f.winner);
+  return o;
+}
+
 json::object TimerSet(std::string_view id, int64_t seconds) {
   json::object o;
   o["Id"] = id;

@@ -24,6 +24,16 @@ json::object EntityBody(std::string_view id, std::string_view type, std::string_
                         json::object data);
 json::object ResultRow(std::string_view playerId, int64_t amount, std::string_view score);
 json::object EmptyRow();
+// A result as "pvp_result" and "showdown" carry it: the winner's and the loser's rows (or both rows on a
+// tie), what was paid and won; the keys in the order peers have always had them.
+struct ResultFields {
+  json::value id;
+  json::object data;  // left out when empty
+  json::object winner = EmptyRow(), loser = EmptyRow();
+  json::array paid, rewards, tie;
+  std::string reason, status;
+};
+json::object Result(ResultFields f);
 json::object TimerSet(std::string_view id, int64_t seconds);
 json::object TimerDecr(std::string_view id, int64_t seconds);
 json::object TimerId(std::string_view id);

@@ -11,13 +11,10 @@ json::array MemberList(const std::vector<MemberEntry>& members) {
   return a;
 }
 
-HttpResponse AddMemberReply(const std::string& group, const std::string& member,
-                            const std::function<std::string()>& add) {
-  json::object o;
-  o["id"] = group;
-  o["member_id"] = member;
+// Runs a request whose reply says how it went: "ok" with the store's message, or "error" with the refusal.
+HttpResponse StatusReply(json::object o, const std::function<std::string()>& run) {
   try {
-    std::string msg = add();
+    std::string msg = run();
     o["status"] = "ok";
     o["msg"] = msg;
     return Ok(o);
@@ -28,25 +25,35 @@ HttpResponse AddMemberReply(const std::string& group, const std::string& member,
   }
 }
 
-}  // namespace
+HttpResponse AddMemberReply(const std::string& group, const std::string& member,
+                            const std::function<std::string()>& add) {
+  json::object o;
+  o["id"] = group;
+  o["member_id"] = member;
+  return StatusReply(std::move(o), add);
+}
 
-void AddSocialRoutes(Router& router, RestContext& ctx) {
-  auto social = [&ctx] { return Social(ctx.store); };
+HttpResponse Done(json::object o, const char* msg) {
+  o["status"] = "ok";
+  o["msg"] = msg;
+  return Ok(o);
+}
 
+HttpResponse ActionReply(const std::string& id, const std::string& action) {
+  json::object o;
+  o["id"] = id;
+  o["action"] = action;
+  return Ok(o);
+}
+
+using SocialOf = std::function<Social()>;
+
+void AddFriendRoutes(Router& router, RestContext& ctx, const SocialOf& social) {
   router.Add("POST", "/api/v1/friends",
              Authed(ctx, [social](const HttpRequest& req, const PathParams&, const UserRecord& u) {
                auto body = Body(req);
-               json::object o;
-               try {
-                 std::string msg = social().SendFriendRequest(u.id, json::Str(body, "handle"));
-                 o["status"] = "ok";
-                 o["msg"] = msg;
-                 return Ok(o);
-               } catch (const Refusal& r) {
-                 o["status"] = "error";
-                 o["msg"] = r.what();
-                 return HttpResponse{r.status(), json::Write(o)};
-               }
+               return StatusReply(
+                   {}, [&] { return social().SendFriendRequest(u.id, json::Str(body, "handle")); });
              }));
 
   router.Add("GET", "/api/v1/friends",
@@ -79,12 +86,11 @@ void AddSocialRoutes(Router& router, RestContext& ctx) {
                auto body = Body(req);
                std::string action = json::Str(body, "action");
                social().FriendAction(u.id, p.at("id"), action);
-               json::object o;
-               o["id"] = p.at("id");
-               o["action"] = action;
-               return Ok(o);
+               return ActionReply(p.at("id"), action);
              }));
+}
 
+void AddGroupRoutes(Router& router, RestContext& ctx, const SocialOf& social) {
   router.Add("GET", "/api/v1/groups",
              Authed(ctx, [social](const HttpRequest&, const PathParams&, const UserRecord& u) {
                json::array a;
@@ -121,18 +127,12 @@ void AddSocialRoutes(Router& router, RestContext& ctx) {
                auto g =
                    social().UpdateGroup(u.id, p.at("id"), json::Str(body, "name"), json::Str(body, "desc"),
                                         json::Str(body, "avatar"), json::Bool(body, "access"));
-               auto o = records::GroupItem(g);
-               o["status"] = "ok";
-               o["msg"] = "Group updated";
-               return Ok(o);
+               return Done(records::GroupItem(g), "Group updated");
              }));
 
   router.Add("DELETE", "/api/v1/groups/{id}",
              Authed(ctx, [social](const HttpRequest&, const PathParams& p, const UserRecord& u) {
-               auto o = records::GroupItem(social().DeleteGroup(u.id, p.at("id")));
-               o["status"] = "ok";
-               o["msg"] = "Group deleted";
-               return Ok(o);
+               return Done(records::GroupItem(social().DeleteGroup(u.id, p.at("id"))), "Group deleted");
              }));
 
   router.Add("GET", "/api/v1/groups/{id}/info",
@@ -156,10 +156,7 @@ void AddSocialRoutes(Router& router, RestContext& ctx) {
                auto body = Body(req);
                std::string action = json::Str(body, "action");
                social().GroupAction(u.id, p.at("id"), action);
-               json::object o;
-               o["id"] = p.at("id");
-               o["action"] = action;
-               return Ok(o);
+               return ActionReply(p.at("id"), action);
              }));
 
   router.Add("POST", "/api/v1/groups/{id}/members",
@@ -196,7 +193,9 @@ void AddSocialRoutes(Router& router, RestContext& ctx) {
                o["action"] = action;
                return Ok(o);
              }));
+}
 
+void AddFriendGroupRoutes(Router& router, RestContext& ctx, const SocialOf& social) {
   router.Add("GET", "/api/v1/friendgroups",
              Authed(ctx, [social](const HttpRequest&, const PathParams&, const UserRecord& u) {
                json::array a;
@@ -234,19 +233,15 @@ void AddSocialRoutes(Router& router, RestContext& ctx) {
   router.Add("PUT", "/api/v1/friendgroups/{id}",
              Authed(ctx, [social](const HttpRequest& req, const PathParams& p, const UserRecord& u) {
                auto body = Body(req);
-               auto o = records::FriendGroupItem(
-                   social().RenameFriendGroup(u.id, p.at("id"), json::Str(body, "name")));
-               o["status"] = "ok";
-               o["msg"] = "Friend group renamed";
-               return Ok(o);
+               return Done(records::FriendGroupItem(
+                               social().RenameFriendGroup(u.id, p.at("id"), json::Str(body, "name"))),
+                           "Friend group renamed");
              }));
 
   router.Add("DELETE", "/api/v1/friendgroups/{id}",
              Authed(ctx, [social](const HttpRequest&, const PathParams& p, const UserRecord& u) {
-               auto o = records::FriendGroupItem(social().DeleteFriendGroup(u.id, p.at("id")));
-               o["status"] = "ok";
-               o["msg"] = "Friend group deleted";
-               return Ok(o);
+               return Done(records::FriendGroupItem(social().DeleteFriendGroup(u.id, p.at("id"))),
+                           "Friend group deleted");
              }));
 
   router.Add("POST", "/api/v1/friendgroup/{id}/friends",
@@ -262,6 +257,15 @@ void AddSocialRoutes(Router& router, RestContext& ctx) {
       Authed(ctx, [social](const HttpRequest&, const PathParams& p, const UserRecord& u) {
         return Ok(records::MemberItem(social().RemoveFromFriendGroup(u.id, p.at("id"), p.at("friend"))));
       }));
+}
+
+}  // namespace
+
+void AddSocialRoutes(Router& router, RestContext& ctx) {
+  SocialOf social = [&ctx] { return Social(ctx.store); };
+  AddFriendRoutes(router, ctx, social);
+  AddGroupRoutes(router, ctx, social);
+  AddFriendGroupRoutes(router, ctx, social);
 }
 
 }  // namespace pfserver

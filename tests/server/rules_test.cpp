@@ -448,5 +448,48 @@ TEST(TicTacToeGame, MarksTurnsRefusalsTimeoutsAndRematch) {
   EXPECT_TRUE(host.finished);
 }
 
+TEST(TicTacToeGame, ADroppedPlayerHasAWhileToComeBackAndAnAbsentOneCallsTheGameOff) {
+  pfserver::ManualScheduler clock;
+  FakeHost host;
+  const auto* game = TheContent().Game("tictactoe");
+  const auto* config = game->Config("ttt-classic-random");
+  ttt::TicTacToeGame g("tic-TEST02", host, clock, *game, *config, 3, false);
+  for (const char* id : {"xena", "otto"}) g.Seat(pfserver::PlayerInfo{id, id, id, "", false});
+  for (const char* id : {"xena", "otto"})
+    EXPECT_FALSE(g.Join(pfserver::PlayerInfo{id, id, id, "", false}, {}));
+  clock.Advance(3000);
+  ASSERT_EQ(g.CurrentPlayer(), "xena");
+  // Back within the reconnect time: announced once each way, and the series goes on.
+  g.Disconnected("otto");
+  g.Disconnected("otto");
+  clock.Advance(5000);
+  g.Reconnected("otto");
+  EXPECT_EQ(host.Count("game", "players", "player", "disconnect"), 1u);
+  EXPECT_EQ(host.Count("game", "players", "player", "rejoin"), 1u);
+  clock.Advance(30000);
+  EXPECT_FALSE(host.finished);
+  // Away for good: Otto has left, and Xena wins the game under way.
+  g.Disconnected("otto");
+  clock.Advance(30000);
+  ASSERT_TRUE(host.finished);
+  auto result = host.Find("game", "results", "pvp_result", "set");
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->at("Reason"), "quit");
+  EXPECT_EQ(result->at("Winner").as_object().at("id"), "xena");
+  EXPECT_EQ(result->at("Loser").as_object().at("id"), "otto");
+  EXPECT_TRUE(g.IsOver());
+
+  // A matched player who never joins: the one who came is told, and the game is dropped.
+  FakeHost alone;
+  ttt::TicTacToeGame h("tic-TEST03", alone, clock, *game, *config, 3, false);
+  for (const char* id : {"xena", "otto"}) h.Seat(pfserver::PlayerInfo{id, id, id, "", false});
+  EXPECT_FALSE(h.Join(pfserver::PlayerInfo{"xena", "xena", "xena", "", false}, {}));
+  clock.Advance(60000);
+  ASSERT_TRUE(alone.finished);
+  ASSERT_FALSE(alone.sent.empty());
+  EXPECT_EQ(alone.sent.back().to, "xena");
+  EXPECT_EQ(alone.sent.back().payload.as_object().at("Response").as_object().at("Code"), "opp_not_found");
+}
+
 }  // namespace
 }  // namespace pftest

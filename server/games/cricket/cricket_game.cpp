@@ -9,51 +9,20 @@ namespace {
 
 constexpr const char* kParallel = "parallel";
 
-std::string CallId(int innings, int ball, bool batting) {
-  return "c-" + std::to_string(innings) + "-" + std::to_string(ball) + (batting ? "-bat" : "-bowl");
-}
-
 }  // namespace
 
 CricketGame::CricketGame(std::string id, GameHost& host, Scheduler& scheduler, const Content& content,
                          const GameDef& game, const ConfigDef& config, Services services, uint64_t seed,
                          bool isPrivate)
-    : Game(std::move(id), host, scheduler),
+    : TwoSeatGame(std::move(id), host, scheduler, game, config, isPrivate),
       content_(content),
-      game_(game),
-      config_(config),
       services_(std::move(services)),
       model_(content),
       bot_(model_, content),
       rng_(seed),
-      private_(isPrivate),
-      match_(game.Variant(config.variant) ? game.Variant(config.variant)->overs : 1) {
-  // A friends' room waits longer for the friend than a random match waits for a matched player.
-  int64_t wait = private_ ? 600000 : Ms("join_wait_seconds", 30);
-  joinTimer_ = timers_.After(wait, [this] {
-    if (stage_ == Stage::Idle) Abandon();
-  });
-}
+      match_(game.Variant(config.variant) ? game.Variant(config.variant)->overs : 1) {}
 
 CricketGame::~CricketGame() = default;
-
-int64_t CricketGame::Ms(const char* key, int64_t fallbackSeconds) const {
-  return game_.Timing(key, fallbackSeconds) * 1000;
-}
-
-int CricketGame::SeatOf(const std::string& playerId) const {
-  for (size_t i = 0; i < seats_.size(); ++i) {
-    if (seats_[i].info.id == playerId) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-std::vector<std::string> CricketGame::PlayerIds() const {
-  std::vector<std::string> ids;
-  ids.reserve(seats_.size());
-  for (const auto& s : seats_) ids.push_back(s.info.id);
-  return ids;
-}
 
 std::string CricketGame::StageName() const {
   static const char* kNames[] = {"idle",  "ready",    "toss",  "toss_choice", "choice_shown",
@@ -72,10 +41,8 @@ int CricketGame::AverageLevel(int seat) const {
 }
 
 void CricketGame::Seat(const PlayerInfo& player) {
-  if (SeatOf(player.id) >= 0 || seats_.size() >= 2) return;
-  SeatState seat;
-  seat.info = player;
-  if (player.bot) {
+  CricketSeat* seat = AddSeat(player);
+  if (seat && player.bot) {
     std::vector<const CardDef*> bats, bowls;
     for (const auto& c : content_.cards) (c.batting() ? bats : bowls).push_back(&c);
     for (auto* pool : {&bats, &bowls}) {
@@ -83,12 +50,10 @@ void CricketGame::Seat(const PlayerInfo& player) {
         std::swap((*pool)[i - 1], (*pool)[rng_.Uniform(0, static_cast<int>(i) - 1)]);
       for (size_t i = 0; i < std::min<size_t>(6, pool->size()); ++i) {
         const CardDef* c = (*pool)[i];
-        seat.deck.push_back(Card{"bot-" + c->code, c->code, c->name, c->batting(), 1});
+        seat->deck.push_back(Card{"bot-" + c->code, c->code, c->name, c->batting(), 1});
       }
     }
-    seat.joined = true;
   }
-  seats_.push_back(std::move(seat));
 }
 
 std::string CricketGame::JoinReply(const std::string& playerId) {
@@ -96,48 +61,12 @@ std::string CricketGame::JoinReply(const std::string& playerId) {
   return wire::JoinReply(config, {"player"}, StatePayload(playerId));
 }
 
-void CricketGame::TakeDeck(SeatState& seat, const std::vector<std::string>& chosen) {
-  if (auto deck = services_.deck(seat.info.id, chosen)) seat.deck = *deck;
-}
-
-std::optional<Refused> CricketGame::Join(const PlayerInfo& player, const json::object& payload) {
-  int s = SeatOf(player.id);
-  if (s < 0) {
-    if (!private_ || !HasFreeSeat() || stage_ != Stage::Idle) return Refused{"room_full", "join crashed"};
-    SeatState seat;
-    seat.info = player;
-    seats_.push_back(std::move(seat));
-    s = static_cast<int>(seats_.size()) - 1;
-  }
-  SeatState& seat = seats_[s];
-  seat.connected = true;
-  if (seat.joined) {
-    Resync(s);
-    return std::nullopt;
-  }
+std::optional<Refused> CricketGame::PrepareSeat(CricketSeat& seat, const json::object& payload) {
   std::vector<std::string> chosen;
   if (const json::object* data = json::Obj(payload, "data")) chosen = json::StrList(*data, "cards");
-  TakeDeck(seat, chosen);
+  if (auto deck = services_.deck(seat.info.id, chosen)) seat.deck = *deck;
   if (seat.deck.empty()) return Refused{"invalid_deck", "You need six batting and six bowling cards"};
-  seat.info = player;
-  seat.joined = true;
-  AnnounceJoin();
-  if (seats_.size() == 2 && seats_[0].joined && seats_[1].joined) StartReady();
   return std::nullopt;
-}
-
-void CricketGame::AnnounceJoin() {
-  // Every seated player is announced, so that the one who joins second also learns of the first.
-  wire::Tick tick(Now());
-  for (size_t i = 0; i < seats_.size(); ++i) {
-    if (!seats_[i].joined) continue;
-    json::object body;
-    body["Player"] = wire::Player(seats_[i].info);
-    body["Position"] = static_cast<int>(i);
-    tick.Add("players", "player", "join", body);
-  }
-  Broadcast("tick", tick.Payload());
-  BroadcastState();
 }
 
 void CricketGame::BroadcastState() {
@@ -180,8 +109,7 @@ void CricketGame::StartReady() {
   tick.Add("game", "event", "best_cards", bestCards);
   Broadcast("tick", tick.Payload());
   BroadcastState();
-  StartCountdown(phaseTimer_, "phase", "ready", static_cast<int>(game_.Timing("ready_seconds", 5)),
-                 [this] { StartMatch(); });
+  StartCountdown(phaseTimer_, "phase", "ready", Seconds("ready_seconds", 5), [this] { StartMatch(); });
 }
 
 void CricketGame::StartMatch() {
@@ -193,7 +121,7 @@ void CricketGame::StartMatch() {
   var["code"] = variant ? variant->code : "classic";
   var["overs"] = match_.Overs();
   tick.Add("entities", "variant", "set", wire::EntityBody("d-var", "variant", "", var));
-  tick.Add("entities", "toss", "set", wire::EntityBody("d-toss", "toss", "", TossData()));
+  tick.Add("entities", "toss", "set", wire::EntityBody("d-toss", "toss", "", TossData(toss_)));
   AddGamePhase(tick, "toss");
   Broadcast("tick", tick.Payload());
   for (const auto& seat : seats_) {
@@ -210,61 +138,61 @@ void CricketGame::StartMatch() {
 
 void CricketGame::OpenToss() {
   // The player who joined second calls the toss.
-  tossCaller = seats_[1].info.id;
+  toss_.caller = seats_[1].info.id;
   wire::Tick tick(Now());
   json::object actions;
   actions["Actions"] = json::ToArray({"heads", "tails"});
-  actions["Id"] = tossCaller;
+  actions["Id"] = toss_.caller;
   tick.Add("turns", "actions", "set", actions);
   Broadcast("tick", tick.Payload());
-  StartCountdown(turnTimer_, "turn", tossCaller, static_cast<int>(game_.Timing("turn_seconds", 10)),
+  StartCountdown(turnTimer_, "turn", toss_.caller, Seconds("turn_seconds", 10),
                  [this] { TossCalled(1, rng_.Uniform(0, 1) ? "heads" : "tails"); });
   ScheduleBot(1);
 }
 
 std::optional<Refused> CricketGame::TossCalled(int seat, const std::string& call) {
-  if (stage_ != Stage::Toss || seats_[seat].info.id != tossCaller)
+  if (stage_ != Stage::Toss || seats_[seat].info.id != toss_.caller)
     return Refused{"not_your_turn", "It is not your call"};
   if (call != "heads" && call != "tails") return Refused{"invalid_action", "Call heads or tails"};
   StopCountdown(turnTimer_);
   const std::string& other = seats_[Other(seat)].info.id;
-  tossHeads = call == "heads" ? tossCaller : other;
-  tossTails = call == "heads" ? other : tossCaller;
+  toss_.heads = call == "heads" ? toss_.caller : other;
+  toss_.tails = call == "heads" ? other : toss_.caller;
   bool headsUp = rng_.Uniform(0, 1) == 0;
-  tossText = headsUp ? "Heads" : "Tails";
-  tossWinner = headsUp ? tossHeads : tossTails;
-  tossLoser = headsUp ? tossTails : tossHeads;
+  toss_.text = headsUp ? "Heads" : "Tails";
+  toss_.winner = headsUp ? toss_.heads : toss_.tails;
+  toss_.loser = headsUp ? toss_.tails : toss_.heads;
   stage_ = Stage::TossChoice;
   wire::Tick tick(Now());
-  tick.Add("entities", "toss", "set", wire::EntityBody("d-toss", "toss", "", TossData()));
+  tick.Add("entities", "toss", "set", wire::EntityBody("d-toss", "toss", "", TossData(toss_)));
   AddGamePhase(tick, "toss_result");
   json::object actions;
   actions["Actions"] = json::ToArray({"bat_first", "bowl_first"});
-  actions["Id"] = tossWinner;
+  actions["Id"] = toss_.winner;
   tick.Add("turns", "actions", "set", actions);
   Broadcast("tick", tick.Payload());
-  int winnerSeat = SeatOf(tossWinner);
-  StartCountdown(turnTimer_, "turn", tossWinner, static_cast<int>(game_.Timing("turn_seconds", 10)),
+  int winnerSeat = SeatOf(toss_.winner);
+  StartCountdown(turnTimer_, "turn", toss_.winner, Seconds("turn_seconds", 10),
                  [this, winnerSeat] { ChoiceMade(winnerSeat, "bat_first"); });
   ScheduleBot(winnerSeat);
   return std::nullopt;
 }
 
 std::optional<Refused> CricketGame::ChoiceMade(int seat, const std::string& choice) {
-  if (stage_ != Stage::TossChoice || seats_[seat].info.id != tossWinner)
+  if (stage_ != Stage::TossChoice || seats_[seat].info.id != toss_.winner)
     return Refused{"not_your_turn", "The toss winner chooses"};
   if (choice != "bat_first" && choice != "bowl_first")
     return Refused{"invalid_action", "Choose to bat or to bowl first"};
   StopCountdown(turnTimer_);
-  tossChoice = choice;
+  toss_.choice = choice;
   if (choice == "bat_first") {
-    match_.Start(tossWinner, tossLoser);
+    match_.Start(toss_.winner, toss_.loser);
   } else {
-    match_.Start(tossLoser, tossWinner);
+    match_.Start(toss_.loser, toss_.winner);
   }
   stage_ = Stage::ChoiceShown;
   wire::Tick tick(Now());
-  tick.Add("entities", "toss", "set", wire::EntityBody("d-toss", "toss", "", TossData()));
+  tick.Add("entities", "toss", "set", wire::EntityBody("d-toss", "toss", "", TossData(toss_)));
   AddGamePhase(tick, "toss_choice");
   Broadcast("tick", tick.Payload());
   stageTimer_ = timers_.After(Ms("toss_choice_seconds", 3), [this] { StartInnings(); });
@@ -279,7 +207,7 @@ void CricketGame::StartInnings() {
   ci["id"] = "i-" + std::to_string(n);
   tick.Add("entities", "current_innings", "set", wire::EntityBody("d-ci", "current_innings", "", ci));
   tick.Add("entities", "innings", "set",
-           wire::EntityBody("i-" + std::to_string(n), "innings", "", InningsData(n)));
+           wire::EntityBody("i-" + std::to_string(n), "innings", "", InningsData(match_, n)));
   AddGamePhase(tick, "calls");
   Broadcast("tick", tick.Payload());
   OpenCalls();
@@ -297,8 +225,7 @@ void CricketGame::OpenCalls() {
     own.Add("turns", "actions", "set", actions);
     ToPlayer(seats_[i].info.id, "tick", own.Payload());
   }
-  StartCountdown(turnTimer_, "turn", kParallel, static_cast<int>(game_.Timing("turn_seconds", 10)),
-                 [this] { CallsTimedOut(); });
+  StartCountdown(turnTimer_, "turn", kParallel, Seconds("turn_seconds", 10), [this] { CallsTimedOut(); });
   for (size_t i = 0; i < seats_.size(); ++i) ScheduleBot(static_cast<int>(i));
 }
 
@@ -314,7 +241,7 @@ std::vector<HandCard> CricketGame::Unplayed(int seat, bool batting) const {
 std::optional<Refused> CricketGame::PlayCard(int seat, const std::string& action, const std::string& cardId,
                                              bool automatic) {
   if (stage_ != Stage::Calls) return Refused{"not_your_turn", "No card is wanted now"};
-  SeatState& s = seats_[seat];
+  CricketSeat& s = seats_[seat];
   bool batting = seat == BattingSeat();
   if (s.call) return Refused{"already_played", "You have played this ball's card"};
   if (action != (batting ? "bat" : "bowl"))
@@ -366,8 +293,8 @@ void CricketGame::ResolveBall() {
             wire::EntityBody(CallId(innings, number, i != batSeat), "call", "", CallData(other)));
     ToPlayer(seats_[i].info.id, "tick", own.Payload());
   }
-  PlayedBall played{innings, number, match_.Current().batsmanId, match_.Current().bowlerId, bat,
-                    bowl,    ball,   InningsData(innings)};
+  PlayedBall played{innings, number, match_.Current().batsmanId,  match_.Current().bowlerId, bat,
+                    bowl,    ball,   InningsData(match_, innings)};
   played_.push_back(played);
   json::object showdown = ShowdownRecord(played, showdowns_);
 
@@ -393,11 +320,10 @@ void CricketGame::AfterShowdown() {
     wire::Tick tick(Now());
     AddGamePhase(tick, "between_innings");
     Broadcast("tick", tick.Payload());
-    StartCountdown(phaseTimer_, "phase", "innings_break",
-                   static_cast<int>(game_.Timing("innings_break_seconds", 8)), [this] {
-                     match_.NextInnings();
-                     StartInnings();
-                   });
+    StartCountdown(phaseTimer_, "phase", "innings_break", Seconds("innings_break_seconds", 8), [this] {
+      match_.NextInnings();
+      StartInnings();
+    });
     return;
   }
   wire::Tick tick(Now());
@@ -433,7 +359,7 @@ void CricketGame::EndMatch(const std::string& reason, int quitter) {
   // Each human's match, as statistics and card XP see it.
   std::vector<PlayerMatch> humans;
   for (size_t i = 0; i < seats_.size(); ++i) {
-    const SeatState& s = seats_[i];
+    const CricketSeat& s = seats_[i];
     if (s.info.bot) continue;
     PlayerMatch pm;
     pm.userId = s.info.id;
@@ -451,57 +377,14 @@ void CricketGame::EndMatch(const std::string& reason, int quitter) {
         pm.uses.push_back(CardUse{b.bowl.id, false, b.ball.runs, b.ball.wicket});
       }
     }
-    const SeatState& other = seats_[Other(static_cast<int>(i))];
+    const CricketSeat& other = seats_[Other(static_cast<int>(i))];
     pm.opponentRating = other.info.bot ? 1000 : services_.rating(other.info.id);
     humans.push_back(pm);
   }
-  std::map<std::string, Payout> payouts;
-  if (!humans.empty()) payouts = services_.settle(id_, humans).value_or(std::map<std::string, Payout>{});
-  auto coins = [&](const std::string& id) { return payouts.count(id) ? payouts[id].coins : 0; };
-  auto score = [&](const std::string& id) {
-    int runs = 0;
-    for (const auto& b : played_) {
-      if (b.batsmanId == id) runs += b.ball.runs;
-    }
-    return std::to_string(runs);
-  };
-
-  json::object result;
-  result["Id"] = 1;
-  json::array paid, rewards, tieRows;
-  if (tie) {
-    for (const auto& s : seats_)
-      tieRows.emplace_back(wire::ResultRow(s.info.id, coins(s.info.id), score(s.info.id)));
-  } else {
-    if (payouts.count(loser)) {
-      json::object bet;
-      bet["Id"] = loser;
-      bet["amount"] = coins(loser);
-      paid.emplace_back(std::move(bet));
-    }
-    if (payouts.count(winner)) {
-      json::object reward;
-      reward["id"] = winner;
-      reward["amount"] = payouts[winner].bonus;
-      json::object coin;
-      coin["type"] = 0;
-      coin["price"] = 0;
-      coin["name"] = "Coins";
-      coin["id"] = "coin";
-      coin["code"] = "coin";
-      coin["currency"] = "CHIP";
-      reward["item"] = std::move(coin);
-      rewards.emplace_back(std::move(reward));
-    }
-  }
-  result["Loser"] = tie ? wire::EmptyRow() : wire::ResultRow(loser, coins(loser), score(loser));
-  result["Paid"] = std::move(paid);
-  result["PotId"] = "";
-  result["Reason"] = reason;
-  result["Rewards"] = std::move(rewards);
-  result["Status"] = tie ? "tie" : "win";
-  result["Tie"] = std::move(tieRows);
-  result["Winner"] = tie ? wire::EmptyRow() : wire::ResultRow(winner, coins(winner), score(winner));
+  MatchResult outcome{reason, winner, loser, tie, {}, PlayerIds()};
+  if (!humans.empty())
+    outcome.payouts = services_.settle(id_, humans).value_or(std::map<std::string, Payout>{});
+  json::object result = ResultRecord(outcome, played_);
 
   wire::Tick tick(Now());
   AddGamePhase(tick, "");
@@ -511,88 +394,9 @@ void CricketGame::EndMatch(const std::string& reason, int quitter) {
   host_.Finished(id_);
 }
 
-void CricketGame::Abandon() {
-  if (stage_ == Stage::Over) return;
-  // Once the match is under way, leaving is a quit and goes through Leave.
-  if (stage_ != Stage::Idle && stage_ != Stage::Ready) return;
+void CricketGame::Close() {
   StopCountdown(phaseTimer_);
-  timers_.CancelAll();
   stage_ = Stage::Over;
-  for (const auto& s : seats_) {
-    if (!s.info.bot && s.joined) ActionError(s.info.id, "opp_not_found");
-  }
-  host_.Finished(id_);
-}
-
-void CricketGame::Leave(const std::string& playerId) {
-  int s = SeatOf(playerId);
-  if (s < 0 || stage_ == Stage::Over) return;
-  if (stage_ == Stage::Idle || stage_ == Stage::Ready) {
-    Abandon();
-    return;
-  }
-  EndMatch("quit", s);
-}
-
-void CricketGame::Disconnected(const std::string& playerId) {
-  int s = SeatOf(playerId);
-  if (s < 0 || stage_ == Stage::Over || !seats_[s].connected) return;
-  seats_[s].connected = false;
-  wire::Tick tick(Now());
-  json::object body;
-  body["Id"] = playerId;
-  body["Position"] = s;
-  tick.Add("players", "player", "disconnect", body);
-  Broadcast("tick", tick.Payload());
-  // Turns go on without the player; whoever stays away too long has left the match.
-  seats_[s].reconnectTimer = timers_.After(Ms("reconnect_seconds", 30), [this, playerId] {
-    int seat = SeatOf(playerId);
-    if (seat >= 0 && !seats_[seat].connected) Leave(playerId);
-  });
-}
-
-void CricketGame::Reconnected(const std::string& playerId) {
-  int s = SeatOf(playerId);
-  if (s < 0 || stage_ == Stage::Over || seats_[s].connected) return;
-  seats_[s].connected = true;
-  timers_.Cancel(seats_[s].reconnectTimer);
-  wire::Tick tick(Now());
-  json::object body;
-  body["Id"] = playerId;
-  body["Position"] = s;
-  tick.Add("players", "player", "rejoin", body);
-  Broadcast("tick", tick.Payload());
-}
-
-json::object CricketGame::ShowdownRecord(const PlayedBall& played, int id) const {
-  json::object result;
-  result["runs"] = played.ball.runs;
-  result["result"] = played.ball.wicket ? "out" : "runs";
-  result["wickets"] = played.ball.wicket ? 1 : 0;
-  json::array cards;  // the bowling card first
-  json::object bowlCard, batCard;
-  bowlCard["id"] = played.bowlerId;
-  bowlCard["card"] = CallData(played.bowl);
-  batCard["id"] = played.batsmanId;
-  batCard["card"] = CallData(played.bat);
-  cards.emplace_back(std::move(bowlCard));
-  cards.emplace_back(std::move(batCard));
-  json::object data;
-  data["innings"] = played.inningsAfter;
-  data["result"] = std::move(result);
-  data["cards"] = std::move(cards);
-  json::object showdown;
-  showdown["Id"] = id;
-  showdown["Data"] = std::move(data);
-  showdown["Loser"] = wire::EmptyRow();
-  showdown["Paid"] = json::array();
-  showdown["PotId"] = "";
-  showdown["Reason"] = "";
-  showdown["Rewards"] = json::array();
-  showdown["Status"] = "";
-  showdown["Tie"] = json::array();
-  showdown["Winner"] = wire::EmptyRow();
-  return showdown;
 }
 
 void CricketGame::Resync(int seat) {
@@ -617,8 +421,8 @@ void CricketGame::Resync(int seat) {
     tick.Add("turns", "actions", "set", a);
     if (turnTimer_.active) tick.Add("timers", "turn", "set", wire::TimerSet(timerId, turnTimer_.remaining));
   };
-  if (stage_ == Stage::Toss && tossCaller == id) openTurn({"heads", "tails"}, id);
-  if (stage_ == Stage::TossChoice && tossWinner == id) openTurn({"bat_first", "bowl_first"}, id);
+  if (stage_ == Stage::Toss && toss_.caller == id) openTurn({"heads", "tails"}, id);
+  if (stage_ == Stage::TossChoice && toss_.winner == id) openTurn({"bat_first", "bowl_first"}, id);
   if (stage_ == Stage::Calls && !seats_[seat].call)
     openTurn({seat == BattingSeat() ? "bat" : "bowl"}, kParallel);
   ToPlayer(id, "tick", tick.Payload());
@@ -643,9 +447,9 @@ void CricketGame::ScheduleBot(int seat) {
 
 void CricketGame::BotMove(int seat) {
   const std::string& id = seats_[seat].info.id;
-  if (stage_ == Stage::Toss && tossCaller == id) {
+  if (stage_ == Stage::Toss && toss_.caller == id) {
     TossCalled(seat, bot_.CallToss(rng_));
-  } else if (stage_ == Stage::TossChoice && tossWinner == id) {
+  } else if (stage_ == Stage::TossChoice && toss_.winner == id) {
     ChoiceMade(seat, bot_.ChooseInnings(rng_));
   } else if (stage_ == Stage::Calls && !seats_[seat].call) {
     bool batting = seat == BattingSeat();
@@ -660,93 +464,9 @@ void CricketGame::BotMove(int seat) {
   }
 }
 
-void CricketGame::StartCountdown(Countdown& c, const std::string& kind, const std::string& id, int seconds,
-                                 std::function<void()> done) {
-  StopCountdown(c);
-  c.kind = kind;
-  c.id = id;
-  c.remaining = seconds;
-  c.active = true;
-  c.done = std::move(done);
-  wire::Tick tick(Now());
-  tick.Add("timers", kind, "set", wire::TimerSet(id, seconds));
-  Broadcast("tick", tick.Payload());
-  c.timer = timers_.After(1000, [this, &c] { StepCountdown(c); });
-}
-
-void CricketGame::StepCountdown(Countdown& c) {
-  c.remaining -= 1;
-  wire::Tick tick(Now());
-  tick.Add("timers", c.kind, "decr", wire::TimerDecr(c.id, c.remaining));
-  if (c.remaining <= 0) tick.Add("timers", c.kind, "timeout", wire::TimerId(c.id));
-  Broadcast("tick", tick.Payload());
-  if (c.remaining > 0) {
-    c.timer = timers_.After(1000, [this, &c] { StepCountdown(c); });
-    return;
-  }
-  c.active = false;
-  auto done = std::move(c.done);
-  c.done = nullptr;
-  if (done) done();
-}
-
-void CricketGame::StopCountdown(Countdown& c) {
-  if (!c.active) return;
-  c.active = false;
-  c.done = nullptr;
-  timers_.Cancel(c.timer);
-  wire::Tick tick(Now());
-  tick.Add("timers", c.kind, "clear", wire::TimerId(c.id));
-  Broadcast("tick", tick.Payload());
-}
-
-void CricketGame::AddPhase(wire::Tick& tick, const std::string& to) {
-  tick.Add("phases", "phase", "set", wire::Phase(phase_, to));
-  phase_ = to;
-}
-
 void CricketGame::AddGamePhase(wire::Tick& tick, const std::string& to) {
   tick.Add("phases", "game_phase", "set", wire::Phase(gamePhase_, to));
   gamePhase_ = to;
-}
-
-json::object CricketGame::InningsData(int number) const {
-  const Innings& in = match_.InningsAt(number);
-  int per = match_.BallsPerInnings();
-  json::object o;
-  o["ball"] = in.balls;
-  o["balls"] = in.balls % 6;
-  o["batsman_id"] = in.batsmanId;
-  o["bowler_id"] = in.bowlerId;
-  o["innings"] = number;
-  o["overs"] = in.balls / 6;
-  o["remaining_balls"] = per - in.balls;
-  o["round"] = number == 1 ? in.balls : match_.InningsAt(1).balls + in.balls;
-  o["runs"] = in.runs;
-  o["total_overs"] = match_.Overs();
-  o["wickets"] = in.wickets;
-  return o;
-}
-
-json::object CricketGame::CallData(const Card& card) const {
-  json::object o;
-  o["id"] = card.id;
-  o["code"] = card.code;
-  o["level"] = card.level;
-  o["name"] = card.name;
-  o["type"] = card.batting ? "bat" : "bowl";
-  return o;
-}
-
-json::object CricketGame::TossData() const {
-  json::object o;
-  o["choice"] = tossChoice;
-  o["heads"] = tossHeads;
-  o["tails"] = tossTails;
-  o["loser"] = tossLoser;
-  o["toss"] = tossText;
-  o["winner"] = tossWinner;
-  return o;
 }
 
 json::array CricketGame::Entities(const std::string& viewerId) const {
@@ -756,8 +476,8 @@ json::array CricketGame::Entities(const std::string& viewerId) const {
   var["code"] = variant ? variant->code : "classic";
   var["overs"] = match_.Overs();
   rows.emplace_back(wire::EntityRow("d-var", "", "variant", var));
-  rows.emplace_back(wire::EntityRow("d-toss", "", "toss", TossData()));
-  bool started = stage_ >= Stage::Calls || (stage_ == Stage::Over && !tossChoice.empty());
+  rows.emplace_back(wire::EntityRow("d-toss", "", "toss", TossData(toss_)));
+  bool started = stage_ >= Stage::Calls || (stage_ == Stage::Over && !toss_.choice.empty());
   if (started) {
     int n = match_.CurrentNumber();
     json::object ci;
@@ -765,7 +485,7 @@ json::array CricketGame::Entities(const std::string& viewerId) const {
     ci["id"] = "i-" + std::to_string(n);
     rows.emplace_back(wire::EntityRow("d-ci", "", "current_innings", ci));
     for (int i = 1; i <= n; ++i)
-      rows.emplace_back(wire::EntityRow("i-" + std::to_string(i), "", "innings", InningsData(i)));
+      rows.emplace_back(wire::EntityRow("i-" + std::to_string(i), "", "innings", InningsData(match_, i)));
   }
   for (const auto& b : played_) {
     rows.emplace_back(wire::EntityRow(CallId(b.innings, b.number, false), "", "call", CallData(b.bowl)));
@@ -773,7 +493,7 @@ json::array CricketGame::Entities(const std::string& viewerId) const {
   }
   int seat = SeatOf(viewerId);
   if (seat >= 0) {
-    const SeatState& s = seats_[seat];
+    const CricketSeat& s = seats_[seat];
     if (s.call && stage_ == Stage::Calls) {
       bool batting = seat == BattingSeat();
       rows.emplace_back(wire::EntityRow(CallId(match_.CurrentNumber(), match_.Current().balls + 1, batting),
@@ -798,7 +518,7 @@ std::string CricketGame::StatePayload(const std::string& viewerId) {
     f.players.push_back(seats_[i].info);
     f.seating.emplace_back(seats_[i].info.id, static_cast<int>(i));
   }
-  if (!tossChoice.empty()) {
+  if (!toss_.choice.empty()) {
     f.roles.emplace_back(match_.Current().batsmanId, "batsman");
     f.roles.emplace_back(match_.Current().bowlerId, "bowler");
   }

@@ -11,17 +11,12 @@
 
 #include "server/content/content.h"
 #include "server/games/cricket/bot.h"
+#include "server/games/cricket/payloads.h"
 #include "server/games/cricket/rules.h"
-#include "server/games/game.h"
+#include "server/games/two_seats.h"
 #include "server/store/stats.h"
 
 namespace pfserver::cricket {
-
-struct Card {
-  std::string id, code, name;
-  bool batting = true;
-  int level = 1;
-};
 
 struct Services {
   // The player's twelve cards: the chosen ones they own, topped up from their other cards; nothing when
@@ -36,7 +31,13 @@ struct Services {
       settle;
 };
 
-class CricketGame final : public Game {
+struct CricketSeat : SeatBase {
+  std::vector<Card> deck;
+  std::set<std::string> used;
+  std::optional<Card> call;  // this ball's card
+};
+
+class CricketGame final : public TwoSeatGame<CricketSeat> {
  public:
   CricketGame(std::string id, GameHost& host, Scheduler& scheduler, const Content& content,
               const GameDef& game, const ConfigDef& config, Services services, uint64_t seed, bool isPrivate);
@@ -45,19 +46,10 @@ class CricketGame final : public Game {
   // Seats a player chosen by matchmaking; a computer player joins at once with a deck of its own.
   void Seat(const PlayerInfo& player);
 
-  bool IsPrivate() const override { return private_; }
-  bool IsSeated(const std::string& playerId) const override { return SeatOf(playerId) >= 0; }
-  bool HasFreeSeat() const override { return seats_.size() < 2; }
   bool IsOver() const override { return stage_ == Stage::Over; }
   bool IsIdle() const override { return stage_ == Stage::Idle; }
   std::string JoinReply(const std::string& playerId) override;
-  std::optional<Refused> Join(const PlayerInfo& player, const json::object& payload) override;
   std::optional<Refused> Action(const std::string& playerId, const json::object& payload) override;
-  void Leave(const std::string& playerId) override;
-  void Disconnected(const std::string& playerId) override;
-  void Reconnected(const std::string& playerId) override;
-  void Abandon() override;
-  std::vector<std::string> PlayerIds() const override;
 
   // For tests: where the match stands.
   const Match& match() const { return match_; }
@@ -66,40 +58,14 @@ class CricketGame final : public Game {
  private:
   enum class Stage { Idle, Ready, Toss, TossChoice, ChoiceShown, Calls, Showdown, Break, Over };
 
-  struct SeatState {
-    PlayerInfo info;
-    bool joined = false, connected = true;
-    std::vector<Card> deck;
-    std::set<std::string> used;
-    std::optional<Card> call;  // this ball's card
-    Scheduler::TimerId reconnectTimer = 0;
-  };
+  bool Started() const override { return stage_ != Stage::Idle && stage_ != Stage::Ready; }
+  void Quit(int seat) override { EndMatch("quit", seat); }
+  void Close() override;
+  std::optional<Refused> PrepareSeat(CricketSeat& seat, const json::object& payload) override;
+  void StartReady() override;
+  void Resync(int seat) override;
+  void BroadcastState() override;
 
-  struct PlayedBall {
-    int innings = 1, number = 1;
-    std::string batsmanId, bowlerId;
-    Card bat, bowl;
-    Ball ball;
-    json::object inningsAfter;
-  };
-
-  struct Countdown {
-    std::string kind, id;
-    int remaining = 0;
-    Scheduler::TimerId timer = 0;
-    bool active = false;
-    std::function<void()> done;
-  };
-
-  int SeatOf(const std::string& playerId) const;
-  int Other(int seat) const { return 1 - seat; }
-  // The "showdown" result of a played ball, as the tick that resolved it carried it.
-  json::object ShowdownRecord(const PlayedBall& played, int id) const;
-  int64_t Ms(const char* key, int64_t fallbackSeconds) const;
-
-  void TakeDeck(SeatState& seat, const std::vector<std::string>& chosen);
-  void AnnounceJoin();
-  void StartReady();
   void StartMatch();
   void OpenToss();
   std::optional<Refused> TossCalled(int seat, const std::string& call);
@@ -112,22 +78,11 @@ class CricketGame final : public Game {
   void ResolveBall();
   void AfterShowdown();
   void EndMatch(const std::string& reason, int quitter);
-  void Resync(int seat);
   void ScheduleBot(int seat);
   void BotMove(int seat);
 
-  void StartCountdown(Countdown& c, const std::string& kind, const std::string& id, int seconds,
-                      std::function<void()> done);
-  void StepCountdown(Countdown& c);
-  void StopCountdown(Countdown& c);
-
-  void AddPhase(wire::Tick& tick, const std::string& to);
   void AddGamePhase(wire::Tick& tick, const std::string& to);
-  void BroadcastState();
 
-  json::object InningsData(int number) const;
-  json::object CallData(const Card& card) const;
-  json::object TossData() const;
   json::array Entities(const std::string& viewerId) const;
   std::string StatePayload(const std::string& viewerId);
   std::vector<HandCard> Unplayed(int seat, bool batting) const;
@@ -135,21 +90,17 @@ class CricketGame final : public Game {
   int AverageLevel(int seat) const;
 
   const Content& content_;
-  const GameDef& game_;
-  const ConfigDef& config_;
   Services services_;
   OutcomeModel model_;
   Bot bot_;
   Rng rng_;
-  bool private_;
   Stage stage_ = Stage::Idle;
-  std::string phase_ = "idle", gamePhase_;
-  std::vector<SeatState> seats_;
+  std::string gamePhase_;
   Match match_;
   std::vector<PlayedBall> played_;
-  std::string tossCaller, tossHeads, tossTails, tossWinner, tossLoser, tossText, tossChoice;
+  Toss toss_;
   Countdown phaseTimer_, turnTimer_;
-  Scheduler::TimerId stageTimer_ = 0, joinTimer_ = 0;
+  Scheduler::TimerId stageTimer_ = 0;
   int64_t version_ = 0;
   int showdowns_ = 0;
 };

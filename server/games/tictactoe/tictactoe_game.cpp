@@ -4,42 +4,14 @@ namespace pfserver::tictactoe {
 
 TicTacToeGame::TicTacToeGame(std::string id, GameHost& host, Scheduler& scheduler, const GameDef& game,
                              const ConfigDef& config, uint64_t seed, bool isPrivate)
-    : Game(std::move(id), host, scheduler),
-      game_(game),
-      config_(config),
+    : TwoSeatGame(std::move(id), host, scheduler, game, config, isPrivate),
       variant_(game.Variant(config.variant)),
       rng_(seed),
-      private_(isPrivate),
-      board_(variant_ ? variant_->size : 3, variant_ ? variant_->line : 3) {
-  int64_t wait = private_ ? 600000 : Ms("join_wait_seconds", 30);
-  joinTimer_ = timers_.After(wait, [this] {
-    if (stage_ == Stage::Idle) Abandon();
-  });
-}
+      board_(variant_ ? variant_->size : 3, variant_ ? variant_->line : 3) {}
 
 TicTacToeGame::~TicTacToeGame() = default;
 
-int TicTacToeGame::SeatOf(const std::string& playerId) const {
-  for (size_t i = 0; i < seats_.size(); ++i) {
-    if (seats_[i].info.id == playerId) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-std::vector<std::string> TicTacToeGame::PlayerIds() const {
-  std::vector<std::string> ids;
-  ids.reserve(seats_.size());
-  for (const auto& s : seats_) ids.push_back(s.info.id);
-  return ids;
-}
-
-void TicTacToeGame::Seat(const PlayerInfo& player) {
-  if (SeatOf(player.id) >= 0 || seats_.size() >= 2) return;
-  SeatState s;
-  s.info = player;
-  s.joined = player.bot;
-  seats_.push_back(s);
-}
+void TicTacToeGame::Seat(const PlayerInfo& player) { AddSeat(player); }
 
 std::string TicTacToeGame::JoinReply(const std::string& playerId) {
   auto config = wire::Config(config_.id, game_.name, private_, {"x", "o"}, config_.ante);
@@ -48,38 +20,12 @@ std::string TicTacToeGame::JoinReply(const std::string& playerId) {
   return wire::JoinReply(config, roles, StatePayload());
 }
 
-std::optional<Refused> TicTacToeGame::Join(const PlayerInfo& player, const json::object&) {
-  int s = SeatOf(player.id);
-  if (s < 0) {
-    if (!private_ || !HasFreeSeat() || stage_ != Stage::Idle) return Refused{"room_full", "join crashed"};
-    seats_.push_back(SeatState{player});
-    s = static_cast<int>(seats_.size()) - 1;
-  }
-  SeatState& seat = seats_[s];
-  seat.connected = true;
-  if (seat.joined) {
-    Resync(s);
-    return std::nullopt;
-  }
-  seat.info = player;
-  seat.joined = true;
-  wire::Tick tick(Now());
-  for (size_t i = 0; i < seats_.size(); ++i) {
-    if (!seats_[i].joined) continue;
-    json::object body;
-    body["Player"] = wire::Player(seats_[i].info);
-    body["Position"] = static_cast<int>(i);
-    tick.Add("players", "player", "join", body);
-    json::object role;
-    role["Id"] = seats_[i].info.id;
-    role["Name"] = std::string(1, RoleOf(static_cast<int>(i)));
-    role["Position"] = static_cast<int>(i);
-    tick.Add("players", "role", "set", role);
-  }
-  Broadcast("tick", tick.Payload());
-  BroadcastState();
-  if (seats_.size() == 2 && seats_[0].joined && seats_[1].joined) StartReady();
-  return std::nullopt;
+void TicTacToeGame::AnnounceSeat(wire::Tick& tick, int seat) {
+  json::object role;
+  role["Id"] = seats_[seat].info.id;
+  role["Name"] = std::string(1, RoleOf(seat));
+  role["Position"] = seat;
+  tick.Add("players", "role", "set", role);
 }
 
 void TicTacToeGame::StartReady() {
@@ -88,7 +34,7 @@ void TicTacToeGame::StartReady() {
   wire::Tick tick(Now());
   AddPhase(tick, "ready");
   Broadcast("tick", tick.Payload());
-  StartTimer("phase", "ready", static_cast<int>(game_.Timing("ready_seconds", 3)), [this] { StartRound(); });
+  StartCountdown(countdown_, "phase", "ready", Seconds("ready_seconds", 3), [this] { StartRound(); });
 }
 
 void TicTacToeGame::StartRound() {
@@ -128,7 +74,7 @@ void TicTacToeGame::OpenTurn(int seat) {
   Broadcast("tick", tick.Payload());
   // The board opens its cells from the state's current turn.
   BroadcastState();
-  StartTimer("turn", id, static_cast<int>(game_.Timing("turn_seconds", 15)), [this, seat] {
+  StartCountdown(countdown_, "turn", id, Seconds("turn_seconds", 15), [this, seat] {
     auto empty = board_.EmptyCells();
     if (!empty.empty())
       Mark(seat, empty[static_cast<size_t>(rng_.Uniform(0, static_cast<int>(empty.size()) - 1))]);
@@ -160,7 +106,7 @@ std::optional<Refused> TicTacToeGame::Mark(int seat, int cell) {
   if (stage_ != Stage::Playing || current_ != seat) return Refused{"not_your_turn", "Wait for your turn"};
   if (!board_.Valid(cell)) return Refused{"invalid_cell", "No such cell"};
   if (!board_.Place(cell, RoleOf(seat))) return Refused{"cell_taken", "That cell is taken"};
-  StopTimer();
+  StopCountdown(countdown_);
   Pawn pawn{"p-" + std::to_string(round_) + "-" + std::to_string(pawns_.size() + 1), RoleOf(seat), cell};
   pawns_.push_back(pawn);
   wire::Tick tick(Now());
@@ -206,24 +152,20 @@ void TicTacToeGame::EndRound(int winner, const std::vector<int>& path) {
   json::object scores;
   scores["Scores"] = Scores();
   tick.Add("scores", "scores", "set", scores);
-  json::object result;
-  result["Id"] = round_;
   int loser = winner >= 0 ? 1 - winner : -1;
   auto row = [&](int s) { return wire::ResultRow(seats_[s].info.id, 0, std::to_string(seats_[s].wins)); };
-  result["Loser"] = loser >= 0 ? row(loser) : wire::EmptyRow();
-  result["Paid"] = json::array();
-  result["PotId"] = "";
-  result["Reason"] = "game_over";
-  result["Rewards"] = json::array();
-  result["Status"] = winner >= 0 ? "win" : "tie";
-  json::array tie;
-  if (winner < 0) {
-    tie.emplace_back(row(0));
-    tie.emplace_back(row(1));
+  wire::ResultFields result;
+  result.id = round_;
+  if (winner >= 0) {
+    result.winner = row(winner);
+    result.loser = row(loser);
+  } else {
+    result.tie.emplace_back(row(0));
+    result.tie.emplace_back(row(1));
   }
-  result["Tie"] = std::move(tie);
-  result["Winner"] = winner >= 0 ? row(winner) : wire::EmptyRow();
-  tick.Add("results", "pvp_result", "set", result);
+  result.reason = "game_over";
+  result.status = winner >= 0 ? "win" : "tie";
+  tick.Add("results", "pvp_result", "set", wire::Result(std::move(result)));
   AddPhase(tick, "game_over");
   Broadcast("tick", tick.Payload());
   stageTimer_ = timers_.After(Ms("game_over_seconds", 3), [this] {
@@ -231,14 +173,14 @@ void TicTacToeGame::EndRound(int winner, const std::vector<int>& path) {
     wire::Tick between(Now());
     AddPhase(between, "between_games");
     Broadcast("tick", between.Payload());
-    StartTimer("phase", "between_games", static_cast<int>(game_.Timing("between_games_seconds", 10)),
-               [this] { StartRound(); });
+    StartCountdown(countdown_, "phase", "between_games", Seconds("between_games_seconds", 10),
+                   [this] { StartRound(); });
   });
 }
 
 void TicTacToeGame::EndSeries(int leaver, bool quit) {
   if (stage_ == Stage::Over) return;
-  StopTimer();
+  StopCountdown(countdown_);
   timers_.CancelAll();
   Stage was = stage_;
   stage_ = Stage::Over;
@@ -250,17 +192,13 @@ void TicTacToeGame::EndSeries(int leaver, bool quit) {
   if (quit && was == Stage::Playing) {
     int winner = 1 - leaver;
     seats_[winner].wins += 1;
-    json::object result;
-    result["Id"] = round_;
-    result["Loser"] = wire::ResultRow(seats_[leaver].info.id, 0, std::to_string(seats_[leaver].wins));
-    result["Paid"] = json::array();
-    result["PotId"] = "";
-    result["Reason"] = "quit";
-    result["Rewards"] = json::array();
-    result["Status"] = "win";
-    result["Tie"] = json::array();
-    result["Winner"] = wire::ResultRow(seats_[winner].info.id, 0, std::to_string(seats_[winner].wins));
-    tick.Add("results", "pvp_result", "set", result);
+    wire::ResultFields result;
+    result.id = round_;
+    result.winner = wire::ResultRow(seats_[winner].info.id, 0, std::to_string(seats_[winner].wins));
+    result.loser = wire::ResultRow(seats_[leaver].info.id, 0, std::to_string(seats_[leaver].wins));
+    result.reason = "quit";
+    result.status = "win";
+    tick.Add("results", "pvp_result", "set", wire::Result(std::move(result)));
     AddPhase(tick, "game_over");
   } else if (was == Stage::Between || was == Stage::GameOver) {
     // No rematch without the other player: the room falls back to waiting.
@@ -270,56 +208,9 @@ void TicTacToeGame::EndSeries(int leaver, bool quit) {
   host_.Finished(id_);
 }
 
-void TicTacToeGame::Abandon() {
-  if (stage_ == Stage::Over) return;
-  // Once the series is under way, leaving goes through Leave.
-  if (stage_ != Stage::Idle && stage_ != Stage::Ready) return;
-  StopTimer();
-  timers_.CancelAll();
+void TicTacToeGame::Close() {
+  StopCountdown(countdown_);
   stage_ = Stage::Over;
-  for (const auto& s : seats_) {
-    if (!s.info.bot && s.joined) ActionError(s.info.id, "opp_not_found");
-  }
-  host_.Finished(id_);
-}
-
-void TicTacToeGame::Leave(const std::string& playerId) {
-  int s = SeatOf(playerId);
-  if (s < 0 || stage_ == Stage::Over) return;
-  if (stage_ == Stage::Idle || stage_ == Stage::Ready) {
-    Abandon();
-    return;
-  }
-  EndSeries(s, true);
-}
-
-void TicTacToeGame::Disconnected(const std::string& playerId) {
-  int s = SeatOf(playerId);
-  if (s < 0 || stage_ == Stage::Over || !seats_[s].connected) return;
-  seats_[s].connected = false;
-  wire::Tick tick(Now());
-  json::object body;
-  body["Id"] = playerId;
-  body["Position"] = s;
-  tick.Add("players", "player", "disconnect", body);
-  Broadcast("tick", tick.Payload());
-  seats_[s].reconnectTimer = timers_.After(Ms("reconnect_seconds", 30), [this, playerId] {
-    int seat = SeatOf(playerId);
-    if (seat >= 0 && !seats_[seat].connected) Leave(playerId);
-  });
-}
-
-void TicTacToeGame::Reconnected(const std::string& playerId) {
-  int s = SeatOf(playerId);
-  if (s < 0 || stage_ == Stage::Over || seats_[s].connected) return;
-  seats_[s].connected = true;
-  timers_.Cancel(seats_[s].reconnectTimer);
-  wire::Tick tick(Now());
-  json::object body;
-  body["Id"] = playerId;
-  body["Position"] = s;
-  tick.Add("players", "player", "rejoin", body);
-  Broadcast("tick", tick.Payload());
 }
 
 void TicTacToeGame::Resync(int seat) {
@@ -336,11 +227,6 @@ void TicTacToeGame::Resync(int seat) {
       tick.Add("timers", countdown_.kind, "set", wire::TimerSet(countdown_.id, countdown_.remaining));
   }
   ToPlayer(id, "tick", tick.Payload());
-}
-
-void TicTacToeGame::AddPhase(wire::Tick& tick, const std::string& to) {
-  tick.Add("phases", "phase", "set", wire::Phase(phase_, to));
-  phase_ = to;
 }
 
 json::array TicTacToeGame::Scores() const {
@@ -391,45 +277,5 @@ std::string TicTacToeGame::StatePayload() {
 }
 
 void TicTacToeGame::BroadcastState() { Broadcast("state", StatePayload()); }
-
-void TicTacToeGame::StartTimer(const std::string& kind, const std::string& id, int seconds,
-                               std::function<void()> done) {
-  StopTimer();
-  countdown_.kind = kind;
-  countdown_.id = id;
-  countdown_.remaining = seconds;
-  countdown_.active = true;
-  countdown_.done = std::move(done);
-  wire::Tick tick(Now());
-  tick.Add("timers", kind, "set", wire::TimerSet(id, seconds));
-  Broadcast("tick", tick.Payload());
-  countdown_.timer = timers_.After(1000, [this] { StepTimer(); });
-}
-
-void TicTacToeGame::StepTimer() {
-  countdown_.remaining -= 1;
-  wire::Tick tick(Now());
-  tick.Add("timers", countdown_.kind, "decr", wire::TimerDecr(countdown_.id, countdown_.remaining));
-  if (countdown_.remaining <= 0) tick.Add("timers", countdown_.kind, "timeout", wire::TimerId(countdown_.id));
-  Broadcast("tick", tick.Payload());
-  if (countdown_.remaining > 0) {
-    countdown_.timer = timers_.After(1000, [this] { StepTimer(); });
-    return;
-  }
-  countdown_.active = false;
-  auto done = std::move(countdown_.done);
-  countdown_.done = nullptr;
-  if (done) done();
-}
-
-void TicTacToeGame::StopTimer() {
-  if (!countdown_.active) return;
-  countdown_.active = false;
-  countdown_.done = nullptr;
-  timers_.Cancel(countdown_.timer);
-  wire::Tick tick(Now());
-  tick.Add("timers", countdown_.kind, "clear", wire::TimerId(countdown_.id));
-  Broadcast("tick", tick.Payload());
-}
 
 }  // namespace pfserver::tictactoe
