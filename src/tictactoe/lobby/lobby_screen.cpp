@@ -124,7 +124,7 @@ void BuildLobbyScreen(Node& root, UIPanelManagerScript& lobby) {
 
   auto [variants, variantForm] = parts::FormPage(root, "VariantSelectionPanel", "Choose a board");
   auto& variantPanel = variants.Add<kit::VariantSelectionPanelScript>();
-  theme::MutedLabel(variantForm, "NextStep", "Then a theme, and you play");
+  theme::MutedLabel(variantForm, "NextStep", "Then a theme, and how to play");
   variantPanel.ItemsRoot = theme::Column(variantForm, "Items");
   variantPanel.ItemTemplate = [](Node& parent) -> kit::VariantItemScript& {
     // A mini board on the left, the variant's name and what wins beside it.
