@@ -5,8 +5,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -241,6 +244,37 @@ TEST_F(CutsceneView, TheHandOfCardsLeavesForEachBallAndComesBackAfterIt) {
   Advance(0.5);
   EXPECT_FLOAT_EQ(hand->anchoredPosition.y, -800);
   EXPECT_FLOAT_EQ(scoreCard->anchoredPosition.y, 1);
+}
+
+// The next turn's clock starts when the local server opens the turn: the longest ball and the hand's slide
+// back fit in the time it gives a showdown, and a turn that opens while a ball still plays brings the hand.
+TEST_F(CutsceneView, TheHandIsBackBeforeTheNextTurnsClockRuns) {
+  float longest = 0;
+  for (const auto& t : BuildBallTimelines(DefaultBattingCards(), DefaultBowlingCards()))
+    longest = std::max(longest, t->duration);
+  const char* src = std::getenv("PF_SOURCE_DIR");
+  std::ifstream file(std::filesystem::path(src ? src : ".") / "server/data/games.json");
+  std::stringstream text;
+  text << file.rdbuf();
+  std::smatch m;
+  const std::string games = text.str();
+  ASSERT_TRUE(std::regex_search(games, m, std::regex(R"re("showdown_seconds":\s*([0-9.]+))re")));
+  const float showdown = std::stof(m[1].str());
+  Build();
+  EXPECT_LT(longest + view->GameStartTweenHandler->time + 0.5f, showdown)
+      << "the longest ball lasts " << longest << " s";
+
+  hand->anchoredPosition = {0, -351};
+  Ball("Cover Drive", "Yorker", "4", "4");
+  Advance(0.5);
+  ASSERT_FLOAT_EQ(hand->anchoredPosition.y, -800);
+  view->TurnOpened();
+  Advance(0.5);
+  EXPECT_FLOAT_EQ(hand->anchoredPosition.y, -351);
+  EXPECT_EQ(ends.count, 0) << "the ball plays on";
+  ASSERT_TRUE(PlayOut());
+  Advance(0.5);
+  EXPECT_FLOAT_EQ(hand->anchoredPosition.y, -351);
 }
 
 TEST_F(CutsceneView, AfterTheEndSignalCameraAndEveryStumpPieceAreAtRest) {

@@ -62,7 +62,9 @@ class SceneTest : public ::testing::Test, public pf::test::UiHarness {
     return done();
   }
   bool TapWhenShown(std::string_view name, double seconds = 20) {
-    return Until([&] { return CanTap(name); }, seconds) && Tap(name);
+    if (!Until([&] { return CanTap(name); }, seconds)) return false;
+    ++taps;
+    return Tap(name);
   }
   GridScript& Grid() { return *manager->Grid; }
   UIPanelManagerScript& Lobby() { return Get<UIPanelManagerScript>("UIPanelManager"); }
@@ -110,6 +112,7 @@ class SceneTest : public ::testing::Test, public pf::test::UiHarness {
   pftest::Account account;
   GameManager* manager = nullptr;
   std::vector<PVPResult> results;
+  int taps = 0;  // the player's taps through the lobby
 };
 
 class EveryVariant : public SceneTest, public ::testing::WithParamInterface<std::pair<const char*, int>> {};
@@ -122,7 +125,10 @@ TEST_P(EveryVariant, AGameAgainstTheComputerOnTheRoomsBoard) {
   cache.userInventoryList.List = {Orvane::Realtime::UserInventoryItem(1, 1, "TTT2")};
   Open();
   ASSERT_NO_FATAL_FAILURE(Choose(variant, "Paper", "SelectRandomMatchMaking"));
-  ASSERT_TRUE(TapWhenShown(std::string("GameConfig_ttt-") + variant + "-random"));
+  // One tap for each choice, board, theme and how to play, and the next one is on the board: a room that is
+  // the only one for those choices is not asked for.
+  EXPECT_EQ(taps, 3);
+  EXPECT_FALSE(Find("GameConfigSelectionPanel")->ActiveInHierarchy());
   // The matchmaking screen: the local player's card, then the computer's.
   auto& mm = *Lobby().MatchMakingPanelScript;
   ASSERT_TRUE(Until([&] { return mm.node().ActiveInHierarchy(); }, 10));
@@ -155,7 +161,6 @@ INSTANTIATE_TEST_SUITE_P(Boards, EveryVariant,
 TEST_F(SceneTest, ARematchStartsOnAnEmptyBoardAndTheScoresFollow) {
   Open();
   ASSERT_NO_FATAL_FAILURE(Choose("classic", "Board", "SelectRandomMatchMaking"));
-  ASSERT_TRUE(TapWhenShown("GameConfig_ttt-classic-random"));
   ASSERT_TRUE(Until([&] { return Grid().Built(); }, 30));
   ASSERT_NO_FATAL_FAILURE(PlayToResult(0));
   // Between games: the countdown on the board, the last board still up.
@@ -206,7 +211,6 @@ TEST_F(SceneTest, ARematchStartsOnAnEmptyBoardAndTheScoresFollow) {
 TEST_F(SceneTest, AConnectionLostInMidGameComesBackWithTheBoard) {
   Open();
   ASSERT_NO_FATAL_FAILURE(Choose("3in5", "Board", "SelectRandomMatchMaking"));
-  ASSERT_TRUE(TapWhenShown("GameConfig_ttt-3in5-random"));
   ASSERT_TRUE(Until([&] { return Grid().Built(); }, 30));
   // Two marks each, then the line drops.
   ASSERT_TRUE(Until(
@@ -266,7 +270,6 @@ TEST_F(SceneTest, AFriendJoinedByCodeSeesTheRoomsBoardNotThePickedOne) {
 
   Open();
   ASSERT_NO_FATAL_FAILURE(Choose("classic", "Board", "SelectInviteMatchMaking"));
-  ASSERT_TRUE(TapWhenShown("GameConfig_ttt-classic-invite"));
   ASSERT_TRUE(Until([&] { return CanTap("GameCodeInput"); }, 10));
   // A mistyped code says so, and the right one still joins.
   ASSERT_TRUE(TypeInto("GameCodeInput", "tic-NOPE99"));
@@ -315,7 +318,6 @@ TEST_F(SceneTest, AFriendWhoLeavesBeforeTheRematchLeavesANoticeAndAWayHome) {
 
   Open();
   ASSERT_NO_FATAL_FAILURE(Choose("classic", "Board", "SelectInviteMatchMaking"));
-  ASSERT_TRUE(TapWhenShown("GameConfig_ttt-classic-invite"));
   ASSERT_TRUE(Until([&] { return CanTap("GameCodeInput"); }, 10));
   ASSERT_TRUE(TypeInto("GameCodeInput", room));
   ASSERT_TRUE(Tap("SelectJoinGame"));

@@ -220,6 +220,8 @@ void CutsceneControllerView::SetScoreCardSlide(const foundation::ScoreCardSlideE
     GameStartTweenHandler->Slide(*rect, 1, 0, foundation::SlideDirection::Y);
 }
 
+void CutsceneControllerView::TurnOpened() { SlideHand(kHandShown); }
+
 void CutsceneControllerView::HideUI(const foundation::HideUIEvent&) { SlideHand(kHandHidden); }
 
 void CutsceneControllerView::SlideHand(float y) {

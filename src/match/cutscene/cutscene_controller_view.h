@@ -95,6 +95,8 @@ class CutsceneControllerView : public engine::View {
   void Refresh(const Tessaro::Pitchfall::InningsData& data);
   // Bound to the end signal of every ball timeline.
   void OnSignalReceived();
+  // The player's turn is open: the hand comes in now, even while the ball still plays.
+  void TurnOpened();
   Tessaro::Pitchfall::PitchCamera* GetGameplayCamera() const;
   // The older entry: plays the timeline named by the two cards alone.
   void SetCutsceneObjects(bool isActive, const std::string& BattingCardName,

@@ -146,6 +146,8 @@ void GamePlayManager::OnTurnActions(const Orvane::Realtime::TurnActionsEventBody
   if (has("bat") || has("bowl")) {
     bool bowling = !has("bat");
     HandleTutorial(bowling ? "bowl" : "bat");
+    // The turn's clock is running: the hand is there for it even if the last ball is still playing.
+    if (CutsceneControllerView) CutsceneControllerView->TurnOpened();
     if (PlayerActionPanelScript) {
       PlayerActionPanelScript->ShowCallActions();
       if (PlayerActionPanelScript->PlayerCardActionPanelScript)

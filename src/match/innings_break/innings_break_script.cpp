@@ -1,5 +1,6 @@
 #include "match/innings_break/innings_break_script.h"
 
+#include "engine/ui/event_system.h"
 #include "foundation/utils/utils.h"
 #include "match/cards/avatars.h"
 #include "match/cards/resource_provide.h"
@@ -33,6 +34,14 @@ void InningsBreakScript::OnDisable() {
 void InningsBreakScript::SlideEvent(const foundation::ScoreBoardCardSlideEvent&) {
   Show();
   Tessaro::Pitchfall::Show(CloseBtn);
+  // Opened over the result: the back key closes it, before anything under it hears the key.
+  auto* events = engine::ui::EventSystem::Of(GetRuntime());
+  if (!events || backHandler_) return;
+  backHandler_ = events->AddBackHandler(*this, [this] {
+    if (!Showing() || !CloseBtn || !CloseBtn->ActiveSelf()) return false;
+    Hide();
+    return true;
+  });
 }
 
 void InningsBreakScript::Show() {
@@ -43,6 +52,10 @@ void InningsBreakScript::Show() {
 }
 
 void InningsBreakScript::Hide() {
+  if (backHandler_) {
+    if (auto* events = engine::ui::EventSystem::Of(GetRuntime())) events->RemoveBackHandler(backHandler_);
+    backHandler_ = 0;
+  }
   if (!canvasGroup) return;
   canvasGroup->alpha = 0;
   canvasGroup->interactable = false;

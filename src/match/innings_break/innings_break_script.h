@@ -50,6 +50,10 @@ class InningsBreakScript : public engine::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  // The back key's handler while the scorecard is open over the result.
+  int backHandler_ = 0;
 };
 
 }  // namespace Tessaro::Pitchfall

@@ -35,10 +35,8 @@ UIPanelManagerScript::UIPanelManagerScript()
 
 void UIPanelManagerScript::Setup(PitchfallGameManager& gameManager) {
   GameManager = gameManager;
-  auto add = [this](auto& event, auto handler) {
-    int id = event.Add(std::move(handler));
-    removers_.push_back([&event, id] { event.Remove(id); });
-  };
+  // Each handler is bound to this panel manager: it is dropped when the panel manager goes.
+  auto add = [this](auto& event, auto handler) { event.Add(*this, std::move(handler)); };
   auto& m = gameManager;
   add(m.OnJoinLobby, [this] { OnJoinLobby(); });
   add(m.OnReceiveGameCompleteConfig, [this](const auto& c) { OnReceiveGameCompleteConfig(c); });
@@ -68,9 +66,6 @@ void UIPanelManagerScript::Setup(PitchfallGameManager& gameManager) {
 
 void UIPanelManagerScript::OnDestroy() {
   EventManager::Instance().RemoveListener(*this, &UIPanelManagerScript::OnGetGameState);
-  // The events belong to the manager: they are gone with it.
-  if (GameManager)
-    for (auto& remove : removers_) remove();
 }
 
 void UIPanelManagerScript::OnStart() { StartRoutine(StartRoutine_()); }

@@ -4,7 +4,6 @@
 // for instant tournaments), a friends room's code, joining the game with the chosen cards, both players,
 // their best cards and the waiting timer; during the match the turn timers, the result banner and the join
 // and action errors.
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,7 +129,6 @@ class UIPanelManagerScript final : public Orvane::UI::UIPanelManager {
   void ShowDeckPanel();
   void SetTitle(const std::string& text);
   std::optional<Orvane::Realtime::Player> LocalPlayer() const;
-  std::vector<std::function<void()>> removers_;
   // The room's channel is joined; the deck is confirmed. The "join" goes out once both hold.
   bool roomJoined_ = false, deckConfirmed_ = false;
 };

@@ -124,6 +124,7 @@ void BuildLobbyScreen(Node& root, UIPanelManagerScript& lobby) {
 
   auto [variants, variantForm] = parts::FormPage(root, "VariantSelectionPanel", "Choose a board");
   auto& variantPanel = variants.Add<kit::VariantSelectionPanelScript>();
+  theme::MutedLabel(variantForm, "NextStep", "Then a theme, and how to play");
   variantPanel.ItemsRoot = theme::Column(variantForm, "Items");
   variantPanel.ItemTemplate = [](Node& parent) -> kit::VariantItemScript& {
     // A mini board on the left, the variant's name and what wins beside it.
@@ -157,6 +158,7 @@ void BuildLobbyScreen(Node& root, UIPanelManagerScript& lobby) {
   auto [themes, themeForm] = parts::FormPage(root, "ThemeSelectionPanel", "Choose a theme");
   auto& themePanel = themes.Add<kit::ThemeSelectionPanelScript>();
   auto& shelf = themes.Add<ThemeShelf>();
+  theme::MutedLabel(themeForm, "NextStep", "Then choose how to play");
   Node& themeRow = theme::Row(themeForm, "Themes", theme::size::Gap, 300);
   struct ThemeItem {
     const char *code, *label, *folder;

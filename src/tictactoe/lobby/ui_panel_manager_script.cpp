@@ -98,6 +98,11 @@ void UIPanelManagerScript::OnSelectMatchMakingType(MatchMakingType type) {
                           (VariantChoice.name.empty() ? VariantChoice.code : VariantChoice.name);
     }
   }
+  // One room for this board and this way of playing: there is nothing to pick, so it is taken.
+  if (configs.size() == 1) {
+    OnSelectGameConfig(configs.front());
+    return;
+  }
   Go(UIPanels::GameConfigPanel);
 }
 

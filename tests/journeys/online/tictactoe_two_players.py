@@ -36,8 +36,7 @@ def sign_up(p, name, email):
 
 def friends_room(p, variant, theme):
     p.run("tapwhen Game_TicTacToe 20", 'wait "Choose a board" 20', "tap Variant_" + variant, "tap " + theme,
-          "tap SelectInviteMatchMaking", "tapwhen GameConfig_ttt-%s-invite" % variant,
-          'wait "Play a friend" 10')
+          "tap SelectInviteMatchMaking", 'wait "Play a friend" 10')
 
 
 def cells_shown(p):

@@ -13,6 +13,7 @@
 #include "foundation/settings/settings_assets.h"
 #include "match/gameplay/game_play_manager.h"
 #include "match/gameplay/player_action_panel_script.h"
+#include "match/innings_break/innings_break_script.h"
 #include "match/lobby/ui_panel_manager_script.h"
 #include "match/lobby_ui/match_making_panel_script.h"
 #include "match/pitchfall_game_manager.h"
@@ -236,6 +237,17 @@ TEST_F(MatchSceneTest, AWholeMatchAgainstTheComputerEndsOnTheServersResult) {
   EXPECT_EQ(props.g_total, 1);
   EXPECT_EQ(props.r_total, myRuns);
   EXPECT_EQ(props.gw_total, won ? 1 : 0);
+
+  // The scorecard opens over the result and the back key closes it, leaving the result and no quit prompt.
+  ASSERT_TRUE(Until([&] { return CanTap("ShowScoreCard"); }, 10));
+  Tap("ShowScoreCard");
+  auto& scorecard = Get<InningsBreakScript>("InningsBreak");
+  ASSERT_TRUE(scorecard.Showing());
+  EXPECT_TRUE(CanTap("CloseScoreCard"));
+  Key(engine::Key::Back);
+  EXPECT_FALSE(scorecard.Showing());
+  EXPECT_FALSE(Shows("QuitGamePanel"));
+  EXPECT_TRUE(CanTap("ShowScoreCard"));
 
   // The way back to the hub unloads the scene.
   ASSERT_TRUE(Until([&] { return CanTap("Play_Btn"); }, 10));
