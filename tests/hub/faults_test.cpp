@@ -61,7 +61,9 @@ class BadReplyTest : public HubFixture, public ::testing::WithParamInterface<std
     };
     visit("OnShopClick", [&] {
       engine::Node* list = Find("CatalogItemsListStore");
-      engine::Node* row = list ? list->FindDeep("no_ads") : nullptr;
+      // Removing ads is not sold: the game shows none.
+      EXPECT_FALSE(list && list->FindDeep("no_ads"));
+      engine::Node* row = list ? list->FindDeep("odd") : nullptr;
       engine::Node* buy = row ? row->FindDeep("OnPurchaseClickedVoid") : nullptr;
       engine::Vec2 at;
       if (buy && events.IsTappable(*buy, &at)) TapAt(at);

@@ -16,6 +16,7 @@
 #include "hub/market/nft_transaction_history_manager.h"
 #include "hub/market/tz_ui_manager.h"
 #include "match/cards/resource_provide.h"
+#include "platform/rest/orvane_api_client.h"
 #include "platform/rest/orvane_api_manager.h"
 
 namespace hub {
@@ -357,6 +358,8 @@ Routine TZInventoryManager::WalletPoll() {
     SetShown(walletCreationProcessingPopup, true);
     co_await Seconds{static_cast<float>(waitSecondsForTimer)};
     std::string wallet;
+    // The address appears on the platform's side when the wallet is made: each look asks afresh.
+    Orvane::Realtime::OrvaneApiClient::ForgetAccount();
     if (auto* client = ClientOf())
       Ask("user properties", [&] { wallet = client->GetUserProperties().tz_wallet; });
     if (!wallet.empty()) {

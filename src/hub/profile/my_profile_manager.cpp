@@ -6,16 +6,12 @@
 #include "foundation/theme/theme.h"
 #include "hub/common/hub_common.h"
 #include "hub/profile/rank_badge.h"
+#include "match/cards/resource_provide.h"
 #include "platform/rest/orvane_api_manager.h"
 
 namespace hub {
 
 using Orvane::Realtime::OrvaneApiManager;
-
-std::string ResultSpritePath(int result) {
-  // The platform's history holds 1 for a win, 2 for a draw and 0 for a loss.
-  return result == 1 ? "MatchMakingUI/Form_W" : result == 2 ? "MatchMakingUI/Form_D" : "MatchMakingUI/Form_L";
-}
 
 void MyProfileManager::SetupProperties() {
   Tessaro::Pitchfall::UserProperties properties;
@@ -39,7 +35,7 @@ void MyProfileManager::SetupProperties() {
     if (!image) continue;
     bool shown = i < properties.gh_last.size();
     image->node().SetActive(shown);
-    if (shown) theme::SetSprite(*image, ResultSpritePath(properties.gh_last[i]));
+    if (shown) theme::SetSprite(*image, ResourceProvide::ResultSpritePath(properties.gh_last[i]));
   }
   if (noMatchesText) noMatchesText->node().SetActive(properties.gh_last.empty());
   UpdateUserRank(properties);

@@ -33,7 +33,4 @@ class MyProfileManager final : public engine::Component {
   void OnEnable() override { SetupProperties(); }
 };
 
-// The form icon of one past result: a win for 1, a loss for anything else.
-std::string ResultSpritePath(int result);
-
 }  // namespace hub

@@ -120,10 +120,14 @@ void EconomyManagerScript::OnShowCatalog(const Orvane::Realtime::CatalogResponse
   if (CatlogString == internalId) list = CatalogItemsListStore.Get();
   if (CatlogString == EquipId) list = CatalogItemsListEquipment.Get();
   if (!list) return;
-  if (catalog.items.empty()) {
+  // The game shows no ads, so removing them is not offered: the item stays on the platform, unsold here.
+  std::vector<Orvane::Realtime::CatalogItem> offered;
+  for (const auto& item : catalog.items)
+    if (item.code != RemoveADcode) offered.push_back(item);
+  if (offered.empty()) {
     list->UserCatalogList.reset();
   } else {
-    list->UserCatalogList = catalog.items;
+    list->UserCatalogList = std::move(offered);
   }
   list->RemoveItems();
   list->AddItems();

@@ -224,7 +224,6 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   economy.RedeemStatusTxt =
       Ref<ui::Text>(theme::Label(form, "RedeemStatusTxt", "", theme::size::Body, theme::color::Gold));
   theme::PrimaryButton(form, "Redeem", "Redeem").OnClick(economy, &EconomyManagerScript::Redeem);
-  theme::SecondaryButton(form, "RemoveAds", "Remove ads").OnClick(economy, &EconomyManagerScript::RemoveAds);
   redeem.SetActive(false);
 
   // The player's inventory and ledger.

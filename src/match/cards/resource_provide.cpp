@@ -247,11 +247,13 @@ int ResourceProvide::GetProgressRequired(std::string_view type, int level) {
   return bowl ? 100 : 500;
 }
 
-engine::SpritePtr ResourceProvide::SetResultSprite(int result) {
+std::string ResourceProvide::ResultSpritePath(int result) {
   // The platform's history holds 1 for a win, 2 for a draw and 0 for a loss.
-  return GetResource(result == 1   ? "MatchMakingUI/Form_W"
-                     : result == 2 ? "MatchMakingUI/Form_D"
-                                   : "MatchMakingUI/Form_L");
+  return result == 1 ? "MatchMakingUI/Form_W" : result == 2 ? "MatchMakingUI/Form_D" : "MatchMakingUI/Form_L";
+}
+
+engine::SpritePtr ResourceProvide::SetResultSprite(int result) {
+  return GetResource(ResultSpritePath(result));
 }
 
 engine::SpritePtr ResourceProvide::LoadSprite(std::string_view path) {

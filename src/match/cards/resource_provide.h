@@ -56,6 +56,8 @@ class ResourceProvide {
   static std::string DisplayLevel(int level);
   static std::string GetLevelColor(int level);
   static int GetProgressRequired(std::string_view type, int level);
+  // The dot of one result of the recent-games history: win, draw or loss.
+  static std::string ResultSpritePath(int result);
   static engine::SpritePtr SetResultSprite(int result);
 
   // Sprites and resources; every one gives nullptr for missing art.

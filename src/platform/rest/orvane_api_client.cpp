@@ -111,6 +111,7 @@ OrvaneApiClient::OrvaneApiClient(std::shared_ptr<const OrvaneServerSettings> set
 }
 
 void OrvaneApiClient::InitSession() {
+  ForgetKept();
   try {
     Session = Orvane::Session::LoadValidSession();
   } catch (const std::exception&) {
@@ -120,6 +121,7 @@ void OrvaneApiClient::InitSession() {
 }
 
 void OrvaneApiClient::InitSession(const std::string& token) {
+  ForgetKept();
   try {
     Session = Orvane::Session::LoadValidSession(token);
   } catch (const std::exception&) {
@@ -129,6 +131,7 @@ void OrvaneApiClient::InitSession(const std::string& token) {
 }
 
 void OrvaneApiClient::ClearSession() {
+  ForgetKept();
   Session.reset();
   httpClient->RemoveDefaultHeader("Authorization");
 }
@@ -168,10 +171,22 @@ bool MayChangeItems(const engine::net::HttpRequest& request) {
   return true;
 }
 
+// Whether a request may change the balances, the inventories or the user's properties: any write but those
+// to friends and groups.
+bool MayChangeAccount(const engine::net::HttpRequest& request) {
+  if (request.method == "GET") return false;
+  std::string_view path = request.url;
+  path = path.substr(0, path.find('?'));
+  for (std::string_view social : {"/api/v1/friend", "/api/v1/groups"})
+    if (path.find(social) != std::string_view::npos) return false;
+  return true;
+}
+
 }  // namespace
 
 std::atomic<long long> OrvaneApiClient::blockingRequests{0};
 std::atomic<long long> OrvaneApiClient::platformChanges{0};
+std::atomic<long long> OrvaneApiClient::accountChanges{0};
 std::atomic<long long> OrvaneApiClient::itemPropertiesReads{0};
 
 HttpResponse OrvaneApiClient::Send(engine::net::HttpRequest request, Reply expected) {
@@ -192,7 +207,10 @@ HttpResponse OrvaneApiClient::Exchange(engine::net::HttpClient& http, const engi
                     request.url.substr(0, request.url.find('?'))));
   HttpResponse response;
   if (main) ++blockingRequests;
-  if (MayChangeItems(request)) ForgetItemProperties();
+  if (MayChangeItems(request))
+    ForgetItemProperties();
+  else if (MayChangeAccount(request))
+    ++accountChanges;
   try {
     response = http.Send(request);
   } catch (const engine::net::TransportError& error) {
@@ -211,6 +229,42 @@ HttpResponse OrvaneApiClient::Get(const std::string& path, Reply expected) {
   request.method = "GET";
   request.url = path;
   return Send(std::move(request), expected);
+}
+
+long long OrvaneApiClient::Generation(Kept kind) {
+  // Both counts only grow, so their sum changes whenever either does.
+  return kind == Kept::Cards ? platformChanges.load() : platformChanges.load() + accountChanges.load();
+}
+
+void OrvaneApiClient::ForgetKept() {
+  std::lock_guard lock(keptMutex_);
+  kept_.clear();
+}
+
+HttpResponse OrvaneApiClient::KeptGet(const std::string& path, Kept kind, Reply expected) {
+  const long long generation = Generation(kind);
+  {
+    std::lock_guard lock(keptMutex_);
+    if (auto it = kept_.find(path); it != kept_.end()) {
+      if (it->second.generation == generation) {
+        HttpResponse kept;
+        kept.status = 200;
+        kept.body = it->second.body;
+        return kept;
+      }
+      kept_.erase(it);
+    }
+  }
+  HttpResponse response = Get(path, expected);
+  // A change while the request was under way may have come after the server read the reply.
+  // Only an answer is kept: an error, also one sent with a success status, is asked again next time.
+  const auto shape =
+      expected == Reply::List ? engine::json::detail::Kind::Array : engine::json::detail::Kind::Object;
+  if (UsableReply(response, shape) && Generation(kind) == generation) {
+    std::lock_guard lock(keptMutex_);
+    kept_[path] = KeptReply{response.body, generation};
+  }
+  return response;
 }
 
 HttpResponse OrvaneApiClient::Delete(const std::string& path, Reply expected) {
@@ -276,11 +330,11 @@ User OrvaneApiClient::UserUpdate(const User& user) {
 
 Orvane::Realtime::UserInventoriesItemList OrvaneApiClient::UserInventoriesList() {
   return ReadWrapped<Orvane::Realtime::UserInventoriesItemList>(
-      Get(ApiUrl("/users/me/inventories"), Reply::List).body);
+      KeptGet(ApiUrl("/users/me/inventories"), Kept::Account, Reply::List).body);
 }
 
 Orvane::Realtime::UserInventoriesItemList OrvaneApiClient::UserInventoriesItemList() {
-  HttpResponse response = Get(ApiUrl("/users/me/inventory_items"), Reply::List);
+  HttpResponse response = KeptGet(ApiUrl("/users/me/inventory_items"), Kept::Account, Reply::List);
   // An error or an unreadable reply must not replace the cards the device already knows.
   if (UsableReply(response, engine::json::detail::Kind::Array)) {
     SessionPreferences::SetCardsList(
@@ -301,27 +355,20 @@ Tessaro::Pitchfall::TransactionHistory OrvaneApiClient::GetNFTTransactionHistory
 }
 
 Tessaro::Pitchfall::UserProperties OrvaneApiClient::GetUserProperties() {
-  UserProp = FromJson<Tessaro::Pitchfall::UserProperties>(Get(ApiUrl("/properties/user")).body);
+  UserProp =
+      FromJson<Tessaro::Pitchfall::UserProperties>(KeptGet(ApiUrl("/properties/user"), Kept::Account).body);
   return UserProp;
 }
 
 Tessaro::Pitchfall::CardData OrvaneApiClient::GetUserItemProperties(const std::string& itemID) {
-  const long long changes = platformChanges.load();
+  const std::string path = ApiUrl("/properties/user/items/" + Segment(itemID));
+  const long long generation = Generation(Kept::Cards);
   {
-    std::lock_guard lock(itemPropertiesMutex_);
-    if (itemPropertiesRead_ != changes) {
-      itemProperties_.clear();
-      itemPropertiesRead_ = changes;
-    }
-    if (auto it = itemProperties_.find(itemID); it != itemProperties_.end()) return it->second;
+    std::lock_guard lock(keptMutex_);
+    if (auto it = kept_.find(path); it == kept_.end() || it->second.generation != generation)
+      ++itemPropertiesReads;
   }
-  ++itemPropertiesReads;
-  auto data =
-      FromJson<Tessaro::Pitchfall::CardData>(Get(ApiUrl("/properties/user/items/" + Segment(itemID))).body);
-  std::lock_guard lock(itemPropertiesMutex_);
-  // A change while the request was under way may have come after the server read the card.
-  if (itemPropertiesRead_ == changes && platformChanges.load() == changes) itemProperties_[itemID] = data;
-  return data;
+  return FromJson<Tessaro::Pitchfall::CardData>(KeptGet(path, Kept::Cards).body);
 }
 
 // Friends.
@@ -449,13 +496,14 @@ MemberItem OrvaneApiClient::DeleteFriendFromFriendGroup(const std::string& grpId
 // Stores and rewards.
 
 CatalogResponse OrvaneApiClient::GetCatalog(const std::string& StoreId, const std::string& CatalogId) {
-  std::string body = Get(ApiUrl("/stores/" + Segment(StoreId) + "/catalogs/" + Segment(CatalogId))).body;
+  std::string body =
+      KeptGet(ApiUrl("/stores/" + Segment(StoreId) + "/catalogs/" + Segment(CatalogId)), Kept::Account).body;
   engine::log::Debug("response...{}", body);
   return FromJson<CatalogResponse>(body);
 }
 
 CatalogResponse OrvaneApiClient::GetCardsCatalog() {
-  HttpResponse response = Get(ApiUrl("/stores/internal/catalogs/cardc"));
+  HttpResponse response = KeptGet(ApiUrl("/stores/internal/catalogs/cardc"), Kept::Account);
   if (UsableReply(response, engine::json::detail::Kind::Object)) {
     SessionPreferences::SetDeckCardsList(response.body);
   } else {

@@ -70,12 +70,19 @@ class OrvaneApiClient {
   UserTransactionsItemList UserTransactionsList();
   Tessaro::Pitchfall::TransactionHistory GetNFTTransactionHistory();
   Tessaro::Pitchfall::UserProperties GetUserProperties();
-  // A card's statistics. What was read is kept until a request to the platform may have changed it (a
-  // purchase, an upgrade, a redeem, a sign-in: any write but those to friends, groups, the profile and
-  // events) or ForgetItemProperties (a match played the cards), so a screen that shows the same cards
-  // again asks nothing.
+  // A card's statistics.
+  //
+  // What the reads of the player's state return (a card's statistics, the user's properties, the
+  // inventories and the store catalogs) is kept until something may have changed it, so a screen reopened
+  // asks nothing: the cards' statistics until a write to the platform (a purchase, an upgrade, a redeem, a
+  // sign-in: any but those to friends, groups, the profile and events) or ForgetItemProperties (a match
+  // played the cards); the rest also until a write to the profile or an event (a spin of the prize wheel,
+  // a market deal). A session begun or ended forgets everything kept.
   Tessaro::Pitchfall::CardData GetUserItemProperties(const std::string& itemID);
   static void ForgetItemProperties() { ++platformChanges; }
+  // Something other than this client's writes may have changed the balances or the user's properties (a
+  // wallet the game web service is still creating): their next reads ask the platform.
+  static void ForgetAccount() { ++accountChanges; }
 
   // Friends.
   FriendResponse SendFriendRequest(const std::string& handle);
@@ -163,13 +170,23 @@ class OrvaneApiClient {
   engine::net::HttpResponse Put(const std::string& path, std::string body, Reply expected = Reply::Object);
   engine::net::HttpResponse Send(engine::net::HttpRequest request, Reply expected);
   std::string ApiUrl(const std::string& path) const { return Url() + "/api/v1" + path; }
+  // A read of the player's state, answered from what was kept while nothing may have changed it.
+  enum class Kept { Cards, Account };
+  engine::net::HttpResponse KeptGet(const std::string& path, Kept kind, Reply expected = Reply::Object);
+  static long long Generation(Kept kind);
+  void ForgetKept();
 
   std::shared_ptr<engine::net::HttpClient> httpClient;
   TimeoutGate gate_;
-  std::mutex itemPropertiesMutex_;
-  std::map<std::string, Tessaro::Pitchfall::CardData, std::less<>> itemProperties_;
-  long long itemPropertiesRead_ = -1;  // the count of platformChanges they were read at
-  static std::atomic<long long> platformChanges, itemPropertiesReads;
+  struct KeptReply {
+    std::string body;
+    long long generation = -1;  // Generation(kind) when it was read
+  };
+  std::mutex keptMutex_;
+  std::map<std::string, KeptReply, std::less<>> kept_;
+  // Writes that may have changed the cards' statistics (and so everything kept), and those that may have
+  // changed only the rest.
+  static std::atomic<long long> platformChanges, accountChanges, itemPropertiesReads;
   static std::atomic<long long> blockingRequests;
 };
 

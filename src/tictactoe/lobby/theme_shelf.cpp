@@ -33,7 +33,7 @@ void ThemeShelf::ShowLocks() {
     if (themes[i].lock) themes[i].lock->SetActive(!owned);
     if (owned || !themes[i].price) continue;
     const auto* listing = cache ? cache->ItemId(themes[i].itemCode) : nullptr;
-    themes[i].price->text = listing ? std::to_string(listing->price) + " coins" : "Locked";
+    themes[i].price->text = listing ? std::to_string(listing->price) + " Coins" : "Locked";
   }
 }
 

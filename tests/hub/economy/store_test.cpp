@@ -329,7 +329,8 @@ TEST_F(StoreTest, RedeemShowsTheGrantOrTheRefusalAndSendsNothingEmpty) {
   EXPECT_EQ(congratulations->itemStatusText->text, "YOU HAVE SUCCESSFULLY EARNED ");
   EXPECT_EQ(TextOf("RedeemStatusTxt"), "Redeem Successful");
   EXPECT_EQ(economy->RedeemText->Value(), "");
-  EXPECT_EQ(platform.Sent("GET /users/me/inventories").size(), 2u) << "the facade's and the inventory list's";
+  // Read afresh once after the redeem; the inventory list is then answered by what that read kept.
+  EXPECT_EQ(platform.Sent("GET /users/me/inventories").size(), 1u);
 
   reply = R"({"code":"already_redeemed","status":"error","quantity":""})";
   congratulations->Hide();

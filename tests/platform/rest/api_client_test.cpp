@@ -178,6 +178,65 @@ TEST_F(ApiClientTest, CardStatisticsAreKeptUntilSomethingMayHaveChangedThem) {
   EXPECT_EQ(reads(), 5);
 }
 
+// The balances, the user's properties and the catalogs are read once and kept: reopening a screen asks
+// nothing. A write that may change them (a purchase, a spin's event) makes the next read ask the server,
+// whose value is the one shown; a write to friends keeps them.
+TEST_F(ApiClientTest, BalancesAreReadAfreshAfterAWriteThatMayChangeThem) {
+  int coins = 1000;
+  http->SetHandler([&coins](const engine::net::HttpRequest& r) {
+    if (r.method != "GET") return engine::net::HttpResponse{200, "{}", {}};
+    if (r.url.find("/inventories") != std::string::npos)
+      return engine::net::HttpResponse{200, R"([{"code":"coin","value":)" + std::to_string(coins) + "}]", {}};
+    if (r.url.find("/catalogs/") != std::string::npos)
+      return engine::net::HttpResponse{200, R"({"items":[]})", {}};
+    return engine::net::HttpResponse{200, R"({"w_total":)" + std::to_string(coins) + "}", {}};
+  });
+  auto client = Client();
+  auto gets = [&] {
+    int n = 0;
+    for (const auto& r : http->Requests()) n += r.method == "GET";
+    return n;
+  };
+  auto balance = [&] { return client->UserInventoriesList().List.at(0).value; };
+  struct Step {
+    const char* what;
+    std::function<void()> write;
+    int coinsAfter;
+    bool readAgain;
+  };
+  const std::vector<Step> steps = {
+      {"a screen reopened", [] {}, 1000, false},
+      {"a friend request", [&] { client->SendFriendRequest("bob"); }, 1000, false},
+      {"a purchase", [&] { client->InternalPurchase("paper"); }, 700, true},
+      {"a spin of the wheel", [&] { client->SendUserEvent("spin_wheel"); }, 850, true},
+      {"a match result", [] { OrvaneApiClient::ForgetItemProperties(); }, 900, true},
+  };
+  EXPECT_EQ(balance(), 1000);
+  client->GetUserProperties();
+  client->GetCatalog("internal", "internalc");
+  ASSERT_EQ(gets(), 3);
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    const int before = gets();
+    coins = step.coinsAfter;
+    step.write();
+    EXPECT_EQ(balance(), step.coinsAfter);
+    EXPECT_EQ(client->GetUserProperties().w_total, step.coinsAfter);
+    client->GetCatalog("internal", "internalc");
+    EXPECT_EQ(gets() - before, step.readAgain ? 3 : 0);
+  }
+  // A refusal is not kept: the next read asks again.
+  OrvaneApiClient::ForgetItemProperties();
+  http->Respond(500, R"({"status":"error","msg":"down","code":"internal"})");
+  try {
+    client->UserInventoriesList();
+  } catch (const std::exception&) {
+  }
+  coins = 10;
+  http->Respond(200, R"([{"code":"coin","value":10}])");
+  EXPECT_EQ(balance(), 10);
+}
+
 TEST_F(ApiClientTest, StatusAwareEndpointsAndStoredLists) {
   auto client = Client();
   http->Respond(200, R"({"handle":"ann"})");
@@ -196,9 +255,11 @@ TEST_F(ApiClientTest, StatusAwareEndpointsAndStoredLists) {
   EXPECT_TRUE(client->UserInventoriesItemList().List.empty());
   EXPECT_EQ(SessionPreferences::CardsList(), R"({"List":[ ]})");
   http->Respond(200, R"([{"code":"card1","level":2}])");
+  OrvaneApiClient::ForgetItemProperties();  // as a match does
   client->UserInventoriesItemList();
   std::string stored = SessionPreferences::CardsList();
   // Neither an error nor an unreadable reply replaces what the device knows.
+  OrvaneApiClient::ForgetItemProperties();
   http->Respond(500, R"({"status":"error","msg":"down","code":"x"})");
   EXPECT_ANY_THROW(client->UserInventoriesItemList());
   http->Respond(200, "<html>");
@@ -207,6 +268,7 @@ TEST_F(ApiClientTest, StatusAwareEndpointsAndStoredLists) {
 
   http->Respond(200, R"({"items":[{"code":"a"}]})");
   client->GetCardsCatalog();
+  OrvaneApiClient::ForgetItemProperties();
   http->Respond(200, R"({"status":"error","msg":"x","code":"y"})");
   EXPECT_TRUE(client->GetCardsCatalog().items.empty());
   EXPECT_EQ(SessionPreferences::DeckCardsList(), R"({"items":[{"code":"a"}]})");
