@@ -2,6 +2,7 @@
 // How a listener ends. A listener bound to an owner is skipped and dropped once the owner is destroyed; one
 // that no object owns is held by a Subscription, which removes it when the subscription goes. Every event
 // source runs its listeners through RunGuarded: a listener that throws is logged and the others still run.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -98,6 +99,59 @@ class Subscriptions {
 
  private:
   std::vector<Subscription> held_;
+};
+
+// A list of listeners, raised on the thread that owns it (a scene's or a control's events). A listener bound
+// to an owner is skipped and dropped once the owner is gone; Remove takes one out by the id Add returned.
+template <class... A>
+class Listeners {
+ public:
+  using Listener = std::function<void(A...)>;
+
+  explicit Listeners(const char* name = "listener") : name_(name) {}
+
+  // Lives as long as the list, or until Remove(id).
+  int Add(Listener listener) { return Push({}, std::move(listener)); }
+  // Lives as long as `owner`.
+  int Add(const Object& owner, Listener listener) { return Push(owner, std::move(listener)); }
+  template <class C>
+  int Add(C& owner, void (C::*method)(A...)) {
+    return Push(static_cast<const Object&>(owner), BindToOwner(owner, method));
+  }
+  void Remove(int id) {
+    std::erase_if(slots_, [id](const Slot& s) { return s.id == id; });
+  }
+  void Clear() { slots_.clear(); }
+  bool Empty() const { return Count() == 0; }
+  // The listeners whose owner lives.
+  int Count() const {
+    return static_cast<int>(std::ranges::count_if(slots_, [](const Slot& s) { return s.owner.Alive(); }));
+  }
+
+  void Invoke(A... args) {
+    std::erase_if(slots_, [](const Slot& s) { return !s.owner.Alive(); });
+    // A copy: listeners may add or remove listeners while this runs.
+    auto slots = slots_;
+    for (auto& s : slots) {
+      if (!s.owner.Alive()) continue;
+      RunGuarded(name_, [&] { s.listener(args...); });
+    }
+  }
+  void operator()(A... args) { Invoke(args...); }
+
+ private:
+  struct Slot {
+    int id;
+    ListenerOwner owner;
+    Listener listener;
+  };
+  int Push(ListenerOwner owner, Listener listener) {
+    slots_.push_back({next_, std::move(owner), std::move(listener)});
+    return next_++;
+  }
+  const char* name_;
+  std::vector<Slot> slots_;
+  int next_ = 1;
 };
 
 }  // namespace engine

@@ -125,7 +125,7 @@ Scene& SceneManager::Build(const std::string& name, LoadMode mode) {
   }
   ref.loaded_ = true;
   runtime_.EndBuild();
-  for (auto& listener : std::vector(sceneLoaded)) RunGuarded("sceneLoaded", [&] { listener(ref, mode); });
+  sceneLoaded.Invoke(ref, mode);
   return ref;
 }
 
@@ -134,7 +134,7 @@ void SceneManager::Unload(Scene& scene) {
   scene.loaded_ = false;
   runtime_.DestroyLater(scene.Root());
   std::string name = scene.Name();
-  for (auto& listener : std::vector(sceneUnloaded)) RunGuarded("sceneUnloaded", [&] { listener(name); });
+  sceneUnloaded.Invoke(name);
 }
 
 void SceneManager::Update() {

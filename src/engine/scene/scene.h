@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/listener.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -78,9 +79,9 @@ class SceneManager {
   // Moves a root-level node (with its subtree) into the persistent scene.
   void KeepAcrossLoads(Node& node);
 
-  // Listeners for every completed load and unload.
-  std::vector<std::function<void(Scene&, LoadMode)>> sceneLoaded;
-  std::vector<std::function<void(const std::string&)>> sceneUnloaded;
+  // Every completed load and unload. A component listens with Add(*this, ...) and is dropped when it ends.
+  Listeners<Scene&, LoadMode> sceneLoaded{"sceneLoaded"};
+  Listeners<const std::string&> sceneUnloaded{"sceneUnloaded"};
 
   // Called by the runtime once a frame.
   void Update();

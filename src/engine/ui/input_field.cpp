@@ -4,6 +4,7 @@
 
 #include "engine/core/utf8.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/listener.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/system/system.h"
@@ -136,14 +137,15 @@ void InputField::OnKey(const KeyEvent& e) {
         if (auto* system = GetRuntime().Service<SystemServices>()) system->SetClipboard(value_);
       return;
     case Key::Enter: {
+      // The end of the edit may close the field's screen; the submit then goes nowhere.
       std::string submitted = value_;
-      Ref<InputField> self(this);
+      auto submit = WhileAlive(*this, [this, submitted] { onSubmit.Invoke(submitted); });
       if (auto* events = EventSystem::Of(GetRuntime()); events && events->Focused() == this) {
         events->SetFocus(nullptr);
       } else {
         onEndEdit.Invoke(submitted);
       }
-      if (self) onSubmit.Invoke(submitted);
+      submit();
       return;
     }
     default:

@@ -1,5 +1,6 @@
 #include "foundation/widgets/copy_to_clipboard.h"
 
+#include "engine/scene/listener.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/system/system.h"
@@ -17,15 +18,17 @@ void CopyToClipboard::Copy() {
   if (_blockCopy || !text) return;
   if (auto* system = GetRuntime().Service<engine::SystemServices>()) system->SetClipboard(text->text);
   _blockCopy = true;
-  RoutineRunner::Of(GetRuntime()).StartRoutine(Confirm(this, text, text->text));
+  RoutineRunner::Of(GetRuntime()).StartRoutine(Confirm(text, text->text, engine::WhileAlive(*this, [this] {
+                                                         _blockCopy = false;
+                                                       })));
 }
 
-engine::Routine CopyToClipboard::Confirm(engine::Ref<CopyToClipboard> self,
-                                         engine::Ref<engine::ui::Text> label, std::string remembered) {
+engine::Routine CopyToClipboard::Confirm(engine::Ref<engine::ui::Text> label, std::string remembered,
+                                         std::function<void()> done) {
   if (label) label->text = kConfirmation;
   co_await engine::Seconds{1.5f};
   if (label) label->text = remembered;
-  if (self) self->_blockCopy = false;
+  done();
 }
 
 }  // namespace foundation

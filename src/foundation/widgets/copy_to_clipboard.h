@@ -1,6 +1,7 @@
 #pragma once
 // Tap-to-copy text: a tap puts the text on the clipboard and shows "Copied to clipboard." in its place for
 // 1.5 s. The confirmation runs in the persistent scene, so it ends properly even if the screen closes.
+#include <functional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -28,8 +29,9 @@ class CopyToClipboard : public engine::Component, public engine::ui::IPointerCli
   void OnStart() override;
 
  private:
-  static engine::Routine Confirm(engine::Ref<CopyToClipboard> self, engine::Ref<engine::ui::Text> label,
-                                 std::string remembered);
+  // Shows the confirmation in `label`, puts `remembered` back, then calls `done`.
+  static engine::Routine Confirm(engine::Ref<engine::ui::Text> label, std::string remembered,
+                                 std::function<void()> done);
   bool _blockCopy = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
+#include "engine/scene/listener.h"
 #include "engine/scene/node.h"
 #include "engine/ui/selectable.h"
 
@@ -25,12 +26,10 @@ void EnhancedButton::Respond(bool press) {
   Invoke((press ? pointerDownCooldownTime : pointerUpCooldownTime) + onSelectResponseTime,
          [this, press] { (press ? isPointerDownCooldown : isPointerUpCooldown) = false; });
   engine::Vec3 to = press ? buttonScale * onSelectScaleMultiplier : buttonScale;
-  engine::Ref<EnhancedButton> self(this);
-  engine::tween::Scale(node(), to, onSelectResponseTime).OnComplete([self, press] {
-    if (!self) return;
-    if (self->m_Button && !self->m_Button->IsInteractable()) return;
-    (press ? self->buttonPressedEvent : self->buttonReleasedEvent).Invoke();
-  });
+  engine::tween::Scale(node(), to, onSelectResponseTime).OnComplete(engine::WhileAlive(*this, [this, press] {
+    if (m_Button && !m_Button->IsInteractable()) return;
+    (press ? buttonPressedEvent : buttonReleasedEvent).Invoke();
+  }));
 }
 
 }  // namespace foundation

@@ -1,6 +1,7 @@
 #include "foundation/widgets/game_start_tween_handler.h"
 
 #include "engine/animation/tweens.h"
+#include "engine/scene/listener.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
 
@@ -36,10 +37,9 @@ void GameStartTweenHandler::LetsStart(std::string_view title, std::function<void
 void GameStartTweenHandler::DoInningsDoneAnimation(std::function<void()> onComplete, std::string_view title) {
   SetTitle(title);
   if (m_playerVs) {
-    engine::Ref<GameStartTweenHandler> self(this);
-    Slide(*m_playerVs, 0, 0.35f, SlideDirection::X, [self] {
-      if (self && self->m_playerVs) self->Slide(*self->m_playerVs, 1200, 1.5f, SlideDirection::X);
-    });
+    Slide(*m_playerVs, 0, 0.35f, SlideDirection::X, engine::WhileAlive(*this, [this] {
+      if (m_playerVs) Slide(*m_playerVs, 1200, 1.5f, SlideDirection::X);
+    }));
   }
   if (m_handCardsRect)
     Slide(*m_handCardsRect, -m_handCardsRect->Size().y / 2, 0, SlideDirection::Y, std::move(onComplete));

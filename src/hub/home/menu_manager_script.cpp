@@ -60,22 +60,19 @@ void MenuManagerScript::OnCreate() {
   if (m_HintBtn) hintListener_ = m_HintBtn->onClick.Add(*this, &MenuManagerScript::HintFunctionVoid);
   if (auto* events = engine::ui::EventSystem::Of(GetRuntime()))
     backHandler_ = events->AddBackHandler(*this, [this] { return HandleBack(); });
+  // Heard while the menu is enabled; gone with it.
+  auto& scenes = GetRuntime().Scenes();
+  scenes.sceneLoaded.Add(*this, [this](engine::Scene& scene, engine::LoadMode mode) {
+    if (IsActiveAndEnabled()) OnSceneLoaded(scene, mode);
+  });
+  scenes.sceneUnloaded.Add(*this, [this](const std::string& name) {
+    if (IsActiveAndEnabled()) OnSceneUnloaded(name);
+  });
 }
 
 void MenuManagerScript::OnEnable() {
   timerIsRunning = true;
   SetupHint();
-  if (!sceneListeners_) {
-    sceneListeners_ = true;
-    auto& scenes = GetRuntime().Scenes();
-    scenes.sceneLoaded.push_back(
-        engine::WhileAlive(*this, [this](engine::Scene& scene, engine::LoadMode mode) {
-          if (IsActiveAndEnabled()) OnSceneLoaded(scene, mode);
-        }));
-    scenes.sceneUnloaded.push_back(engine::WhileAlive(*this, [this](const std::string& name) {
-      if (IsActiveAndEnabled()) OnSceneUnloaded(name);
-    }));
-  }
   auto& bus = EventManager::Instance();
   bus.AddListener(*this, &MenuManagerScript::OnUserLoggedIn);
   bus.AddListener(*this, &MenuManagerScript::OnRoomFailed);

@@ -198,7 +198,6 @@ class MenuManagerScript final : public engine::Component {
 
   std::mt19937 rng_{std::random_device{}()};
   bool tutorialListeners_ = false;
-  bool sceneListeners_ = false;
   int hintListener_ = 0;
   int backHandler_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "legacy_match/emoji/emoji_chat.h"
 
 #include "engine/animation/tweens.h"
+#include "engine/scene/listener.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
@@ -62,13 +63,8 @@ void EmojiChatView::Initialize(const std::vector<std::string>& emojis) {
     engine::SpritePtr sprite = CardSprites::GetSprite(node(), "UI_Gameplay", "GamePlay-" + name);
     if (!m_emojiTemplateView || !m_emojiParentRect) break;
     EmojiView& view = m_emojiTemplateView(*m_emojiParentRect);
-    engine::Ref<EmojiChatView> self(this);
-    view.SetEmoji(
-        sprite,
-        [self](const std::string& id) {
-          if (self) self->onEmojiClick(id);
-        },
-        name);
+    view.SetEmoji(sprite, engine::WhileAlive(*this, [this](const std::string& id) { onEmojiClick(id); }),
+                  name);
     view.SetParent(*m_emojiParentRect, false);
     view.SetActive(true);
     m_emojis.push_back(&view);

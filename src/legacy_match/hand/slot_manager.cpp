@@ -4,6 +4,7 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
+#include "engine/scene/listener.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
 #include "legacy_match/input/drop_behaviour.h"
@@ -68,9 +69,11 @@ void SlotManager::init(std::size_t i, std::vector<data::CardPtr> cards, CardRest
       .OnStart([slot, card] {
         if (slot && card) card->node().SetParent(slot->node(), true);
       })
-      .OnComplete([self = engine::Ref<SlotManager>(this), card, i, cards, restriction, onComplete] {
+      .OnComplete([card, next = engine::WhileAlive(*this, [this, i, cards, restriction, onComplete] {
+                           init(i + 1, cards, restriction, onComplete);
+                         })] {
         if (card) card->node().SetLocalPosition({});
-        if (self) self->init(i + 1, cards, restriction, onComplete);
+        next();
       });
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
+#include "engine/scene/listener.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/storage/device_storage.h"
@@ -96,10 +97,8 @@ void GamePlayUIView::EnableUI(bool enable) {
 }
 
 void GamePlayUIView::DealHand(std::vector<data::CardPtr> cards) {
-  engine::Ref<GamePlayUIView> self(this);
-  m_slotManager->Initialize(cards, Restriction(), [self] {
-    if (self) self->setTurnSignal.Dispatch();
-  });
+  m_slotManager->Initialize(cards, Restriction(),
+                            engine::WhileAlive(*this, [this] { setTurnSignal.Dispatch(); }));
 }
 
 void GamePlayUIView::Initialize(const std::vector<data::CardPtr>& cards, const std::string& playerName,
@@ -123,21 +122,17 @@ void GamePlayUIView::Initialize(const std::vector<data::CardPtr>& cards, const s
         matchInfo->isPlayerSecondInningsBatting ? challengeInfo->PlayerName : challengeInfo->OpponentName);
   }
   SetStatus("Let's Get Started");
-  engine::Ref<GamePlayUIView> self(this);
   if (foundation::GameStartTweenHandler* tweens = GameStartTweens()) {
-    tweens->LetsStart("Innings Start", [self, cards] {
-      if (self) self->DealHand(cards);
-    });
+    tweens->LetsStart("Innings Start", engine::WhileAlive(*this, [this, cards] { DealHand(cards); }));
   } else {
     engine::log::Warn("the legacy HUD has no start animation; the hand is dealt at once");
     DealHand(cards);
   }
   bool first = innings->IsFirstInning();
-  Invoke(1.5f, [self, first] {
-    if (!self) return;
-    const MatchInfo& m = *self->matchInfo;
+  Invoke(1.5f, [this, first] {
+    const MatchInfo& m = *matchInfo;
     if (m.autoCardDeployLimit <= 0 && ((first && m.isThisMyTurn) || (!first && m.IsCampaignMatch)))
-      self->ShowAutoDeployAlert();
+      ShowAutoDeployAlert();
   });
 }
 
@@ -166,10 +161,7 @@ void GamePlayUIView::SetTurn(bool isMine, bool playTutorial, bool isShowTimer, f
   HideAutoDeployAlert();
   m_activeTimer = turnTimers[isMine ? 0 : 1];
   SetStatus(isMine ? "Your Turn" : "Opponent Turn");
-  engine::Ref<GamePlayUIView> self(this);
-  auto timeUp = [self](bool value) {
-    if (self) self->TimeUp(value);
-  };
+  std::function<void(bool)> timeUp = engine::WhileAlive(*this, [this](bool value) { TimeUp(value); });
   if (timeInterval > 0) {
     if (isMine) {
       opponentTurnTimeExceeded = false;
@@ -222,21 +214,18 @@ void GamePlayUIView::botWaiting(bool opponent, float timeIntervel) {
   Utitlity::FunctionTimer::Stop(timer);
   timer = nullptr;
   if (!opponent) return;
-  engine::Ref<GamePlayUIView> self(this);
   timer = Utitlity::FunctionTimer::Create(
-      timeIntervel, nullptr, [](int) {},
-      [self] {
-        if (!self) return;
+      timeIntervel, nullptr, [](int) {}, engine::WhileAlive(*this, [this] {
         // The finished timer goes back to the pool and may be handed to someone else.
-        self->timer = nullptr;
-        if (!self->opponentTurnTimeExceeded) return;
-        self->Invoke(3, [self] {
-          if (!self || !self->opponentTurnTimeExceeded) return;
+        timer = nullptr;
+        if (!opponentTurnTimeExceeded) return;
+        Invoke(3, [this] {
+          if (!opponentTurnTimeExceeded) return;
           engine::log::Info("opponentLeft from UIView");
-          self->matchInfo->isOpponentLeft = true;
-          self->fallBackReadyToDispatch.Dispatch();
+          matchInfo->isOpponentLeft = true;
+          fallBackReadyToDispatch.Dispatch();
         });
-      });
+      }));
 }
 
 void GamePlayUIView::ShowAutoDeployAlert() {
@@ -277,14 +266,13 @@ void GamePlayUIView::DeployOpponentCard(const data::CardPtr& card, bool isTurnCo
   view.EnableRayCast(false);
   engine::tween::ShakeRotation(view.node(), 0.15f, 90, 10);
   m_opponentPlayed = &view;
-  engine::Ref<GamePlayUIView> self(this);
   engine::Ref<GamePlayCardView> played(view);
   engine::tween::Move(view.node(), m_opponentDropContainer->WorldPosition(), 0.15f)
-      .OnStart([self, played, isTurnCompleted, isInningsDone] {
-        if (!self || !played) return;
-        if (!isTurnCompleted && !isInningsDone) self->setTurnSignal.Dispatch();
-        played->node().SetParent(*self->m_opponentDropContainer, true);
-      });
+      .OnStart(engine::WhileAlive(*this, [this, played, isTurnCompleted, isInningsDone] {
+        if (!played) return;
+        if (!isTurnCompleted && !isInningsDone) setTurnSignal.Dispatch();
+        played->node().SetParent(*m_opponentDropContainer, true);
+      }));
 }
 
 void GamePlayUIView::TurnCompleted(int, int, int, std::function<void()>) {
@@ -295,21 +283,19 @@ void GamePlayUIView::TurnCompleted(int, int, int, std::function<void()>) {
 
 void GamePlayUIView::clashCardAnimation(engine::Node& pRect, engine::Node& oRect, std::function<void()>) {
   opponentTurnTimeExceeded = false;
-  engine::Ref<GamePlayUIView> self(this);
   engine::Ref<engine::Node> p(pRect), o(oRect);
+  // The sequence belongs to this view and ends with it.
   auto& sequence = engine::tween::NewSequence(*this);
-  sequence.InsertCallback(1.5f, [self, p, o] {
-    if (!self) return;
-    if (p && self->m_playerDropContainer)
-      engine::tween::Jump(*p, self->m_playerDropContainer->LocalPosition(), 1, 1, 0.2f);
-    if (o && self->m_opponentDropContainer)
-      engine::tween::Jump(*o, self->m_opponentDropContainer->LocalPosition(), 1, 1, 0.2f);
+  sequence.InsertCallback(1.5f, [this, p, o] {
+    if (p && m_playerDropContainer)
+      engine::tween::Jump(*p, m_playerDropContainer->LocalPosition(), 1, 1, 0.2f);
+    if (o && m_opponentDropContainer)
+      engine::tween::Jump(*o, m_opponentDropContainer->LocalPosition(), 1, 1, 0.2f);
   });
-  sequence.OnComplete([self] {
-    if (!self) return;
-    self->SetupBallResultImage(self->m_ballResultText ? self->m_ballResultText->text : "");
-    if (!self->m_ballResultRect) return;
-    engine::Ref<engine::Node> rect = self->m_ballResultRect;
+  sequence.OnComplete([this] {
+    SetupBallResultImage(m_ballResultText ? m_ballResultText->text : "");
+    if (!m_ballResultRect) return;
+    engine::Ref<engine::Node> rect = m_ballResultRect;
     engine::tween::Scale(*rect, 4, 0.2f).OnComplete([rect] {
       if (rect) engine::tween::Scale(*rect, 0, 0.1f).SetDelay(0.3f);
     });
@@ -324,17 +310,16 @@ void GamePlayUIView::SetupBallResultImage(const std::string& text) {
 }
 
 void GamePlayUIView::turnCompleted(GamePlayCardView& pCard, GamePlayCardView& oCard, bool inningsDone) {
-  engine::Ref<GamePlayUIView> self(this);
   engine::Ref<GamePlayCardView> p(pCard), o(oCard);
   engine::tween::AnchorPos(pCard.node(), m_opponentMoveOutRect->anchoredPosition, 0.5f)
-      .OnComplete([self, p, inningsDone] {
-        if (!self) return;
-        if (!inningsDone) self->setTurnSignal.Dispatch();
-        if (p) self->m_slotManager->OnTurnCompleted(*p);
-      });
-  engine::tween::AnchorPos(oCard.node(), m_playerMoveOutRect->anchoredPosition, 0.5f).OnComplete([self, o] {
-    if (self && o) self->m_slotManager->OnTurnCompleted(*o);
-  });
+      .OnComplete(engine::WhileAlive(*this, [this, p, inningsDone] {
+        if (!inningsDone) setTurnSignal.Dispatch();
+        if (p) m_slotManager->OnTurnCompleted(*p);
+      }));
+  engine::tween::AnchorPos(oCard.node(), m_playerMoveOutRect->anchoredPosition, 0.5f)
+      .OnComplete(engine::WhileAlive(*this, [this, o] {
+        if (o) m_slotManager->OnTurnCompleted(*o);
+      }));
 }
 
 void GamePlayUIView::executeInningsDone(std::function<void()> onComplete) {
@@ -347,9 +332,9 @@ void GamePlayUIView::executeInningsDone(std::function<void()> onComplete) {
     events->selectedObject->SetLocalPosition({});
     events->selectedObject.Reset();
   }
-  engine::Ref<GamePlayUIView> self(this);
-  auto done = [self, onComplete] {
-    if (self) self->m_slotManager->Clear();
+  // The caller's continuation runs even if this view has gone by then.
+  auto done = [clear = engine::WhileAlive(*this, [this] { m_slotManager->Clear(); }), onComplete] {
+    clear();
     if (onComplete) onComplete();
   };
   if (foundation::GameStartTweenHandler* tweens = GameStartTweens()) {

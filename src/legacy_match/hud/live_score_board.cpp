@@ -4,6 +4,7 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
+#include "engine/scene/listener.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -131,15 +132,13 @@ void TurnTimerView::Show(bool turn, float timeInterval, std::function<void(bool)
   fillcount = timeInterval;
   m_TurnCompleteTimer = std::move(onComplete);
   float x = turn && m_moveTargetRect ? m_moveTargetRect->anchoredPosition.x : m_initPosition.x;
-  engine::Ref<TurnTimerView> self(this);
-  engine::tween::AnchorPosX(node(), x, 0.25f).OnComplete([self, turn] {
-    if (!self) return;
+  engine::tween::AnchorPosX(node(), x, 0.25f).OnComplete(engine::WhileAlive(*this, [this, turn] {
     if (turn) {
-      self->myTurn = true;
-    } else if (self->m_timerText) {
-      self->m_timerText->text = "0";
+      myTurn = true;
+    } else if (m_timerText) {
+      m_timerText->text = "0";
     }
-  });
+  }));
 }
 
 void TurnTimerView::OnUpdate() {

@@ -4,6 +4,7 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
+#include "engine/scene/listener.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/storage/device_storage.h"
@@ -81,10 +82,8 @@ void ScoreBoardView::Init(const std::string& firstPlayer, const std::string& sec
 void ScoreBoardView::SetInningsScoreBoard(const InningsPtr& innings, int, int matchOvers) {
   if (matchInfo->isChallengeDone) Show(m_waitTimerText, false);
   node().SetActive(true);
-  engine::Ref<ScoreBoardView> self(this);
-  engine::tween::AnchorPosX(node(), 0, 0.25f).OnComplete([self, innings, matchOvers] {
-    if (self) self->BuildRows(innings, matchOvers);
-  });
+  engine::tween::AnchorPosX(node(), 0, 0.25f)
+      .OnComplete(engine::WhileAlive(*this, [this, innings, matchOvers] { BuildRows(innings, matchOvers); }));
 }
 
 void ScoreBoardView::BuildRows(const InningsPtr& innings, int matchOvers) {
@@ -147,24 +146,23 @@ void ScoreBoardView::BuildRows(const InningsPtr& innings, int matchOvers) {
 void ScoreBoardView::SetInningsDone() {
   ShowButton(m_continueButton, false);
   Show(m_waitTimerText, true);
-  engine::Ref<ScoreBoardView> self(this);
   wait_.Stop();
+  // The routine is this view's own and ends with it.
   wait_ = StartRoutine(WaitRoutine(
       3,
-      [self] {
-        if (self && self->matchInfo->isChallengeDone) Show(self->m_waitTimerText, false);
+      [this] {
+        if (matchInfo->isChallengeDone) Show(m_waitTimerText, false);
       },
-      [self](int left) {
-        if (self && !self->matchInfo->isChallengeDone)
-          Write(self->m_waitTimerText, "Second Innings Start In : " + std::to_string(left));
+      [this](int left) {
+        if (!matchInfo->isChallengeDone)
+          Write(m_waitTimerText, "Second Innings Start In : " + std::to_string(left));
       },
-      [self] {
-        if (!self) return;
-        Show(self->m_waitTimerText, false);
-        self->nextInningStartSignal->Dispatch();
-        engine::tween::AnchorPosX(self->node(), -1214, 0.35f).OnComplete([self] {
-          if (self) self->node().SetActive(false);
-        });
+      [this] {
+        Show(m_waitTimerText, false);
+        nextInningStartSignal->Dispatch();
+        engine::tween::AnchorPosX(node(), -1214, 0.35f).OnComplete(engine::WhileAlive(*this, [this] {
+          node().SetActive(false);
+        }));
       }));
 }
 
@@ -192,11 +190,9 @@ void ScoreBoardView::SetMatchDone(const std::string& result, const MatchSummaryD
   Write(m_resultText, result);
   Write(m_targetText, " ");
   if (matchInfo->IsCampaignMatch) return onContinueClick();
-  engine::Ref<ScoreBoardView> self(this);
-  StartRoutine(WaitRoutine(1, nullptr, nullptr, [self] {
-    if (!self) return;
-    ShowButton(self->m_continueButton, true);
-    self->sendFriendRequestBtnEnableButtonSignal->Dispatch();
+  StartRoutine(WaitRoutine(1, nullptr, nullptr, [this] {
+    ShowButton(m_continueButton, true);
+    sendFriendRequestBtnEnableButtonSignal->Dispatch();
   }));
 }
 
@@ -235,17 +231,10 @@ void ScoreBoardView::onContinueClick() {
     engine::log::Warn("the scorecard has no summary page to open");
     return;
   }
-  engine::Ref<ScoreBoardView> self(this);
-  summaryView->Initialize(
-      sData,
-      [self] {
-        if (self) self->onHomeClicked();
-      },
-      [self] {
-        if (self) self->onReplayClick();
-      },
-      matchInfo->IsCampaignMatch, *challengeInfo, matchInfo->campaignMatchDescription,
-      matchInfo->isHavingNoKeyMoment);
+  summaryView->Initialize(sData, engine::WhileAlive(*this, [this] { onHomeClicked(); }),
+                          engine::WhileAlive(*this, [this] { onReplayClick(); }), matchInfo->IsCampaignMatch,
+                          *challengeInfo, matchInfo->campaignMatchDescription,
+                          matchInfo->isHavingNoKeyMoment);
 }
 
 void ScoreBoardView::onHomeClicked() {

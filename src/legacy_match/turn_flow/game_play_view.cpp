@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/log.h"
+#include "engine/scene/listener.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
 #include "foundation/timers/function_timer.h"
@@ -43,20 +44,17 @@ void GamePlayView::WaitForOpponent() {
     seconds = 0;
   }
   Utitlity::FunctionTimer::Stop(timer);
-  engine::Ref<GamePlayView> self(this);
   timer = Utitlity::FunctionTimer::Create(
-      seconds, nullptr, [](int) {},
-      [self] {
-        if (!self) return;
-        self->timer = nullptr;
-        if (!self->challenge->opponentDisconnected) {
-          if (self->m_networkStatusPopup) self->m_networkStatusPopup->SetActive(false);
+      seconds, nullptr, [](int) {}, engine::WhileAlive(*this, [this] {
+        timer = nullptr;
+        if (!challenge->opponentDisconnected) {
+          if (m_networkStatusPopup) m_networkStatusPopup->SetActive(false);
           return;
         }
-        self->challenge->opponentDisconnected = true;
-        self->matchInfo->isChallengeDone = true;
-        self->OpponentLeftCheck();
-      });
+        challenge->opponentDisconnected = true;
+        matchInfo->isChallengeDone = true;
+        OpponentLeftCheck();
+      }));
 }
 
 void GamePlayView::OpponentLeftCheck() {

@@ -1,6 +1,7 @@
 #include "match/widgets/slot_cards.h"
 
 #include "engine/animation/tweens.h"
+#include "engine/scene/listener.h"
 #include "match/cards/resource_provide.h"
 #include "match/deck/card_item_script.h"
 #include "match/gameplay/player_action_panel_script.h"
@@ -48,11 +49,14 @@ void SlotCards::MoveCard(engine::Node& card, const engine::Ref<engine::Node>& dr
 
 void SlotCards::MoveCardAndDestroy(CardItemScript& card, const engine::Ref<engine::Node>& dropPosition) {
   engine::Ref<CardItemScript> view(card);
-  engine::Ref<SlotCards> self(this);
-  auto finish = [view, self, dropPosition] {
+  // The card is put down and destroyed even if the slots have gone; only the list is theirs.
+  auto forget = engine::WhileAlive(*this, [this](CardItemScript* gone) {
+    std::erase_if(CardsList, [gone](const auto& c) { return c == gone || !c; });
+  });
+  auto finish = [view, forget, dropPosition] {
     if (!view) return;
     if (dropPosition) view->node().SetParent(*dropPosition, true);
-    if (self) std::erase_if(self->CardsList, [&](const auto& c) { return c == view.Get() || !c; });
+    forget(view.Get());
     view->node().Destroy();
   };
   if (!dropPosition) {

@@ -1,5 +1,6 @@
 #include "tictactoe/lobby/theme_shelf.h"
 
+#include "engine/scene/listener.h"
 #include "engine/ui/ui.h"
 #include "hub/common/hub_common.h"
 #include "hub/popups/unlock_theme.h"
@@ -45,10 +46,7 @@ void ThemeShelf::Press(size_t index) {
   if (!unlockPopup) return;
   engine::SpritePtr picture;
   if (themes[index].item->Image) picture = themes[index].item->Image->sprite;
-  engine::Ref<ThemeShelf> self(*this);
-  unlockPopup->OpenFor(themes[index].itemCode, picture, [self] {
-    if (self) self->Granted();
-  });
+  unlockPopup->OpenFor(themes[index].itemCode, picture, engine::WhileAlive(*this, [this] { Granted(); }));
 }
 
 void ThemeShelf::Granted() {

@@ -268,6 +268,39 @@ TEST_F(Fixture, DelayedCallsAndSequences) {
   EXPECT_EQ(order, (std::vector<std::string>{"mid", "invoke", "seq"}));
 }
 
+// A component of a scene that a single load replaces hears that load's unload, and nothing after it has
+// ended; a listener that throws does not keep the others from hearing.
+TEST_F(Fixture, SceneEventsEndWithTheirListener) {
+  // Outlives the runtime, whose scenes still unload after the test.
+  static std::vector<std::string> heard;
+  heard.clear();
+  auto& scenes = runtime.Scenes();
+  scenes.Register("Hub", [&scenes](Scene& s) {
+    auto& menu = s.Root().AddChild("Menu").Add<Probe>("menu");
+    scenes.sceneLoaded.Add(menu,
+                           [](Scene& loaded, LoadMode) { heard.push_back("menu hears " + loaded.Name()); });
+    scenes.sceneUnloaded.Add(menu,
+                             [](const std::string& name) { heard.push_back("menu hears " + name + " go"); });
+  });
+  scenes.Register("Match", [](Scene&) {});
+  int free =
+      scenes.sceneLoaded.Add([](Scene& loaded, LoadMode) { heard.push_back("app hears " + loaded.Name()); });
+  scenes.sceneLoaded.Add([](Scene&, LoadMode) { throw std::runtime_error("a listener failed"); });
+  pf::test::ExpectFailures(3);
+  scenes.LoadNow("Hub");
+  EXPECT_EQ(scenes.sceneLoaded.Count(), 3);
+  EXPECT_EQ(scenes.sceneUnloaded.Count(), 1);
+  scenes.LoadNow("Match");
+  Frames(1);
+  EXPECT_EQ(scenes.sceneLoaded.Count(), 2);
+  EXPECT_EQ(scenes.sceneUnloaded.Count(), 0);
+  scenes.sceneLoaded.Remove(free);
+  scenes.LoadNow("Hub", LoadMode::Additive);
+  // The replaced menu ends with the frame, so it still hears the load that replaced it, and nothing after.
+  EXPECT_EQ(heard, (std::vector<std::string>{"app hears Hub", "menu hears Hub", "menu hears Hub go",
+                                             "app hears Match", "menu hears Match", "menu hears Hub"}));
+}
+
 // A looping clip at 12 frames a second moves its target 12 times a second at 60 frames a second, across
 // its loops, and still reaches both ends.
 TEST_F(Fixture, ATweenAtItsOwnFrameRateMovesOnlyThatOften) {
