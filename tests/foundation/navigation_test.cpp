@@ -60,10 +60,9 @@ struct Journal {
 };
 
 struct BackNavigation : pf::test::FoundationFixture {
-  // A persistent handler and three plain panels, each tracked while it shows.
+  // Three plain panels, each tracked while it shows.
   void Build(bool withC = true) {
     BuildScene([withC](engine::Scene& s) {
-      s.Root().AddChild("ApplicationHandler").Add<ApplicationHandler>();
       for (const char* name : {"A", "B", "C"}) {
         if (!withC && name[0] == 'C') continue;
         Node& panel = s.Root().AddChild(name);
@@ -75,25 +74,25 @@ struct BackNavigation : pf::test::FoundationFixture {
   int Id(std::string_view name) { return Get(name).InstanceId(); }
 };
 
-TEST_F(BackNavigation, OneStepPerPressAndThePanelReturnedToStaysShown) {
+TEST_F(BackNavigation, OneStepPerCallAndThePanelReturnedToStaysShown) {
   Build();
   Journal journal;
   ASSERT_EQ(Tracker::list(), (std::list<int>{Id("A"), Id("B"), Id("C")}));
 
-  Key(engine::Key::Back);
+  ApplicationHandler::GoBack();
   EXPECT_EQ(journal.events, (std::vector<std::pair<char, int>>{{'b', Id("C")}, {'s', Id("B")}}));
   EXPECT_FALSE(Get("C").ActiveSelf());
   EXPECT_TRUE(Get("B").ActiveSelf());  // named as selected again: it stays
   EXPECT_TRUE(Get("A").ActiveSelf());
 
-  Key(engine::Key::Back);
+  ApplicationHandler::GoBack();
   EXPECT_FALSE(Get("B").ActiveSelf());
   EXPECT_TRUE(Get("A").ActiveSelf());
   EXPECT_FALSE(Tracker::hasPanels());
 
-  // Nothing left to step back through: the press goes by and nothing is raised.
+  // Nothing left to step back through: the step goes by and nothing is raised.
   journal.events.clear();
-  Key(engine::Key::Back);
+  ApplicationHandler::GoBack();
   EXPECT_TRUE(journal.events.empty());
   EXPECT_TRUE(Get("A").ActiveSelf());
 
@@ -103,27 +102,27 @@ TEST_F(BackNavigation, OneStepPerPressAndThePanelReturnedToStaysShown) {
   EXPECT_EQ(Tracker::currentSelection(), Id("B"));
 }
 
-TEST_F(BackNavigation, APressLeftToOtherHandlersWhenNothingIsTracked) {
+TEST_F(BackNavigation, TheBackKeyIsTheScreensAndLeavesThePanelHistoryAlone) {
   struct Owner : engine::Object {
   } owner;
-  int older = 0;
-  // Registered before the handler, so asked after it.
+  int screen = 0;
   events.AddBackHandler(owner, [&] {
-    ++older;
+    ++screen;
     return true;
   });
   Build();
+  Journal journal;
+  const std::list<int> tracked = Tracker::list();
   Key(engine::Key::Back);
-  EXPECT_EQ(older, 0);
   Key(engine::Key::Back);
-  EXPECT_EQ(older, 0);
-  Key(engine::Key::Back);  // the history is empty now
-  EXPECT_EQ(older, 1);
+  EXPECT_EQ(screen, 2);
+  EXPECT_TRUE(journal.events.empty());
+  EXPECT_EQ(Tracker::list(), tracked);
+  EXPECT_TRUE(Get("C").ActiveSelf());
 }
 
 TEST_F(BackNavigation, HeaderComesBackOnEveryStepAndHidesOnHome) {
   BuildScene([](engine::Scene& s) {
-    s.Root().AddChild("ApplicationHandler").Add<ApplicationHandler>();
     Node& header = s.Root().AddChild("Header");
     header.Add<engine::ui::CanvasGroup>();
     Node& home = header.AddChild("Home");
@@ -143,7 +142,7 @@ TEST_F(BackNavigation, HeaderComesBackOnEveryStepAndHidesOnHome) {
   ASSERT_TRUE(Tap("Home"));
   EXPECT_EQ(homes, 1);
   EXPECT_FALSE(CanvasEnabled(canvas));
-  Key(engine::Key::Back);
+  ApplicationHandler::GoBack();
   EXPECT_TRUE(CanvasEnabled(canvas));
   PanelHeaderHandler::onHomeClickEvent.RemoveListener(id);
 }
@@ -162,7 +161,6 @@ struct PanelContext : engine::Context {
 
 TEST_F(BackNavigation, MediatorsHearStepsForTheirViewAndTheHomeButtonStepsBack) {
   BuildScene([](engine::Scene& s) {
-    s.Root().AddChild("ApplicationHandler").Add<ApplicationHandler>();
     Node& root = s.Root().AddChild("Screens");
     root.Stretch();
     root.Add<engine::ContextView>().Launch<PanelContext>();

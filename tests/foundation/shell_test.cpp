@@ -47,26 +47,6 @@ TEST_F(Shell, LoadingPageShowsRisingProgressAndEndsInTheHub) {
   EXPECT_EQ(Find("LoadingPage"), nullptr);
 }
 
-TEST_F(Shell, ExitPageOpensClosesAndQuits) {
-  ExitPageHandler* exit = nullptr;
-  BuildScene([&](engine::Scene& s) { exit = &BuildExitPage(s.Root()); });
-  EXPECT_FALSE(Get("ExitPage").ActiveSelf());
-  exit->CheckBackClick();
-  EXPECT_TRUE(exit->IsOpened);
-  Frames(1);
-  ASSERT_TRUE(Tap("NoClick"));
-  EXPECT_FALSE(exit->IsOpened);
-  EXPECT_FALSE(Get("ExitPage").ActiveSelf());
-  exit->CheckBackClick();
-  exit->CheckBackClick();
-  EXPECT_FALSE(exit->IsOpened);
-  exit->Open();
-  Frames(1);
-  EXPECT_FALSE(system.quitRequested);
-  ASSERT_TRUE(Tap("YesClick"));
-  EXPECT_TRUE(system.quitRequested);
-}
-
 TEST_F(Shell, ExitPanelRunsItsListenersThenHides) {
   ExitPanel* panel = nullptr;
   BuildScene([&](engine::Scene& s) {

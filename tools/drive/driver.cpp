@@ -316,6 +316,35 @@ void Driver::Tree(Node& node, int depth) {
   for (Node* c : node.Children()) Tree(*c, depth + 1);
 }
 
+bool Driver::SignUp(const std::vector<std::string>& args, std::string& error) {
+  const std::string& name = args[0];
+  const std::string& password = args[2];
+  // The waits on the server: a loaded server may need longer than the default.
+  const std::string seconds = args.size() > 3 ? args[3] : "15";
+  const Command road[] = {
+      {"tap", {"OpenSignUp"}},
+      {"type", {"Name", name}},
+      {"type", {"Email", args[1]}},
+      {"type", {"SignUpPassword", password}},
+      {"type", {"PasswordConfirmation", password}},
+      {"tap", {"Register"}},
+      {"wait", {"Choose your avatar", seconds}},
+      {"gone", {"Loading your kit", seconds}},
+      {"tap", {"Done"}},
+      {"gone", {"Choose your avatar"}},
+      {"wait", {"Welcome to Pitchfall", seconds}},
+      {"tap", {"tutNextButton"}},
+      {"tap", {"handObject"}},
+      {"gone", {"Welcome to Pitchfall"}},
+  };
+  for (const Command& step : road) {
+    if (Run(step, error)) continue;
+    error = "signup: " + step.name + " " + step.args[0] + ": " + error;
+    return false;
+  }
+  return true;
+}
+
 bool Driver::Run(const Command& c, std::string& error) {
   auto need = [&](size_t n) {
     if (c.args.size() >= n) return true;
@@ -345,6 +374,7 @@ bool Driver::Run(const Command& c, std::string& error) {
     return false;
   }
   if (c.name == "type") return need(2) && Type(c.args[0], c.args[1], error);
+  if (c.name == "signup") return need(3) && SignUp(c.args, error);
   if (c.name == "back") {
     app_.Runtime().Service<InputSink>()->OnKey({Key::Back});
     Step();
@@ -511,7 +541,8 @@ bool Driver::Run(const Command& c, std::string& error) {
   auto pump = [this](double seconds) { Pump(seconds); };
   if (auto done = FaultCommand(app_, c, pump, error)) return *done;
   error = "unknown command " + c.name +
-          " (tap, tapwhen, tapuntil, absent, echo, type, back, key, wait, reads, gone, sleep, texts, tree, "
+          " (tap, tapwhen, tapuntil, absent, echo, type, signup, back, key, wait, reads, gone, sleep, texts, "
+          "tree, "
           "shot, drag, scroll, resize, clock, server, fault, monkey, failures, relaunch, session, match, "
           "playmatch, checkresult, handopen, doubletap, roomcode, leftmatch, cut, cuts, record, replay, "
           "heartbeat, result)";

@@ -33,6 +33,8 @@ class Driver {
   // With `under`, only the texts below a node of that name count.
   bool Wait(const std::string& text, double seconds, std::string& error, const std::string& under = {});
   bool Gone(const std::string& text, double seconds, std::string& error);
+  // A new player's road from the sign-in page to the hub: the sign-up form, the avatar and the welcome.
+  bool SignUp(const std::vector<std::string>& args, std::string& error);
   // Waits until a shown text named `target` (or at the end of a "row/name" path) reads exactly `text`, or,
   // with "!TEXT", reads anything but TEXT.
   bool Reads(const std::string& target, const std::string& text, double seconds, std::string& error);

@@ -4,7 +4,6 @@
 #include "engine/ui/ui.h"
 #include "foundation/layout/recycling_layout.h"
 #include "foundation/localization/localization_handler.h"
-#include "foundation/navigation/application_handler.h"
 #include "foundation/preferences/session_preferences.h"
 #include "foundation/shell/shell_pages.h"
 #include "foundation/theme/theme.h"
@@ -43,7 +42,6 @@ struct NumberRows final : CustomLayout::IScrollerDelegate {
 
 void RegisterPreviews(engine::SceneManager& scenes) {
   scenes.Register("Preview/Wheel", [](Scene& s) {
-    s.Root().AddChild("ApplicationHandler").Add<foundation::ApplicationHandler>();
     if (Orvane::SessionPreferences::Chips() < 100) Orvane::SessionPreferences::SetChips(1200);
     foundation::BuildPrizeWheel(s.Root(), {100, 250, 50, 500, 150, 1000, 75, 300},
                                 {20, 15, 25, 5, 15, 2, 15, 3});
@@ -56,13 +54,6 @@ void RegisterPreviews(engine::SceneManager& scenes) {
     // Its creation hides the page; show it again once the scene is awake.
     page.Invoke(0, [ref = engine::Ref<foundation::LoadingPageHandler>(page)] {
       if (ref) ref->MainObj->SetActive(true);
-    });
-  });
-  scenes.Register("Preview/Exit", [](Scene& s) {
-    Backdrop(s, "Home");
-    auto& exit = foundation::BuildExitPage(s.Root());
-    exit.Invoke(0, [ref = engine::Ref<foundation::ExitPageHandler>(exit)] {
-      if (ref) ref->Open();
     });
   });
   scenes.Register("Preview/Confirm", [](Scene& s) {

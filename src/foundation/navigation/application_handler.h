@@ -1,12 +1,12 @@
 #pragma once
-// Turns the back key (and on-screen home buttons) into back steps through the panel history. It lives in the
-// persistent scene; panels hear the steps through the two static signals, by the id of their node.
+// Back steps through the panel history for the on-screen back and home buttons; panels hear the steps through
+// the two static signals, by the id of their node. The back key is not one of them: each screen handles it
+// itself (its popups first, then the screen), through the event system's back handlers.
 #include "engine/context/signal.h"
-#include "engine/scene/component.h"
 
 namespace foundation {
 
-class ApplicationHandler : public engine::Component {
+class ApplicationHandler {
  public:
   // The panel backed out of.
   static inline engine::Signal<int> onBackPressEvent;
@@ -18,19 +18,6 @@ class ApplicationHandler : public engine::Component {
   // One back step: tells the current panel to close and the previous one that it is selected again, then
   // updates the history. Nothing happens while no panel is registered.
   static void GoBack();
-  // For a home button.
-  void onHomeClick() { GoBack(); }
-
-  bool hasActive = false;
-
- protected:
-  void OnCreate() override;
-  void OnDestroy() override;
-
- private:
-  bool HandleBackKey();
-  engine::Routine ClearActive();
-  int backHandler_ = 0;
 };
 
 }  // namespace foundation

@@ -1,7 +1,7 @@
 #pragma once
-// The history of shown panels that the back key steps through: panels register the instance id of their
-// node when they are shown; a back step closes the current one and names the one before it. One history for
-// the whole process, shared by the panels of every scene.
+// The history of shown panels that the on-screen back and home buttons step through: panels register the
+// instance id of their node when they are shown; a back step closes the current one and names the one before
+// it. One history for the whole process, shared by the panels of every scene.
 #include <list>
 
 namespace foundation {

@@ -5,9 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
-#include "engine/system/system.h"
 #include "engine/ui/ui.h"
-#include "foundation/localization/localization_handler.h"
 #include "foundation/theme/theme.h"
 #include "foundation/utils/keep_across_loads.h"
 
@@ -52,39 +50,6 @@ engine::Routine LoadingPageHandler::Loading() {
   }
 }
 
-// --- ExitPageHandler ---------------------------------------------------------------------------------------
-
-void ExitPageHandler::OnCreate() {
-  instance_ = this;
-  if (MainObj) MainObj->SetActive(false);
-}
-
-void ExitPageHandler::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
-}
-
-void ExitPageHandler::Open() {
-  IsOpened = true;
-  if (MainObj) MainObj->SetActive(true);
-}
-
-void ExitPageHandler::Close() {
-  IsOpened = false;
-  if (MainObj) MainObj->SetActive(false);
-}
-
-void ExitPageHandler::YesClick() {
-  if (auto* system = GetRuntime().Service<engine::SystemServices>()) system->Quit();
-}
-
-void ExitPageHandler::CheckBackClick() {
-  if (IsOpened) {
-    Close();
-  } else {
-    Open();
-  }
-}
-
 // --- ExitPanel ---------------------------------------------------------------------------------------------
 
 void ExitPanel::YesButtonClick() {
@@ -100,15 +65,6 @@ void ExitPanel::NoButtonClick() {
 void DontDestroy::OnStart() { KeepAcrossLoads(*this); }
 
 // --- Layouts -----------------------------------------------------------------------------------------------
-
-namespace {
-
-engine::ui::Text& Localized(engine::ui::Text& text, std::string key) {
-  text.node().Add<Localization_KEY>().KeyID = std::move(key);
-  return text;
-}
-
-}  // namespace
 
 LoadingPageHandler& BuildLoadingPage(Node& parent) {
   Node& holder = parent.AddChild("LoadingPageHandler");
@@ -152,24 +108,6 @@ LoadingPageHandler& BuildLoadingPage(Node& parent) {
   text.color = theme::color::Muted;
   text.raycastTarget = false;
   handler.LoadingTxt = text;
-  return handler;
-}
-
-ExitPageHandler& BuildExitPage(Node& parent) {
-  Node& holder = parent.AddChild("ExitPageHandler");
-  holder.Stretch();
-  auto& handler = holder.Add<ExitPageHandler>();
-  theme::PopupParts popup = theme::Popup(holder, "ExitPage", "Leave the game?");
-  Localized(*popup.title, "exit_title");
-  handler.MainObj = *popup.root;
-  Localized(theme::MutedLabel(*popup.content, "Message", "Your cards and coins are saved."), "exit_message");
-  auto& yes = theme::DangerButton(*popup.content, "YesClick", "Quit");
-  yes.OnClick(handler, &ExitPageHandler::YesClick);
-  Localized(*theme::ButtonLabel(yes), "exit_yes");
-  auto& no = theme::PrimaryButton(*popup.content, "NoClick", "Keep playing");
-  no.OnClick(handler, &ExitPageHandler::NoClick);
-  Localized(*theme::ButtonLabel(no), "exit_no");
-  popup.close->OnClick(handler, &ExitPageHandler::NoClick);
   return handler;
 }
 

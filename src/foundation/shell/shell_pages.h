@@ -1,7 +1,7 @@
 #pragma once
-// The app's frame: the loading page that brings the player back to the hub with a progress bar, the
-// exit-confirmation page, a generic yes/no panel, and small markers of the back handling. Each page
-// component is reachable from other scenes through its static Instance.
+// The app's frame: the loading page that brings the player back to the hub with a progress bar, a generic
+// yes/no panel, and small markers of the back handling. Each page component is reachable from other scenes
+// through its static Instance.
 #include <string>
 #include <string_view>
 
@@ -41,29 +41,6 @@ class LoadingPageHandler : public engine::Component {
  private:
   engine::Routine Loading();
   static inline engine::Ref<LoadingPageHandler> instance_;
-};
-
-class ExitPageHandler : public engine::Component {
- public:
-  static ExitPageHandler* Instance() { return instance_.Get(); }
-
-  engine::Ref<engine::Node> MainObj;
-  bool IsOpened = false;
-
-  void Open();
-  void Close();
-  // Quits the application.
-  void YesClick();
-  void NoClick() { Close(); }
-  // For the back key: closes the page when open, opens it otherwise.
-  void CheckBackClick();
-
- protected:
-  void OnCreate() override;
-  void OnDestroy() override;
-
- private:
-  static inline engine::Ref<ExitPageHandler> instance_;
 };
 
 // A yes/no panel: each button runs its listeners, then hides the panel.
@@ -109,7 +86,6 @@ class UIState : public engine::Component {
 // --- The pages' layouts ------------------------------------------------------------------------------------
 
 LoadingPageHandler& BuildLoadingPage(engine::Node& parent);
-ExitPageHandler& BuildExitPage(engine::Node& parent);
 // A confirmation with a yes and a no button; starts hidden.
 ExitPanel& BuildExitPanel(engine::Node& parent, std::string name, std::string_view title,
                           std::string_view message, std::string_view yes = "Yes", std::string_view no = "No");

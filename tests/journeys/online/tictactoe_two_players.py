@@ -28,10 +28,7 @@ def fail(why):
 
 
 def sign_up(p, name, email):
-    p.run('wait "Sign in"', "tap OpenSignUp", 'type Name "%s"' % name, "type Email " + email,
-          "type SignUpPassword noughts-1", "type PasswordConfirmation noughts-1", "tap Register",
-          'wait "Choose your avatar" 15', 'gone "Loading your kit" 15', "tap Done", 'wait "%s"' % name,
-          "tap tutNextButton", "tap handObject", "drag ScrollLayoutPanel -500 0")
+    p.run('wait "Sign in"', 'signup "%s" %s noughts-1' % (name, email), "drag ScrollLayoutPanel -500 0")
 
 
 def friends_room(p, variant, theme):

@@ -61,18 +61,7 @@ expect_balance() {
 signup() {
   cat <<JOURNEY
 wait "Sign in"
-tap OpenSignUp
-type Name "$1"
-type Email $2
-type SignUpPassword $3
-type PasswordConfirmation $3
-tap Register
-wait "Choose your avatar" 15
-gone "Loading your kit" 15
-tap Done
-wait "Welcome to Pitchfall"
-tap tutNextButton
-tap handObject
+signup "$1" $2 $3
 wait 1000
 JOURNEY
 }

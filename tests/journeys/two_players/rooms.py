@@ -49,11 +49,7 @@ class Player(Process):
 
 
 def sign_up(p, name, email):
-    p.run('wait "Sign in" 30', "tap OpenSignUp", 'wait "Create account"', 'type Name "%s"' % name,
-          "type Email " + email, "type SignUpPassword square-leg-7", "type PasswordConfirmation square-leg-7",
-          "tap Register", 'wait "Choose your avatar" 40', 'gone "Loading your kit" 40', "tap Done",
-          'gone "Choose your avatar"', 'wait "Welcome to Pitchfall" 40', "tap tutNextButton", "tap handObject",
-          'gone "Welcome to Pitchfall"')
+    p.run('wait "Sign in" 30', 'signup "%s" %s square-leg-7 40' % (name, email))
 
 
 def deck(p):

@@ -296,6 +296,33 @@ TEST_F(MatchSceneTest, AFriendJoinsARoomByItsCodeThenPicksTheDeck) {
 // A first match: the coaching tip over the first turn leaves the cards live and goes away when tapped, and
 // a hurried second tap before the server has answered sends nothing: one card leaves the hand. (The rest of
 // such a match, at the server's real pace, is the double-tap journey's.)
+// The back key during a match asks to leave and keeps the player in it while the question shows.
+TEST_F(MatchSceneTest, TheBackKeyAsksToLeaveAMatch) {
+  StartServer();
+  SignIn("una");
+  Open();
+  ConfirmDeck();
+  ASSERT_TRUE(Until([&] { return Shows("GamePanel"); }, 20)) << "the match never started";
+  ASSERT_FALSE(Shows("QuitGamePanel"));
+  Key(engine::Key::Back);
+  EXPECT_TRUE(Shows("QuitGamePanel"));
+  Key(engine::Key::Back);
+  EXPECT_TRUE(Shows("QuitGamePanel"));
+  EXPECT_TRUE(Shows("GamePanel")) << "a second press left the match";
+  Frames(2);
+  EXPECT_NE(runtime.Scenes().Find(kSceneName), nullptr);
+}
+
+TEST_F(MatchSceneTest, TheBackKeyOnTheDeckPickerGoesBackToTheHub) {
+  StartServer();
+  SignIn("vic");
+  Open();
+  ASSERT_TRUE(Until([&] { return Shows("CardSelectionPanel"); }, 20)) << "the deck screen never showed";
+  Key(engine::Key::Back);
+  EXPECT_TRUE(Until([&] { return runtime.Scenes().Find(kSceneName) == nullptr; }, 10))
+      << "the back key kept the player on the deck picker";
+}
+
 TEST_F(MatchSceneTest, TheFirstTurnsTipAndADoubleTapCostNoCard) {
   StartServer();
   SignIn("ida");
