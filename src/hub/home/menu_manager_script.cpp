@@ -492,6 +492,9 @@ void MenuManagerScript::StartTutorial(const foundation::TutorialWelcomeEvent&) {
   if (SessionPreferences::TutorialWelcome()) return;
   SetShown(screenBlocker, true);
   SetShown(tutorialPopUp, true);
+  // A welcome after another account's, in the same run, starts again from its first page.
+  SetShown(tutNextButton, true);
+  SetShown(handObject, false);
   if (tutorialText) tutorialText->text = "Welcome to Pitchfall";
   SessionPreferences::SetTutorialWelcome(true);
 }

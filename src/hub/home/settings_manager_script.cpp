@@ -1,5 +1,8 @@
 #include "hub/home/settings_manager_script.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/audio/audio.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -18,7 +21,32 @@ void SetAllTutorialSteps(bool seen) {
   SessionPreferences::SetTutorialBattingScreen(seen);
   SessionPreferences::SetTutorialCardSelection(seen);
 }
+
+// The accounts this device has signed in, newest last, as "id,id,...": few enough to stay a short text.
+constexpr std::string_view kAccountsKey = "TutorialAccounts";
+constexpr size_t kAccountsKept = 8;
 }  // namespace
+
+void TutorialsForAccount(const std::string& account) {
+  if (account.empty() || account.find(',') != std::string::npos) return;
+  std::vector<std::string> seen;
+  std::string stored = SessionPreferences::ReadText(kAccountsKey);
+  for (size_t start = 0; start < stored.size();) {
+    size_t end = std::min(stored.find(',', start), stored.size());
+    if (end > start) seen.push_back(stored.substr(start, end - start));
+    start = end + 1;
+  }
+  if (std::find(seen.begin(), seen.end(), account) != seen.end()) return;
+  if (!seen.empty() && !SessionPreferences::SkipTutorial()) {
+    SetAllTutorialSteps(false);
+    SessionPreferences::SetTutorialProgressMenu(0);
+  }
+  seen.push_back(account);
+  if (seen.size() > kAccountsKept) seen.erase(seen.begin(), seen.end() - kAccountsKept);
+  std::string joined;
+  for (const std::string& id : seen) joined += (joined.empty() ? "" : ",") + id;
+  SessionPreferences::WriteText(kAccountsKey, joined);
+}
 
 void SettingsManagerScript::Marks(const engine::Ref<engine::ui::Toggle>& toggle, bool showOff) {
   if (toggle && toggle->IsOn() == showOff) toggle->SetIsOn(!showOff, false);

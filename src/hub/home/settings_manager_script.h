@@ -11,6 +11,11 @@
 
 namespace hub {
 
+// The tutorial steps are stored once per device. An account that this device hasn't signed in before starts
+// them again (unless tutorials are switched off), so a new player is welcomed where another played before.
+// The first account on a device keeps the steps as they stand.
+void TutorialsForAccount(const std::string& account);
+
 class SettingsManagerScript final : public engine::Component {
  public:
   // The three switches: on shows music, sounds and tutorials playing.

@@ -4,11 +4,13 @@
 #include "engine/scene/listener.h"
 #include "engine/scene/runtime.h"
 #include "engine/system/system.h"
+#include "foundation/events/game_events.h"
 #include "foundation/events/session_events.h"
 #include "foundation/preferences/session_preferences.h"
 #include "hub/avatar/avatar_manager_script.h"
 #include "hub/common/hub_common.h"
 #include "hub/common/refusals.h"
+#include "hub/home/settings_manager_script.h"
 #include "hub/sign_in/signup_manager_script.h"
 #include "hub/sign_in/start_scene_ui_manager_script.h"
 #include "platform/rest/orvane_api_manager.h"
@@ -166,6 +168,10 @@ void AuthManagerScript::ClearForm() {
 void AuthManagerScript::SignedIn() {
   auto facade = OrvaneApiManager::Instance;
   if (facade && facade->Client) facade->Client->InitSession();
+  if (auto session = Orvane::Session::Load(); session && session->Handle()) {
+    TutorialsForAccount(*session->Handle());
+    foundation::EventManager::Instance().TriggerEvent(foundation::TutorialWelcomeEvent{});
+  }
   if (facade) TolerateUnreadableReply("balances", [&] { facade->RefreshChipsAndGems(); });
   ClearForm();
   CloseLoginPanel();
