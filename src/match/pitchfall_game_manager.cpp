@@ -44,7 +44,7 @@ engine::Routine PitchfallGameManager::StartUp() {
   try {
     CardItems.clear();
     CardItems = ResourceProvide::GetInventoryCardItems();
-    loginRequiredHandler_ = OnLoginRequired.Add([this] { HandleOnLoginRequired(); });
+    OnLoginRequired.Add(*this, &PitchfallGameManager::HandleOnLoginRequired);
     UIPanelManager->Setup(*this);
     if (UIPanelManager->CardSelectionPanelScript)
       UIPanelManager->CardSelectionPanelScript->RefreshCards(CardItems);
@@ -58,7 +58,6 @@ engine::Routine PitchfallGameManager::StartUp() {
 }
 
 void PitchfallGameManager::OnDestroy() {
-  OnLoginRequired.Remove(loginRequiredHandler_);
   try {
     if (Client && Client->Socket) Client->Socket->Disconnect();
   } catch (...) {

@@ -72,7 +72,6 @@ class PitchfallGameManager final
   void Route(const std::string& id, const std::string& data, bool fromEvent);
   void SendAction(const std::string& action);
 
-  int loginRequiredHandler_ = 0;
   // The game channel whose join made the current model.
   std::string gameTopic_;
 };

@@ -29,19 +29,16 @@ std::unique_ptr<TicTacToeGame> GameManager::InitGame(const Orvane::Realtime::Con
 void GameManager::OnCreate() {
   OrvaneRealtimeManager::OnCreate();
   if (GameCode.empty()) GameCode = kGameCode;
-  phaseHandler_ =
-      OnPhaseChange.Add([this](const Orvane::Realtime::PhaseEventBody& body) { OnPhaseTick(body); });
+  OnPhaseChange.Add(*this, [this](const Orvane::Realtime::PhaseEventBody& body) { OnPhaseTick(body); });
 }
 
 void GameManager::OnStart() {
-  loginHandler_ = OnLoginRequired.Add([this] { HandleOnLoginRequired(); });
+  OnLoginRequired.Add(*this, &GameManager::HandleOnLoginRequired);
   ConnectToServer();
   if (CanConnect()) Client->ConnectAsync();
 }
 
 void GameManager::OnDestroy() {
-  OnLoginRequired.Remove(loginHandler_);
-  OnPhaseChange.Remove(phaseHandler_);
   // Leaving the scene (or quitting) closes the connection; a failure to do so changes nothing for the player.
   try {
     if (Client && Client->Socket) Client->Socket->Disconnect();

@@ -77,7 +77,6 @@ class GameManager final : public Orvane::Realtime::OrvaneRealtimeManager<GameMan
   // Rebuilds the board at the reported variant's size when it was built at another one.
   void SyncBoardSize();
   void PlayEffect(const char* name);
-  int loginHandler_ = 0, phaseHandler_ = 0;
 };
 
 }  // namespace TicTacToe

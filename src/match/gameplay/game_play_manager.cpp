@@ -38,19 +38,13 @@ void GamePlayManager::OnCreate() {
 void GamePlayManager::OnDestroy() {
   if (auto* events = engine::ui::EventSystem::Of(GetRuntime()); events && backHandler_)
     events->RemoveBackHandler(backHandler_);
-  if (GameManager) {
-    GameManager->OnPhaseChange.Remove(phaseHandler_);
-    GameManager->OnGamePhaseChange.Remove(gamePhaseHandler_);
-    GameManager->OnTurnActions.Remove(turnHandler_);
-  }
 }
 
 void GamePlayManager::Setup(PitchfallGameManager& gameManager) {
   GameManager = gameManager;
-  phaseHandler_ = gameManager.OnPhaseChange.Add([this](const auto& body) { OnPhaseChange(body); });
-  gamePhaseHandler_ =
-      gameManager.OnGamePhaseChange.Add([this](const auto& body) { OnGamePhaseChange(body); });
-  turnHandler_ = gameManager.OnTurnActions.Add([this](const auto& body) { OnTurnActions(body); });
+  gameManager.OnPhaseChange.Add(*this, [this](const auto& body) { OnPhaseChange(body); });
+  gameManager.OnGamePhaseChange.Add(*this, [this](const auto& body) { OnGamePhaseChange(body); });
+  gameManager.OnTurnActions.Add(*this, [this](const auto& body) { OnTurnActions(body); });
   gameManager.OnPlayerActionError.Add(*this, &GamePlayManager::OnRefused);
 }
 

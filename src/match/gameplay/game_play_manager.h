@@ -90,7 +90,7 @@ class GamePlayManager : public engine::Component {
   void DealHand();
   void HandleTutorial(const std::string& turn);
 
-  int phaseHandler_ = 0, gamePhaseHandler_ = 0, turnHandler_ = 0, backHandler_ = 0;
+  int backHandler_ = 0;
   bool quitting_ = false;
 };
 
