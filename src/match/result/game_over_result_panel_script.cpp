@@ -48,6 +48,20 @@ int RewardOf(const PVPResult& r, const std::string& id) {
   return 0;
 }
 
+// What the match moved a player's coins by. The server writes that in the player's result row (winner, loser
+// or one of the tie rows); its reward entries carry only the part of a win that depends on the runs, so a
+// screen that showed them alone would say 0 coins for a draw that paid 100. A result without a row for the
+// player falls back to its reward entry.
+int CoinsOf(const PVPResult& r, const std::string& id) {
+  if (!id.empty()) {
+    if (r.Winner.id == id) return r.Winner.Amount;
+    if (r.Loser.id == id) return r.Loser.Amount;
+    for (const auto& row : r.Tie)
+      if (row.id == id) return row.Amount;
+  }
+  return RewardOf(r, id);
+}
+
 void SetAvatar(const engine::Ref<engine::ui::Image>& image, const std::string& avatar) {
   if (!image) return;
   if (auto sprite = LoadAvatar(avatar)) image->sprite = sprite;
@@ -186,7 +200,7 @@ void GameOverResultPanelScript::CoinRewards(const PVPResult& result) {
     const std::string& id = player->Id;
     bool seated = manager && manager->Game() && manager->Game()->Seating.count(id);
     if (!seated) Diagnose("game_over_panel_script", "rewards", "given_key_is_not_in_the_dictionery");
-    int amount = RewardOf(result, id);
+    int amount = CoinsOf(result, id);
     (side == 0 ? player1Amount : player2Amount) = amount;
     SetText(side == 0 ? player1Coins : player2Coins, std::to_string(amount));
   }

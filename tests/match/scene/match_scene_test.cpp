@@ -188,6 +188,15 @@ class MatchSceneTest : public ::testing::Test, public pf::test::UiHarness {
   std::shared_ptr<foundation::MatchMakingConfig> config = std::make_shared<foundation::MatchMakingConfig>();
   PitchfallGameManager* manager = nullptr;
   std::vector<PVPResult> results;
+
+  // The player's coins as the server holds them.
+  int64_t Coins() {
+    auto held = engine::json::FromJson<std::vector<Orvane::Realtime::UserInventoryItem>>(
+        server->Get("/api/v1/users/me/inventories", account.token).body);
+    for (const auto& item : held)
+      if (item.code == "coin") return item.value;
+    return 0;
+  }
 };
 
 TEST_F(MatchSceneTest, AWholeMatchAgainstTheComputerEndsOnTheServersResult) {
@@ -196,6 +205,7 @@ TEST_F(MatchSceneTest, AWholeMatchAgainstTheComputerEndsOnTheServersResult) {
   Open();
   ConfirmDeck();
   ASSERT_TRUE(Until([&] { return manager->Game() && !manager->Game()->Players.empty(); }, 30));
+  const int64_t coinsBefore = Coins();
   PlayMatch();
   ASSERT_EQ(results.size(), 1u);
   const PVPResult& r = results.front();
@@ -230,6 +240,8 @@ TEST_F(MatchSceneTest, AWholeMatchAgainstTheComputerEndsOnTheServersResult) {
     EXPECT_EQ(panel.coinsAmount->text, r.Paid.empty() ? "-100" : std::to_string(r.Paid.front().amount));
   }
   EXPECT_TRUE(panel.RewardsPanel->ActiveSelf());
+  // The coins beside the player's face are what the server moved the balance by, a draw's and a loss's too.
+  EXPECT_EQ(panel.player1Coins->text, std::to_string(Coins() - coinsBefore)) << r.Status;
 
   // The server kept the same match: one more game, its runs and, for a win, a win.
   auto props = engine::json::FromJson<Tessaro::Pitchfall::UserProperties>(
