@@ -105,6 +105,9 @@ engine::Routine InningsPanelScript::SecondInningsSetup(InningsData innings) {
   if (!Orvane::SessionPreferences::TutorialBattingScreen() && TutorialUIScript)
     TutorialUIScript->SecondInningsTutorial(side, remainingRuns);
   Reset();
+  // The chase's own batsman and bowler, so that its first ball isn't played under blank names.
+  if (!innings.bowler_id.empty()) SetText(Bowler, PlayerName(innings.bowler_id));
+  if (!innings.batsman_id.empty()) SetText(Batsman, PlayerName(innings.batsman_id));
   SetText(Runs, Score(innings));
   SetText(Overs, OversText(innings));
   SetText(Overs1, firstOver_);

@@ -12,6 +12,7 @@
 #include "foundation/preferences/session_preferences.h"
 #include "foundation/settings/settings_assets.h"
 #include "match/gameplay/game_play_manager.h"
+#include "match/gameplay/innings_panel_script.h"
 #include "match/gameplay/player_action_panel_script.h"
 #include "match/innings_break/innings_break_script.h"
 #include "match/lobby/ui_panel_manager_script.h"
@@ -206,7 +207,18 @@ TEST_F(MatchSceneTest, AWholeMatchAgainstTheComputerEndsOnTheServersResult) {
   ConfirmDeck();
   ASSERT_TRUE(Until([&] { return manager->Game() && !manager->Game()->Players.empty(); }, 30));
   const int64_t coinsBefore = Coins();
-  PlayMatch();
+  // Whenever a card can be played, the scoreboard names who bats and who bowls, the chase's first ball too.
+  InningsPanelScript* scoreboard = nullptr;
+  int handsSeen = 0;
+  PlayMatch(-1, [&] {
+    if (auto* card = scoreboard ? nullptr : Find("ScoreCard")) scoreboard = card->Get<InningsPanelScript>();
+    auto* hand = Find("ItemsRoot");
+    if (!scoreboard || !hand || !hand->ActiveInHierarchy()) return;
+    ++handsSeen;
+    EXPECT_FALSE(scoreboard->Batsman->text.empty() || scoreboard->Bowler->text.empty())
+        << scoreboard->inningsText->text;
+  });
+  EXPECT_GT(handsSeen, 0);
   ASSERT_EQ(results.size(), 1u);
   const PVPResult& r = results.front();
   EXPECT_EQ(r.Reason, "game_over");
