@@ -525,6 +525,8 @@ ClaimDailyRewardResponse OrvaneApiClient::StatusDailyReward(const std::string& r
 }
 
 ClaimDailyRewardResponse OrvaneApiClient::ClaimDailyReward(const std::string& rewardid) {
+  // The platform claims with a GET, which pays coins all the same: what is kept of the balances goes.
+  ForgetAccount();
   std::string body = Get(ApiUrl("/stores/periodic_rewards/" + Segment(rewardid) + "/claim")).body;
   engine::log::Debug("Dailyresponse...{}", body);
   return FromJson<ClaimDailyRewardResponse>(body);

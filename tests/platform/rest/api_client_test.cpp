@@ -194,7 +194,8 @@ TEST_F(ApiClientTest, BalancesAreReadAfreshAfterAWriteThatMayChangeThem) {
   auto client = Client();
   auto gets = [&] {
     int n = 0;
-    for (const auto& r : http->Requests()) n += r.method == "GET";
+    for (const auto& r : http->Requests())
+      n += r.method == "GET" && r.url.find("/claim") == std::string::npos;
     return n;
   };
   auto balance = [&] { return client->UserInventoriesList().List.at(0).value; };
@@ -210,6 +211,8 @@ TEST_F(ApiClientTest, BalancesAreReadAfreshAfterAWriteThatMayChangeThem) {
       {"a purchase", [&] { client->InternalPurchase("paper"); }, 700, true},
       {"a spin of the wheel", [&] { client->SendUserEvent("spin_wheel"); }, 850, true},
       {"a match result", [] { OrvaneApiClient::ForgetItemProperties(); }, 900, true},
+      // The platform claims a daily reward with a GET; it pays coins all the same.
+      {"a daily reward claimed", [&] { client->ClaimDailyReward("daily"); }, 960, true},
   };
   EXPECT_EQ(balance(), 1000);
   client->GetUserProperties();
