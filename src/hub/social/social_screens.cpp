@@ -52,7 +52,12 @@ RowParts PersonRow(Node& parent, std::string name, bool withImage, std::string b
   parts.name = &RowText(words, "Name", withImage ? 520 : 660);
   parts.second = &RowText(words, "Second", withImage ? 520 : 660, theme::color::Muted);
   parts.second->fontSize = theme::size::Small;
+  // The placeholder spans the whole row, centred, over the empty places of the others.
   parts.message = &RowText(row, "Message", 900, theme::color::Muted);
+  parts.message->alignment = ui::TextAnchor::MiddleCenter;
+  parts.message->node().Get<ui::LayoutElement>()->ignoreLayout = true;
+  parts.message->node().Stretch();
+  parts.message->node().sizeDelta = {-48, 0};
   parts.message->node().SetActive(false);
   parts.button = &theme::SecondaryButton(row, std::move(buttonName), buttonLabel);
   parts.button->node().Get<ui::LayoutElement>()->preferredWidth = 220;
