@@ -267,6 +267,8 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
       .OnClick(economy, &EconomyManagerScript::RefreshUserInventoryList);
   account.SetActive(false);
 
+  // The message shows over every panel of the page, the item lists and their buttons too.
+  toast.SetAsLastSibling();
   page.SetActive(false);
   return economy;
 }
