@@ -73,6 +73,19 @@ TEST_F(Kit, TextAndDecorationLetTapsThrough) {
   EXPECT_EQ(picture.color, color::Gold);
 }
 
+TEST_F(Kit, PlacedPanelIsPlacedLikeAnyNodeAndStopsTaps) {
+  Node& raised = PlacedPanel(*parent, "Raised", Size{100, 40}, At{0, -40}, anchor::Top);
+  EXPECT_EQ(InParent(raised), (Rect{-50, 170, 100, 40}));
+  Node& inset = PlacedPanel(*parent, "Inset", Size{100, 40}, At{}, anchor::Centre, PanelShade::Inset);
+  for (Node* panel : {&raised, &inset}) {
+    auto* image = panel->Get<engine::ui::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->raycastTarget);
+    // Both looks are sliced, so a panel of any size keeps its corners.
+    EXPECT_EQ(image->type, engine::ui::Image::Type::Sliced);
+  }
+}
+
 TEST_F(Kit, FieldsSkipWhatTheLayoutLeftUnset) {
   engine::Ref<engine::ui::Text> unset;
   SetText(unset, "ignored");

@@ -21,6 +21,14 @@ Node& Fill(Node& parent, std::string name, Insets insets) {
   return node;
 }
 
+Node& PlacedPanel(Node& parent, std::string name, Size size, At at, Anchor anchor, PanelShade shade) {
+  Node& node = Place(parent, std::move(name), size, at, anchor);
+  auto& image = node.Add<engine::ui::Image>();
+  image.sprite = Sprite(node, shade == PanelShade::Inset ? "UI/PanelDark" : "UI/Panel");
+  image.type = engine::ui::Image::Type::Sliced;
+  return node;
+}
+
 engine::ui::Text& TextOn(Node& node, std::string_view text, const TextStyle& style) {
   auto& t = node.Add<engine::ui::Text>(std::string(text));
   t.fontSize = style.fontSize;

@@ -69,6 +69,13 @@ Node& Place(Node& parent, std::string name, Size size, At at = {}, Anchor anchor
 // A child that fills its parent, less `insets`.
 Node& Fill(Node& parent, std::string name, Insets insets = {});
 
+// The two looks of a rounded panel: raised on a page, or inset inside another panel.
+enum class PanelShade { Raised, Inset };
+// A rounded panel placed as Place() places a node. Like any panel it catches taps, so nothing under it
+// can be tapped through it.
+Node& PlacedPanel(Node& parent, std::string name, Size size, At at = {}, Anchor anchor = anchor::Centre,
+                  PanelShade shade = PanelShade::Raised);
+
 // How a text looks. Text drawn by the kit never catches a tap.
 struct TextStyle {
   float fontSize = size::Body;
@@ -113,6 +120,9 @@ inline constexpr TextStyle Muted{size::Small, color::Muted};
 inline constexpr TextStyle Bold{size::Body, color::Text, engine::FontFace::BodyBold};
 inline constexpr TextStyle Heading{size::Heading, color::Text, engine::FontFace::Display};
 inline constexpr TextStyle Title{size::Title, color::Text, engine::FontFace::Display};
+// The gold of scores, calls and prizes.
+inline constexpr TextStyle GoldHeading = Heading.Coloured(color::Gold);
+inline constexpr TextStyle GoldTitle = Title.Coloured(color::Gold);
 }  // namespace style
 
 // Puts a text on `node`, laid out in the node's rectangle.
