@@ -1,5 +1,6 @@
 // The lobby's screens of the match scene: landing, the selection panels, the invite and partner-room panels,
 // the room-code popup, the matchmaking screen with both player cards, and the connection marks.
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "match/deck/card_item_script.h"
 #include "match/lobby/ui_panel_manager_script.h"
@@ -46,17 +47,22 @@ MatchMakingPlayerScript& PlayerCard(Node& parent, std::string name, bool opponen
         kit::Stat(card, "Played", script.totalMatchesAmount, {105, 90});
         kit::Stat(card, "Runs", script.totalRunsAmount, {-105, -30});
         kit::Stat(card, "Wickets", script.totalWicketsAmount, {105, -30});
-        Line(card, "FormLabel", "Last matches", {0, -150}, {420, 40}, theme::size::Small, color::Muted);
+        theme::TextOn(theme::Place(card, "FormLabel", theme::Size{420, 40}, theme::At{0, -150}),
+                      "Last matches", theme::style::Muted);
         for (int i = 0; i < 3; ++i) {
-          Image& dot = Art(card, "Form" + std::to_string(i + 1), "Cricket/MatchMakingUI/Form_W",
-                           {-72.f + static_cast<float>(i) * 72.f, -205}, {56, 56});
+          Image& dot =
+              theme::Decoration(theme::Place(card, "Form" + std::to_string(i + 1), theme::Size{56, 56},
+                                             theme::At{-72.f + static_cast<float>(i) * 72.f, -205}),
+                                "Cricket/MatchMakingUI/Form_W", Color::White(), true);
           dot.node().SetActive(false);
           script.Last3matches.emplace_back(dot);
         }
         script.NoFormText =
-            Line(card, "NoFormText", "None yet", {0, -205}, {420, 56}, theme::size::Small, color::Muted)
+            theme::TextOn(theme::Place(card, "NoFormText", theme::Size{420, 56}, theme::At{0, -205}),
+                          "None yet", theme::style::Muted)
                 .node();
-        Line(card, "BestCardsLabel", "Best cards", {0, -262}, {420, 40}, theme::size::Small, color::Muted);
+        theme::TextOn(theme::Place(card, "BestCardsLabel", theme::Size{420, 40}, theme::At{0, -262}),
+                      "Best cards", theme::style::Muted);
         auto& bat = CardView(card, "BestBattingCard", 168);
         bat.node().anchoredPosition = {-96, -412};
         bat.node().SetActive(false);
@@ -71,35 +77,41 @@ MatchMakingPlayerScript& PlayerCard(Node& parent, std::string name, bool opponen
 MatchMakingPanelScript& MatchMakingScreen(Node& root, UIPanelManagerScript& lobby) {
   Node& page = theme::Page(root, "MatchMakingPanel");
   auto& panel = page.Add<MatchMakingPanelScript>();
-  panel.Title =
-      Line(page, "Title", "", {0, 790}, {936, 112}, theme::size::Title, color::Text, FontFace::Display);
+  panel.Title = theme::TextOn(theme::Place(page, "Title", theme::Size{936, 112}, theme::At{0, 790}), "",
+                              theme::style::Title);
   panel.FindingOppText =
-      Line(page, "FindingOppText", "", {0, 700}, {936, 56}, theme::size::Body, color::Muted);
+      theme::TextOn(theme::Place(page, "FindingOppText", theme::Size{936, 56}, theme::At{0, 700}), "",
+                    theme::style::Body.Coloured(color::Muted));
   // Room codes are case-sensitive: they show in a face that keeps case, so a friend can type what they see.
-  panel.RoomName =
-      Line(page, "RoomName", "", {0, 560}, {936, 56}, theme::size::Heading, color::Gold, FontFace::BodyBold);
+  panel.RoomName = theme::TextOn(theme::Place(page, "RoomName", theme::Size{936, 56}, theme::At{0, 560}), "",
+                                 theme::style::Bold.Sized(theme::size::Heading).Coloured(color::Gold));
   // The panel empties its description when it is first shown; the sentence lives on a child of it.
   panel.RoomDescription =
-      Line(page, "RoomDescription", "", {0, 510}, {936, 48}, theme::size::Small, color::Muted);
-  Line(panel.RoomDescription->node(), "Sentence", "Share this room code with your friend", {0, 0}, {936, 48},
-       theme::size::Small, color::Muted);
+      theme::TextOn(theme::Place(page, "RoomDescription", theme::Size{936, 48}, theme::At{0, 510}), "",
+                    theme::style::Muted);
+  theme::TextOn(theme::Place(panel.RoomDescription->node(), "Sentence", theme::Size{936, 48}),
+                "Share this room code with your friend", theme::style::Muted);
   panel.RoomName->node().SetActive(false);
   panel.RoomDescription->node().SetActive(false);
   panel.LeftSidePlayerScript = PlayerCard(page, "LeftSidePlayer", false, -246);
   panel.RightSidePlayerScript = PlayerCard(page, "RightSidePlayer", true, 246);
   // The countdown to the first ball sits between the two cards.
   panel.TimerScript = kit::CountdownRing(page, {0, 660}, 130);
-  Line(page, "Versus", "VS", {0, 40}, {120, 80}, theme::size::Title, color::Gold, FontFace::Display);
-  Node& share = Place(page, "SharePanel", {0.5f, 0}, {0, 300}, {936, 132});
+  theme::TextOn(theme::Place(page, "Versus", theme::Size{120, 80}, theme::At{0, 40}), "VS",
+                theme::style::GoldTitle);
+  Node& share =
+      theme::Place(page, "SharePanel", theme::Size{936, 132}, theme::At{0, 300}, theme::anchor::Bottom);
   theme::SecondaryButton(share, "CopyText", "Copy room code")
       .OnClick(panel, &MatchMakingPanelScript::CopyText);
   share.Child(0).Stretch();
   panel.SharePanel = share;
-  Node& leave = Place(page, "LeaveArea", {0.5f, 0}, {0, 120}, {600, 132});
+  Node& leave =
+      theme::Place(page, "LeaveArea", theme::Size{600, 132}, theme::At{0, 120}, theme::anchor::Bottom);
   theme::DangerButton(leave, "CloseMM", "Leave").OnClick(panel, &MatchMakingPanelScript::CloseMM);
   leave.Child(0).Stretch();
-  lobby.warningText = Line(page, "WarningText", "", {0, -650}, {936, 48}, theme::size::Small, color::Danger,
-                           FontFace::BodyBold);
+  lobby.warningText =
+      theme::TextOn(theme::Place(page, "WarningText", theme::Size{936, 48}, theme::At{0, -650}), "",
+                    theme::style::Small.Coloured(color::Danger).Face(FontFace::BodyBold));
   lobby.MatchMakingPanel = page;
   lobby.MatchMakingPanelScript = panel;
   return panel;
