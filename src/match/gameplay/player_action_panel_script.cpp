@@ -114,7 +114,7 @@ void PlayerCardActionPanelScript::Refresh(bool bowlingActions) {
   sent_.Reset();
   bowlingTurn_ = bowlingActions;
   theme::Show(Frame);
-  if (FrameText) FrameText->node().SetActive(false);
+  theme::Hide(FrameText);
   theme::SetText(Title, bowlingActions ? "Play a  bowling card !!!" : "Play a  batting card !!!");
   for (auto& button : CardButtons) {
     if (!button) continue;

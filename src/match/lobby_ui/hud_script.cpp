@@ -26,13 +26,13 @@ void PlayerScript::SetAvatar(const std::string& avatar) {
 void PlayerScript::SetTimer(int seconds) {
   if (TimerScript) TimerScript->Setup(seconds, seconds, true);
   theme::SetText(TimerText, FormatTime(seconds));
-  if (TimerImage) TimerImage->color = TimerTextColorOk;
+  theme::SetColour(TimerImage, TimerTextColorOk);
 }
 
 void PlayerScript::DecrTimer(int seconds) {
   if (TimerScript) TimerScript->Refresh(seconds, false);
   theme::SetText(TimerText, FormatTime(seconds));
-  if (TimerImage) TimerImage->color = seconds > 5 ? TimerTextColorOk : TimerTextColorDanger;
+  theme::SetColour(TimerImage, seconds > 5 ? TimerTextColorOk : TimerTextColorDanger);
 }
 
 void PlayerScript::ActivateTurn(bool status) {
@@ -41,9 +41,7 @@ void PlayerScript::ActivateTurn(bool status) {
   theme::SetShown(Timer, status);
 }
 
-void PlayerScript::ClearTimer() {
-  if (TimerImage) TimerImage->fillAmount = 0;
-}
+void PlayerScript::ClearTimer() { theme::SetFill(TimerImage, 0); }
 
 void PlayerScript::Reset() {
   theme::SetText(Name, "");

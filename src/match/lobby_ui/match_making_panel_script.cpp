@@ -66,17 +66,13 @@ void MatchMakingPanelScript::SetTitle(const std::string& text) { theme::SetText(
 
 void MatchMakingPanelScript::SetRoomName(const std::string& text) {
   theme::SetText(RoomName, text);
-  if (RoomName) RoomName->node().SetActive(true);
-  if (RoomDescription) RoomDescription->node().SetActive(true);
+  theme::Show(RoomName);
+  theme::Show(RoomDescription);
 }
 
-void MatchMakingPanelScript::ShowTimer() {
-  if (TimerScript) TimerScript->node().SetActive(true);
-}
+void MatchMakingPanelScript::ShowTimer() { theme::Show(TimerScript); }
 
-void MatchMakingPanelScript::HideTimer() {
-  if (TimerScript) TimerScript->node().SetActive(false);
-}
+void MatchMakingPanelScript::HideTimer() { theme::Hide(TimerScript); }
 
 void MatchMakingPanelScript::SetTimer(int seconds) {
   if (TimerScript) TimerScript->Setup(seconds, seconds, true);

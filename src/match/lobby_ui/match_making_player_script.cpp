@@ -82,16 +82,16 @@ void MatchMakingPlayerScript::SetPlayerStatus(const std::string& text) {
 
 void MatchMakingPlayerScript::StartProfileAnimation() {
   theme::Hide(BetsRootGO);
-  if (Status) Status->node().SetActive(false);
-  if (Name) Name->node().SetActive(false);
-  if (Image) Image->node().SetActive(false);
+  theme::Hide(Status);
+  theme::Hide(Name);
+  theme::Hide(Image);
   theme::Show(PlayerProfileAnim);
   theme::Show(SearchingForOpponentPanel);
 }
 
 void MatchMakingPlayerScript::StopProfileAnimation() {
-  if (Name) Name->node().SetActive(true);
-  if (Image) Image->node().SetActive(true);
+  theme::Show(Name);
+  theme::Show(Image);
   theme::Hide(PlayerProfileAnim);
 }
 
