@@ -1,6 +1,7 @@
 #include "tictactoe/chat/chat_and_emoji_panel_script.h"
 
 #include <charconv>
+#include "foundation/theme/kit.h"
 
 #include "engine/assets/assets.h"
 #include "engine/scene/runtime.h"
@@ -170,16 +171,16 @@ void ChatAndEmojiPanelScript::OnUpdate() {
 void ChatAndEmojiPanelScript::OnChatButtonClick() {
   Show(ChatPanel, true);
   Show(GiftPanel, false);
-  if (ChatBtnPanel) ChatBtnPanel->color = SelectedColor;
-  if (EmojiBtnPanel) EmojiBtnPanel->color = DeSelectedColor;
+  theme::SetColour(ChatBtnPanel, SelectedColor);
+  theme::SetColour(EmojiBtnPanel, DeSelectedColor);
   PlayEffect(*this, "ButtonClick_06");
 }
 
 void ChatAndEmojiPanelScript::OnGiftButtonClick() {
   Show(ChatPanel, false);
   Show(GiftPanel, true);
-  if (ChatBtnPanel) ChatBtnPanel->color = DeSelectedColor;
-  if (EmojiBtnPanel) EmojiBtnPanel->color = SelectedColor;
+  theme::SetColour(ChatBtnPanel, DeSelectedColor);
+  theme::SetColour(EmojiBtnPanel, SelectedColor);
   PlayEffect(*this, "ButtonClick_06");
 }
 

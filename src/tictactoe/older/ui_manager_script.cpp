@@ -1,6 +1,7 @@
 #include "tictactoe/older/ui_manager_script.h"
 
 #include <fmt/format.h>
+#include "foundation/theme/kit.h"
 
 #include <charconv>
 
@@ -25,10 +26,6 @@ namespace {
 
 void Show(const engine::Ref<engine::Node>& node, bool on) {
   if (node && node->ActiveSelf() != on) node->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
-  if (text) text->text = value;
 }
 
 const char* PanelName(UIManagerScript::UIPanels panel) {
@@ -94,7 +91,7 @@ void UIManagerScript::SetPanel() {
         if (auto* summary = SelectedTheme->Get<ShowTheme>()) summary->Show_SelectedTheme();
       Show(Themes, false);
       Show(LobbyPanel, true);
-      SetText(LobbyStatusText, lobbyInitialText);
+      theme::SetText(LobbyStatusText, lobbyInitialText);
       for (auto* button : {&ReadyButton, &CreateButton, &JoinButton}) Show(*button, true);
       for (auto* loader : {&ReadyLoader, &CreateLoader, &JoinLoader}) Show(*loader, false);
       Show(Confitte, false);
@@ -119,7 +116,7 @@ void UIManagerScript::SetPanel() {
     case UIPanels::GameOverPanel:
       if (auto flow = OlderBoardFlow::Instance) flow->IsVariantRecieved = false;
       Show(GameOverPanel, true);
-      SetText(GameOverStatusText, "");
+      theme::SetText(GameOverStatusText, "");
       break;
     case UIPanels::BetweenGamesPanel:
       Show(BetweenGamesPanel, true);
@@ -161,7 +158,7 @@ void UIManagerScript::JoinLobbyNextClick() {
     return;
   }
   CurrentPanel = UIPanels::LobbyPanel;
-  SetText(GameJoinFeeText, "Join FEE - 50 COINS");
+  theme::SetText(GameJoinFeeText, "Join FEE - 50 COINS");
   engine::log::Info("GAME JOIN FEEE NEXT CLICK : {}", GameJoinFee);
   PlayEffect(*this, "ButtonClick_06");
   ShowPanel = true;
@@ -187,7 +184,7 @@ void UIManagerScript::LobbyReady(const std::string& access) {
     Show(ReadyButton, false);
     Show(ReadyLoader, true);
   }
-  SetText(LobbyStatusText, "Finding a game for you...");
+  theme::SetText(LobbyStatusText, "Finding a game for you...");
   manager->LobbyReady(access, SelectedVariant);
   LogEvent(static_cast<int>(Param::LobbyCreation), SelectedVariant + "--" + access);
   LogEvent(static_cast<int>(Param::VariantSelection), SelectedVariant);
@@ -202,7 +199,7 @@ void UIManagerScript::ConnectGame() {
   if (controller) controller->RoomCodeText = text;
   std::string code = manager ? manager->GameCode : std::string();
   if (text.size() < 3 || code.size() < 3 || text.compare(0, 3, code, 0, 3) != 0) {
-    SetText(gamejoinErrorText, kInvalidGameId);
+    theme::SetText(gamejoinErrorText, kInvalidGameId);
     return;
   }
   if (!manager) return;
@@ -211,7 +208,7 @@ void UIManagerScript::ConnectGame() {
   Show(JoinLoader, true);
   manager->ConnectGame(text);
   if (controller) controller->RoomAccess = "private";
-  SetText(gamejoinErrorText, "");
+  theme::SetText(gamejoinErrorText, "");
   LogEvent(static_cast<int>(Param::LobbyCreation), SelectedVariant + "--JoinGame");
 }
 
@@ -305,7 +302,7 @@ engine::Routine UIManagerScript::SStart() {
   }
   if (auto back = foundation::BackHandler_InGame::Instance())
     back->OnBackClick.Add(*this, &UIManagerScript::OnBackClick);
-  SetText(GameOverStatusText, "");
+  theme::SetText(GameOverStatusText, "");
   Go(UIPanels::LobbyConnectpanel);
   co_await engine::Seconds{0.1f};
   LobbyConnect();
@@ -433,19 +430,19 @@ void UIManagerScript::Results(const Orvane::Realtime::PVPResult& result) {
 void UIManagerScript::GameJoinError(const Orvane::Realtime::OnGameJoinFailedMessage& message) {
   if (message.code == "not_found") {
     LogEvent(-1, message.code);
-    SetText(gamejoinErrorText, kInvalidGameId);
+    theme::SetText(gamejoinErrorText, kInvalidGameId);
   }
   if (message.reason == "join crashed") {
     LogEvent(-1, message.reason);
-    SetText(gamejoinErrorText, "Error: Lobby is Full ");
+    theme::SetText(gamejoinErrorText, "Error: Lobby is Full ");
   }
 }
 
 void UIManagerScript::OnPlayerInfo(const Orvane::Realtime::Player& player) {
-  SetText(PlayerNameText, player.Name);
-  SetText(HandleText, "Handle: " + player.Handle);
-  SetText(Id, "ID: " + player.Id);
-  SetText(ProjectId, "ProjectID: " + player.ProjectId);
+  theme::SetText(PlayerNameText, player.Name);
+  theme::SetText(HandleText, "Handle: " + player.Handle);
+  theme::SetText(Id, "ID: " + player.Id);
+  theme::SetText(ProjectId, "ProjectID: " + player.ProjectId);
 }
 
 // --- GameJoinPanelScript
@@ -460,31 +457,31 @@ void GameJoinPanelScript::SetData(const Orvane::Realtime::ConnectGameReply& repl
   auto yes = [](bool b) { return std::string(b ? "Yes" : "No"); };
   const auto& players = reply.Config.Players;
   const auto& chips = reply.Config.Chips;
-  SetText(JoinStatus, reply.Status);
-  SetText(JoinRoles, joined(reply.Roles));
-  SetText(Access, players.IsPublic() ? "Public" : "Private");
-  SetText(MinPlayers, std::to_string(players.Min));
-  SetText(MaxPlayers, std::to_string(players.Max));
-  SetText(AllowViewers, yes(players.AllowViewers));
-  SetText(PinRequired, yes(players.PinRequired));
-  SetText(InviteOnly, yes(players.InviteOnly));
-  SetText(Roles, joined(players.Roles));
-  SetText(Item, chips.Item);
-  SetText(JoinFee, std::to_string(chips.JoinFee));
-  SetText(Ante, std::to_string(chips.Ante));
+  theme::SetText(JoinStatus, reply.Status);
+  theme::SetText(JoinRoles, joined(reply.Roles));
+  theme::SetText(Access, players.IsPublic() ? "Public" : "Private");
+  theme::SetText(MinPlayers, std::to_string(players.Min));
+  theme::SetText(MaxPlayers, std::to_string(players.Max));
+  theme::SetText(AllowViewers, yes(players.AllowViewers));
+  theme::SetText(PinRequired, yes(players.PinRequired));
+  theme::SetText(InviteOnly, yes(players.InviteOnly));
+  theme::SetText(Roles, joined(players.Roles));
+  theme::SetText(Item, chips.Item);
+  theme::SetText(JoinFee, std::to_string(chips.JoinFee));
+  theme::SetText(Ante, std::to_string(chips.Ante));
   if (chips.BuyInRequired) {
-    SetText(BuyIn, "Yes");
-    SetText(MinBuyIn, std::to_string(chips.MinBuyIn));
-    SetText(MaxBuyIn, std::to_string(chips.MaxBuyIn));
+    theme::SetText(BuyIn, "Yes");
+    theme::SetText(MinBuyIn, std::to_string(chips.MinBuyIn));
+    theme::SetText(MaxBuyIn, std::to_string(chips.MaxBuyIn));
   } else {
-    SetText(BuyIn, "No");
-    SetText(MinBuyIn, "0");
-    SetText(MaxBuyIn, "0");
+    theme::SetText(BuyIn, "No");
+    theme::SetText(MinBuyIn, "0");
+    theme::SetText(MaxBuyIn, "0");
   }
   std::string blinds;
   for (const auto& blind : chips.Blinds) blinds += blind.Role + " - " + std::to_string(blind.Amount) + " ,";
   if (!blinds.empty()) blinds.pop_back();
-  SetText(Blinds, chips.Blinds.empty() ? "None" : blinds);
+  theme::SetText(Blinds, chips.Blinds.empty() ? "None" : blinds);
   Show(BuyInGO, chips.BuyInRequired);
 }
 
