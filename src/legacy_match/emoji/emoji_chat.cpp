@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "foundation/theme/kit.h"
 #include "legacy_match/resources/card_sprites.h"
 
 namespace com::tessarogames::game::v2::emojichat {
@@ -71,9 +72,7 @@ void EmojiChatView::Initialize(const std::vector<std::string>& emojis) {
   }
 }
 
-void EmojiChatView::HidePanel() {
-  if (m_chatPanelRect) m_chatPanelRect->SetActive(false);
-}
+void EmojiChatView::HidePanel() { theme::Hide(m_chatPanelRect); }
 
 void EmojiChatView::onChatClick() {
   if (!m_chatPanelRect) return;

@@ -8,6 +8,7 @@
 #include "legacy_match/hud/game_play_ui_view.h"
 #include "legacy_match/resources/card_sprites.h"
 
+#include "foundation/theme/kit.h"
 namespace com::tessarogames::game::v2 {
 
 using common::CardSprites;
@@ -95,7 +96,7 @@ void GamePlayUIView::ShowHintsData() {
       ShowButton(m_hintButton, false);
       return false;
     }
-    if (m_hintsCountText) m_hintsCountText->text = std::to_string(hintcount);
+    theme::SetText(m_hintsCountText, std::to_string(hintcount));
     ShowButton(m_hintButton, true);
     return true;
   };
@@ -110,7 +111,7 @@ void GamePlayUIView::ShowHintsData() {
       ShowButton(m_hintNetPracticeButton, false);
     } else if (initialHint) {
       hintCard = matchInfo->initialHintCard;
-      if (m_hintText) m_hintText->text = matchInfo->InitialHint;
+      theme::SetText(m_hintText, matchInfo->InitialHint);
       ShowButton(m_hintNetPracticeButton, false);
     }
   }

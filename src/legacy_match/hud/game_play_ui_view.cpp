@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include "foundation/theme/kit.h"
 
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
@@ -74,9 +75,7 @@ void GamePlayUIView::Show(const engine::Ref<engine::Node>& node, bool show) {
 void GamePlayUIView::Show(const engine::Ref<engine::ui::Image>& image, bool show) {
   if (image) image->node().SetActive(show);
 }
-void GamePlayUIView::SetStatus(const std::string& text) {
-  if (m_turnStatusText) m_turnStatusText->text = text;
-}
+void GamePlayUIView::SetStatus(const std::string& text) { theme::SetText(m_turnStatusText, text); }
 
 foundation::GameStartTweenHandler* GamePlayUIView::GameStartTweens() {
   if (!m_gameStartTweenHandler && m_slotManager)
@@ -185,8 +184,8 @@ void GamePlayUIView::SetTurn(bool isMine, bool playTutorial, bool isShowTimer, f
     ShowHintsData();
   } else {
     HideAutoDeployAlert();
-    if (m_hintButton) m_hintButton->node().SetActive(false);
-    if (m_hintNetPracticeButton) m_hintNetPracticeButton->node().SetActive(false);
+    theme::Hide(m_hintButton);
+    theme::Hide(m_hintNetPracticeButton);
     myturn = false;
   }
 }
@@ -240,7 +239,7 @@ void GamePlayUIView::HideAutoDeployAlert() { Show(m_autoDeployAlertPopup, false)
 void GamePlayUIView::UpdateSlots(const std::string& playedCard, const data::CardPtr& nextCardInfo,
                                  bool isChallengeDone, bool isTurnCompleted, bool isInningsDone,
                                  float timeInterval, bool isTimer, bool isHintTutorial, int currentInning) {
-  if (m_hintButton) m_hintButton->node().SetActive(false);
+  theme::Hide(m_hintButton);
   Show(m_hintpopup, false);
   HideAutoDeployAlert();
   if (m_activeTimer) m_activeTimer->Show(false, timeInterval);
