@@ -1,6 +1,7 @@
 #include "foundation/shell/shell_pages.h"
 
 #include <cmath>
+#include "foundation/theme/kit.h"
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -17,7 +18,7 @@ using engine::Node;
 
 void LoadingPageHandler::OnCreate() {
   instance_ = this;
-  if (MainObj) MainObj->SetActive(false);
+  theme::Hide(MainObj);
 }
 
 void LoadingPageHandler::OnDestroy() {
@@ -26,8 +27,8 @@ void LoadingPageHandler::OnDestroy() {
 
 void LoadingPageHandler::LoadScene(std::string_view) {
   LoadingActivated = true;
-  if (MainObj) MainObj->SetActive(true);
-  if (LoadingBar) LoadingBar->fillAmount = 0;
+  theme::Show(MainObj);
+  theme::SetFill(LoadingBar, 0);
   StartRoutine(Loading());
 }
 
@@ -38,11 +39,11 @@ engine::Routine LoadingPageHandler::Loading() {
   engine::log::Info("Pro :{}", op->Progress());
   while (!op->Done()) {
     float progress = op->Progress();
-    if (LoadingTxt) LoadingTxt->text = "Loading " + std::to_string(static_cast<int>(progress * 100)) + "%";
-    if (LoadingBar) LoadingBar->fillAmount = progress;
+    theme::SetText(LoadingTxt, "Loading " + std::to_string(static_cast<int>(progress * 100)) + "%");
+    theme::SetFill(LoadingBar, progress);
     if (progress >= 0.9f) {
-      if (LoadingTxt) LoadingTxt->text = "Loading 100%";
-      if (LoadingBar) LoadingBar->fillAmount = 1;
+      theme::SetText(LoadingTxt, "Loading 100%");
+      theme::SetFill(LoadingBar, 1);
       engine::log::Info("-- Loaded 100%");
       LoadingActivated = false;
     }
