@@ -86,6 +86,13 @@ TEST_F(Kit, PlacedPanelIsPlacedLikeAnyNodeAndStopsTaps) {
   }
 }
 
+TEST_F(Kit, PlacedButtonIsThePrimaryButtonWhereItIsPut) {
+  auto& button = PlacedButton(*parent, "Go", "Go on", Size{300, 120}, At{-24, 24}, anchor::BottomRight);
+  EXPECT_EQ(InParent(button.node()), (Rect{176, -226, 300, 120}));
+  ASSERT_NE(ButtonLabel(button), nullptr);
+  EXPECT_EQ(ButtonLabel(button)->text, "Go on");
+}
+
 TEST_F(Kit, FieldsSkipWhatTheLayoutLeftUnset) {
   engine::Ref<engine::ui::Text> unset;
   SetText(unset, "ignored");

@@ -75,6 +75,9 @@ enum class PanelShade { Raised, Inset };
 // can be tapped through it.
 Node& PlacedPanel(Node& parent, std::string name, Size size, At at = {}, Anchor anchor = anchor::Centre,
                   PanelShade shade = PanelShade::Raised);
+// The theme's primary button, placed as Place() places a node, for screens laid out by coordinates.
+engine::ui::Button& PlacedButton(Node& parent, std::string name, std::string_view label, Size size,
+                                 At at = {}, Anchor anchor = anchor::Centre);
 
 // How a text looks. Text drawn by the kit never catches a tap.
 struct TextStyle {
