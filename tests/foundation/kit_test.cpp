@@ -57,6 +57,7 @@ TEST_F(Kit, FillsLessItsInsets) {
   EXPECT_EQ(InParent(Fill(*parent, "Whole")), (Rect{-500, -250, 1000, 500}));
   EXPECT_EQ(InParent(Fill(*parent, "Inset", {.top = 100, .bottom = 20, .left = 48, .right = 48})),
             (Rect{-452, -230, 904, 380}));
+  EXPECT_EQ(InParent(Fill(*parent, "Ring", Insets::All(12))), (Rect{-488, -238, 976, 476}));
 }
 
 TEST_F(Kit, TextAndDecorationLetTapsThrough) {

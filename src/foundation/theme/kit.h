@@ -62,6 +62,9 @@ struct Insets {
   float bottom = 0;
   float left = 0;
   float right = 0;
+
+  // The same space on every side.
+  static constexpr Insets All(float units) { return {units, units, units, units}; }
 };
 
 // A child of `size`, `at` from the `anchor` point of its parent, with its pivot at that point too.
