@@ -27,10 +27,7 @@ Text& GroupHeading(Node& parent, std::string name, std::string_view title, std::
   Node& row = parent.AddChild(std::move(name));
   row.Add<LayoutElement>().preferredHeight = 96;
   row.SetSize({984, 96});
-  auto& bg = row.Add<Image>(theme::Sprite(row, "UI/Pill"));
-  bg.type = Image::Type::Sliced;
-  bg.raycastTarget = false;
-  headerImage = bg;
+  headerImage = theme::Decoration(row, "UI/Pill");
   theme::Decoration(theme::Place(row, "Icon", theme::Size{64, 64}, theme::At{-430, 0}),
                     std::string("UI/Icons/") + std::string(icon), Color::White(), true);
   theme::TextOn(theme::Place(row, "Title", theme::Size{360, 72}, theme::At{-190, 0}), title,
@@ -51,6 +48,21 @@ Node& Grid(Node& parent, std::string name) {
   return grid;
 }
 
+// The first visit's popup that explains the deck.
+void Tutorial(Node& page, CardSelectionPanelScript& deck) {
+  auto tutorial = theme::Popup(page, "TutorialPanel", "Your deck", 888, false);
+  theme::Label(
+      *tutorial.content, "Explain",
+      "Six batting cards for your innings, six bowling cards for theirs. One card a ball: pick wisely.")
+      .node()
+      .Add<LayoutElement>()
+      .preferredHeight = 180;
+  theme::PrimaryButton(*tutorial.content, "CloseTutorial", "Got it")
+      .OnClick(deck, &CardSelectionPanelScript::CloseTutorial);
+  tutorial.root->SetActive(false);
+  deck.TutorialPanel = *tutorial.root;
+}
+
 }  // namespace
 
 CardSelectionPanelScript& BuildDeck(Node& root, UIPanelManagerScript& lobby) {
@@ -60,10 +72,8 @@ CardSelectionPanelScript& BuildDeck(Node& root, UIPanelManagerScript& lobby) {
   theme::Header(page, "Pick your deck", &back, "Close");
   back->OnClick(deck, &CardSelectionPanelScript::Close);
 
-  Node& area = page.AddChild("Cards");
-  area.Stretch();
-  area.sizeDelta = {-48, -(192 + 300)};
-  area.anchoredPosition = {0, -54};
+  // Between the header and the footer.
+  Node& area = theme::Fill(page, "Cards", {.top = 300, .bottom = 192, .left = 24, .right = 24});
   Node& content = theme::ScrollList(area, "CardList", 24);
   deck.battingCount = GroupHeading(content, "BattingHeader", "Batting", "Bat", deck.BattingSelected);
   deck.ItemsRoot2 = Grid(content, "BattingCards");
@@ -97,17 +107,7 @@ CardSelectionPanelScript& BuildDeck(Node& root, UIPanelManagerScript& lobby) {
     return tile;
   };
 
-  auto tutorial = theme::Popup(page, "TutorialPanel", "Your deck", 888, false);
-  theme::Label(
-      *tutorial.content, "Explain",
-      "Six batting cards for your innings, six bowling cards for theirs. One card a ball: pick wisely.")
-      .node()
-      .Add<LayoutElement>()
-      .preferredHeight = 180;
-  theme::PrimaryButton(*tutorial.content, "CloseTutorial", "Got it")
-      .OnClick(deck, &CardSelectionPanelScript::CloseTutorial);
-  tutorial.root->SetActive(false);
-  deck.TutorialPanel = *tutorial.root;
+  Tutorial(page, deck);
 
   page.SetActive(false);
   lobby.CardSelectionPanel = page;

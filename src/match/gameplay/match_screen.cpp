@@ -45,19 +45,16 @@ Orvane::UI::PlayerScript& HudPlayer(Node& hud, std::string name, bool right) {
   auto& player = card.Add<Orvane::UI::PlayerScript>();
   Node& holder = theme::Place(card, "AvatarHolder", theme::Size{164, 164}, theme::At{side * 110, 10});
   Node& timer = theme::Fill(holder, "Timer");
-  auto& ring = timer.Add<Image>(theme::Sprite(timer, "UI/Dot"));
+  auto& ring = theme::Decoration(timer, "UI/Dot");
   ring.type = Image::Type::Filled;
   ring.fillMethod = Image::FillMethod::Radial360;
   ring.fillOrigin = Image::RadialTop;
   ring.fillAmount = 0;
-  ring.raycastTarget = false;
   auto& radial = timer.Add<Orvane::UI::RadialTimerScript>();
   radial.FillImage = ring;
   Node& glow = theme::Fill(holder, "TurnIndicator");
   glow.sizeDelta = {36, 36};
-  auto& glowImage = glow.Add<Image>(theme::Sprite(glow, "UI/Glow"));
-  glowImage.color = color::Gold;
-  glowImage.raycastTarget = false;
+  theme::Decoration(glow, "UI/Glow", color::Gold);
   glow.SetAsFirstSibling();
   glow.SetActive(false);
   Image& avatar = theme::Avatar(holder, "Avatar", 140);
@@ -138,9 +135,7 @@ InningsPanelScript& Scoreboard(Node& panel, foundation::GameStartTweenHandler& s
   for (int i = 0; i < 6; ++i) {
     Node& dot = theme::Place(card, "Ball" + std::to_string(i + 1), theme::Size{68, 68},
                              theme::At{-420.f + static_cast<float>(i) * 84.f, -60});
-    auto& image = dot.Add<Image>(theme::Sprite(dot, "UI/Dot"));
-    image.color = color::Panel;
-    image.raycastTarget = false;
+    theme::Decoration(dot, "UI/Dot", color::Panel);
     innings.OverBalls.emplace_back(
         theme::TextOn(theme::Place(dot, "Outcome", theme::Size{64, 60}), "",
                       theme::style::Small.Coloured(color::Gold).Face(FontFace::BodyBold)));
@@ -151,10 +146,7 @@ InningsPanelScript& Scoreboard(Node& panel, foundation::GameStartTweenHandler& s
                                  theme::style::Muted.Aligned(TextAnchor::MiddleLeft));
   Node& chase = theme::Place(card, "SecondInningsTarget", theme::Size{984, 52}, theme::At{0, 10},
                              theme::anchor::Bottom);
-  auto& pill = chase.Add<Image>(theme::Sprite(chase, "UI/Pill"));
-  pill.type = Image::Type::Sliced;
-  pill.color = color::Action;
-  pill.raycastTarget = false;
+  theme::Decoration(chase, "UI/Pill", color::Action);
   innings.targetScoreText = theme::TextOn(theme::Place(chase, "TargetScoreText", theme::Size{940, 56}), "",
                                           theme::style::Small.Face(FontFace::BodyBold));
   chase.SetActive(false);
@@ -247,10 +239,8 @@ SlotCards& Calls(Node& panel, GamePlayManager& director) {
   calls.SetActive(false);
   auto& script = calls.Add<CallPanelScript>();
   // The names and the cards played read off a plate, clear of the boards behind.
-  theme::PlacedPanel(calls, "CallsPlate", theme::Size{1032, 176}, theme::At{0, 285}, theme::anchor::Centre,
-                     theme::PanelShade::Inset)
-      .Get<Image>()
-      ->raycastTarget = false;
+  theme::Decoration(theme::Place(calls, "CallsPlate", theme::Size{1032, 176}, theme::At{0, 285}),
+                    "UI/PanelDark");
   script.Bowler = theme::TextOn(theme::Place(calls, "Bowler", theme::Size{480, 52}, theme::At{-260, 330}), "",
                                 theme::style::Bold);
   script.Batsman = theme::TextOn(theme::Place(calls, "Batsman", theme::Size{480, 52}, theme::At{260, 330}),
@@ -290,9 +280,7 @@ void Showdown(Node& panel, GamePlayManager& director, SlotCards& slots) {
   auto& script = show.Add<ShowdownPanelScript>();
   Node& badge = theme::Place(show, "BallResult", theme::Size{220, 220}, theme::At{0, 250});
   badge.localScale = Vec3{0, 0, 1};
-  auto& badgeImage = badge.Add<Image>();
-  badgeImage.preserveAspect = true;
-  badgeImage.raycastTarget = false;
+  auto& badgeImage = theme::Decoration(badge, {}, Color::White(), true);
   script.m_ballResultRect = badge;
   script.m_ballResultImage = badgeImage;
   Node& runsPlate = theme::PlacedPanel(show, "RunsPlate", theme::Size{360, 112}, theme::At{0, 330},
@@ -401,9 +389,7 @@ TutorialUIScript& Tutorial(Node& panel) {
   Node& overlay = theme::Fill(panel, "Tutorial");
   auto& script = overlay.Add<TutorialUIScript>();
   Node& bg = theme::Fill(overlay, "TutorialBG");
-  auto& scrim = bg.Add<Image>();
-  scrim.color = Color{0.02f, 0.04f, 0.1f, 0.45f};
-  scrim.raycastTarget = false;
+  theme::Decoration(bg, {}, Color{0.02f, 0.04f, 0.1f, 0.45f});
   Node& popup = theme::PlacedPanel(overlay, "TutorialPopup", theme::Size{860, 220}, theme::At{0, 60});
   // Each step's sentence pops in. Only the tip itself takes a tap, which puts it away; everything around it
   // stays live, so the turn never waits on the coaching.
@@ -414,9 +400,7 @@ TutorialUIScript& Tutorial(Node& panel) {
   script.tutorialDescription->wrap = true;
   auto pointer = [&](std::string name, Vec2 at, float angle) -> Node& {
     Node& arrow = theme::Place(overlay, std::move(name), theme::Size{96, 96}, theme::At(at));
-    auto& image = arrow.Add<Image>(theme::Sprite(arrow, "UI/Icons/ChevronDown"));
-    image.color = color::Gold;
-    image.raycastTarget = false;
+    theme::Decoration(arrow, "UI/Icons/ChevronDown", color::Gold);
     arrow.localEuler = {0, 0, angle};
     // It nods along the way it points.
     float radians = angle * 3.14159265f / 180;

@@ -71,9 +71,7 @@ void LeaveLink(Node& form, UIPanelManager& lobby, std::string name, std::string_
 
 Node& Spinner(Node& parent, Vec2 position, std::string_view sprite) {
   Node& node = theme::Place(parent, "Spinner", theme::Size{120, 120}, theme::At(position));
-  auto& image = node.Add<Image>(theme::Sprite(node, sprite));
-  image.preserveAspect = true;
-  image.raycastTarget = false;
+  theme::Decoration(node, sprite, Color::White(), true);
   tween::Rotate(node, {0, 0, -360}, 1.2f).SetLoops(-1, LoopType::Incremental);
   return node;
 }
@@ -129,14 +127,11 @@ MatchMakingPlayerScript& PlayerCard(Node& parent, std::string name, bool opponen
 
 RadialTimerScript& CountdownRing(Node& parent, Vec2 position, float size) {
   Node& timer = theme::Place(parent, "Timer", theme::Size{size, size}, theme::At(position));
-  auto& ring = timer.Add<Image>(theme::Sprite(timer, "UI/Dot"));
+  auto& ring = theme::Decoration(timer, "UI/Dot", color::Action);
   ring.type = Image::Type::Filled;
   ring.fillMethod = Image::FillMethod::Radial360;
   ring.fillOrigin = Image::RadialTop;
-  ring.color = color::Action;
-  ring.raycastTarget = false;
-  Node& inner = theme::Fill(timer, "Inner");
-  inner.sizeDelta = {-24, -24};
+  Node& inner = theme::Fill(timer, "Inner", theme::Insets::All(12));
   inner.Add<Image>(theme::Sprite(inner, "UI/Dot")).color = color::Ground;
   auto& script = timer.Add<RadialTimerScript>();
   script.FillImage = ring;
@@ -170,10 +165,7 @@ InviteMatchMakingPanelScript& InvitePanel(Node& root, UIPanelManager& lobby, std
 void ConnectionBanner(Node& root, UIPanelManager& lobby, std::string_view text) {
   Node& banner =
       theme::Place(root, "DisconnectPanel", theme::Size{720, 96}, theme::At{0, -24}, theme::anchor::Top);
-  auto& pill = banner.Add<Image>(theme::Sprite(banner, "UI/Pill"));
-  pill.type = Image::Type::Sliced;
-  pill.color = color::Danger;
-  pill.raycastTarget = false;
+  theme::Decoration(banner, "UI/Pill", color::Danger);
   auto& status = banner.Add<ConnectionStatusScript>();
   Image& icon =
       theme::Decoration(theme::Place(banner, "NotConnectedImage", theme::Size{56, 56}, theme::At{-290, 0}),

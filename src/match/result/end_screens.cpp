@@ -50,9 +50,7 @@ ScoreCardItem& Row(Node& parent) {
   Node& row = parent.AddChild("EachBallScore");
   row.SetSize({448, 96});
   row.Add<LayoutElement>().preferredHeight = 96;
-  auto& pill = row.Add<Image>(theme::Sprite(row, "UI/Pill"));
-  pill.type = Image::Type::Sliced;
-  pill.raycastTarget = false;
+  theme::Decoration(row, "UI/Pill");
   auto& item = row.Add<ScoreCardItem>();
   item.m_batCardText = theme::TextOn(theme::Place(row, "BatCard", theme::Size{170, 56}, theme::At{-140, 0}),
                                      "", theme::style::Small);
@@ -117,81 +115,65 @@ InningsBreakScript& BuildInningsBreak(Node& root, Orvane::UI::HUDScript& hud) {
   return script;
 }
 
-GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
-  Node& page = theme::Page(root, "GameOverResultPanel");
-  page.anchoredPosition = {1200, 0};
-  auto& script = page.Add<GameOverResultPanelScript>();
-  script.thisTransform = page;
-  script.hudScript = hud;
-  theme::TextOn(theme::Place(page, "Heading", theme::Size{936, 112}, theme::At{0, 820}), "Full time",
-                theme::style::GoldTitle);
-  script.winlossText = theme::TextOn(
-      theme::Place(page, "WinLossText", theme::Size{936, 64}, theme::At{0, 720}), "", theme::style::Heading);
-  for (int side = 0; side < 2; ++side) {
-    float x = side == 0 ? -258.f : 258.f;
-    Node& card =
-        theme::PlacedPanel(page, side == 0 ? "PlayerOneSide" : "PlayerTwoSide", theme::Size{480, 640},
-                           theme::At{x, 300}, theme::anchor::Centre, theme::PanelShade::Inset);
-    Node& glow =
-        theme::Place(card, "WinnerGlow", theme::Size{320, 320}, theme::At{0, 20}, theme::anchor::Top);
-    auto& glowImage = glow.Add<Image>(theme::Sprite(glow, "UI/Glow"));
-    glowImage.color = color::Gold;
-    glowImage.raycastTarget = false;
-    glow.SetActive(false);
-    Node& holder =
-        theme::Place(card, "AvatarHolder", theme::Size{220, 220}, theme::At{0, -40}, theme::anchor::Top);
-    Image& avatar = theme::Avatar(holder, "Avatar", 220);
-    avatar.node().Parent()->Stretch();
-    Text& name = theme::TextOn(theme::Place(card, "Name", theme::Size{440, 64}, theme::At{0, 22}), "",
-                               theme::style::Heading);
-    Text& result = theme::TextOn(theme::Place(card, "Result", theme::Size{440, 56}, theme::At{0, -32}), "",
-                                 theme::style::GoldHeading);
-    theme::TextOn(theme::Place(card, "ScoreLabel", theme::Size{440, 40}, theme::At{0, -82}), "Runs",
-                  theme::style::Muted);
-    Text& score = theme::TextOn(theme::Place(card, "Score", theme::Size{440, 110}, theme::At{0, -150}), "",
-                                theme::style::Heading.Sized(104));
-    Node& win =
-        theme::Place(card, "WinBadge", theme::Size{110, 110}, theme::At{-16, -16}, theme::anchor::TopRight);
-    win.Add<Image>(theme::Sprite(win, "Tutorial/Win-LossScreen/W_Cup")).preserveAspect = true;
-    win.SetActive(false);
-    Text& coins = theme::TextOn(theme::Place(card, "Coins", theme::Size{200, 64}, theme::At{40, -262}), "",
-                                theme::style::GoldHeading.Aligned(TextAnchor::MiddleLeft));
-    auto& spin = CoinSpin(
-        theme::Decoration(theme::Place(coins.node(), "CoinIcon", theme::Size{64, 64}, theme::At{-140, 0}),
-                          "UI/Icons/Coin", Color::White(), true));
-    Text& left = theme::TextOn(theme::Place(card, "LeftText", theme::Size{440, 56}, theme::At{0, 170}),
-                               "Left the match", theme::style::Bold.Coloured(color::Danger));
-    left.node().SetActive(false);
-    if (side == 0) {
-      script.PlayerOne = name;
-      script.PlayerOneImage = avatar;
-      script.PlayerOneResult = result;
-      script.PlayerOneScore = score;
-      script.PlayerOneWinnerGlow = glow;
-      script.PlayerOneLeftTxt = left;
-      script.IsOpponentWin = win;
-      script.player1Coins = coins;
-      script.player1Anim = spin;
-    } else {
-      script.PlayerTwo = name;
-      script.PlayerTwoImage = avatar;
-      script.PlayerTwoResult = result;
-      script.PlayerTwoScore = score;
-      script.PlayerTwoWinnerGlow = glow;
-      script.PlayerTwoLeftTxt = left;
-      script.IsPlayerWin = win;
-      script.player2Coins = coins;
-      script.player2Anim = spin;
-    }
+namespace {
+
+// One player's side of the result: avatar, name, outcome, runs, coins and the marks of a win or a walk-out.
+void ResultSide(Node& page, GameOverResultPanelScript& script, int side) {
+  float x = side == 0 ? -258.f : 258.f;
+  Node& card = theme::PlacedPanel(page, side == 0 ? "PlayerOneSide" : "PlayerTwoSide", theme::Size{480, 640},
+                                  theme::At{x, 300}, theme::anchor::Centre, theme::PanelShade::Inset);
+  Node& glow = theme::Place(card, "WinnerGlow", theme::Size{320, 320}, theme::At{0, 20}, theme::anchor::Top);
+  theme::Decoration(glow, "UI/Glow", color::Gold);
+  glow.SetActive(false);
+  Node& holder =
+      theme::Place(card, "AvatarHolder", theme::Size{220, 220}, theme::At{0, -40}, theme::anchor::Top);
+  Image& avatar = theme::Avatar(holder, "Avatar", 220);
+  avatar.node().Parent()->Stretch();
+  Text& name = theme::TextOn(theme::Place(card, "Name", theme::Size{440, 64}, theme::At{0, 22}), "",
+                             theme::style::Heading);
+  Text& result = theme::TextOn(theme::Place(card, "Result", theme::Size{440, 56}, theme::At{0, -32}), "",
+                               theme::style::GoldHeading);
+  theme::TextOn(theme::Place(card, "ScoreLabel", theme::Size{440, 40}, theme::At{0, -82}), "Runs",
+                theme::style::Muted);
+  Text& score = theme::TextOn(theme::Place(card, "Score", theme::Size{440, 110}, theme::At{0, -150}), "",
+                              theme::style::Heading.Sized(104));
+  Node& win =
+      theme::Place(card, "WinBadge", theme::Size{110, 110}, theme::At{-16, -16}, theme::anchor::TopRight);
+  win.Add<Image>(theme::Sprite(win, "Tutorial/Win-LossScreen/W_Cup")).preserveAspect = true;
+  win.SetActive(false);
+  Text& coins = theme::TextOn(theme::Place(card, "Coins", theme::Size{200, 64}, theme::At{40, -262}), "",
+                              theme::style::GoldHeading.Aligned(TextAnchor::MiddleLeft));
+  auto& spin = CoinSpin(
+      theme::Decoration(theme::Place(coins.node(), "CoinIcon", theme::Size{64, 64}, theme::At{-140, 0}),
+                        "UI/Icons/Coin", Color::White(), true));
+  Text& left = theme::TextOn(theme::Place(card, "LeftText", theme::Size{440, 56}, theme::At{0, 170}),
+                             "Left the match", theme::style::Bold.Coloured(color::Danger));
+  left.node().SetActive(false);
+  if (side == 0) {
+    script.PlayerOne = name;
+    script.PlayerOneImage = avatar;
+    script.PlayerOneResult = result;
+    script.PlayerOneScore = score;
+    script.PlayerOneWinnerGlow = glow;
+    script.PlayerOneLeftTxt = left;
+    script.IsOpponentWin = win;
+    script.player1Coins = coins;
+    script.player1Anim = spin;
+  } else {
+    script.PlayerTwo = name;
+    script.PlayerTwoImage = avatar;
+    script.PlayerTwoResult = result;
+    script.PlayerTwoScore = score;
+    script.PlayerTwoWinnerGlow = glow;
+    script.PlayerTwoLeftTxt = left;
+    script.IsPlayerWin = win;
+    script.player2Coins = coins;
+    script.player2Anim = spin;
   }
-  // Between the two avatars, clear of the names.
-  Node& tie = theme::Place(page, "TieImage", theme::Size{140, 140}, theme::At{0, 500});
-  tie.Add<Image>(theme::Sprite(tie, "Tutorial/Win-LossScreen/Draw_Icon")).preserveAspect = true;
-  tie.SetActive(false);
-  script.TieImage = tie;
-  script.TieText = theme::TextOn(theme::Place(page, "TieText", theme::Size{400, 100}, theme::At{0, 170}), "",
-                                 theme::style::GoldTitle);
-  // The latest ball.
+}
+
+// The latest ball: both cards and what came of it.
+void LastBall(Node& page, GameOverResultPanelScript& script) {
   Node& last = theme::PlacedPanel(page, "LastBall", theme::Size{1032, 300}, theme::At{0, -190},
                                   theme::anchor::Centre, theme::PanelShade::Inset);
   theme::TextOn(theme::Place(last, "Label", theme::Size{240, 48}, theme::At{0, 118}), "Last ball",
@@ -204,7 +186,10 @@ GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
   script.rightCard = right;
   script.outcomeText = theme::TextOn(theme::Place(last, "Outcome", theme::Size{300, 140}), "",
                                      theme::style::Heading.Sized(120).Coloured(color::Gold));
-  // Quick-match rewards.
+}
+
+// The coins and stars of a quick match.
+void Rewards(Node& page, GameOverResultPanelScript& script) {
   Node& rewards = theme::PlacedPanel(page, "RewardsPanel", theme::Size{1032, 130}, theme::At{0, -440});
   theme::TextOn(theme::Place(rewards, "Label", theme::Size{220, 56}, theme::At{-380, 0}), "Rewards",
                 theme::style::Body.Coloured(color::Muted));
@@ -222,6 +207,10 @@ GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
       "UI/Icons/Star", Color::White(), true);
   rewards.SetActive(false);
   script.RewardsPanel = rewards;
+}
+
+// The way back to the hub, the scorecard and the friend request.
+void ResultButtons(Node& page, GameOverResultPanelScript& script) {
   Node& buttons =
       theme::Place(page, "Buttons", theme::Size{936, 300}, theme::At{0, 96}, theme::anchor::Bottom);
   Button& leave = theme::PrimaryButton(buttons, "Play_Btn", "Back to the hub");
@@ -249,6 +238,31 @@ GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
       theme::Place(page, "FriendRequestSent", theme::Size{936, 44}, theme::At{0, -535}),
       "Friend request sent", theme::style::Small.Coloured(color::Turf).Face(FontFace::BodyBold));
   script.FriendRequestSentMessage = sent.node();
+}
+
+}  // namespace
+
+GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
+  Node& page = theme::Page(root, "GameOverResultPanel");
+  page.anchoredPosition = {1200, 0};
+  auto& script = page.Add<GameOverResultPanelScript>();
+  script.thisTransform = page;
+  script.hudScript = hud;
+  theme::TextOn(theme::Place(page, "Heading", theme::Size{936, 112}, theme::At{0, 820}), "Full time",
+                theme::style::GoldTitle);
+  script.winlossText = theme::TextOn(
+      theme::Place(page, "WinLossText", theme::Size{936, 64}, theme::At{0, 720}), "", theme::style::Heading);
+  for (int side = 0; side < 2; ++side) ResultSide(page, script, side);
+  // Between the two avatars, clear of the names.
+  Node& tie = theme::Place(page, "TieImage", theme::Size{140, 140}, theme::At{0, 500});
+  tie.Add<Image>(theme::Sprite(tie, "Tutorial/Win-LossScreen/Draw_Icon")).preserveAspect = true;
+  tie.SetActive(false);
+  script.TieImage = tie;
+  script.TieText = theme::TextOn(theme::Place(page, "TieText", theme::Size{400, 100}, theme::At{0, 170}), "",
+                                 theme::style::GoldTitle);
+  LastBall(page, script);
+  Rewards(page, script);
+  ResultButtons(page, script);
   // Active but off screen: it hears the outcome sentence during the match and slides in at the end.
   return script;
 }
@@ -258,13 +272,9 @@ Orvane::UI::GameOverStatusPanel& BuildBanner(Node& root) {
   auto& banner = holder.Add<Orvane::UI::GameOverStatusPanel>();
   auto& slides = holder.Add<foundation::GameStartTweenHandler>();
   Node& panel = theme::Place(holder, "MatchResultPanel", theme::Size{1080, 900}, theme::At{0, 1600});
-  auto& background = panel.Add<Image>();
-  background.preserveAspect = true;
-  background.raycastTarget = false;
+  auto& background = theme::Decoration(panel, {}, Color::White(), true);
   Node& bannerNode = theme::Place(panel, "Banner", theme::Size{900, 260}, theme::At{0, -160});
-  auto& bannerImage = bannerNode.Add<Image>();
-  bannerImage.preserveAspect = true;
-  bannerImage.raycastTarget = false;
+  auto& bannerImage = theme::Decoration(bannerNode, {}, Color::White(), true);
   banner.MatchResultTitle =
       theme::TextOn(theme::Place(bannerNode, "Title", theme::Size{760, 150}, theme::At{0, 14}), "",
                     theme::style::Heading.Sized(128).Coloured(color::Ground));
@@ -275,9 +285,7 @@ Orvane::UI::GameOverStatusPanel& BuildBanner(Node& root) {
   grow.startScale = {0.3f, 0.3f, 1};
   grow.endScale = {1, 1, 1};
   grow.animationTime = 0.6f;
-  auto& iconImage = icon.Add<Image>();
-  iconImage.preserveAspect = true;
-  iconImage.raycastTarget = false;
+  auto& iconImage = theme::Decoration(icon, {}, Color::White(), true);
   banner.MatchResultBackground = background;
   banner.MatchResultBanner = bannerImage;
   banner.MatchResultIcon = iconImage;
