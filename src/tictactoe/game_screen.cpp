@@ -55,13 +55,11 @@ PlayerScript& SeatCard(Node& parent, std::string name, float y) {
   auto& player = card.Add<PlayerScript>();
   Node& ringNode =
       theme::Place(card, "TimerImage", theme::Size{136, 136}, theme::At{24, 0}, theme::anchor::Left);
-  auto& ring = ringNode.Add<Image>(theme::Sprite(ringNode, "UI/Dot"));
+  auto& ring = theme::Decoration(ringNode, "UI/Dot", player.ColorGreen);
   ring.type = Image::Type::Filled;
   ring.fillMethod = Image::FillMethod::Radial360;
   ring.fillOrigin = Image::RadialTop;
   ring.fillAmount = 0;
-  ring.color = player.ColorGreen;
-  ring.raycastTarget = false;
   player.TimerImage = ring;
   Image& avatar = theme::Avatar(ringNode, "AvatarImage", 112);
   avatar.node().Parent()->SetSize({112, 112});
@@ -87,10 +85,8 @@ PlayerScript& SeatCard(Node& parent, std::string name, float y) {
 // and the board, the local player's (card 0) under their card, beside the chat button.
 constexpr float kReceivedY[] = {-846, 513};
 
-ChatAndEmojiPanelScript& BuildChat(Node& panel) {
-  Node& holder = theme::Fill(panel, "ChatAndEmoji");
-  auto& chat = holder.Add<ChatAndEmojiPanelScript>();
-  // The bubbles and gift images at each seat card, indexed like the HUD's cards.
+// The bubbles and gift images at each seat card, indexed like the HUD's cards.
+void SeatMessages(Node& holder, ChatAndEmojiPanelScript& chat) {
   for (int i = 0; i < 2; ++i) {
     float y = kReceivedY[i];
     Node& bubble =
@@ -104,7 +100,10 @@ ChatAndEmojiPanelScript& BuildChat(Node& panel) {
     gift.node().SetActive(false);
     chat.GiftRecievePlayers[static_cast<size_t>(i)] = gift;
   }
-  // The local player's chat button, in reach of the thumb.
+}
+
+// The local player's chat button, in reach of the thumb.
+void ChatButton(Node& holder, ChatAndEmojiPanelScript& chat) {
   Node& selectorNode = holder.AddChild("ChatPanelSelecter");
   auto& selecter = selectorNode.Add<ChatPanelSelecter>();
   Button& open = theme::IconButton(selectorNode, "OnChatObjStatus", "Chat");
@@ -112,7 +111,10 @@ ChatAndEmojiPanelScript& BuildChat(Node& panel) {
   open.OnClick(chat, &ChatAndEmojiPanelScript::OnChatObjStatus);
   selecter.player1 = open.node();
   selecter.player2 = selectorNode.AddChild("player2");
+}
 
+// The popup of quick phrases and emoji gifts, behind two tabs.
+void ChatPopup(Node& holder, ChatAndEmojiPanelScript& chat) {
   auto popup = theme::Popup(holder, "PlayerPanel", "Say something", 888, true);
   popup.close->node().name = "CloseChat";
   popup.close->OnClick(chat, &ChatAndEmojiPanelScript::OnChatObjStatus);
@@ -159,6 +161,14 @@ ChatAndEmojiPanelScript& BuildChat(Node& panel) {
     return node.Add<Button>();
   };
   popup.root->SetActive(false);
+}
+
+ChatAndEmojiPanelScript& BuildChat(Node& panel) {
+  Node& holder = theme::Fill(panel, "ChatAndEmoji");
+  auto& chat = holder.Add<ChatAndEmojiPanelScript>();
+  SeatMessages(holder, chat);
+  ChatButton(holder, chat);
+  ChatPopup(holder, chat);
   return chat;
 }
 
@@ -219,18 +229,12 @@ Node& BuildBetweenGames(Node& panel, GameScreen& screen, UIManagerScript& exit) 
   theme::TextOn(theme::Place(countdown, "Title", theme::Size{640, 56}, theme::At{0, 80}), "Rematch in",
                 theme::style::Bold.Coloured(color::Muted));
   Node& ringNode = theme::Place(countdown, "Ring", theme::Size{150, 150}, theme::At{0, -30});
-  auto& ring = ringNode.Add<Image>(theme::Sprite(ringNode, "UI/Dot"));
+  auto& ring = theme::Decoration(ringNode, "UI/Dot", color::Turf);
   ring.type = Image::Type::Filled;
   ring.fillMethod = Image::FillMethod::Radial360;
   ring.fillOrigin = Image::RadialTop;
-  ring.color = color::Turf;
-  ring.raycastTarget = false;
   between.TimerFillImage = ring;
-  Node& inner = theme::Fill(ringNode, "Inner");
-  inner.sizeDelta = {-28, -28};
-  auto& hole = inner.Add<Image>(theme::Sprite(inner, "UI/Dot"));
-  hole.color = color::Panel;
-  hole.raycastTarget = false;
+  theme::Decoration(theme::Fill(ringNode, "Inner", theme::Insets::All(14)), "UI/Dot", color::Panel);
   between.timerText = theme::TextOn(theme::Place(ringNode, "timerText", theme::Size{120, 90}), "",
                                     theme::style::Heading.Sized(64));
   // Without the opponent no rematch comes: the notice takes the countdown's place, with the way home.

@@ -119,16 +119,45 @@ void MatchMakingScreen(Node& root, UIPanelManagerScript& lobby) {
   lobby.MatchMakingPanelScript = panel;
 }
 
-}  // namespace
+struct ThemeItem {
+  const char *code, *label, *folder;
+};
 
-void BuildLobbyScreen(Node& root, UIPanelManagerScript& lobby) {
+// One theme of the shelf: its preview, and a veil with a lock and its price while it isn't owned.
+void ThemeChoice(Node& row, kit::ThemeSelectionPanelScript& themePanel, ThemeShelf& shelf,
+                 const ThemeItem& t) {
+  auto& item = PictureChoice<kit::ThemeItemScript>(
+      row, t.label, std::string("TicTacToe/") + t.folder + "/Preview", t.label, {264, 300});
+  item.Code = t.code;
+  size_t index = shelf.themes.size();
+  item.node().Get<Button>()->OnClick(shelf, [ref = Ref<ThemeShelf>(shelf), index] {
+    if (ref) ref->Press(index);
+  });
+  themePanel.ThemeItems.emplace_back(item);
+  // A theme not owned is veiled, with a lock and its price.
+  Node& lock = theme::Fill(item.node(), "Lock");
+  theme::Decoration(lock, {}, color::Ground.WithAlpha(0.6f));
+  theme::Decoration(theme::Place(lock, "Padlock", theme::Size{96, 96}, theme::At{0, 40}), "UI/Icons/Lock",
+                    Color::White(), true);
+  Text& price = theme::TextOn(theme::Place(lock, "Price", theme::Size{240, 56}, theme::At{0, -40}), "",
+                              theme::style::Small.Coloured(color::Gold).Face(FontFace::BodyBold));
+  shelf.themes.push_back(
+      {Ref<kit::ThemeItemScript>(item), ThemeItemCode(t.code), Ref<Node>(lock), Ref<Text>(price)});
+}
+
+// The first page, while the lobby connects.
+Node& LandingPage(Node& root, UIPanelManagerScript& lobby) {
   auto [landing, landingForm] = parts::FormPage(root, "LandingPanel", "Tic-tac-toe");
   theme::MutedLabel(landingForm, "Connecting", "Setting up the board...");
   theme::Spacer(landingForm, 140);
   parts::Spinner(landingForm, {0, 0}, kSpinner).Add<LayoutElement>().ignoreLayout = true;
   parts::LeaveLink(landingForm, lobby, kLeaveName);
   lobby.LandingPanel = landing;
+  return landing;
+}
 
+// The boards to choose from.
+Node& VariantPage(Node& root, UIPanelManagerScript& lobby) {
   auto [variants, variantForm] = parts::FormPage(root, "VariantSelectionPanel", "Choose a board");
   auto& variantPanel = variants.Add<kit::VariantSelectionPanelScript>();
   theme::MutedLabel(variantForm, "NextStep", "Then a theme, and how to play");
@@ -162,44 +191,28 @@ void BuildLobbyScreen(Node& root, UIPanelManagerScript& lobby) {
   parts::LeaveLink(variantForm, lobby, kLeaveName);
   lobby.VariantSelectionPanel = variants;
   lobby.VariantSelectionPanelScript = variantPanel;
+  return variants;
+}
 
+// The themes to choose from, the ones not owned behind a lock.
+Node& ThemePage(Node& root, UIPanelManagerScript& lobby) {
   auto [themes, themeForm] = parts::FormPage(root, "ThemeSelectionPanel", "Choose a theme");
   auto& themePanel = themes.Add<kit::ThemeSelectionPanelScript>();
   auto& shelf = themes.Add<ThemeShelf>();
   theme::MutedLabel(themeForm, "NextStep", "Then choose how to play");
   Node& themeRow = theme::Row(themeForm, "Themes", theme::size::Gap, 300);
-  struct ThemeItem {
-    const char *code, *label, *folder;
-  };
   for (const ThemeItem& t : {ThemeItem{"BOARD", "Board", "Board"}, ThemeItem{"PAPER", "Paper", "Paper"},
-                             ThemeItem{"HANDMADE", "HandMade", "HandMade"}}) {
-    auto& item = PictureChoice<kit::ThemeItemScript>(
-        themeRow, t.label, std::string("TicTacToe/") + t.folder + "/Preview", t.label, {264, 300});
-    item.Code = t.code;
-    size_t index = shelf.themes.size();
-    item.node().Get<Button>()->OnClick(shelf, [ref = Ref<ThemeShelf>(shelf), index] {
-      if (ref) ref->Press(index);
-    });
-    themePanel.ThemeItems.emplace_back(item);
-    // A theme not owned is veiled, with a lock and its price.
-    Node& lock = item.node().AddChild("Lock");
-    lock.Stretch();
-    auto& veil = lock.Add<Image>();
-    veil.color = color::Ground.WithAlpha(0.6f);
-    veil.raycastTarget = false;
-    theme::Decoration(theme::Place(lock, "Padlock", theme::Size{96, 96}, theme::At{0, 40}), "UI/Icons/Lock",
-                      Color::White(), true);
-    Text& price = theme::TextOn(theme::Place(lock, "Price", theme::Size{240, 56}, theme::At{0, -40}), "",
-                                theme::style::Small.Coloured(color::Gold).Face(FontFace::BodyBold));
-    price.raycastTarget = false;
-    shelf.themes.push_back(
-        {Ref<kit::ThemeItemScript>(item), ThemeItemCode(t.code), Ref<Node>(lock), Ref<Text>(price)});
-  }
+                             ThemeItem{"HANDMADE", "HandMade", "HandMade"}})
+    ThemeChoice(themeRow, themePanel, shelf, t);
   theme::MutedLabel(themeForm, "ThemeHint", "Unlock Paper and HandMade in the store or right here");
   parts::LeaveLink(themeForm, lobby, kLeaveName);
   lobby.ThemeSelectionPanel = themes;
   lobby.ThemeSelectionPanelScript = themePanel;
+  return themes;
+}
 
+// Play now or play a friend.
+Node& PlayTypePage(Node& root, UIPanelManagerScript& lobby) {
   auto [types, typeForm] = parts::FormPage(root, "MatchMakingSelectionPanel", "How do you want to play?");
   auto& typePanel = types.Add<kit::MatchMakingSelectionPanelScript>();
   theme::PrimaryButton(typeForm, "SelectRandomMatchMaking", "Play now")
@@ -210,7 +223,11 @@ void BuildLobbyScreen(Node& root, UIPanelManagerScript& lobby) {
   parts::LeaveLink(typeForm, lobby, kLeaveName);
   lobby.MatchMakingSelectionPanel = types;
   lobby.MatchMakingSelectionPanelScript = typePanel;
+  return types;
+}
 
+// The rooms of a game, when it has more than one.
+Node& ConfigPage(Node& root, UIPanelManagerScript& lobby) {
   auto [configs, configForm] = parts::FormPage(root, "GameConfigSelectionPanel", "Pick a room");
   auto& configPanel = configs.Add<kit::GameConfigSelectionPanelScript>();
   configPanel.ItemsRoot = theme::Column(configForm, "Items");
@@ -224,7 +241,17 @@ void BuildLobbyScreen(Node& root, UIPanelManagerScript& lobby) {
   parts::LeaveLink(configForm, lobby, kLeaveName);
   lobby.GameConfigSelectionPanel = configs;
   lobby.GameConfigSelectionPanelScript = configPanel;
+  return configs;
+}
 
+}  // namespace
+
+void BuildLobbyScreen(Node& root, UIPanelManagerScript& lobby) {
+  Node& landing = LandingPage(root, lobby);
+  Node& variants = VariantPage(root, lobby);
+  Node& themes = ThemePage(root, lobby);
+  Node& types = PlayTypePage(root, lobby);
+  Node& configs = ConfigPage(root, lobby);
   // The invite page says under the code when the room can't be joined.
   auto& invite = parts::InvitePanel(root, lobby, "Play a friend", kLeaveName, [&lobby](Node& form) {
     lobby.JoinErrorText = theme::ErrorLine(form, "JoinErrorText");
@@ -234,7 +261,7 @@ void BuildLobbyScreen(Node& root, UIPanelManagerScript& lobby) {
 
   // The unlock of a theme not owned, with the congratulations that follow it.
   auto& congratulations = hub::BuildCongratulationsPopup(root);
-  shelf.unlockPopup = Ref<hub::UnlockTheme>(hub::BuildUnlockPopup(root, congratulations));
+  themes.Get<ThemeShelf>()->unlockPopup = Ref<hub::UnlockTheme>(hub::BuildUnlockPopup(root, congratulations));
 
   for (Node* n : {&landing, &variants, &themes, &types, &configs, &invite.node()}) n->SetActive(false);
   // The matchmaking screen wakes with the scene (it clears itself when it first starts); the lobby's first
