@@ -155,15 +155,16 @@ InningsPanelScript& Scoreboard(Node& panel, foundation::GameStartTweenHandler& s
   return innings;
 }
 
-Node& CenterCard(Node& panel, std::string name, Vec2 size) {
-  Node& card = theme::PlacedPanel(panel, std::move(name), theme::Size(size));
+// The card of a step of the toss, over the pitch; hidden until its step.
+Node& TossCard(Node& panel, std::string name) {
+  Node& card = theme::PlacedPanel(panel, std::move(name), theme::Size{900, 420}, theme::At{0, 60});
   card.SetActive(false);
   return card;
 }
 
-void TossScreens(Node& panel, GamePlayManager& director) {
-  Node& toss = CenterCard(panel, "TossPanel", {900, 420});
-  toss.anchoredPosition = {0, 60};
+// The toss as it is called: both players and their calls.
+void TossCall(Node& panel, GamePlayManager& director) {
+  Node& toss = TossCard(panel, "TossPanel");
   auto& tossScript = toss.Add<TossPanelScript>();
   theme::TextOn(theme::Place(toss, "Heading", theme::Size{800, 80}, theme::At{0, 150}), "The toss",
                 theme::style::GoldTitle);
@@ -186,9 +187,13 @@ void TossScreens(Node& panel, GamePlayManager& director) {
                     theme::style::GoldHeading);
   tossScript.Hint = theme::TextOn(theme::Place(toss, "Hint", theme::Size{800, 48}, theme::At{0, -175}),
                                   "Call it in the air", theme::style::Muted);
+  director.TossPanel = toss;
+  director.TossPanelScript = tossScript;
+}
 
-  Node& result = CenterCard(panel, "TossResultPanel", {900, 420});
-  result.anchoredPosition = {0, 60};
+// Who won the toss.
+void TossResult(Node& panel, GamePlayManager& director) {
+  Node& result = TossCard(panel, "TossResultPanel");
   auto& resultScript = result.Add<TossResultPanelScript>();
   theme::Decoration(theme::Place(result, "Coin", theme::Size{150, 150}, theme::At{0, 110}),
                     "Cricket/Toss/Coin", Color::White(), true);
@@ -198,9 +203,13 @@ void TossScreens(Node& panel, GamePlayManager& director) {
                                       "", theme::style::Heading);
   resultScript.Hint = theme::TextOn(theme::Place(result, "Hint", theme::Size{800, 48}, theme::At{0, -160}),
                                     "", theme::style::Muted);
+  director.TossResultPanel = result;
+  director.TossResultPanelScript = resultScript;
+}
 
-  Node& choice = CenterCard(panel, "TossChoicePanel", {900, 420});
-  choice.anchoredPosition = {0, 60};
+// Who bats and who bowls first.
+void TossChoice(Node& panel, GamePlayManager& director) {
+  Node& choice = TossCard(panel, "TossChoicePanel");
   auto& choiceScript = choice.Add<TossChoicePanelScript>();
   theme::TextOn(theme::Place(choice, "Heading", theme::Size{800, 80}, theme::At{0, 150}), "Innings set",
                 theme::style::GoldTitle);
@@ -225,13 +234,14 @@ void TossScreens(Node& panel, GamePlayManager& director) {
   choiceScript.BowlingSelected = role("BowlingSelected", "Ball", "bowling first", 40);
   choiceScript.BattingSelected_Bottom = role("BattingSelectedBottom", "Bat", "bat first", -80);
   choiceScript.BowlingSelected_Bottom = role("BowlingSelectedBottom", "Ball", "bowl first", -80);
-
-  director.TossPanel = toss;
-  director.TossPanelScript = tossScript;
-  director.TossResultPanel = result;
-  director.TossResultPanelScript = resultScript;
   director.TossChoicePanel = choice;
   director.TossChoicePanelScript = choiceScript;
+}
+
+void TossScreens(Node& panel, GamePlayManager& director) {
+  TossCall(panel, director);
+  TossResult(panel, director);
+  TossChoice(panel, director);
 }
 
 SlotCards& Calls(Node& panel, GamePlayManager& director) {
@@ -311,45 +321,25 @@ void Showdown(Node& panel, GamePlayManager& director, SlotCards& slots) {
   director.ShowdownPanelScript = script;
 }
 
-PlayerActionPanelScript& Actions(Node& panel, PitchfallGameManager& manager,
-                                 foundation::GameStartTweenHandler& slides, SlotCards& slots) {
-  Node& actions = theme::Fill(panel, "PlayerActionPanel");
-  auto& script = actions.Add<PlayerActionPanelScript>();
-  Ref<PitchfallGameManager> m(manager);
-  auto send = [m](void (PitchfallGameManager::*action)()) {
-    return [m, action] {
-      if (m) (m.Get()->*action)();
-    };
-  };
-  Node& toss = theme::Place(actions, "TossActionsPanel", theme::Size{936, 200}, theme::At{0, 96},
-                            theme::anchor::Bottom);
-  theme::TextOn(theme::Place(toss, "Ask", theme::Size{600, 56}, theme::At{0, 150}), "Your call",
+// A step of the toss that asks the player: the question over a row of buttons, above the hand's place.
+struct AskParts {
+  Node& panel;
+  Node& buttons;
+};
+AskParts AskPanel(Node& actions, std::string name, std::string_view ask) {
+  Node& panel =
+      theme::Place(actions, std::move(name), theme::Size{936, 200}, theme::At{0, 96}, theme::anchor::Bottom);
+  theme::TextOn(theme::Place(panel, "Ask", theme::Size{600, 56}, theme::At{0, 150}), ask,
                 theme::style::GoldHeading);
-  Node& tossRow = theme::Row(toss, "Buttons", 24, theme::size::Button);
-  tossRow.Stretch();
-  tossRow.sizeDelta = {0, -68};
-  tossRow.anchoredPosition = {0, -34};
-  for (bool heads : {true, false}) {
-    auto& button = theme::PrimaryButton(tossRow, heads ? "Heads" : "Tails", heads ? "Heads" : "Tails");
-    button.OnClick(script, [&script, heads] { script.CallToss(heads); });
-    script.TossButtons.emplace_back(button);
-  }
-  toss.SetActive(false);
-  Node& choice = theme::Place(actions, "TossChoiceActionsPanel", theme::Size{936, 200}, theme::At{0, 96},
-                              theme::anchor::Bottom);
-  theme::TextOn(theme::Place(choice, "Ask", theme::Size{600, 56}, theme::At{0, 150}), "You won the toss",
-                theme::style::GoldHeading);
-  Node& choiceRow = theme::Row(choice, "Buttons", 24, theme::size::Button);
-  choiceRow.Stretch();
-  choiceRow.sizeDelta = {0, -68};
-  choiceRow.anchoredPosition = {0, -34};
-  theme::GoldButton(choiceRow, "BatFirst", "Bat first")
-      .OnClick(manager, send(&PitchfallGameManager::BatFirstActionMessage));
-  theme::GoldButton(choiceRow, "BowlFirst", "Bowl first")
-      .OnClick(manager, send(&PitchfallGameManager::BowlFirstActionMessage));
-  choice.SetActive(false);
+  Node& row = theme::Row(panel, "Buttons", 24, theme::size::Button);
+  row.Stretch();
+  row.sizeDelta = {0, -68};
+  row.anchoredPosition = {0, -34};
+  return {panel, row};
+}
 
-  Node& calls = theme::Fill(actions, "CallActionsPanel");
+// The hand: the cards the player can play this ball, on a plate docked at the bottom.
+PlayerCardActionPanelScript& Hand(Node& calls, foundation::GameStartTweenHandler& slides, SlotCards& slots) {
   Node& dock = theme::Place(calls, "HandDock", theme::Size{0, 0}, theme::At{0, 375}, theme::anchor::Bottom);
   Node& hand = theme::PlacedPanel(dock, "HandCards", theme::Size{1056, 340}, theme::At{0, -351},
                                   theme::anchor::Centre, theme::PanelShade::Inset);
@@ -378,6 +368,35 @@ PlayerActionPanelScript& Actions(Node& panel, PitchfallGameManager& manager,
   }
   slides.m_handCardsRect = hand;
   slots.playerCardActionPanelScript = cards;
+  return cards;
+}
+
+PlayerActionPanelScript& Actions(Node& panel, PitchfallGameManager& manager,
+                                 foundation::GameStartTweenHandler& slides, SlotCards& slots) {
+  Node& actions = theme::Fill(panel, "PlayerActionPanel");
+  auto& script = actions.Add<PlayerActionPanelScript>();
+  Ref<PitchfallGameManager> m(manager);
+  auto send = [m](void (PitchfallGameManager::*action)()) {
+    return [m, action] {
+      if (m) (m.Get()->*action)();
+    };
+  };
+  auto [toss, tossRow] = AskPanel(actions, "TossActionsPanel", "Your call");
+  for (bool heads : {true, false}) {
+    auto& button = theme::PrimaryButton(tossRow, heads ? "Heads" : "Tails", heads ? "Heads" : "Tails");
+    button.OnClick(script, [&script, heads] { script.CallToss(heads); });
+    script.TossButtons.emplace_back(button);
+  }
+  toss.SetActive(false);
+  auto [choice, choiceRow] = AskPanel(actions, "TossChoiceActionsPanel", "You won the toss");
+  theme::GoldButton(choiceRow, "BatFirst", "Bat first")
+      .OnClick(manager, send(&PitchfallGameManager::BatFirstActionMessage));
+  theme::GoldButton(choiceRow, "BowlFirst", "Bowl first")
+      .OnClick(manager, send(&PitchfallGameManager::BowlFirstActionMessage));
+  choice.SetActive(false);
+
+  Node& calls = theme::Fill(actions, "CallActionsPanel");
+  PlayerCardActionPanelScript& cards = Hand(calls, slides, slots);
   script.TossActionsPanel = toss;
   script.TossChoiceActionsPanel = choice;
   script.CallActionsPanel = calls;

@@ -125,18 +125,21 @@ Item& ChoiceButton(Node& parent, std::string name, std::string_view label) {
   return item;
 }
 
-}  // namespace
-
-void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
+// The wait while the lobby is joined.
+Node& LandingPage(Node& root, UIPanelManagerScript& lobby) {
   Node* form = nullptr;
-  // Landing: the wait while the lobby is joined.
   Node& landing = FormPage(root, "LandingPanel", "Pitchfall", &form);
   theme::MutedLabel(*form, "Connecting", "Walking out to the middle...");
   theme::Spacer(*form, 140);
   Spinner(*form, {0, 0}).Add<LayoutElement>().ignoreLayout = true;
   LeaveLink(*form, lobby);
   lobby.LandingPanel = landing;
+  return landing;
+}
 
+// The formats to choose from.
+Node& VariantPage(Node& root, UIPanelManagerScript& lobby) {
+  Node* form = nullptr;
   Node& variants = FormPage(root, "VariantSelectionPanel", "Choose a format", &form);
   auto& variantPanel = variants.Add<Orvane::UI::VariantSelectionPanelScript>();
   Node& variantItems = theme::Column(*form, "Items");
@@ -149,7 +152,12 @@ void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
   LeaveLink(*form, lobby);
   lobby.VariantSelectionPanel = variants;
   lobby.VariantSelectionPanelScript = variantPanel;
+  return variants;
+}
 
+// The grounds to choose from.
+Node& GroundPage(Node& root, UIPanelManagerScript& lobby) {
+  Node* form = nullptr;
   Node& themes = FormPage(root, "ThemeSelectionPanel", "Choose a ground", &form);
   auto& themePanel = themes.Add<Orvane::UI::ThemeSelectionPanelScript>();
   auto& floodlit = ChoiceButton<Orvane::UI::ThemeItemScript>(*form, "Floodlit", "Floodlit stadium");
@@ -159,7 +167,12 @@ void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
   LeaveLink(*form, lobby);
   lobby.ThemeSelectionPanel = themes;
   lobby.ThemeSelectionPanelScript = themePanel;
+  return themes;
+}
 
+// A quick match or a friend.
+Node& PlayTypePage(Node& root, UIPanelManagerScript& lobby) {
+  Node* form = nullptr;
   Node& types = FormPage(root, "MatchMakingSelectionPanel", "How do you want to play?", &form);
   auto& typePanel = types.Add<Orvane::UI::MatchMakingSelectionPanelScript>();
   theme::PrimaryButton(*form, "SelectRandomMatchMaking", "Quick match")
@@ -169,8 +182,13 @@ void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
   LeaveLink(*form, lobby);
   lobby.MatchMakingSelectionPanel = types;
   lobby.MatchMakingSelectionPanelScript = typePanel;
+  return types;
+}
 
-  // The configurations are listed on the game landing page; the panel's own object only holds its script.
+// The configurations, listed on the game landing page; the panel's own object only holds its
+// script.
+Node& ConfigPage(Node& root, UIPanelManagerScript& lobby) {
+  Node* form = nullptr;
   Node& landingGame = FormPage(root, "GameLandingPanel", "Pick a match", &form);
   Node& configs = root.AddChild("GameConfigSelectionPanel");
   auto& configPanel = configs.Add<Orvane::UI::GameConfigSelectionPanelScript>();
@@ -185,9 +203,12 @@ void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
   lobby.GameLandingPanel = landingGame;
   lobby.GameConfigSelectionPanel = configs;
   lobby.GameConfigSelectionPanelScript = configPanel;
+  return landingGame;
+}
 
-  Node& invite = kit::InvitePanel(root, lobby, "Play a friend", "LeaveMatch").node();
-
+// A partner's room, joined by its code and pin.
+Node& PartnerRoomPage(Node& root, UIPanelManagerScript& lobby) {
+  Node* form = nullptr;
   Node& brisko = FormPage(root, "BriskoPanel", "Partner room", &form);
   lobby.BriskoroomCodeText = theme::Input(*form, "BriskoroomCodeText", "Room code");
   Text& codeWarning = theme::ErrorLine(*form, "CodeWarning");
@@ -203,7 +224,19 @@ void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
   theme::PrimaryButton(*form, "JoinBriskoroom", "Join").OnClick(lobby, &UIPanelManagerScript::JoinBriskoroom);
   LeaveLink(*form, lobby);
   lobby.BriskoPanel = brisko;
+  return brisko;
+}
 
+}  // namespace
+
+void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
+  Node& landing = LandingPage(root, lobby);
+  Node& variants = VariantPage(root, lobby);
+  Node& themes = GroundPage(root, lobby);
+  Node& types = PlayTypePage(root, lobby);
+  Node& landingGame = ConfigPage(root, lobby);
+  Node& invite = kit::InvitePanel(root, lobby, "Play a friend", "LeaveMatch").node();
+  Node& brisko = PartnerRoomPage(root, lobby);
   MatchMakingScreen(root, lobby);
 
   // The kit's objects for the game over and between-games states; the match shows its own screens.
