@@ -14,20 +14,17 @@ GamePlayCardView& BuildHandCard(engine::Node& parent) {
   card.Add<StandalonePointer::StandalonePointerInput>();
   auto& view = card.Add<GamePlayCardView>();
   view.m_cardBGImage = &background;
-  view.m_cardTypeImage = &theme::Place(card, "CardTypeImage", theme::Size{216, 48}, theme::At{0, 132})
-                              .Add<engine::ui::Image>(theme::color::Gold);
-  view.m_icon = &theme::Place(card, "Icon", theme::Size{168, 168}, theme::At{0, 12})
-                     .Add<engine::ui::Image>(engine::Color::White());
-  view.m_shotTypeImage = &theme::Place(card, "ShotTypeImage", theme::Size{48, 48}, theme::At{72, 132})
-                              .Add<engine::ui::Image>(engine::Color::White());
+  view.m_cardTypeImage = &theme::Decoration(
+      theme::Place(card, "CardTypeImage", theme::Size{216, 48}, theme::At{0, 132}), {}, theme::color::Gold);
+  view.m_icon = &theme::Decoration(theme::Place(card, "Icon", theme::Size{168, 168}, theme::At{0, 12}));
+  view.m_shotTypeImage =
+      &theme::Decoration(theme::Place(card, "ShotTypeImage", theme::Size{48, 48}, theme::At{72, 132}));
   view.m_cardNameText =
       &theme::TextOn(theme::Place(card, "CardName", theme::Size{200, 48}, theme::At{0, -96}), "",
                      theme::style::Body.Sized(32));
   view.m_cardTypeText =
       &theme::TextOn(theme::Place(card, "CardType", theme::Size{200, 40}, theme::At{0, -132}), "",
                      theme::style::Body.Sized(32));
-  for (auto* image : {view.m_cardTypeImage.Get(), view.m_icon.Get(), view.m_shotTypeImage.Get()})
-    image->raycastTarget = false;
   return view;
 }
 

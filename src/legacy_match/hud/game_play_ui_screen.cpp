@@ -94,22 +94,8 @@ SlotManager& BuildHand(Node& parent, GamePlayUIView& view) {
   return slots;
 }
 
-}  // namespace
-
-GamePlayUIView& BuildGamePlayUI(Node& parent) {
-  Node& root = theme::Fill(parent, "GamePlayUIView");
-  auto& view = root.Add<GamePlayUIView>();
-  Node& ui = theme::Fill(root, "GamePlayUI");
-  ui.SetActive(false);
-  view.m_gamePlayUI = &ui;
-
-  view.m_turnStatusText =
-      &theme::TextOn(theme::Place(ui, "TurnStatus", theme::Size{936, 72}, theme::At{0, 576}), "",
-                     theme::style::Body.Sized(48));
-  view.m_liveScoreBoard = &BuildScoreStrip(ui);
-  view.turnTimers[0] = &BuildTimer(ui, "PlayerTimer", -700, -420);
-  view.turnTimers[1] = &BuildTimer(ui, "OpponentTimer", 700, 420);
-
+// Where the cards are dropped, moved out and scored.
+void TableAreas(Node& ui, GamePlayUIView& view) {
   view.m_opponentDropRect = &theme::Place(ui, "OpponentDropRect", theme::Size{216, 312}, theme::At{0, 1100});
   view.m_opponentDropContainer =
       &theme::Place(ui, "OpponentDropContainer", theme::Size{216, 312}, theme::At{180, 180});
@@ -128,7 +114,10 @@ GamePlayUIView& BuildGamePlayUI(Node& parent) {
   view.m_ballResultText =
       &theme::TextOn(theme::Place(*view.m_ballResultRect, "BallResultText", theme::Size{480, 96}), "");
   view.m_ballSplashRect = &theme::Place(ui, "BallSplash", theme::Size{480, 480}, theme::At{0, 180});
+}
 
+// The warning that a card is about to be played for the player.
+void AutoDeployAlert(Node& ui, GamePlayUIView& view) {
   Node& alert = theme::Place(ui, "AutoDeployAlertPopup", theme::Size{936, 168}, theme::At{0, -240})
                     .Add<engine::ui::Image>(theme::color::Danger)
                     .node();
@@ -136,8 +125,10 @@ GamePlayUIView& BuildGamePlayUI(Node& parent) {
   view.m_autoDeployAlertPopup = &alert;
   view.m_autoDeployAlertText = &theme::TextOn(theme::Place(alert, "AutoDeployAlert", theme::Size{900, 144}),
                                               "", theme::style::Body.Sized(36));
-  view.m_slotManager = &BuildHand(ui, view);
+}
 
+// The tutorial's panel and the pictures it points with.
+void TutorialHints(Node& ui, GamePlayUIView& view) {
   Node& tutorial = theme::Place(ui, "TutorialPanel", theme::Size{936, 144}, theme::At{0, -420})
                        .Add<engine::ui::Image>(theme::color::Panel)
                        .node();
@@ -145,8 +136,8 @@ GamePlayUIView& BuildGamePlayUI(Node& parent) {
   view.m_tutorialDescriptionText = &theme::TextOn(
       theme::Place(tutorial, "TutorialDescription", theme::Size{900, 120}), "", theme::style::Body.Sized(36));
   auto hiddenImage = [&](const char* name, engine::Vec2 at) {
-    auto& image = theme::Place(ui, name, theme::Size{240, 240}, theme::At(at))
-                      .Add<engine::ui::Image>(Color{1, 1, 1, 0.5f});
+    auto& image = theme::Decoration(theme::Place(ui, name, theme::Size{240, 240}, theme::At(at)), {},
+                                    Color{1, 1, 1, 0.5f});
     image.node().SetActive(false);
     return &image;
   };
@@ -157,17 +148,15 @@ GamePlayUIView& BuildGamePlayUI(Node& parent) {
   view.m_tutorialShowTutorialImage = hiddenImage("TutorialShowTutorial", {360, -240});
   view.m_tutorialHintImage = hiddenImage("TutorialHint", {360, -240});
   view.m_playerZoneImage = hiddenImage("PlayerZone", {-180, 180});
-  view.m_cardsSlotMask = &theme::Place(ui, "CardsSlotMask", theme::Size{1080, 400}, theme::At{0, -700})
-                              .Add<engine::ui::Image>(theme::color::Scrim)
-                              .node();
+  view.m_cardsSlotMask =
+      &theme::Decoration(theme::Place(ui, "CardsSlotMask", theme::Size{1080, 400}, theme::At{0, -700}), {},
+                         theme::color::Scrim)
+           .node();
   view.m_cardsSlotMask->SetActive(false);
-  for (auto* image :
-       {view.m_tutorialCardClickImage.Get(), view.m_tutorialCardDropImage.Get(),
-        view.m_timerTutorialHintImage.Get(), view.m_overBallTutorialHintImage.Get(),
-        view.m_tutorialShowTutorialImage.Get(), view.m_tutorialHintImage.Get(), view.m_playerZoneImage.Get()})
-    image->raycastTarget = false;
-  view.m_cardsSlotMask->Get<engine::ui::Image>()->raycastTarget = false;
+}
 
+// The hint buttons, the hint popup and the emoji popup.
+void Hints(Node& ui, GamePlayUIView& view) {
   view.m_hintButton =
       &theme::PlacedButton(ui, "HintButton", "Hint", theme::Size{192, 120}, theme::At{408, -360});
   view.m_hintsCountText = theme::ButtonLabel(*view.m_hintButton);
@@ -187,7 +176,10 @@ GamePlayUIView& BuildGamePlayUI(Node& parent) {
                                 .Add<engine::ui::Image>(theme::color::Panel)
                                 .node();
   view.m_emojipanelPopup->SetActive(false);
+}
 
+// The match result that slides up at the end.
+void MatchResult(Node& ui, GamePlayUIView& view) {
   Node& result = theme::Place(ui, "MatchResultRect", theme::Size{1080, 1920}, theme::At{0, -1920})
                      .Add<engine::ui::Image>(theme::color::Scrim)
                      .node();
@@ -202,6 +194,30 @@ GamePlayUIView& BuildGamePlayUI(Node& parent) {
            .Add<engine::ui::Image>(Color::White());
   view.m_winlossMessageText =
       &theme::TextOn(theme::Place(result, "WinLossMessage", theme::Size{936, 96}, theme::At{0, -288}), "");
+}
+
+}  // namespace
+
+GamePlayUIView& BuildGamePlayUI(Node& parent) {
+  Node& root = theme::Fill(parent, "GamePlayUIView");
+  auto& view = root.Add<GamePlayUIView>();
+  Node& ui = theme::Fill(root, "GamePlayUI");
+  ui.SetActive(false);
+  view.m_gamePlayUI = &ui;
+
+  view.m_turnStatusText =
+      &theme::TextOn(theme::Place(ui, "TurnStatus", theme::Size{936, 72}, theme::At{0, 576}), "",
+                     theme::style::Body.Sized(48));
+  view.m_liveScoreBoard = &BuildScoreStrip(ui);
+  view.turnTimers[0] = &BuildTimer(ui, "PlayerTimer", -700, -420);
+  view.turnTimers[1] = &BuildTimer(ui, "OpponentTimer", 700, 420);
+
+  TableAreas(ui, view);
+  AutoDeployAlert(ui, view);
+  view.m_slotManager = &BuildHand(ui, view);
+  TutorialHints(ui, view);
+  Hints(ui, view);
+  MatchResult(ui, view);
   return view;
 }
 

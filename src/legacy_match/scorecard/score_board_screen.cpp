@@ -12,6 +12,7 @@ namespace {
 
 constexpr theme::Size kRewardButton{288, 144};
 constexpr theme::Size kCardButton{336, 132};
+constexpr theme::Size kSummaryCard{264, 384};
 
 ScoreCardItem& BuildScoreRow(Node& parent) {
   Node& row = theme::Place(parent, "ScoreCardItem", theme::Size{480, 64})
@@ -68,15 +69,8 @@ AchievementReachableItemView& BuildAchievementRow(Node& parent) {
   return view;
 }
 
-}  // namespace
-
-MatchSummaryView& BuildMatchSummary(Node& parent) {
-  Node& page = theme::Place(parent, "MatchSummaryView", theme::Size{1080, 1920})
-                   .Add<engine::ui::Image>(theme::color::Ground)
-                   .node();
-  page.SetActive(false);
-  page.Stretch();
-  auto& view = page.Add<MatchSummaryView>();
+// The two players, their scores, the outcome and the key moment.
+void SummaryPlayers(Node& page, MatchSummaryView& view) {
   view.campaignDescriptionText =
       &theme::TextOn(theme::Place(page, "CampaignDescription", theme::Size{936, 96}, theme::At{0, 840}), "",
                      theme::style::Body.Sized(36));
@@ -101,35 +95,31 @@ MatchSummaryView& BuildMatchSummary(Node& parent) {
   view.m_noKeyMomentText =
       &theme::TextOn(theme::Place(page, "NoKeyMoment", theme::Size{936, 64}, theme::At{0, 240}),
                      "No key moment in this match");
-  view.m_leftCard = &theme::Place(page, "LeftCard", theme::Size{264, 384}, theme::At{-240, 216});
-  view.m_rightCard = &theme::Place(page, "RightCard", theme::Size{264, 384}, theme::At{240, 216});
-  view.m_winnerCardTypeFrame = &theme::Place(*view.m_leftCard, "WinnerCardTypeFrame", theme::Size{264, 384})
-                                    .Add<engine::ui::Image>(theme::color::Panel);
-  view.m_winnerCardTypeBG =
-      &theme::Place(*view.m_leftCard, "WinnerCardTypeBG", theme::Size{264, 48}, theme::At{0, 168})
-           .Add<engine::ui::Image>(theme::color::Gold);
-  view.m_winnerCard = &theme::Place(*view.m_leftCard, "WinnerCard", theme::Size{216, 216}, theme::At{0, 24})
-                           .Add<engine::ui::Image>(Color::White());
-  view.m_winnerCardNameText = &theme::TextOn(
-      theme::Place(*view.m_leftCard, "WinnerCardName", theme::Size{240, 48}, theme::At{0, -120}), "",
-      theme::style::Body.Sized(32));
-  view.m_winnerCardLevelText = &theme::TextOn(
-      theme::Place(*view.m_leftCard, "WinnerCardLevel", theme::Size{240, 40}, theme::At{0, -168}), "",
-      theme::style::Body.Sized(32));
-  view.m_looserCardTypeFrame = &theme::Place(*view.m_rightCard, "LooserCardTypeFrame", theme::Size{264, 384})
-                                    .Add<engine::ui::Image>(theme::color::Panel);
-  view.m_looserCardTypeBG =
-      &theme::Place(*view.m_rightCard, "LooserCardTypeBG", theme::Size{264, 48}, theme::At{0, 168})
-           .Add<engine::ui::Image>(theme::color::Gold);
-  view.m_looserCard = &theme::Place(*view.m_rightCard, "LooserCard", theme::Size{216, 216}, theme::At{0, 24})
-                           .Add<engine::ui::Image>(Color::White());
-  view.m_looserCardNameText = &theme::TextOn(
-      theme::Place(*view.m_rightCard, "LooserCardName", theme::Size{240, 48}, theme::At{0, -120}), "",
-      theme::style::Body.Sized(32));
-  view.m_looserCardLevelText = &theme::TextOn(
-      theme::Place(*view.m_rightCard, "LooserCardLevel", theme::Size{240, 40}, theme::At{0, -168}), "",
-      theme::style::Body.Sized(32));
+}
 
+// One card of the key moment: its frame, type band, picture, name and level; named after `who` holds it.
+struct SummaryCardParts {
+  engine::ui::Image *frame, *band, *picture;
+  engine::ui::Text *name, *level;
+};
+SummaryCardParts SummaryCard(Node& card, const std::string& who) {
+  constexpr theme::TextStyle kSmall = theme::style::Body.Sized(32);
+  SummaryCardParts parts{};
+  parts.frame =
+      &theme::Place(card, who + "CardTypeFrame", kSummaryCard).Add<engine::ui::Image>(theme::color::Panel);
+  parts.band = &theme::Place(card, who + "CardTypeBG", theme::Size{264, 48}, theme::At{0, 168})
+                    .Add<engine::ui::Image>(theme::color::Gold);
+  parts.picture = &theme::Place(card, who + "Card", theme::Size{216, 216}, theme::At{0, 24})
+                       .Add<engine::ui::Image>(Color::White());
+  parts.name = &theme::TextOn(theme::Place(card, who + "CardName", theme::Size{240, 48}, theme::At{0, -120}),
+                              "", kSmall);
+  parts.level = &theme::TextOn(
+      theme::Place(card, who + "CardLevel", theme::Size{240, 40}, theme::At{0, -168}), "", kSmall);
+  return parts;
+}
+
+// The rewards: coins, hints and cards, with the popups that tell of them.
+void SummaryRewards(Node& page, MatchSummaryView& view) {
   view.m_coinsButton = &theme::PlacedButton(page, "CoinsButton", "", kRewardButton, theme::At{-312, -96});
   view.m_hintsButton = &theme::PlacedButton(page, "HintsButton", "", kRewardButton, theme::At{0, -96});
   view.cardsRewardButton =
@@ -160,7 +150,10 @@ MatchSummaryView& BuildMatchSummary(Node& parent) {
   view.rewardCardView = BuildRewardCard;
   view.rewardsPopupCloseButton =
       &theme::PlacedButton(cardsPopup, "RewardsPopupClose", "Close", kCardButton, theme::At{0, -384});
+}
 
+// The achievements within reach.
+void SummaryAchievements(Node& page, MatchSummaryView& view) {
   Node& achievements = theme::Place(page, "AchievementReachablePanel", theme::Size{1032, 1200})
                            .Add<engine::ui::Image>(theme::color::Panel)
                            .node();
@@ -171,7 +164,34 @@ MatchSummaryView& BuildMatchSummary(Node& parent) {
   view.achievementItemView = BuildAchievementRow;
   view.m_achievementReachablecloseBtn = &theme::PlacedButton(achievements, "AchievementReachableClose",
                                                              "Close", kCardButton, theme::At{0, -480});
+}
 
+}  // namespace
+
+MatchSummaryView& BuildMatchSummary(Node& parent) {
+  Node& page = theme::Place(parent, "MatchSummaryView", theme::Size{1080, 1920})
+                   .Add<engine::ui::Image>(theme::color::Ground)
+                   .node();
+  page.SetActive(false);
+  page.Stretch();
+  auto& view = page.Add<MatchSummaryView>();
+  SummaryPlayers(page, view);
+  view.m_leftCard = &theme::Place(page, "LeftCard", kSummaryCard, theme::At{-240, 216});
+  view.m_rightCard = &theme::Place(page, "RightCard", kSummaryCard, theme::At{240, 216});
+  SummaryCardParts winner = SummaryCard(*view.m_leftCard, "Winner");
+  view.m_winnerCardTypeFrame = winner.frame;
+  view.m_winnerCardTypeBG = winner.band;
+  view.m_winnerCard = winner.picture;
+  view.m_winnerCardNameText = winner.name;
+  view.m_winnerCardLevelText = winner.level;
+  SummaryCardParts loser = SummaryCard(*view.m_rightCard, "Looser");
+  view.m_looserCardTypeFrame = loser.frame;
+  view.m_looserCardTypeBG = loser.band;
+  view.m_looserCard = loser.picture;
+  view.m_looserCardNameText = loser.name;
+  view.m_looserCardLevelText = loser.level;
+  SummaryRewards(page, view);
+  SummaryAchievements(page, view);
   view.m_homeBtn =
       &theme::PlacedButton(page, "HomeButton", "Home", theme::Size{408, 144}, theme::At{-240, -780});
   view.m_replayBtn =
