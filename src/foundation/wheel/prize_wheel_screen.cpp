@@ -22,6 +22,25 @@ ui::Image& Art(Node& node, std::string_view path) {
   return theme::Decoration(node, path, engine::Color::White(), true);
 }
 
+// One sector's prize, written along its radius.
+void Sector(Node& circle, FortuneWheelManager& wheel, int i, int count, int amount, int weight) {
+  // The wheel turns by the sector's angle to bring it under the pointer at the top, so the label starts
+  // that far before the top.
+  float degrees = 90.f - static_cast<float>(FortuneWheelManager::SectorAngle(i, count));
+  float radians = degrees * 3.14159265f / 180.f;
+  Node& label = theme::Place(circle, "Sector" + std::to_string(i), theme::Size{220, 80},
+                             theme::At{250 * std::cos(radians), 250 * std::sin(radians)});
+  label.localEuler.z = degrees - 90;
+  theme::TextOn(label, "", theme::style::Heading.Sized(64));
+  FortuneWheelSector sector;
+  sector.ValueTextObject = label;
+  sector.RewardValue = std::to_string(amount);
+  sector.Probability = weight;
+  engine::Ref<FortuneWheelManager> self(wheel);
+  sector.RewardCallback.Add(wheel, [self, amount] { self->RewardCoins(amount); });
+  wheel.Sectors.push_back(std::move(sector));
+}
+
 }  // namespace
 
 FortuneWheelManager& BuildPrizeWheel(Node& parent, const std::vector<int>& values,
@@ -49,24 +68,8 @@ FortuneWheelManager& BuildPrizeWheel(Node& parent, const std::vector<int>& value
   Art(circle, "UI/Wheel/WheelFace");
   wheel.Circle = circle;
   const int count = static_cast<int>(values.size());
-  for (int i = 0; i < count; ++i) {
-    // The wheel turns by the sector's angle to bring it under the pointer at the top, so the label starts
-    // that far before the top.
-    float degrees = 90.f - static_cast<float>(FortuneWheelManager::SectorAngle(i, count));
-    float radians = degrees * 3.14159265f / 180.f;
-    Node& label = theme::Place(circle, "Sector" + std::to_string(i), theme::Size{220, 80},
-                               theme::At{250 * std::cos(radians), 250 * std::sin(radians)});
-    label.localEuler.z = degrees - 90;
-    theme::TextOn(label, "", theme::style::Heading.Sized(64));
-    FortuneWheelSector sector;
-    sector.ValueTextObject = label;
-    sector.RewardValue = std::to_string(values[i]);
-    sector.Probability = i < static_cast<int>(weights.size()) ? weights[i] : 0;
-    int amount = values[i];
-    engine::Ref<FortuneWheelManager> self(wheel);
-    sector.RewardCallback.Add(wheel, [self, amount] { self->RewardCoins(amount); });
-    wheel.Sectors.push_back(std::move(sector));
-  }
+  for (int i = 0; i < count; ++i)
+    Sector(circle, wheel, i, count, values[i], i < static_cast<int>(weights.size()) ? weights[i] : 0);
   Art(theme::Place(stage, "Hub", theme::Size{180, 180}), "UI/Wheel/WheelHub");
   Art(theme::Place(stage, "Pointer", theme::Size{120, 150}, theme::At{0, 372}), "UI/Wheel/WheelPointer");
 
