@@ -2,6 +2,7 @@
 
 #include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
+#include "legacy_match/hand/hand_card_screen.h"
 
 namespace com::tessarogames::game::v2 {
 
@@ -29,24 +30,8 @@ ScoreCardItem& BuildScoreRow(Node& parent) {
 }
 
 RewardCardView& BuildRewardCard(Node& parent) {
-  Node& card = theme::Place(parent, "RewardCardView", theme::Size{216, 312})
-                   .Add<engine::ui::Image>(theme::color::Panel)
-                   .node();
-  auto& view = card.Add<RewardCardView>();
-  view.m_cardBGImage = card.Get<engine::ui::Image>();
-  view.m_cardTypeImage = &theme::Place(card, "CardTypeImage", theme::Size{216, 48}, theme::At{0, 132})
-                              .Add<engine::ui::Image>(theme::color::Gold);
-  view.m_icon = &theme::Place(card, "Icon", theme::Size{168, 168}, theme::At{0, 12})
-                     .Add<engine::ui::Image>(Color::White());
-  view.m_shotTypeImage = &theme::Place(card, "ShotTypeImage", theme::Size{48, 48}, theme::At{72, 132})
-                              .Add<engine::ui::Image>(Color::White());
-  view.m_cardNameText =
-      &theme::TextOn(theme::Place(card, "CardName", theme::Size{200, 48}, theme::At{0, -96}), "",
-                     theme::style::Body.Sized(32));
-  view.m_cardTypeText =
-      &theme::TextOn(theme::Place(card, "CardType", theme::Size{200, 40}, theme::At{0, -132}), "",
-                     theme::style::Body.Sized(32));
-  return view;
+  CardFace face = BuildCardFace(parent, "RewardCardView");
+  return AddCardView<RewardCardView>(face);
 }
 
 AchievementReachableItemView& BuildAchievementRow(Node& parent) {
