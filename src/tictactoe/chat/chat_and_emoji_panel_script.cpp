@@ -11,13 +11,7 @@
 
 namespace TicTacToe {
 
-namespace {
-
-void Show(const engine::Ref<engine::Node>& node, bool on) {
-  if (node && node->ActiveSelf() != on) node->SetActive(on);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void ChatAndEmojiPanelScript::OnStart() {
   auto manager = GameManager::Instance;
@@ -61,7 +55,7 @@ void ChatAndEmojiPanelScript::OnDestroy() {
 void ChatAndEmojiPanelScript::OnGamePhase() { HidePanel(); }
 
 void ChatAndEmojiPanelScript::HidePanel() {
-  Show(PlayerPanel, false);
+  theme::SetShown(PlayerPanel, false);
   if (ChatObj == PlayerPanel) IsActive = false;
 }
 
@@ -100,7 +94,7 @@ void ChatAndEmojiPanelScript::OnChat(const Orvane::Realtime::ChatMessage& messag
   if (card < 0) return;
   if (auto& bubble = chatRecievePlayers[static_cast<size_t>(card)]) {
     bubble->text = message.msg;
-    Show(engine::Ref<engine::Node>(bubble->node().Parent()), true);
+    theme::SetShown(engine::Ref<engine::Node>(bubble->node().Parent()), true);
     bubble->node().SetActive(true);
   }
   HidePanel();
@@ -108,7 +102,7 @@ void ChatAndEmojiPanelScript::OnChat(const Orvane::Realtime::ChatMessage& messag
   Invoke(kChatSeconds, [this, generation] {
     if (generation != chatGeneration_) return;
     for (auto& bubble : chatRecievePlayers)
-      if (bubble) Show(engine::Ref<engine::Node>(bubble->node().Parent()), false);
+      if (bubble) theme::SetShown(engine::Ref<engine::Node>(bubble->node().Parent()), false);
   });
   PlayEffect(*this, "PopUpSound");
 }
@@ -169,16 +163,16 @@ void ChatAndEmojiPanelScript::OnUpdate() {
 }
 
 void ChatAndEmojiPanelScript::OnChatButtonClick() {
-  Show(ChatPanel, true);
-  Show(GiftPanel, false);
+  theme::SetShown(ChatPanel, true);
+  theme::SetShown(GiftPanel, false);
   theme::SetColour(ChatBtnPanel, SelectedColor);
   theme::SetColour(EmojiBtnPanel, DeSelectedColor);
   PlayEffect(*this, "ButtonClick_06");
 }
 
 void ChatAndEmojiPanelScript::OnGiftButtonClick() {
-  Show(ChatPanel, false);
-  Show(GiftPanel, true);
+  theme::SetShown(ChatPanel, false);
+  theme::SetShown(GiftPanel, true);
   theme::SetColour(ChatBtnPanel, DeSelectedColor);
   theme::SetColour(EmojiBtnPanel, SelectedColor);
   PlayEffect(*this, "ButtonClick_06");
@@ -186,7 +180,7 @@ void ChatAndEmojiPanelScript::OnGiftButtonClick() {
 
 void ChatAndEmojiPanelScript::OnChatObjStatus() {
   IsActive = !IsActive;
-  Show(ChatObj, IsActive);
+  theme::SetShown(ChatObj, IsActive);
 }
 
 // --- ChatPanelSelecter
@@ -215,8 +209,8 @@ void ChatPanelSelecter::SetChatPanel() {
     for (size_t i = 0; i < players.size() && i < 2; ++i)
       if (manager->IsLocalPlayer(players[i].Id)) playing = true;
   }
-  Show(player1, playing);
-  Show(player2, false);
+  theme::SetShown(player1, playing);
+  theme::SetShown(player2, false);
 }
 
 }  // namespace TicTacToe

@@ -24,10 +24,6 @@ using Param = foundation::FirebaseController::ParameterType;
 
 namespace {
 
-void Show(const engine::Ref<engine::Node>& node, bool on) {
-  if (node && node->ActiveSelf() != on) node->SetActive(on);
-}
-
 const char* PanelName(UIManagerScript::UIPanels panel) {
   static const char* const kNames[] = {
       "LobbyConnectpanel", "LobbyPanel",        "GameJoinPanel", "GameLandingPanel", "GamePanel",
@@ -49,7 +45,7 @@ void UIManagerScript::OnDestroy() {
 
 void UIManagerScript::OnUpdate() {
   SetPanel();
-  for (auto* mark : {&NotConnectedImage, &NotText, &DisconnectPanel}) Show(*mark, !Connected);
+  for (auto* mark : {&NotConnectedImage, &NotText, &DisconnectPanel}) theme::SetShown(*mark, !Connected);
 }
 
 void UIManagerScript::Go(UIPanels panel) {
@@ -77,58 +73,58 @@ void UIManagerScript::SetPanel() {
   ShowPanel = false;
   for (auto* panel : {&LobbyConnectpanel, &VariantsPanel, &LobbyPanel, &GameJoinPanel, &GameLandingPanel,
                       &GameOverPanel, &BetweenGamesPanel, &gameOverStatusPanel})
-    Show(*panel, false);
+    theme::SetShown(*panel, false);
   if (CurrentPanel != UIPanels::GameOverPanel && CurrentPanel != UIPanels::GameOverStatus)
-    Show(GamePanel, false);
+    theme::SetShown(GamePanel, false);
   engine::log::Info("CURRENT PANEL : {}", PanelName(CurrentPanel));
   switch (CurrentPanel) {
     case UIPanels::LobbyConnectpanel:
-      Show(LobbyConnectpanel, true);
+      theme::SetShown(LobbyConnectpanel, true);
       break;
     case UIPanels::LobbyPanel:
-      Show(SelectedTheme, true);
+      theme::SetShown(SelectedTheme, true);
       if (SelectedTheme)
         if (auto* summary = SelectedTheme->Get<ShowTheme>()) summary->Show_SelectedTheme();
-      Show(Themes, false);
-      Show(LobbyPanel, true);
+      theme::SetShown(Themes, false);
+      theme::SetShown(LobbyPanel, true);
       theme::SetText(LobbyStatusText, lobbyInitialText);
-      for (auto* button : {&ReadyButton, &CreateButton, &JoinButton}) Show(*button, true);
-      for (auto* loader : {&ReadyLoader, &CreateLoader, &JoinLoader}) Show(*loader, false);
-      Show(Confitte, false);
+      for (auto* button : {&ReadyButton, &CreateButton, &JoinButton}) theme::SetShown(*button, true);
+      for (auto* loader : {&ReadyLoader, &CreateLoader, &JoinLoader}) theme::SetShown(*loader, false);
+      theme::SetShown(Confitte, false);
       break;
     case UIPanels::GameJoinPanel:
-      Show(GameJoinPanel, true);
+      theme::SetShown(GameJoinPanel, true);
       break;
     case UIPanels::GameLandingPanel:
       if (auto flow = OlderBoardFlow::Instance) flow->IsVariantRecieved = false;
       engine::log::Info("ON GameLandingPanel");
-      Show(GameLandingPanel, true);
+      theme::SetShown(GameLandingPanel, true);
       if (GameLandingPanelScript) {
         GameLandingPanelScript->GameJoinFee = GameJoinFee;
         GameLandingPanelScript->Refresh();
       }
       break;
     case UIPanels::GamePanel:
-      Show(GamePanel, true);
-      Show(SelectedTheme, false);
-      Show(Confitte, false);
+      theme::SetShown(GamePanel, true);
+      theme::SetShown(SelectedTheme, false);
+      theme::SetShown(Confitte, false);
       break;
     case UIPanels::GameOverPanel:
       if (auto flow = OlderBoardFlow::Instance) flow->IsVariantRecieved = false;
-      Show(GameOverPanel, true);
+      theme::SetShown(GameOverPanel, true);
       theme::SetText(GameOverStatusText, "");
       break;
     case UIPanels::BetweenGamesPanel:
-      Show(BetweenGamesPanel, true);
+      theme::SetShown(BetweenGamesPanel, true);
       break;
     case UIPanels::ThemePanel:
       break;
     case UIPanels::VariantsPanel:
-      Show(VariantsPanel, true);
-      Show(SelectedTheme, false);
+      theme::SetShown(VariantsPanel, true);
+      theme::SetShown(SelectedTheme, false);
       break;
     case UIPanels::GameOverStatus:
-      Show(gameOverStatusPanel, true);
+      theme::SetShown(gameOverStatusPanel, true);
       break;
   }
 }
@@ -144,7 +140,7 @@ void UIManagerScript::SelectVariant(int id) {
 
 void UIManagerScript::ActivateTheme() {
   CurrentPanel = UIPanels::ThemePanel;
-  Show(Themes, true);
+  theme::SetShown(Themes, true);
 }
 
 void UIManagerScript::JoinLobbyNextClick() {
@@ -178,11 +174,11 @@ void UIManagerScript::LobbyReady(const std::string& access) {
   if (!manager) return;
   manager->UiButtonEvent("lobby-ready");
   if (access == "private") {
-    Show(CreateButton, false);
-    Show(CreateLoader, true);
+    theme::SetShown(CreateButton, false);
+    theme::SetShown(CreateLoader, true);
   } else {
-    Show(ReadyButton, false);
-    Show(ReadyLoader, true);
+    theme::SetShown(ReadyButton, false);
+    theme::SetShown(ReadyLoader, true);
   }
   theme::SetText(LobbyStatusText, "Finding a game for you...");
   manager->LobbyReady(access, SelectedVariant);
@@ -205,7 +201,7 @@ void UIManagerScript::ConnectGame() {
   if (!manager) return;
   manager->UiInputEvent("game-id", text);
   manager->UiButtonEvent("game-connect");
-  Show(JoinLoader, true);
+  theme::SetShown(JoinLoader, true);
   manager->ConnectGame(text);
   if (controller) controller->RoomAccess = "private";
   theme::SetText(gamejoinErrorText, "");
@@ -220,10 +216,10 @@ void UIManagerScript::ShareRoomCode() {
 
 void UIManagerScript::Home() {
   PlayEffect(*this, "ButtonClick_06");
-  Show(SelectedTheme, false);
-  Show(Confitte, false);
+  theme::SetShown(SelectedTheme, false);
+  theme::SetShown(Confitte, false);
   if (CurrentPanel == UIPanels::ThemePanel) {
-    Show(Themes, false);
+    theme::SetShown(Themes, false);
     CurrentPanel = UIPanels::LobbyConnectpanel;
     return;
   }
@@ -333,7 +329,7 @@ void UIManagerScript::OnJoinLobby() {
 void UIManagerScript::OnReceiveGameVariants(const Orvane::Realtime::VariantList&) {
   auto manager = GameManager::Instance;
   if (manager && manager->Game()) return;
-  Show(SelectedTheme, false);
+  theme::SetShown(SelectedTheme, false);
   Go(UIPanels::VariantsPanel);
 }
 
@@ -345,7 +341,7 @@ void UIManagerScript::OnConnectGame(const Orvane::Realtime::ConnectGameReply& re
 }
 
 void UIManagerScript::OnJoinGame() {
-  Show(Confitte, false);
+  theme::SetShown(Confitte, false);
   auto manager = GameManager::Instance;
   auto* game = manager ? manager->Game() : nullptr;
   if (!game) return;
@@ -397,7 +393,7 @@ void UIManagerScript::ShowGameOver() { Go(UIPanels::GameOverPanel); }
 
 void UIManagerScript::OnBetweenGames() {
   IsRematch = true;
-  Show(Confitte, false);
+  theme::SetShown(Confitte, false);
   ClosePause();
   Go(UIPanels::BetweenGamesPanel);
 }
@@ -405,9 +401,9 @@ void UIManagerScript::OnBetweenGames() {
 engine::Routine UIManagerScript::GameOverConfitte() {
   co_await engine::Seconds{1};
   PlayEffect(*this, "CrowdApplause_01");
-  Show(Confitte, true);
+  theme::SetShown(Confitte, true);
   co_await engine::Seconds{6};
-  Show(Confitte, false);
+  theme::SetShown(Confitte, false);
 }
 
 void UIManagerScript::Results(const Orvane::Realtime::PVPResult& result) {
@@ -423,7 +419,7 @@ void UIManagerScript::Results(const Orvane::Realtime::PVPResult& result) {
   } else {
     outcome = result.Winner.id == self ? "-Win" : "-Loose";
   }
-  Show(gameOverStatus, true);
+  theme::SetShown(gameOverStatus, true);
   LogEvent(static_cast<int>(Param::GameOver), SelectedVariant + outcome);
 }
 
@@ -482,7 +478,7 @@ void GameJoinPanelScript::SetData(const Orvane::Realtime::ConnectGameReply& repl
   for (const auto& blind : chips.Blinds) blinds += blind.Role + " - " + std::to_string(blind.Amount) + " ,";
   if (!blinds.empty()) blinds.pop_back();
   theme::SetText(Blinds, chips.Blinds.empty() ? "None" : blinds);
-  Show(BuyInGO, chips.BuyInRequired);
+  theme::SetShown(BuyInGO, chips.BuyInRequired);
 }
 
 void GameJoinPanelScript::JoinGame() {

@@ -14,15 +14,6 @@ namespace TicTacToe {
 
 namespace {
 
-void Show(const engine::Ref<engine::Node>& node, bool on) {
-  if (node && node->ActiveSelf() != on) node->SetActive(on);
-}
-
-template <class T>
-void ShowOf(const engine::Ref<T>& part, bool on) {
-  if (part) Show(engine::Ref<engine::Node>(&part->node()), on);
-}
-
 TicTacToeGame* Model() {
   auto manager = GameManager::Instance;
   return manager ? manager->Game() : nullptr;
@@ -34,7 +25,7 @@ TicTacToeGame* Model() {
 // -------------------------------------------------------------------------------------------
 
 void BetweenGames::OnStart() {
-  Show(OpponentLeftPanel, false);
+  theme::SetShown(OpponentLeftPanel, false);
   auto manager = GameManager::Instance;
   if (!manager) return;
   decrHandler_ = manager->OnPhaseTimerDecr.Add(
@@ -84,9 +75,9 @@ void BetweenGames::CheckOpponentLeft() {
   auto controller = GamePlayManager::Instance;
   if (controller && controller->OpponentPlayerLeft) {
     theme::SetText(RoomCodeText, " Room code : " + controller->RoomCodeText);
-    Show(OpponentLeftPanel, true);
+    theme::SetShown(OpponentLeftPanel, true);
   } else {
-    Show(OpponentLeftPanel, false);
+    theme::SetShown(OpponentLeftPanel, false);
   }
 }
 
@@ -117,7 +108,7 @@ void GameJoiningStatus::OnDestroy() {
 
 void GameJoiningStatus::OnSetPhaseTimer(const Orvane::Realtime::TimerSetEventBody& body) {
   if (!Model()) return;
-  ShowOf(TimerImage, true);
+  theme::SetShown(TimerImage, true);
   theme::SetText(TimerText, std::to_string(body.Timer));
 }
 
@@ -131,8 +122,8 @@ void GameJoiningStatus::OnDecrPhaseTimer(const Orvane::Realtime::TimerDecrEventB
 // ---------------------------------------------------------------------------------
 
 void GameLandingPanelScript::OnEnable() {
-  for (auto* anim : {&player1CoinAnim, &player2CoinAnim, &CoinIncrementAnim}) ShowOf(*anim, false);
-  Show(PlayerTwoAnim, true);
+  for (auto* anim : {&player1CoinAnim, &player2CoinAnim, &CoinIncrementAnim}) theme::SetShown(*anim, false);
+  theme::SetShown(PlayerTwoAnim, true);
 }
 
 void GameLandingPanelScript::OnStart() {
@@ -168,7 +159,7 @@ void GameLandingPanelScript::OnPlayerLeave(const std::string&, std::int16_t seat
   theme::SetText(FindingOppText, "");
   theme::SetText(RoomNameDescription, "Opponent left, Share room code with your friends");
   theme::SetText(RoomName, "Room Code : " + (controller ? controller->RoomCodeText : std::string()));
-  Show(ShareBtn, true);
+  theme::SetShown(ShareBtn, true);
   auto clear = [](const engine::Ref<engine::ui::Text>& left, const engine::Ref<engine::ui::Image>& image,
                   const engine::Ref<engine::ui::Text>& name) {
     theme::SetText(left, "Opponent Left");
@@ -191,8 +182,8 @@ void GameLandingPanelScript::ShowPlayerImage(const engine::Ref<engine::ui::Image
 }
 
 void GameLandingPanelScript::Refresh() {
-  ShowOf(PlayerOneImage, false);
-  ShowOf(PlayerTwoImage, false);
+  theme::SetShown(PlayerOneImage, false);
+  theme::SetShown(PlayerTwoImage, false);
   theme::SetText(PlayerOne, "");
   theme::SetText(PlayerTwo, "");
   auto* game = Model();
@@ -210,7 +201,7 @@ void GameLandingPanelScript::Refresh() {
       theme::SetText(FindingOppText, "");
       theme::SetText(RoomNameDescription, "Share room code with your friends");
       theme::SetText(RoomName, "Room Code : " + code);
-      Show(ShareBtn, true);
+      theme::SetShown(ShareBtn, true);
     } else {
       theme::SetText(FindingOppText, "Finding Opponent...");
     }
@@ -242,20 +233,20 @@ void GameLandingPanelScript::Refresh() {
 }
 
 void GameLandingPanelScript::MatchFound() {
-  Show(ShareBtn, false);
+  theme::SetShown(ShareBtn, false);
   Invoke(0.6f, [this] { CoinsAnim(); });
   if (auto* audio = GetRuntime().Service<engine::Audio>()) audio->StopAllEffects();
   PlayEffect(*this, "MatchFound");
 }
 
 void GameLandingPanelScript::SetPhaseTimer(const std::string&, std::int16_t timer) {
-  Show(TimerImageParent, true);
+  theme::SetShown(TimerImageParent, true);
   theme::SetText(TimerText, std::to_string(timer));
   if (TotalAmount && TotalAmount->node().Parent()) TotalAmount->node().Parent()->SetActive(true);
 }
 
 void GameLandingPanelScript::DecrPhaseTimer(const std::string&, std::int16_t timer) {
-  Show(TimerImageParent, true);
+  theme::SetShown(TimerImageParent, true);
   PlayEffect(*this, "Tick_02");
   theme::SetText(TimerText, std::to_string(timer));
   theme::SetFill(TimerImage, static_cast<float>(timer) / kPhaseRingSeconds);
@@ -289,17 +280,17 @@ void GameLandingPanelScript::CoinsAnim() {
 void GameLandingPanelScript::OnMatchMaking(const Orvane::Realtime::MatchMakingReply& reply) {
   auto controller = GamePlayManager::Instance;
   if (controller && controller->RoomAccess == "private") {
-    ShowOf(RoomName, true);
+    theme::SetShown(RoomName, true);
     theme::SetText(RoomName, "Room Code : " + reply.game_id);
-    Show(ShareBtn, true);
+    theme::SetShown(ShareBtn, true);
     controller->RoomCodeText = reply.game_id;
     theme::SetText(RoomNameDescription, "Share room code with your friends");
-    ShowOf(FindingOppText, false);
+    theme::SetShown(FindingOppText, false);
   } else {
     theme::SetText(RoomNameDescription, "");
-    ShowOf(RoomName, false);
-    ShowOf(FindingOppText, true);
-    Show(ShareBtn, false);
+    theme::SetShown(RoomName, false);
+    theme::SetShown(FindingOppText, true);
+    theme::SetShown(ShareBtn, false);
   }
   roomCode = reply.game_id;
   CopyRoomCode();
@@ -318,7 +309,7 @@ void Copy::OnCreate() {
   if (myButton) myButton->interactable = false;
   if (myImage) myImage->raycastTarget = false;
   if (!myChildImage && node().ChildCount() > 0) myChildImage = &node().Child(0);
-  Show(myChildImage, false);
+  theme::SetShown(myChildImage, false);
   if (auto manager = GameManager::Instance) {
     matchHandler_ = manager->OnMatchMakingReceive.Add(
         *this, [this](const Orvane::Realtime::MatchMakingReply& reply) { OnMatchMaking(reply); });
@@ -338,18 +329,18 @@ void Copy::OnMatchMaking(const Orvane::Realtime::MatchMakingReply& reply) {
     myButton->OnClick(*this, &Copy::ShareRoomCode);
     shareBound_ = true;
   }
-  Show(myChildImage, false);
+  theme::SetShown(myChildImage, false);
 }
 
 void Copy::CopyRoomCode() {
   PlayEffect(*this, "ButtonClick_06");
   if (auto* system = GetRuntime().Service<engine::SystemServices>()) system->SetClipboard(roomId);
-  Show(myChildImage, true);
+  theme::SetShown(myChildImage, true);
   if (popupPending_) return;
   popupPending_ = true;
   Invoke(kPopupSeconds, [this] {
     popupPending_ = false;
-    Show(myChildImage, false);
+    theme::SetShown(myChildImage, false);
   });
 }
 
