@@ -20,12 +20,6 @@ namespace com::tessarogames::game::v2 {
 using common::CardSprites;
 
 namespace {
-void Show(const engine::Ref<engine::ui::Text>& text, bool show) {
-  if (text) text->node().SetActive(show);
-}
-void ShowButton(const engine::Ref<engine::ui::Button>& button, bool show) {
-  if (button) button->node().SetActive(show);
-}
 std::string Total(int score, int wickets) { return std::to_string(score) + "/" + std::to_string(wickets); }
 }  // namespace
 
@@ -78,7 +72,7 @@ void ScoreBoardView::Init(const std::string& firstPlayer, const std::string& sec
 }
 
 void ScoreBoardView::SetInningsScoreBoard(const InningsPtr& innings, int, int matchOvers) {
-  if (matchInfo->isChallengeDone) Show(m_waitTimerText, false);
+  if (matchInfo->isChallengeDone) theme::SetShown(m_waitTimerText, false);
   node().SetActive(true);
   engine::tween::AnchorPosX(node(), 0, 0.25f)
       .OnComplete(engine::WhileAlive(*this, [this, innings, matchOvers] { BuildRows(innings, matchOvers); }));
@@ -143,21 +137,21 @@ void ScoreBoardView::BuildRows(const InningsPtr& innings, int matchOvers) {
 }
 
 void ScoreBoardView::SetInningsDone() {
-  ShowButton(m_continueButton, false);
-  Show(m_waitTimerText, true);
+  theme::SetShown(m_continueButton, false);
+  theme::SetShown(m_waitTimerText, true);
   wait_.Stop();
   // The routine is this view's own and ends with it.
   wait_ = StartRoutine(WaitRoutine(
       3,
       [this] {
-        if (matchInfo->isChallengeDone) Show(m_waitTimerText, false);
+        if (matchInfo->isChallengeDone) theme::SetShown(m_waitTimerText, false);
       },
       [this](int left) {
         if (!matchInfo->isChallengeDone)
           theme::SetText(m_waitTimerText, "Second Innings Start In : " + std::to_string(left));
       },
       [this] {
-        Show(m_waitTimerText, false);
+        theme::SetShown(m_waitTimerText, false);
         nextInningStartSignal->Dispatch();
         engine::tween::AnchorPosX(node(), -1214, 0.35f).OnComplete(engine::WhileAlive(*this, [this] {
           node().SetActive(false);
@@ -190,7 +184,7 @@ void ScoreBoardView::SetMatchDone(const std::string& result, const MatchSummaryD
   theme::SetText(m_targetText, " ");
   if (matchInfo->IsCampaignMatch) return onContinueClick();
   StartRoutine(WaitRoutine(1, nullptr, nullptr, [this] {
-    ShowButton(m_continueButton, true);
+    theme::SetShown(m_continueButton, true);
     sendFriendRequestBtnEnableButtonSignal->Dispatch();
   }));
 }
@@ -198,13 +192,13 @@ void ScoreBoardView::SetMatchDone(const std::string& result, const MatchSummaryD
 void ScoreBoardView::onContinueClick() {
   theme::SetText(playAgainText, "REMATCH");
   if (m_replayButton) m_replayButton->interactable = true;
-  ShowButton(m_sendFriendRequestBtn, true);
+  theme::SetShown(m_sendFriendRequestBtn, true);
   if (matchInfo->isFriendChallengeMatch) {
-    ShowButton(m_sendFriendRequestBtn, false);
+    theme::SetShown(m_sendFriendRequestBtn, false);
     theme::SetText(HomeButtonText, "Home");
     theme::SetText(playAgainText, "Friends");
   } else if (matchInfo->IsCampaignMatch) {
-    ShowButton(m_sendFriendRequestBtn, false);
+    theme::SetShown(m_sendFriendRequestBtn, false);
     theme::SetText(HomeButtonText, "Campaign");
   } else if (matchInfo->IsTournamentClicked) {
     theme::SetText(HomeButtonText, "Tournaments");
@@ -212,7 +206,7 @@ void ScoreBoardView::onContinueClick() {
   } else if (!matchInfo->IsNetPracticeClicked) {
     theme::SetText(HomeButtonText, "Home");
   }
-  Show(campaignOpponentScoreText, false);
+  theme::SetShown(campaignOpponentScoreText, false);
   if (!ReadFlagPreference("isMatchCompleted") && ReadFlagPreference("playTutorial")) {
     if (m_replayButton) m_replayButton->interactable = false;
     WriteFlagPreference("isMatchCompleted", true);
