@@ -23,7 +23,8 @@ using com::tessarogames::game::v2::CharacterVisualController;
 using com::tessarogames::game::v2::CutsceneControllerView;
 using engine::Node;
 
-void Place(Node& node, const StagePose& pose) {
+// Stands a piece of the stage where its pose says, depth included.
+void Stand(Node& node, const StagePose& pose) {
   node.anchoredPosition = {pose.position.x, pose.position.y};
   node.depth = pose.position.z;
   node.localEuler = pose.euler;
@@ -33,10 +34,10 @@ void Place(Node& node, const StagePose& pose) {
 Node& Wicket(Node& parent, std::string name, float z, const char* const (&pieces)[5],
              engine::Ref<Node>* out = nullptr) {
   Node& wicket = parent.AddChild(std::move(name));
-  Place(wicket, {{0, 0, z}, {}});
+  Stand(wicket, {{0, 0, z}, {}});
   for (int i = 0; i < 5; ++i) {
     Node& piece = wicket.AddChild(pieces[i]);
-    Place(piece, Rest().pieces[i]);
+    Stand(piece, Rest().pieces[i]);
     auto& g = piece.Add<StumpPiece>();
     if (i >= 3) {
       g.kind = StumpPiece::Kind::Bail;
@@ -63,7 +64,7 @@ class CaptionShown final : public engine::Component {
 CharacterModelView& Figure(Node& parent, std::string name, FigureRole role, const StagePose& pose,
                            const char* restPose, const Kit& kit) {
   Node& n = parent.AddChild(std::move(name));
-  Place(n, pose);
+  Stand(n, pose);
   auto& figure = n.Add<CricketerFigure>();
   figure.role = role;
   figure.SetPose(restPose);
@@ -84,10 +85,10 @@ Node& Cameras(Node& pitch, CutsceneControllerView& view) {
   const RestLayout& rest = Rest();
   Node& camera = pitch.AddChild("GameplayCamera");
   camera.Add<PitchCamera>();
-  Place(camera, rest.camera);
+  Stand(camera, rest.camera);
   camera.localScale = {rest.cameraZoom, rest.cameraZoom, rest.cameraZoom};
   Node& cameraRest = pitch.AddChild("CameraRest");
-  Place(cameraRest, rest.camera);
+  Stand(cameraRest, rest.camera);
   cameraRest.localScale = {rest.cameraZoom, rest.cameraZoom, rest.cameraZoom};
   cameraRest.SetActive(false);
   view.GameplayCamera = &camera;
@@ -134,7 +135,7 @@ void StumpRests(Node& pitch, CutsceneControllerView& view) {
                                       &view.bridge_02Transform};
   for (int i = 0; i < 5; ++i) {
     Node& r = rests.AddChild(std::string(Cutscene::kStumpPieces[i]) + "Transform");
-    Place(r, rest.pieces[i]);
+    Stand(r, rest.pieces[i]);
     *restFields[i] = &r;
   }
 }
