@@ -17,10 +17,6 @@ namespace ui = engine::ui;
 namespace {
 
 constexpr theme::Size kStage{780, 780};
-// Art fitted inside its node, as drawn.
-ui::Image& Art(Node& node, std::string_view path) {
-  return theme::Decoration(node, path, engine::Color::White(), true);
-}
 
 // One sector's prize, written along its radius.
 void Sector(Node& circle, FortuneWheelManager& wheel, int i, int count, int amount, int weight) {
@@ -63,15 +59,17 @@ FortuneWheelManager& BuildPrizeWheel(Node& parent, const std::vector<int>& value
   wheel.CurrentCoinsText = wheel.HudChips;
 
   Node& stage = theme::Place(page, "Stage", kStage, theme::At{0, 110});
-  Art(theme::Place(stage, "Rim", kStage), "UI/Wheel/WheelRim");
+  theme::Decoration(theme::Place(stage, "Rim", kStage), "UI/Wheel/WheelRim", engine::Color::White(), true);
   Node& circle = theme::Place(stage, "Circle", theme::Size{720, 720});
-  Art(circle, "UI/Wheel/WheelFace");
+  theme::Decoration(circle, "UI/Wheel/WheelFace", engine::Color::White(), true);
   wheel.Circle = circle;
   const int count = static_cast<int>(values.size());
   for (int i = 0; i < count; ++i)
     Sector(circle, wheel, i, count, values[i], i < static_cast<int>(weights.size()) ? weights[i] : 0);
-  Art(theme::Place(stage, "Hub", theme::Size{180, 180}), "UI/Wheel/WheelHub");
-  Art(theme::Place(stage, "Pointer", theme::Size{120, 150}, theme::At{0, 372}), "UI/Wheel/WheelPointer");
+  theme::Decoration(theme::Place(stage, "Hub", theme::Size{180, 180}), "UI/Wheel/WheelHub",
+                    engine::Color::White(), true);
+  theme::Decoration(theme::Place(stage, "Pointer", theme::Size{120, 150}, theme::At{0, 372}),
+                    "UI/Wheel/WheelPointer", engine::Color::White(), true);
 
   wheel.DeltaCoinsText =
       theme::TextOn(theme::Place(page, "DeltaCoinsText", theme::Size{600, 120}, theme::At{0, -400}), "+0",
