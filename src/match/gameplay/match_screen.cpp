@@ -36,6 +36,10 @@ namespace color = theme::color;
 
 namespace {
 
+// A point that animations take their start or end from; nobody sees it.
+constexpr theme::Size kMarker{10, 10};
+constexpr theme::Size kTossLine{400, 56};
+
 constexpr float kHudHeight = 240;
 constexpr float kHandCard = 156;
 
@@ -90,10 +94,8 @@ Orvane::UI::HUDScript& Hud(Node& panel, GamePlayManager& director) {
   for (int i = 0; i < 2; ++i) {
     auto& card = i == 0 ? script.PlayerOne : script.PlayerTwo;
     Vec3 label = card->TimerText->node().LocalPosition();
-    Node& initial =
-        theme::Place(card->node(), "TimerInitialPosition", theme::Size{10, 10}, theme::At{label.x, label.y});
-    Node& final = theme::Place(card->node(), "TimerFinalPosition", theme::Size{10, 10},
-                               theme::At{label.x, label.y - 14});
+    Node& initial = theme::Place(card->node(), "TimerInitialPosition", kMarker, theme::At{label.x, label.y});
+    Node& final = theme::Place(card->node(), "TimerFinalPosition", kMarker, theme::At{label.x, label.y - 14});
     (i == 0 ? script.PlayerOneInitialPosition : script.PlayerTwoInitialPosition) = initial;
     (i == 0 ? script.PlayerOneFinalPosition : script.PlayerTwoFinalPosition) = final;
   }
@@ -174,17 +176,14 @@ void TossCall(Node& panel, GamePlayManager& director) {
       .node()
       .Add<foundation::ScaleObject>()
       .AnimType = foundation::ScaleObject::AnimationType::OnlyRotate;
-  tossScript.PlayerOne = theme::TextOn(
-      theme::Place(toss, "PlayerOne", theme::Size{400, 56}, theme::At{-220, -60}), "You", theme::style::Bold);
-  tossScript.TossCallOne =
-      theme::TextOn(theme::Place(toss, "TossCallOne", theme::Size{400, 56}, theme::At{-220, -120}), "",
-                    theme::style::GoldHeading);
-  tossScript.PlayerTwo =
-      theme::TextOn(theme::Place(toss, "PlayerTwo", theme::Size{400, 56}, theme::At{220, -60}), "Opponent",
-                    theme::style::Bold);
-  tossScript.TossCallTwo =
-      theme::TextOn(theme::Place(toss, "TossCallTwo", theme::Size{400, 56}, theme::At{220, -120}), "",
-                    theme::style::GoldHeading);
+  tossScript.PlayerOne = theme::TextOn(theme::Place(toss, "PlayerOne", kTossLine, theme::At{-220, -60}),
+                                       "You", theme::style::Bold);
+  tossScript.TossCallOne = theme::TextOn(theme::Place(toss, "TossCallOne", kTossLine, theme::At{-220, -120}),
+                                         "", theme::style::GoldHeading);
+  tossScript.PlayerTwo = theme::TextOn(theme::Place(toss, "PlayerTwo", kTossLine, theme::At{220, -60}),
+                                       "Opponent", theme::style::Bold);
+  tossScript.TossCallTwo = theme::TextOn(theme::Place(toss, "TossCallTwo", kTossLine, theme::At{220, -120}),
+                                         "", theme::style::GoldHeading);
   tossScript.Hint = theme::TextOn(theme::Place(toss, "Hint", theme::Size{800, 48}, theme::At{0, -175}),
                                   "Call it in the air", theme::style::Muted);
   director.TossPanel = toss;
@@ -266,14 +265,13 @@ SlotCards& Calls(Node& panel, GamePlayManager& director) {
   Node& slots = theme::Fill(panel, "SlotCards");
   auto& slotCards = slots.Add<SlotCards>();
   for (int i = 0; i < 3; ++i) {
-    Node& slot = theme::Place(slots, "CardSlot" + std::to_string(i + 1), theme::Size{10, 10},
+    Node& slot = theme::Place(slots, "CardSlot" + std::to_string(i + 1), kMarker,
                               theme::At{-330.f + static_cast<float>(i) * 330.f, -560});
     (i == 0 ? slotCards.cardSlot1 : i == 1 ? slotCards.cardSlot2 : slotCards.cardSlot3) = slot;
   }
-  slotCards.opponentCardSlot =
-      theme::Place(slots, "OpponentCardSlot", theme::Size{10, 10}, theme::At{330, 480});
-  script.PlayerDropPos = theme::Place(slots, "PlayerDropPos", theme::Size{10, 10}, theme::At{-210, 0});
-  script.OpponentDropPos = theme::Place(slots, "OpponentDropPos", theme::Size{10, 10}, theme::At{210, 0});
+  slotCards.opponentCardSlot = theme::Place(slots, "OpponentCardSlot", kMarker, theme::At{330, 480});
+  script.PlayerDropPos = theme::Place(slots, "PlayerDropPos", kMarker, theme::At{-210, 0});
+  script.OpponentDropPos = theme::Place(slots, "OpponentDropPos", kMarker, theme::At{210, 0});
   slotCards.GameplayCard = [](Node& parent) -> CardItemScript& {
     return CardView(parent, "PlayedCard", 230);
   };
@@ -313,10 +311,8 @@ void Showdown(Node& panel, GamePlayManager& director, SlotCards& slots) {
   script.Bowler = theme::TextOn(theme::Place(bowlPlate, "Bowler", theme::Size{440, 44}, theme::At{0, -26}),
                                 "", theme::style::Muted);
   script.slotCards = slots;
-  script.PlayerDestroyPos =
-      theme::Place(panel, "PlayerDestroyPos", theme::Size{10, 10}, theme::At{-760, -500});
-  script.OpponentDestroyPos =
-      theme::Place(panel, "OpponentDestroyPos", theme::Size{10, 10}, theme::At{760, 500});
+  script.PlayerDestroyPos = theme::Place(panel, "PlayerDestroyPos", kMarker, theme::At{-760, -500});
+  script.OpponentDestroyPos = theme::Place(panel, "OpponentDestroyPos", kMarker, theme::At{760, 500});
   director.ShowdownPanel = show;
   director.ShowdownPanelScript = script;
 }
@@ -479,10 +475,10 @@ foundation::GameStartTweenHandler& BuildMatch(Node& gamePanel, GamePlayManager& 
   director.TutorialUIScript = tutorial;
   director.QuitGamePanel = QuitPanel(gamePanel, director);
   // Read by tests and the drive tool; no player sees them.
-  director.PhaseText = theme::TextOn(theme::Place(gamePanel, "PhaseText", theme::Size{10, 10}), "",
-                                     theme::style::Body.Sized(32));
-  director.GamePhaseText = theme::TextOn(theme::Place(gamePanel, "GamePhaseText", theme::Size{10, 10}), "",
-                                         theme::style::Body.Sized(32));
+  director.PhaseText =
+      theme::TextOn(theme::Place(gamePanel, "PhaseText", kMarker), "", theme::style::Body.Sized(32));
+  director.GamePhaseText =
+      theme::TextOn(theme::Place(gamePanel, "GamePhaseText", kMarker), "", theme::style::Body.Sized(32));
   director.PhaseText->node().SetActive(false);
   director.GamePhaseText->node().SetActive(false);
   return slides;

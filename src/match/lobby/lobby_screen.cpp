@@ -25,6 +25,8 @@ namespace color = theme::color;
 
 namespace {
 
+constexpr theme::Size kWideLine{936, 48};
+
 namespace kit = Orvane::UI::screen;
 
 Node& FormPage(Node& root, std::string name, std::string_view title, Node** form) {
@@ -86,10 +88,9 @@ MatchMakingPanelScript& MatchMakingScreen(Node& root, UIPanelManagerScript& lobb
   panel.RoomName = theme::TextOn(theme::Place(page, "RoomName", theme::Size{936, 56}, theme::At{0, 560}), "",
                                  theme::style::Bold.Sized(theme::size::Heading).Coloured(color::Gold));
   // The panel empties its description when it is first shown; the sentence lives on a child of it.
-  panel.RoomDescription =
-      theme::TextOn(theme::Place(page, "RoomDescription", theme::Size{936, 48}, theme::At{0, 510}), "",
-                    theme::style::Muted);
-  theme::TextOn(theme::Place(panel.RoomDescription->node(), "Sentence", theme::Size{936, 48}),
+  panel.RoomDescription = theme::TextOn(theme::Place(page, "RoomDescription", kWideLine, theme::At{0, 510}),
+                                        "", theme::style::Muted);
+  theme::TextOn(theme::Place(panel.RoomDescription->node(), "Sentence", kWideLine),
                 "Share this room code with your friend", theme::style::Muted);
   panel.RoomName->node().SetActive(false);
   panel.RoomDescription->node().SetActive(false);
@@ -109,9 +110,8 @@ MatchMakingPanelScript& MatchMakingScreen(Node& root, UIPanelManagerScript& lobb
       theme::Place(page, "LeaveArea", theme::Size{600, 132}, theme::At{0, 120}, theme::anchor::Bottom);
   theme::DangerButton(leave, "CloseMM", "Leave").OnClick(panel, &MatchMakingPanelScript::CloseMM);
   leave.Child(0).Stretch();
-  lobby.warningText =
-      theme::TextOn(theme::Place(page, "WarningText", theme::Size{936, 48}, theme::At{0, -650}), "",
-                    theme::style::Small.Coloured(color::Danger).Face(FontFace::BodyBold));
+  lobby.warningText = theme::TextOn(theme::Place(page, "WarningText", kWideLine, theme::At{0, -650}), "",
+                                    theme::style::Small.Coloured(color::Danger).Face(FontFace::BodyBold));
   lobby.MatchMakingPanel = page;
   lobby.MatchMakingPanelScript = panel;
   return panel;
