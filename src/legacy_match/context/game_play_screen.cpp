@@ -13,6 +13,8 @@ using engine::Node;
 
 namespace {
 
+constexpr theme::Size kEmoji{144, 144};
+
 GamePlayView& BuildMatchView(Node& parent) {
   Node& holder = theme::Fill(parent, "GamePlayView");
   auto& view = holder.Add<GamePlayView>();
@@ -45,8 +47,7 @@ emojichat::EmojiView& BuildEmojiButton(Node& parent) {
 emojichat::EmojiChatView& BuildEmojiChat(Node& parent) {
   Node& holder = theme::Fill(parent, "EmojiChatView");
   auto& view = holder.Add<emojichat::EmojiChatView>();
-  view.m_chatBtn =
-      &theme::PlacedButton(holder, "ChatButton", "Chat", theme::Size{144, 144}, theme::At{444, -120});
+  view.m_chatBtn = &theme::PlacedButton(holder, "ChatButton", "Chat", kEmoji, theme::At{444, -120});
   Node& panel = theme::Place(holder, "ChatPanel", theme::Size{408, 408}, theme::At{312, 120})
                     .Add<engine::ui::Image>(theme::color::Panel)
                     .node();
@@ -54,9 +55,9 @@ emojichat::EmojiChatView& BuildEmojiChat(Node& parent) {
   view.m_chatPanelRect = &panel;
   view.m_emojiParentRect = &theme::Place(panel, "EmojiParent", theme::Size{384, 384});
   view.m_emojiTemplateView = BuildEmojiButton;
-  view.playerEmoji = &theme::Place(holder, "PlayerEmoji", theme::Size{144, 144}, theme::At{-336, -24})
+  view.playerEmoji = &theme::Place(holder, "PlayerEmoji", kEmoji, theme::At{-336, -24})
                           .Add<engine::ui::Image>(engine::Color::White());
-  view.opponentEmoji = &theme::Place(holder, "OpponentEmoji", theme::Size{144, 144}, theme::At{336, 480})
+  view.opponentEmoji = &theme::Place(holder, "OpponentEmoji", kEmoji, theme::At{336, 480})
                             .Add<engine::ui::Image>(engine::Color::White());
   view.playerEmoji->node().SetActive(false);
   view.opponentEmoji->node().SetActive(false);

@@ -14,20 +14,21 @@ using engine::Node;
 
 namespace {
 
+// A card of the hand, and the places it moves through.
+constexpr theme::Size kCard{216, 312};
+constexpr theme::Size kTimer{144, 144};
+
 TurnTimerView& BuildTimer(Node& parent, std::string name, float fromX, float toX) {
-  engine::ui::Image& face =
-      theme::Place(parent, std::move(name), theme::Size{144, 144}, theme::At{fromX, 420})
-          .Add<engine::ui::Image>(theme::color::Panel);
+  engine::ui::Image& face = theme::Place(parent, std::move(name), kTimer, theme::At{fromX, 420})
+                                .Add<engine::ui::Image>(theme::color::Panel);
   auto& timer = face.node().Add<TurnTimerView>();
-  auto& fill =
-      theme::Place(face.node(), "Fill", theme::Size{144, 144}).Add<engine::ui::Image>(theme::color::Turf);
+  auto& fill = theme::Place(face.node(), "Fill", kTimer).Add<engine::ui::Image>(theme::color::Turf);
   fill.type = engine::ui::Image::Type::Filled;
   fill.fillMethod = engine::ui::Image::FillMethod::Radial360;
   timer.m_fillImage = &fill;
   timer.m_timerText = &theme::TextOn(theme::Place(face.node(), "Seconds", theme::Size{144, 72}), "0",
                                      theme::style::Body.Sized(48));
-  timer.m_moveTargetRect =
-      &theme::Place(parent, face.node().name + "Target", theme::Size{144, 144}, theme::At{toX, 420});
+  timer.m_moveTargetRect = &theme::Place(parent, face.node().name + "Target", kTimer, theme::At{toX, 420});
   return timer;
 }
 
@@ -81,14 +82,14 @@ SlotManager& BuildHand(Node& parent, GamePlayUIView& view) {
   hand.SetAnchors({0.5f, 0}, {0.5f, 0});
   tweens.m_handCardsRect = &hand;
   for (int i = 0; i < 4; ++i) {
-    Node& slot = theme::Place(hand, "Slot" + std::to_string(i + 1), theme::Size{216, 312},
+    Node& slot = theme::Place(hand, "Slot" + std::to_string(i + 1), kCard,
                               theme::At{-378.f + 252.f * static_cast<float>(i), 0});
     auto& slotView = slot.Add<CardSlotView>();
     slotView.m_slotId = i;
     slots.m_cardSlots.emplace_back(&slotView);
   }
   slots.m_upcomingCardsSlot =
-      &theme::Place(holder, "UpcomingCards", theme::Size{216, 312}, theme::At{700, -700}).Add<CardSlotView>();
+      &theme::Place(holder, "UpcomingCards", kCard, theme::At{700, -700}).Add<CardSlotView>();
   slots.cardTemplateView = BuildHandCard;
   slots.m_AutoDeployAlertPopup = view.m_autoDeployAlertPopup;
   return slots;
@@ -96,17 +97,15 @@ SlotManager& BuildHand(Node& parent, GamePlayUIView& view) {
 
 // Where the cards are dropped, moved out and scored.
 void TableAreas(Node& ui, GamePlayUIView& view) {
-  view.m_opponentDropRect = &theme::Place(ui, "OpponentDropRect", theme::Size{216, 312}, theme::At{0, 1100});
-  view.m_opponentDropContainer =
-      &theme::Place(ui, "OpponentDropContainer", theme::Size{216, 312}, theme::At{180, 180});
+  view.m_opponentDropRect = &theme::Place(ui, "OpponentDropRect", kCard, theme::At{0, 1100});
+  view.m_opponentDropContainer = &theme::Place(ui, "OpponentDropContainer", kCard, theme::At{180, 180});
   engine::ui::Image& drop =
       theme::Place(ui, "PlayerDropContainer", theme::Size{240, 336}, theme::At{-180, 180})
           .Add<engine::ui::Image>(theme::color::Scrim);
   drop.node().Add<DragAndDropBehaviour::DropBehaviour>().m_playerCotainer = true;
   view.m_playerDropContainer = &drop.node();
-  view.m_playerMoveOutRect = &theme::Place(ui, "PlayerMoveOut", theme::Size{216, 312}, theme::At{-1300, 180});
-  view.m_opponentMoveOutRect =
-      &theme::Place(ui, "OpponentMoveOut", theme::Size{216, 312}, theme::At{1300, 180});
+  view.m_playerMoveOutRect = &theme::Place(ui, "PlayerMoveOut", kCard, theme::At{-1300, 180});
+  view.m_opponentMoveOutRect = &theme::Place(ui, "OpponentMoveOut", kCard, theme::At{1300, 180});
   view.m_ballResultRect = &theme::Place(ui, "BallResult", theme::Size{480, 240}, theme::At{0, 180});
   view.m_ballResultRect->localScale = {0, 0, 0};
   view.m_ballResultImage = &theme::Place(*view.m_ballResultRect, "BallResultImage", theme::Size{480, 240})

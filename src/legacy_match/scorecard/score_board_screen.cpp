@@ -11,6 +11,10 @@ using engine::Node;
 
 namespace {
 
+constexpr theme::Size kNameLine{456, 56};
+constexpr theme::Size kScoreLine{456, 72};
+constexpr theme::Size kWideLine{936, 64};
+
 constexpr theme::Size kRewardButton{288, 144};
 constexpr theme::Size kCardButton{336, 132};
 constexpr theme::Size kSummaryCard{264, 384};
@@ -63,23 +67,18 @@ void SummaryPlayers(Node& page, MatchSummaryView& view) {
       &theme::Place(page, "MatchSummaryPlayerField", theme::Size{480, 168}, theme::At{-270, 696});
   view.matchSummaryOpponentField =
       &theme::Place(page, "MatchSummaryOpponentField", theme::Size{480, 168}, theme::At{270, 696});
-  view.m_myNameText =
-      &theme::TextOn(theme::Place(page, "MyName", theme::Size{456, 56}, theme::At{-270, 720}), "");
-  view.m_myScoreText =
-      &theme::TextOn(theme::Place(page, "MyScore", theme::Size{456, 72}, theme::At{-270, 648}), "",
-                     theme::style::Body.Sized(56));
+  view.m_myNameText = &theme::TextOn(theme::Place(page, "MyName", kNameLine, theme::At{-270, 720}), "");
+  view.m_myScoreText = &theme::TextOn(theme::Place(page, "MyScore", kScoreLine, theme::At{-270, 648}), "",
+                                      theme::style::Body.Sized(56));
   view.m_oppoentNameText =
-      &theme::TextOn(theme::Place(page, "OpponentName", theme::Size{456, 56}, theme::At{270, 720}), "");
-  view.m_opponentScoreText =
-      &theme::TextOn(theme::Place(page, "OpponentScore", theme::Size{456, 72}, theme::At{270, 648}), "",
-                     theme::style::Body.Sized(56));
-  view.m_outcomeText =
-      &theme::TextOn(theme::Place(page, "Outcome", theme::Size{936, 64}, theme::At{0, 528}), "");
+      &theme::TextOn(theme::Place(page, "OpponentName", kNameLine, theme::At{270, 720}), "");
+  view.m_opponentScoreText = &theme::TextOn(
+      theme::Place(page, "OpponentScore", kScoreLine, theme::At{270, 648}), "", theme::style::Body.Sized(56));
+  view.m_outcomeText = &theme::TextOn(theme::Place(page, "Outcome", kWideLine, theme::At{0, 528}), "");
   view.m_keymovementText =
       &theme::TextOn(theme::Place(page, "KeyMoment", theme::Size{936, 56}, theme::At{0, 456}), "");
-  view.m_noKeyMomentText =
-      &theme::TextOn(theme::Place(page, "NoKeyMoment", theme::Size{936, 64}, theme::At{0, 240}),
-                     "No key moment in this match");
+  view.m_noKeyMomentText = &theme::TextOn(theme::Place(page, "NoKeyMoment", kWideLine, theme::At{0, 240}),
+                                          "No key moment in this match");
 }
 
 // One card of the key moment: its frame, type band, picture, name and level; named after `who` holds it.
@@ -129,8 +128,7 @@ void SummaryRewards(Node& page, MatchSummaryView& view) {
   view.rewardsPopup = &cardsPopup;
   Node& container =
       theme::Place(cardsPopup, "CardRewardsContainer", theme::Size{1000, 360}, theme::At{0, 96});
-  theme::TextOn(theme::Place(container, "CardRewardsTitle", theme::Size{936, 64}, theme::At{0, 240}),
-                "Cards won");
+  theme::TextOn(theme::Place(container, "CardRewardsTitle", kWideLine, theme::At{0, 240}), "Cards won");
   view.cardRewardsContainer = &container;
   view.rewardCardView = BuildRewardCard;
   view.rewardsPopupCloseButton =
@@ -191,33 +189,30 @@ ScoreBoardView& BuildScoreBoard(Node& parent) {
   auto& view = card.Add<ScoreBoardView>();
   view.m_titleText = &theme::TextOn(theme::Place(card, "Title", theme::Size{936, 88}, theme::At{0, 840}), "",
                                     theme::style::Body.Sized(56));
-  view.m_PlayerName =
-      &theme::TextOn(theme::Place(card, "PlayerName", theme::Size{456, 56}, theme::At{-270, 744}), "");
+  view.m_PlayerName = &theme::TextOn(theme::Place(card, "PlayerName", kNameLine, theme::At{-270, 744}), "");
   view.m_Opponentname =
-      &theme::TextOn(theme::Place(card, "OpponentName", theme::Size{456, 56}, theme::At{270, 744}), "");
-  view.m_firstInningsPlayerText = &theme::TextOn(
-      theme::Place(card, "FirstInningsPlayer", theme::Size{456, 56}, theme::At{-270, 648}), "");
-  view.m_secondInningsPlayerText = &theme::TextOn(
-      theme::Place(card, "SecondInningsPlayer", theme::Size{456, 56}, theme::At{270, 648}), "");
+      &theme::TextOn(theme::Place(card, "OpponentName", kNameLine, theme::At{270, 744}), "");
+  view.m_firstInningsPlayerText =
+      &theme::TextOn(theme::Place(card, "FirstInningsPlayer", kNameLine, theme::At{-270, 648}), "");
+  view.m_secondInningsPlayerText =
+      &theme::TextOn(theme::Place(card, "SecondInningsPlayer", kNameLine, theme::At{270, 648}), "");
   view.m_firstInningsBoardRect =
       &theme::Place(card, "FirstInningsBoard", theme::Size{480, 720}, theme::At{-270, 240});
   view.m_secondInningsBoardRect =
       &theme::Place(card, "SecondInningsBoard", theme::Size{480, 720}, theme::At{270, 240});
   view.m_scoreCardItemTemplate = BuildScoreRow;
   view.m_firstInningsTotalText =
-      &theme::TextOn(theme::Place(card, "FirstInningsTotal", theme::Size{456, 72}, theme::At{-270, -168}), "",
+      &theme::TextOn(theme::Place(card, "FirstInningsTotal", kScoreLine, theme::At{-270, -168}), "",
                      theme::style::Body.Sized(56));
   view.m_secondInningsTotalText =
-      &theme::TextOn(theme::Place(card, "SecondInningsTotal", theme::Size{456, 72}, theme::At{270, -168}), "",
+      &theme::TextOn(theme::Place(card, "SecondInningsTotal", kScoreLine, theme::At{270, -168}), "",
                      theme::style::Body.Sized(56));
-  view.m_targetText =
-      &theme::TextOn(theme::Place(card, "Target", theme::Size{936, 64}, theme::At{0, -288}), "");
+  view.m_targetText = &theme::TextOn(theme::Place(card, "Target", kWideLine, theme::At{0, -288}), "");
   view.m_resultText = &theme::TextOn(theme::Place(card, "Result", theme::Size{936, 72}, theme::At{0, -384}),
                                      "", theme::style::Body.Sized(48));
   view.campaignOpponentScoreText = &theme::TextOn(
       theme::Place(card, "CampaignOpponentScore", theme::Size{936, 56}, theme::At{0, -456}), "");
-  engine::ui::Text& wait =
-      theme::TextOn(theme::Place(card, "WaitTimer", theme::Size{936, 64}, theme::At{0, -552}), "");
+  engine::ui::Text& wait = theme::TextOn(theme::Place(card, "WaitTimer", kWideLine, theme::At{0, -552}), "");
   wait.node().SetActive(false);
   view.m_waitTimerText = &wait;
   view.m_continueButton =
