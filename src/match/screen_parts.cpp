@@ -22,7 +22,7 @@ struct CardParts {
 constexpr float kCardAspect = 0.72f;  // width for a height of 1
 constexpr Color kClear{1, 1, 1, 0};
 
-// A text across a band of the card, `up` from its bottom edge.
+// A text across a band of the card, its middle `up` from the card's bottom edge.
 Text& BandText(Node& card, std::string name, float up, Vec2 inset, const theme::TextStyle& style,
                float minFontSize) {
   Node& band = card.AddChild(std::move(name));

@@ -205,9 +205,7 @@ void ScoreCardItem::SetView(const std::string& batCard, const std::string& bowlC
   theme::SetText(m_runsText, runs);
   node().SetParent(parent, false);
   engine::Ref<engine::Node> row(node());
-  engine::tween::Scale(node(), 1.f, 0.25f).OnStart([row] {
-    if (row) row->SetActive(true);
-  });
+  engine::tween::Scale(node(), 1.f, 0.25f).OnStart([row] { theme::Show(row); });
 }
 
 }  // namespace Tessaro::Pitchfall

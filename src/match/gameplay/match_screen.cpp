@@ -439,7 +439,7 @@ Node& QuitPanel(Node& panel, GamePlayManager& director) {
   theme::DangerButton(*popup.content, "OnQuit", "Leave").OnClick(director, &GamePlayManager::OnQuit);
   Ref<Node> root(*popup.root);
   theme::SecondaryButton(*popup.content, "Stay", "Keep playing").OnClick(director, [root] {
-    if (root) root->SetActive(false);
+    theme::Hide(root);
   });
   popup.root->SetActive(false);
   return *popup.root;
