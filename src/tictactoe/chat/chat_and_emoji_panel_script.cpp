@@ -126,8 +126,7 @@ void ChatAndEmojiPanelScript::OnGift(const Orvane::Realtime::GiftMessage& messag
     giftTimerRunning_ = true;
     Invoke(kGiftSeconds, [this] {
       giftTimerRunning_ = false;
-      for (auto& image : GiftRecievePlayers)
-        if (image) image->node().SetActive(false);
+      for (auto& image : GiftRecievePlayers) theme::Hide(image);
     });
   }
   PlayEffect(*this, "PopUpSound");
