@@ -262,9 +262,7 @@ void ScoreBoardView::ShowFriendRequestResponse(const std::string& message, const
   auto& sequence = engine::tween::NewSequence(*popup);
   sequence.Insert(0, engine::tween::Scale(*popup, 1, 0.25f));
   sequence.Insert(4, engine::tween::Scale(*popup, 0, 0.25f));
-  sequence.OnComplete([popup] {
-    if (popup) popup->SetActive(false);
-  });
+  sequence.OnComplete([popup] { theme::Hide(popup); });
 }
 
 void ScoreBoardView::ShowAchievementReachableData(const std::vector<AchievementReachableObject>& list) {

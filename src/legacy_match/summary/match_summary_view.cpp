@@ -167,9 +167,7 @@ void MatchSummaryView::onTween() {
   auto& sequence = engine::tween::NewSequence(*popup);
   sequence.Insert(0, engine::tween::Scale(*popup, 1, 0.25f));
   sequence.Insert(4, engine::tween::Scale(*popup, 0, 0.25f));
-  sequence.OnComplete([popup] {
-    if (popup) popup->SetActive(false);
-  });
+  sequence.OnComplete([popup] { theme::Hide(popup); });
 }
 
 void MatchSummaryView::onCoinsClicked() {
