@@ -81,9 +81,7 @@ CalendarController& BuildCalendarPicker(Node& parent) {
   first.name = "Item1";
   calendar._item = first;
   calendar.itemTemplate = [](Node& p) -> Node& { return DayCell(p); };
-  popup.close->OnClick(*popup.root, [panel = engine::Ref<Node>(*popup.root)] {
-    if (panel) panel->SetActive(false);
-  });
+  popup.close->OnClick(*popup.root, [panel = engine::Ref<Node>(*popup.root)] { theme::Hide(panel); });
   return calendar;
 }
 
