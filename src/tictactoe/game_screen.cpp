@@ -1,5 +1,6 @@
 #include "tictactoe/game_screen.h"
 
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "match/screen_parts.h"
 #include "tictactoe/board/board_screen.h"
@@ -17,11 +18,6 @@ using namespace engine;
 using namespace engine::ui;
 using Image = engine::ui::Image;
 using Text = engine::ui::Text;
-using Tessaro::Pitchfall::screen::Art;
-using Tessaro::Pitchfall::screen::Card;
-using Tessaro::Pitchfall::screen::Fill;
-using Tessaro::Pitchfall::screen::Line;
-using Tessaro::Pitchfall::screen::Place;
 namespace color = theme::color;
 
 namespace {
@@ -54,28 +50,30 @@ class HiddenWhileShown final : public Component {
 // One seat card: avatar in a turn ring, name, countdown and score. Card 0 (the local player) sits under
 // the board, card 1 over it.
 PlayerScript& SeatCard(Node& parent, std::string name, float y) {
-  Node& card = Card(parent, std::move(name), {0.5f, 0.5f}, {0, y}, {936, 168}, true);
+  Node& card = theme::PlacedPanel(parent, std::move(name), theme::Size{936, 168}, theme::At{0, y},
+                                  theme::anchor::Centre, theme::PanelShade::Inset);
   auto& player = card.Add<PlayerScript>();
-  Node& ringNode = Place(card, "TimerImage", {0, 0.5f}, {24, 0}, {136, 136});
-  auto& ring = ringNode.Add<Image>(theme::Sprite(ringNode, "UI/Dot"));
+  Node& ringNode =
+      theme::Place(card, "TimerImage", theme::Size{136, 136}, theme::At{24, 0}, theme::anchor::Left);
+  auto& ring = theme::Decoration(ringNode, "UI/Dot", player.ColorGreen);
   ring.type = Image::Type::Filled;
   ring.fillMethod = Image::FillMethod::Radial360;
   ring.fillOrigin = Image::RadialTop;
   ring.fillAmount = 0;
-  ring.color = player.ColorGreen;
-  ring.raycastTarget = false;
   player.TimerImage = ring;
   Image& avatar = theme::Avatar(ringNode, "AvatarImage", 112);
   avatar.node().Parent()->SetSize({112, 112});
   player.AvatarImage = avatar;
-  player.Name = Line(card, "Name", "", {-40, 24}, {460, 64}, theme::size::Heading, color::Text,
-                     FontFace::Display, TextAnchor::MiddleLeft);
-  player.TimerText =
-      Line(card, "TimerText", PlayerScript::FormatTime(PlayerScript::kTurnSeconds), {-40, -36}, {460, 48},
-           theme::size::Body, color::Muted, FontFace::BodyBold, TextAnchor::MiddleLeft);
-  Text& scoreLabel = Line(card, "ScoreLabel", "Wins", {360, 36}, {160, 40}, theme::size::Small, color::Muted);
+  player.Name = theme::TextOn(theme::Place(card, "Name", theme::Size{460, 64}, theme::At{-40, 24}), "",
+                              theme::style::Heading.Aligned(TextAnchor::MiddleLeft));
+  player.TimerText = theme::TextOn(theme::Place(card, "TimerText", theme::Size{460, 48}, theme::At{-40, -36}),
+                                   PlayerScript::FormatTime(PlayerScript::kTurnSeconds),
+                                   theme::style::Bold.Coloured(color::Muted).Aligned(TextAnchor::MiddleLeft));
+  Text& scoreLabel = theme::TextOn(theme::Place(card, "ScoreLabel", theme::Size{160, 40}, theme::At{360, 36}),
+                                   "Wins", theme::style::Muted);
   player.PlayerScore =
-      Line(card, "PlayerScore", "", {360, -24}, {160, 72}, 64, color::Gold, FontFace::Display);
+      theme::TextOn(theme::Place(card, "PlayerScore", theme::Size{160, 72}, theme::At{360, -24}), "",
+                    theme::style::Heading.Sized(64).Coloured(color::Gold));
   auto& shown = card.Add<LabelOfValue>();
   shown.value = player.PlayerScore;
   shown.label = scoreLabel.node();
@@ -87,21 +85,25 @@ PlayerScript& SeatCard(Node& parent, std::string name, float y) {
 // and the board, the local player's (card 0) under their card, beside the chat button.
 constexpr float kReceivedY[] = {-846, 513};
 
-ChatAndEmojiPanelScript& BuildChat(Node& panel) {
-  Node& holder = Fill(panel, "ChatAndEmoji");
-  auto& chat = holder.Add<ChatAndEmojiPanelScript>();
-  // The bubbles and gift images at each seat card, indexed like the HUD's cards.
+// The bubbles and gift images at each seat card, indexed like the HUD's cards.
+void SeatMessages(Node& holder, ChatAndEmojiPanelScript& chat) {
   for (int i = 0; i < 2; ++i) {
     float y = kReceivedY[i];
-    Node& bubble = Card(holder, "ChatBubble" + std::to_string(i), {0.5f, 0.5f}, {20, y}, {560, 100});
+    Node& bubble =
+        theme::PlacedPanel(holder, "ChatBubble" + std::to_string(i), theme::Size{560, 100}, theme::At{20, y});
     chat.chatRecievePlayers[static_cast<size_t>(i)] =
-        Line(bubble, "Message", "", {0, 0}, {520, 72}, theme::size::Body, color::Text, FontFace::BodyBold);
+        theme::TextOn(theme::Place(bubble, "Message", theme::Size{520, 72}), "", theme::style::Bold);
     bubble.SetActive(false);
-    Image& gift = Art(holder, "Gift" + std::to_string(i), "", {-380, y}, {120, 120});
+    Image& gift = theme::Decoration(
+        theme::Place(holder, "Gift" + std::to_string(i), theme::Size{120, 120}, theme::At{-380, y}), "",
+        Color::White(), true);
     gift.node().SetActive(false);
     chat.GiftRecievePlayers[static_cast<size_t>(i)] = gift;
   }
-  // The local player's chat button, in reach of the thumb.
+}
+
+// The local player's chat button, in reach of the thumb.
+void ChatButton(Node& holder, ChatAndEmojiPanelScript& chat) {
   Node& selectorNode = holder.AddChild("ChatPanelSelecter");
   auto& selecter = selectorNode.Add<ChatPanelSelecter>();
   Button& open = theme::IconButton(selectorNode, "OnChatObjStatus", "Chat");
@@ -109,7 +111,10 @@ ChatAndEmojiPanelScript& BuildChat(Node& panel) {
   open.OnClick(chat, &ChatAndEmojiPanelScript::OnChatObjStatus);
   selecter.player1 = open.node();
   selecter.player2 = selectorNode.AddChild("player2");
+}
 
+// The popup of quick phrases and emoji gifts, behind two tabs.
+void ChatPopup(Node& holder, ChatAndEmojiPanelScript& chat) {
   auto popup = theme::Popup(holder, "PlayerPanel", "Say something", 888, true);
   popup.close->node().name = "CloseChat";
   popup.close->OnClick(chat, &ChatAndEmojiPanelScript::OnChatObjStatus);
@@ -156,11 +161,19 @@ ChatAndEmojiPanelScript& BuildChat(Node& panel) {
     return node.Add<Button>();
   };
   popup.root->SetActive(false);
+}
+
+ChatAndEmojiPanelScript& BuildChat(Node& panel) {
+  Node& holder = theme::Fill(panel, "ChatAndEmoji");
+  auto& chat = holder.Add<ChatAndEmojiPanelScript>();
+  SeatMessages(holder, chat);
+  ChatButton(holder, chat);
+  ChatPopup(holder, chat);
   return chat;
 }
 
 PlayAreaBackManager& BuildPause(Node& panel, UIManagerScript& exit) {
-  Node& holder = Fill(panel, "PlayAreaBackManager");
+  Node& holder = theme::Fill(panel, "PlayAreaBackManager");
   auto& pause = holder.Add<PlayAreaBackManager>();
   Button& button = theme::IconButton(holder, "BackButtonClick", "Pause");
   button.clickSound.clear();
@@ -181,11 +194,12 @@ PlayAreaBackManager& BuildPause(Node& panel, UIManagerScript& exit) {
   row.Add<LayoutElement>().preferredHeight = 220;
   auto toggle = [&](std::string name, std::string_view label, float x,
                     void (PlayAreaBackManager::*method)()) -> Image& {
-    Node& spot = Place(row, name + "Toggle", {0.5f, 0.5f}, {x, 20}, {144, 144});
+    Node& spot = theme::Place(row, name + "Toggle", theme::Size{144, 144}, theme::At{x, 20});
     Button& b = theme::IconButton(spot, std::move(name), "Music", 144);
     b.clickSound.clear();
     b.OnClick(pause, method);
-    Line(row, std::string(label) + "Label", label, {x, -86}, {240, 44}, theme::size::Small, color::Muted);
+    theme::TextOn(theme::Place(row, std::string(label) + "Label", theme::Size{240, 44}, theme::At{x, -86}),
+                  label, theme::style::Muted);
     // The icon is the button's inner picture.
     Image* icon = b.node().Get<Image>();
     for (auto* image : b.node().GetAllInChildren<Image>(true))
@@ -208,32 +222,30 @@ Node& BuildBetweenGames(Node& panel, GameScreen& screen, UIManagerScript& exit) 
   // The widget listens from the start; the lobby shows its card between games, with the last result.
   auto& between = panel.AddChild("BetweenGamesWidget").Add<BetweenGames>();
   screen.betweenWidget = &between;
-  Node& overlay = Card(panel, "BetweenGames", {0.5f, 0.5f}, {0, 0}, {720, 460}, false);
-  screen.outcome = &Line(overlay, "Outcome", "", {0, 168}, {640, 72}, theme::size::Heading, color::Gold,
-                         FontFace::Display);
-  Node& countdown = Place(overlay, "Countdown", {0.5f, 0.5f}, {0, 20}, {640, 240});
-  Line(countdown, "Title", "Rematch in", {0, 80}, {640, 56}, theme::size::Body, color::Muted,
-       FontFace::BodyBold);
-  Node& ringNode = Place(countdown, "Ring", {0.5f, 0.5f}, {0, -30}, {150, 150});
-  auto& ring = ringNode.Add<Image>(theme::Sprite(ringNode, "UI/Dot"));
+  Node& overlay = theme::PlacedPanel(panel, "BetweenGames", theme::Size{720, 460});
+  screen.outcome = &theme::TextOn(theme::Place(overlay, "Outcome", theme::Size{640, 72}, theme::At{0, 168}),
+                                  "", theme::style::GoldHeading);
+  Node& countdown = theme::Place(overlay, "Countdown", theme::Size{640, 240}, theme::At{0, 20});
+  theme::TextOn(theme::Place(countdown, "Title", theme::Size{640, 56}, theme::At{0, 80}), "Rematch in",
+                theme::style::Bold.Coloured(color::Muted));
+  Node& ringNode = theme::Place(countdown, "Ring", theme::Size{150, 150}, theme::At{0, -30});
+  auto& ring = theme::Decoration(ringNode, "UI/Dot", color::Turf);
   ring.type = Image::Type::Filled;
   ring.fillMethod = Image::FillMethod::Radial360;
   ring.fillOrigin = Image::RadialTop;
-  ring.color = color::Turf;
-  ring.raycastTarget = false;
   between.TimerFillImage = ring;
-  Node& inner = Fill(ringNode, "Inner");
-  inner.sizeDelta = {-28, -28};
-  auto& hole = inner.Add<Image>(theme::Sprite(inner, "UI/Dot"));
-  hole.color = color::Panel;
-  hole.raycastTarget = false;
-  between.timerText = Line(ringNode, "timerText", "", {0, 0}, {120, 90}, 64, color::Text, FontFace::Display);
+  theme::Decoration(theme::Fill(ringNode, "Inner", theme::Insets::All(14)), "UI/Dot", color::Panel);
+  between.timerText = theme::TextOn(theme::Place(ringNode, "timerText", theme::Size{120, 90}), "",
+                                    theme::style::Heading.Sized(64));
   // Without the opponent no rematch comes: the notice takes the countdown's place, with the way home.
-  Node& left = Card(overlay, "OpponentLeftPanel", {0.5f, 0}, {0, 24}, {660, 300}, true);
-  Line(left, "Notice", "Your opponent left", {0, 100}, {620, 48}, theme::size::Body, color::Danger,
-       FontFace::BodyBold);
-  between.RoomCodeText = Line(left, "RoomCodeText", "", {0, 50}, {620, 40}, theme::size::Small, color::Muted);
-  Node& home = Place(left, "HomeArea", {0.5f, 0}, {0, 36}, {520, theme::size::Touch});
+  Node& left = theme::PlacedPanel(overlay, "OpponentLeftPanel", theme::Size{660, 300}, theme::At{0, 24},
+                                  theme::anchor::Bottom, theme::PanelShade::Inset);
+  theme::TextOn(theme::Place(left, "Notice", theme::Size{620, 48}, theme::At{0, 100}), "Your opponent left",
+                theme::style::Bold.Coloured(color::Danger));
+  between.RoomCodeText = theme::TextOn(
+      theme::Place(left, "RoomCodeText", theme::Size{620, 40}, theme::At{0, 50}), "", theme::style::Muted);
+  Node& home = theme::Place(left, "HomeArea", theme::Size{520, theme::size::Touch}, theme::At{0, 36},
+                            theme::anchor::Bottom);
   // The game is over and nothing is left to lose: the way home asks nothing more.
   theme::PrimaryButton(home, "LeaveRoom", "Back to the hub").OnClick(exit, &UIManagerScript::Leave);
   home.Child(0).Stretch();
@@ -259,12 +271,12 @@ GameScreen BuildGameScreen(Node& root, GamePlayManager& controller, HUDScript& h
   hud.PlayerLeft_Pos = 0;
   hud.PlayerRight_Pos = 1;
   // Whose turn it is, between the board and the local player's card.
-  Node& status = Place(panel, "TurnStatus", {0.5f, 0.5f}, {0, -513}, {936, 80});
+  Node& status = theme::Place(panel, "TurnStatus", theme::Size{936, 80}, theme::At{0, -513});
   auto& turn = status.Add<TurnStatusScript>();
   turn.Status =
-      Line(status, "Status", "", {0, 0}, {936, 80}, theme::size::Heading, color::Gold, FontFace::Display);
-  turn.Room = Line(panel, "RoomCode", "", {0, 0}, {560, 48}, theme::size::Small, color::Muted, FontFace::Body,
-                   TextAnchor::MiddleRight);
+      theme::TextOn(theme::Place(status, "Status", theme::Size{936, 80}), "", theme::style::GoldHeading);
+  turn.Room = theme::TextOn(theme::Place(panel, "RoomCode", theme::Size{560, 48}), "",
+                            theme::style::Muted.Aligned(TextAnchor::MiddleRight));
   turn.Room->node().SetAnchors({1, 1}, {1, 1});
   turn.Room->node().pivot = {1, 0.5f};
   turn.Room->node().anchoredPosition = {-theme::size::Margin, -theme::size::Margin - theme::size::Touch / 2};

@@ -57,6 +57,7 @@ TEST_F(Kit, FillsLessItsInsets) {
   EXPECT_EQ(InParent(Fill(*parent, "Whole")), (Rect{-500, -250, 1000, 500}));
   EXPECT_EQ(InParent(Fill(*parent, "Inset", {.top = 100, .bottom = 20, .left = 48, .right = 48})),
             (Rect{-452, -230, 904, 380}));
+  EXPECT_EQ(InParent(Fill(*parent, "Ring", Insets::All(12))), (Rect{-488, -238, 976, 476}));
 }
 
 TEST_F(Kit, TextAndDecorationLetTapsThrough) {
@@ -71,6 +72,26 @@ TEST_F(Kit, TextAndDecorationLetTapsThrough) {
   auto& picture = Decoration(Fill(*parent, "D"), "No/Such/Art", color::Gold);
   EXPECT_FALSE(picture.raycastTarget);
   EXPECT_EQ(picture.color, color::Gold);
+}
+
+TEST_F(Kit, PlacedPanelIsPlacedLikeAnyNodeAndStopsTaps) {
+  Node& raised = PlacedPanel(*parent, "Raised", Size{100, 40}, At{0, -40}, anchor::Top);
+  EXPECT_EQ(InParent(raised), (Rect{-50, 170, 100, 40}));
+  Node& inset = PlacedPanel(*parent, "Inset", Size{100, 40}, At{}, anchor::Centre, PanelShade::Inset);
+  for (Node* panel : {&raised, &inset}) {
+    auto* image = panel->Get<engine::ui::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->raycastTarget);
+    // Both looks are sliced, so a panel of any size keeps its corners.
+    EXPECT_EQ(image->type, engine::ui::Image::Type::Sliced);
+  }
+}
+
+TEST_F(Kit, PlacedButtonIsThePrimaryButtonWhereItIsPut) {
+  auto& button = PlacedButton(*parent, "Go", "Go on", Size{300, 120}, At{-24, 24}, anchor::BottomRight);
+  EXPECT_EQ(InParent(button.node()), (Rect{176, -226, 300, 120}));
+  ASSERT_NE(ButtonLabel(button), nullptr);
+  EXPECT_EQ(ButtonLabel(button)->text, "Go on");
 }
 
 TEST_F(Kit, FieldsSkipWhatTheLayoutLeftUnset) {

@@ -1,6 +1,7 @@
 #include "foundation/shell/shell_pages.h"
 
 #include <cmath>
+#include "foundation/theme/kit.h"
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -17,7 +18,7 @@ using engine::Node;
 
 void LoadingPageHandler::OnCreate() {
   instance_ = this;
-  if (MainObj) MainObj->SetActive(false);
+  theme::Hide(MainObj);
 }
 
 void LoadingPageHandler::OnDestroy() {
@@ -26,8 +27,8 @@ void LoadingPageHandler::OnDestroy() {
 
 void LoadingPageHandler::LoadScene(std::string_view) {
   LoadingActivated = true;
-  if (MainObj) MainObj->SetActive(true);
-  if (LoadingBar) LoadingBar->fillAmount = 0;
+  theme::Show(MainObj);
+  theme::SetFill(LoadingBar, 0);
   StartRoutine(Loading());
 }
 
@@ -38,11 +39,11 @@ engine::Routine LoadingPageHandler::Loading() {
   engine::log::Info("Pro :{}", op->Progress());
   while (!op->Done()) {
     float progress = op->Progress();
-    if (LoadingTxt) LoadingTxt->text = "Loading " + std::to_string(static_cast<int>(progress * 100)) + "%";
-    if (LoadingBar) LoadingBar->fillAmount = progress;
+    theme::SetText(LoadingTxt, "Loading " + std::to_string(static_cast<int>(progress * 100)) + "%");
+    theme::SetFill(LoadingBar, progress);
     if (progress >= 0.9f) {
-      if (LoadingTxt) LoadingTxt->text = "Loading 100%";
-      if (LoadingBar) LoadingBar->fillAmount = 1;
+      theme::SetText(LoadingTxt, "Loading 100%");
+      theme::SetFill(LoadingBar, 1);
       engine::log::Info("-- Loaded 100%");
       LoadingActivated = false;
     }
@@ -74,40 +75,24 @@ LoadingPageHandler& BuildLoadingPage(Node& parent) {
   page.Add<engine::ui::HitArea>();
   handler.MainObj = page;
 
-  Node& logo = page.AddChild("Logo");
-  logo.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  logo.SetSize({936, 200});
-  logo.anchoredPosition = {0, 240};
-  auto& title = logo.Add<engine::ui::Text>("PITCHFALL");
-  title.face = engine::FontFace::Display;
-  title.fontSize = 168;
-  title.color = theme::color::Gold;
-  title.raycastTarget = false;
+  theme::TextOn(theme::Place(page, "Logo", theme::Size{936, 200}, theme::At{0, 240}), "PITCHFALL",
+                theme::style::GoldTitle.Sized(168).Overflowing(engine::ui::TextOverflow::Wrap));
 
   Node& bar = theme::Panel(page, "LoadingBarFrame", {744, 72}, true);
   bar.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   bar.anchoredPosition = {0, -24};
-  Node& fill = bar.AddChild("LoadingBar");
-  fill.Stretch();
-  fill.sizeDelta = {-24, -24};
-  auto& image = fill.Add<engine::ui::Image>();
-  theme::SetSprite(image, "UI/White");
-  image.color = theme::color::Turf;
+  constexpr float kInset = 12;
+  auto& image = theme::Decoration(
+      theme::Fill(bar, "LoadingBar", {.top = kInset, .bottom = kInset, .left = kInset, .right = kInset}),
+      "UI/White", theme::color::Turf);
   image.type = engine::ui::Image::Type::Filled;
   image.fillMethod = engine::ui::Image::FillMethod::Horizontal;
   image.fillAmount = 0;
-  image.raycastTarget = false;
   handler.LoadingBar = image;
 
-  Node& label = page.AddChild("LoadingTxt");
-  label.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  label.SetSize({744, 72});
-  label.anchoredPosition = {0, -120};
-  auto& text = label.Add<engine::ui::Text>("Loading 0%");
-  text.fontSize = theme::size::Body;
-  text.color = theme::color::Muted;
-  text.raycastTarget = false;
-  handler.LoadingTxt = text;
+  handler.LoadingTxt = theme::TextOn(
+      theme::Place(page, "LoadingTxt", theme::Size{744, 72}, theme::At{0, -120}), "Loading 0%",
+      theme::style::Body.Coloured(theme::color::Muted).Overflowing(engine::ui::TextOverflow::Wrap));
   return handler;
 }
 

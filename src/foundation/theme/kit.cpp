@@ -4,13 +4,20 @@
 
 namespace theme {
 
-Node& Place(Node& parent, std::string name, Size size, At at, Anchor anchor) {
-  Node& node = parent.AddChild(std::move(name));
+namespace {
+
+Node& Put(Node& node, Size size, At at, Anchor anchor) {
   node.SetAnchors(anchor.point, anchor.point);
   node.pivot = anchor.point;
   node.SetSize(size.units);
   node.anchoredPosition = at.offset;
   return node;
+}
+
+}  // namespace
+
+Node& Place(Node& parent, std::string name, Size size, At at, Anchor anchor) {
+  return Put(parent.AddChild(std::move(name)), size, at, anchor);
 }
 
 Node& Fill(Node& parent, std::string name, Insets insets) {
@@ -19,6 +26,21 @@ Node& Fill(Node& parent, std::string name, Insets insets) {
   node.sizeDelta = {-(insets.left + insets.right), -(insets.top + insets.bottom)};
   node.anchoredPosition = {(insets.left - insets.right) / 2, (insets.bottom - insets.top) / 2};
   return node;
+}
+
+Node& PlacedPanel(Node& parent, std::string name, Size size, At at, Anchor anchor, PanelShade shade) {
+  Node& node = Place(parent, std::move(name), size, at, anchor);
+  auto& image = node.Add<engine::ui::Image>();
+  image.sprite = Sprite(node, shade == PanelShade::Inset ? "UI/PanelDark" : "UI/Panel");
+  image.type = engine::ui::Image::Type::Sliced;
+  return node;
+}
+
+engine::ui::Button& PlacedButton(Node& parent, std::string name, std::string_view label, Size size, At at,
+                                 Anchor anchor) {
+  engine::ui::Button& button = PrimaryButton(parent, std::move(name), label);
+  Put(button.node(), size, at, anchor);
+  return button;
 }
 
 engine::ui::Text& TextOn(Node& node, std::string_view text, const TextStyle& style) {

@@ -62,12 +62,25 @@ struct Insets {
   float bottom = 0;
   float left = 0;
   float right = 0;
+
+  // The same space on every side.
+  static constexpr Insets All(float units) { return {units, units, units, units}; }
 };
 
 // A child of `size`, `at` from the `anchor` point of its parent, with its pivot at that point too.
 Node& Place(Node& parent, std::string name, Size size, At at = {}, Anchor anchor = anchor::Centre);
 // A child that fills its parent, less `insets`.
 Node& Fill(Node& parent, std::string name, Insets insets = {});
+
+// The two looks of a rounded panel: raised on a page, or inset inside another panel.
+enum class PanelShade { Raised, Inset };
+// A rounded panel placed as Place() places a node. Like any panel it catches taps, so nothing under it
+// can be tapped through it.
+Node& PlacedPanel(Node& parent, std::string name, Size size, At at = {}, Anchor anchor = anchor::Centre,
+                  PanelShade shade = PanelShade::Raised);
+// The theme's primary button, placed as Place() places a node, for screens laid out by coordinates.
+engine::ui::Button& PlacedButton(Node& parent, std::string name, std::string_view label, Size size,
+                                 At at = {}, Anchor anchor = anchor::Centre);
 
 // How a text looks. Text drawn by the kit never catches a tap.
 struct TextStyle {
@@ -113,6 +126,9 @@ inline constexpr TextStyle Muted{size::Small, color::Muted};
 inline constexpr TextStyle Bold{size::Body, color::Text, engine::FontFace::BodyBold};
 inline constexpr TextStyle Heading{size::Heading, color::Text, engine::FontFace::Display};
 inline constexpr TextStyle Title{size::Title, color::Text, engine::FontFace::Display};
+// The gold of scores, calls and prizes.
+inline constexpr TextStyle GoldHeading = Heading.Coloured(color::Gold);
+inline constexpr TextStyle GoldTitle = Title.Coloured(color::Gold);
 }  // namespace style
 
 // Puts a text on `node`, laid out in the node's rectangle.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include "foundation/theme/kit.h"
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -23,7 +24,7 @@ float Ease(float t) { return engine::Clamp01(t * t * t * (t * (6 * t - 15) + 10)
 
 void FortuneWheelManager::OnCreate() {
   _previousCoinsAmount = _currentCoinsAmount;
-  if (CurrentCoinsText) CurrentCoinsText->text = std::to_string(_currentCoinsAmount);
+  theme::SetText(CurrentCoinsText, std::to_string(_currentCoinsAmount));
   for (auto& sector : Sectors) {
     if (sector.ValueTextObject)
       if (auto* text = sector.ValueTextObject->Get<engine::ui::Text>()) text->text = sector.RewardValue;
@@ -31,7 +32,7 @@ void FortuneWheelManager::OnCreate() {
 }
 
 void FortuneWheelManager::OnEnable() {
-  if (DeltaCoinsText) DeltaCoinsText->node().SetActive(false);
+  theme::Hide(DeltaCoinsText);
   // The counter is the player's balance, never a figure of the wheel's own.
   SetCurrentCoins(Orvane::SessionPreferences::Chips());
   ShowBalance(_currentCoinsAmount);
@@ -58,7 +59,7 @@ void FortuneWheelManager::ApplyOffer(const WheelOffer& offer) {
     return;
   }
   TurnCost = offer.cost;
-  if (TurnCostText) TurnCostText->text = "Spin for " + std::to_string(offer.cost);
+  theme::SetText(TurnCostText, "Spin for " + std::to_string(offer.cost));
   for (size_t i = 0; i < Sectors.size() && i < offer.prizes.size(); ++i) {
     Sectors[i].RewardValue = std::to_string(offer.prizes[i]);
     if (Sectors[i].ValueTextObject)
@@ -79,13 +80,11 @@ void FortuneWheelManager::ShowSpinsLeft() {
 }
 
 void FortuneWheelManager::ShowBalance(int coins) {
-  if (CurrentCoinsText) CurrentCoinsText->text = std::to_string(coins);
-  if (HudChips) HudChips->text = std::to_string(coins);
+  theme::SetText(CurrentCoinsText, std::to_string(coins));
+  theme::SetText(HudChips, std::to_string(coins));
 }
 
-void FortuneWheelManager::SetStatus(const std::string& text) {
-  if (StatusText) StatusText->text = text;
-}
+void FortuneWheelManager::SetStatus(const std::string& text) { theme::SetText(StatusText, text); }
 
 bool FortuneWheelManager::TurnWheel() {
   // A spin the platform pays never starts over one still turning: its prize would go unshown.
@@ -191,7 +190,7 @@ void FortuneWheelManager::EnableButton(engine::ui::Button& button) {
 
 engine::Routine FortuneWheelManager::HideCoinsDelta() {
   co_await engine::Seconds{1};
-  if (DeltaCoinsText) DeltaCoinsText->node().SetActive(false);
+  theme::Hide(DeltaCoinsText);
 }
 
 engine::Routine FortuneWheelManager::UpdateCoinsAmount() {

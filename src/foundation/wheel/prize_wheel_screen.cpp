@@ -5,6 +5,7 @@
 #include "foundation/navigation/application_handler.h"
 #include "foundation/navigation/ui_instance_tracker.h"
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "foundation/wheel/fortune_wheel_manager.h"
 
@@ -15,19 +16,25 @@ namespace ui = engine::ui;
 
 namespace {
 
-Node& Centred(Node& parent, std::string name, engine::Vec2 size, engine::Vec2 at) {
-  Node& n = parent.AddChild(std::move(name));
-  n.SetSize(size);
-  n.anchoredPosition = at;
-  return n;
-}
+constexpr theme::Size kStage{780, 780};
 
-ui::Image& Art(Node& node, std::string_view path) {
-  auto& image = node.Add<ui::Image>();
-  theme::SetSprite(image, path);
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  return image;
+// One sector's prize, written along its radius.
+void Sector(Node& circle, FortuneWheelManager& wheel, int i, int count, int amount, int weight) {
+  // The wheel turns by the sector's angle to bring it under the pointer at the top, so the label starts
+  // that far before the top.
+  float degrees = 90.f - static_cast<float>(FortuneWheelManager::SectorAngle(i, count));
+  float radians = degrees * 3.14159265f / 180.f;
+  Node& label = theme::Place(circle, "Sector" + std::to_string(i), theme::Size{220, 80},
+                             theme::At{250 * std::cos(radians), 250 * std::sin(radians)});
+  label.localEuler.z = degrees - 90;
+  theme::TextOn(label, "", theme::style::Heading.Sized(64));
+  FortuneWheelSector sector;
+  sector.ValueTextObject = label;
+  sector.RewardValue = std::to_string(amount);
+  sector.Probability = weight;
+  engine::Ref<FortuneWheelManager> self(wheel);
+  sector.RewardCallback.Add(wheel, [self, amount] { self->RewardCoins(amount); });
+  wheel.Sectors.push_back(std::move(sector));
 }
 
 }  // namespace
@@ -51,46 +58,22 @@ FortuneWheelManager& BuildPrizeWheel(Node& parent, const std::vector<int>& value
   wheel.HudChips->text = std::to_string(Orvane::SessionPreferences::Chips());
   wheel.CurrentCoinsText = wheel.HudChips;
 
-  Node& stage = Centred(page, "Stage", {780, 780}, {0, 110});
-  Art(Centred(stage, "Rim", {780, 780}, {}), "UI/Wheel/WheelRim");
-  Node& circle = Centred(stage, "Circle", {720, 720}, {});
-  Art(circle, "UI/Wheel/WheelFace");
+  Node& stage = theme::Place(page, "Stage", kStage, theme::At{0, 110});
+  theme::Decoration(theme::Place(stage, "Rim", kStage), "UI/Wheel/WheelRim", engine::Color::White(), true);
+  Node& circle = theme::Place(stage, "Circle", theme::Size{720, 720});
+  theme::Decoration(circle, "UI/Wheel/WheelFace", engine::Color::White(), true);
   wheel.Circle = circle;
   const int count = static_cast<int>(values.size());
-  for (int i = 0; i < count; ++i) {
-    // The wheel turns by the sector's angle to bring it under the pointer at the top, so the label starts
-    // that far before the top.
-    float degrees = 90.f - static_cast<float>(FortuneWheelManager::SectorAngle(i, count));
-    float radians = degrees * 3.14159265f / 180.f;
-    Node& label = Centred(circle, "Sector" + std::to_string(i), {220, 80},
-                          {250 * std::cos(radians), 250 * std::sin(radians)});
-    label.localEuler.z = degrees - 90;
-    auto& text = label.Add<ui::Text>();
-    text.face = engine::FontFace::Display;
-    text.fontSize = 64;
-    text.color = theme::color::Text;
-    text.overflow = ui::TextOverflow::Shrink;
-    text.wrap = false;
-    text.raycastTarget = false;
-    FortuneWheelSector sector;
-    sector.ValueTextObject = label;
-    sector.RewardValue = std::to_string(values[i]);
-    sector.Probability = i < static_cast<int>(weights.size()) ? weights[i] : 0;
-    int amount = values[i];
-    engine::Ref<FortuneWheelManager> self(wheel);
-    sector.RewardCallback.Add(wheel, [self, amount] { self->RewardCoins(amount); });
-    wheel.Sectors.push_back(std::move(sector));
-  }
-  Art(Centred(stage, "Hub", {180, 180}, {}), "UI/Wheel/WheelHub");
-  Art(Centred(stage, "Pointer", {120, 150}, {0, 372}), "UI/Wheel/WheelPointer");
+  for (int i = 0; i < count; ++i)
+    Sector(circle, wheel, i, count, values[i], i < static_cast<int>(weights.size()) ? weights[i] : 0);
+  theme::Decoration(theme::Place(stage, "Hub", theme::Size{180, 180}), "UI/Wheel/WheelHub",
+                    engine::Color::White(), true);
+  theme::Decoration(theme::Place(stage, "Pointer", theme::Size{120, 150}, theme::At{0, 372}),
+                    "UI/Wheel/WheelPointer", engine::Color::White(), true);
 
-  Node& delta = Centred(page, "DeltaCoinsText", {600, 120}, {0, -400});
-  auto& deltaText = delta.Add<ui::Text>("+0");
-  deltaText.face = engine::FontFace::Display;
-  deltaText.fontSize = theme::size::Title;
-  deltaText.color = theme::color::Gold;
-  deltaText.raycastTarget = false;
-  wheel.DeltaCoinsText = deltaText;
+  wheel.DeltaCoinsText =
+      theme::TextOn(theme::Place(page, "DeltaCoinsText", theme::Size{600, 120}, theme::At{0, -400}), "+0",
+                    theme::style::GoldTitle.Overflowing(ui::TextOverflow::Wrap));
 
   Node& footer = theme::Column(page, "Footer");
   footer.SetAnchors({0.5f, 0}, {0.5f, 0});

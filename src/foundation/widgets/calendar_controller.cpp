@@ -1,6 +1,7 @@
 #include "foundation/widgets/calendar_controller.h"
 
 #include <string>
+#include "foundation/theme/kit.h"
 
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
@@ -39,7 +40,7 @@ void CalendarController::OnStart() {
   }
   if (!_dateTime.ok()) _dateTime = Today();
   CreateCalendar();
-  if (_calendarPanel) _calendarPanel->SetActive(false);
+  theme::Hide(_calendarPanel);
 }
 
 void CalendarController::OnDestroy() {
@@ -62,8 +63,8 @@ void CalendarController::CreateCalendar() {
       if (auto* text = ChildText(cell)) text->text = std::to_string(n);
     }
   }
-  if (_yearNumText) _yearNumText->text = std::to_string(static_cast<int>(_dateTime.year()));
-  if (_monthNumText) _monthNumText->text = std::to_string(static_cast<unsigned>(_dateTime.month()));
+  theme::SetText(_yearNumText, std::to_string(static_cast<int>(_dateTime.year())));
+  theme::SetText(_monthNumText, std::to_string(static_cast<unsigned>(_dateTime.month())));
 }
 
 void CalendarController::StepMonths(int months) {
@@ -75,14 +76,14 @@ void CalendarController::StepMonths(int months) {
 }
 
 void CalendarController::ShowCalendar(engine::ui::Text& target) {
-  if (_calendarPanel) _calendarPanel->SetActive(true);
+  theme::Show(_calendarPanel);
   _target = target;
 }
 
 void CalendarController::OnDateItemClick(std::string_view day) {
   if (_target && _monthNumText && _yearNumText)
     _target->text = std::string(day) + "-" + _monthNumText->text + "-" + _yearNumText->text;
-  if (_calendarPanel) _calendarPanel->SetActive(false);
+  theme::Hide(_calendarPanel);
 }
 
 void CalendarDateItem::OnDateItemClick() {

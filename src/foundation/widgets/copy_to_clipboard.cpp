@@ -6,13 +6,12 @@
 #include "engine/system/system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "foundation/theme/kit.h"
 #include "foundation/utils/routine_runner.h"
 
 namespace foundation {
 
-void CopyToClipboard::OnStart() {
-  if (inputField) inputField->node().SetActive(false);
-}
+void CopyToClipboard::OnStart() { theme::Hide(inputField); }
 
 void CopyToClipboard::Copy() {
   if (_blockCopy || !text) return;
@@ -25,9 +24,9 @@ void CopyToClipboard::Copy() {
 
 engine::Routine CopyToClipboard::Confirm(engine::Ref<engine::ui::Text> label, std::string remembered,
                                          std::function<void()> done) {
-  if (label) label->text = kConfirmation;
+  theme::SetText(label, kConfirmation);
   co_await engine::Seconds{1.5f};
-  if (label) label->text = remembered;
+  theme::SetText(label, remembered);
   done();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/listener.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
+#include "foundation/theme/kit.h"
 
 namespace foundation {
 
@@ -22,7 +23,7 @@ void GameStartTweenHandler::Slide(engine::Node& rect, float howMuch, float delay
 }
 
 void GameStartTweenHandler::SetTitle(std::string_view title) {
-  if (m_titleText) m_titleText->text = std::string(title);
+  theme::SetText(m_titleText, std::string(title));
 }
 
 void GameStartTweenHandler::LetsStart(std::string_view title, std::function<void()> onComplete) {

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/ui.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "services/google_sign_in.h"
 #include "services/qr_code_view.h"
@@ -37,16 +38,8 @@ engine::ui::Button& AccountButton(Node& parent, std::string name, std::string_vi
   Node& label = button.node().Find("Label") ? *button.node().Find("Label") : button.node();
   label.anchoredPosition = {0, 26};
   label.sizeDelta = {-48, -80};
-  Node& sub = button.node().AddChild("Detail");
-  sub.Stretch();
-  sub.sizeDelta = {-48, -96};
-  sub.anchoredPosition = {0, -34};
-  auto& text = sub.Add<engine::ui::Text>(std::string(detail));
-  text.fontSize = theme::size::Small;
-  text.color = theme::color::Muted;
-  text.overflow = engine::ui::TextOverflow::Ellipsis;
-  text.wrap = false;
-  text.raycastTarget = false;
+  theme::TextOn(theme::Fill(button.node(), "Detail", {.top = 82, .bottom = 14, .left = 24, .right = 24}),
+                detail, theme::style::Muted.Overflowing(engine::ui::TextOverflow::Ellipsis));
   return button;
 }
 

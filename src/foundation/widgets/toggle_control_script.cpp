@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "foundation/theme/kit.h"
 
 namespace foundation {
 
@@ -13,12 +14,12 @@ void ToggleControlScript::OnUpdate() {
 }
 
 void MiniCam::OnEnable() {
-  if (miniCamPanel) miniCamPanel->SetActive(true);
+  theme::Show(miniCamPanel);
   OnMiniCamEnabled.Invoke();
 }
 
 void MiniCam::OnDisable() {
-  if (miniCamPanel) miniCamPanel->SetActive(false);
+  theme::Hide(miniCamPanel);
   OnMiniCamDisabled.Invoke();
 }
 

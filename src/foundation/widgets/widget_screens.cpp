@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/ui.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "foundation/widgets/calendar_controller.h"
 #include "foundation/widgets/copy_to_clipboard.h"
@@ -17,16 +18,10 @@ constexpr engine::Vec2 kCell{120, 116};
 constexpr engine::Vec2 kStep{124, 120};
 constexpr float kWidth = 984;  // the screen less a margin each side: seven touch-sized days fit
 
+// A one-line text filling its node.
 ui::Text& CentredText(Node& node, std::string_view text, float size, engine::Color colour,
                       engine::FontFace face = engine::FontFace::BodyBold) {
-  auto& t = node.Add<ui::Text>(std::string(text));
-  t.fontSize = size;
-  t.color = colour;
-  t.face = face;
-  t.wrap = false;
-  t.overflow = ui::TextOverflow::Shrink;
-  t.raycastTarget = false;
-  return t;
+  return theme::TextOn(node, text, theme::style::Body.Sized(size).Coloured(colour).Face(face));
 }
 
 // One day: a round button with its number.
@@ -86,9 +81,7 @@ CalendarController& BuildCalendarPicker(Node& parent) {
   first.name = "Item1";
   calendar._item = first;
   calendar.itemTemplate = [](Node& p) -> Node& { return DayCell(p); };
-  popup.close->OnClick(*popup.root, [panel = engine::Ref<Node>(*popup.root)] {
-    if (panel) panel->SetActive(false);
-  });
+  popup.close->OnClick(*popup.root, [panel = engine::Ref<Node>(*popup.root)] { theme::Hide(panel); });
   return calendar;
 }
 

@@ -1,7 +1,7 @@
 #include "legacy_match/context/game_play_screen.h"
 
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
-#include "legacy_match/context/screen_parts.h"
 #include "legacy_match/emoji/emoji_chat.h"
 #include "legacy_match/hud/game_play_ui_screen.h"
 #include "legacy_match/scorecard/score_board_screen.h"
@@ -9,19 +9,27 @@
 
 namespace com::tessarogames::game::v2 {
 
-using namespace legacy_screen;
 using engine::Node;
 
 namespace {
 
+constexpr theme::Size kEmoji{144, 144};
+
 GamePlayView& BuildMatchView(Node& parent) {
-  Node& holder = Place(parent, "GamePlayView", {}, {1080, 1920}).Stretch();
+  Node& holder = theme::Fill(parent, "GamePlayView");
   auto& view = holder.Add<GamePlayView>();
-  view.GameplayCamera = &Place(holder, "GameplayCamera", {}, {1080, 1920});
-  Node& popup = Hidden(Box(holder, "NetworkStatusPopup", {0, 240}, {936, 240}, theme::color::Panel).node());
+  view.GameplayCamera = &theme::Place(holder, "GameplayCamera", theme::Size{1080, 1920});
+  Node& popup = theme::Place(holder, "NetworkStatusPopup", theme::Size{936, 240}, theme::At{0, 240})
+                    .Add<engine::ui::Image>(theme::color::Panel)
+                    .node();
+  popup.SetActive(false);
   view.m_networkStatusPopup = &popup;
-  view.m_networkStatusText = &Label(popup, "NetworkStatus", {0, 36}, {900, 96}, "", 36);
-  view.m_oppoentTimer = &Label(popup, "OpponentTimer", {0, -60}, {240, 72}, "0", 48);
+  view.m_networkStatusText =
+      &theme::TextOn(theme::Place(popup, "NetworkStatus", theme::Size{900, 96}, theme::At{0, 36}), "",
+                     theme::style::Body.Sized(36));
+  view.m_oppoentTimer =
+      &theme::TextOn(theme::Place(popup, "OpponentTimer", theme::Size{240, 72}, theme::At{0, -60}), "0",
+                     theme::style::Body.Sized(48));
   return view;
 }
 
@@ -29,30 +37,37 @@ emojichat::EmojiView& BuildEmojiButton(Node& parent) {
   // Three to a row, in the order they are made.
   int index = parent.ChildCount(), row = index / 3, column = index % 3;
   engine::Vec2 at{-132.f + 132.f * static_cast<float>(column), 132.f - 132.f * static_cast<float>(row)};
-  Node& button = Box(parent, "EmojiView", at, {120, 120}, engine::Color::White()).node();
+  Node& button = theme::Place(parent, "EmojiView", theme::Size{120, 120}, theme::At(at))
+                     .Add<engine::ui::Image>(engine::Color::White())
+                     .node();
   button.Add<engine::ui::Button>();
   return button.Add<emojichat::EmojiView>();
 }
 
 emojichat::EmojiChatView& BuildEmojiChat(Node& parent) {
-  Node& holder = Place(parent, "EmojiChatView", {}, {1080, 1920}).Stretch();
+  Node& holder = theme::Fill(parent, "EmojiChatView");
   auto& view = holder.Add<emojichat::EmojiChatView>();
-  view.m_chatBtn = &Action(holder, "ChatButton", {444, -120}, {144, 144}, "Chat");
-  Node& panel = Hidden(Box(holder, "ChatPanel", {312, 120}, {408, 408}, theme::color::Panel).node());
+  view.m_chatBtn = &theme::PlacedButton(holder, "ChatButton", "Chat", kEmoji, theme::At{444, -120});
+  Node& panel = theme::Place(holder, "ChatPanel", theme::Size{408, 408}, theme::At{312, 120})
+                    .Add<engine::ui::Image>(theme::color::Panel)
+                    .node();
+  panel.SetActive(false);
   view.m_chatPanelRect = &panel;
-  view.m_emojiParentRect = &Place(panel, "EmojiParent", {}, {384, 384});
+  view.m_emojiParentRect = &theme::Place(panel, "EmojiParent", theme::Size{384, 384});
   view.m_emojiTemplateView = BuildEmojiButton;
-  view.playerEmoji = &Box(holder, "PlayerEmoji", {-336, -24}, {144, 144}, engine::Color::White());
-  view.opponentEmoji = &Box(holder, "OpponentEmoji", {336, 480}, {144, 144}, engine::Color::White());
-  Hidden(view.playerEmoji->node());
-  Hidden(view.opponentEmoji->node());
+  view.playerEmoji = &theme::Place(holder, "PlayerEmoji", kEmoji, theme::At{-336, -24})
+                          .Add<engine::ui::Image>(engine::Color::White());
+  view.opponentEmoji = &theme::Place(holder, "OpponentEmoji", kEmoji, theme::At{336, 480})
+                            .Add<engine::ui::Image>(engine::Color::White());
+  view.playerEmoji->node().SetActive(false);
+  view.opponentEmoji->node().SetActive(false);
   return view;
 }
 
 }  // namespace
 
 GamePlayBootStrap& BuildGamePlayScreen(Node& parent) {
-  Node& screen = Place(parent, "GamePlayBootStrap", {}, {1080, 1920}).Stretch();
+  Node& screen = theme::Fill(parent, "GamePlayBootStrap");
   auto& bootstrap = screen.Add<GamePlayBootStrap>();
   BuildMatchView(screen);
   BuildGamePlayUI(screen);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "foundation/theme/kit.h"
 
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -10,9 +11,7 @@
 
 namespace com::tessarogames::gamemodels {
 
-void CardItemView::Initialize(const gamemodels::Card& shown) {
-  if (Name) Name->text = shown.name;
-}
+void CardItemView::Initialize(const gamemodels::Card& shown) { theme::SetText(Name, shown.name); }
 
 void CardItemView::DisplayAllCards(const std::vector<gamemodels::Card>& list) {
   if (!cardItemView) return;

@@ -4,8 +4,8 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
-#include "legacy_match/context/screen_parts.h"
 
 namespace com::tessarogames::deck::v2 {
 
@@ -75,16 +75,19 @@ void DeckContext::MapBindings() {
 }
 
 DeckBootStrap& BuildDeckScreen(engine::Node& parent) {
-  using namespace legacy_screen;
-  engine::Node& screen = Place(parent, "DeckBootStrap", {}, {1080, 1920}).Stretch();
+  engine::Node& screen = theme::Fill(parent, "DeckBootStrap");
   auto& bootstrap = screen.Add<DeckBootStrap>();
-  engine::Node& holder = Place(screen, "DeckView", {}, {1080, 1920}).Stretch();
+  engine::Node& holder = theme::Fill(screen, "DeckView");
   auto& view = holder.Add<DeckView>();
-  view.m_battingDeckBtn = &Action(holder, "BattingDeck", {-240, 780}, {408, 144}, "Batting");
-  view.m_bowlingDeckBtn = &Action(holder, "BowlingDeck", {240, 780}, {408, 144}, "Bowling");
-  view.m_poolContainer = &Place(holder, "Tiles", {0, 0}, {1032, 1200});
+  view.m_battingDeckBtn =
+      &theme::PlacedButton(holder, "BattingDeck", "Batting", theme::Size{408, 144}, theme::At{-240, 780});
+  view.m_bowlingDeckBtn =
+      &theme::PlacedButton(holder, "BowlingDeck", "Bowling", theme::Size{408, 144}, theme::At{240, 780});
+  view.m_poolContainer = &theme::Place(holder, "Tiles", theme::Size{1032, 1200});
   view.tileTemplate = [](engine::Node& parent) -> DeckCardView& {
-    engine::Node& tile = Box(parent, "DeckCardView", {}, {216, 312}, theme::color::Panel).node();
+    engine::Node& tile = theme::Place(parent, "DeckCardView", theme::Size{216, 312})
+                             .Add<engine::ui::Image>(theme::color::Panel)
+                             .node();
     return tile.Add<DeckCardView>();
   };
   return bootstrap;

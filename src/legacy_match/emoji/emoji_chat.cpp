@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "foundation/theme/kit.h"
 #include "legacy_match/resources/card_sprites.h"
 
 namespace com::tessarogames::game::v2::emojichat {
@@ -71,17 +72,13 @@ void EmojiChatView::Initialize(const std::vector<std::string>& emojis) {
   }
 }
 
-void EmojiChatView::HidePanel() {
-  if (m_chatPanelRect) m_chatPanelRect->SetActive(false);
-}
+void EmojiChatView::HidePanel() { theme::Hide(m_chatPanelRect); }
 
 void EmojiChatView::onChatClick() {
   if (!m_chatPanelRect) return;
   engine::Ref<engine::Node> panel = m_chatPanelRect;
   if (panel->ActiveSelf()) {
-    engine::tween::Scale(*panel, 0, 0.35f).OnComplete([panel] {
-      if (panel) panel->SetActive(false);
-    });
+    engine::tween::Scale(*panel, 0, 0.35f).OnComplete([panel] { theme::Hide(panel); });
     CardSprites::RemoveSpriteSheet("UI_Gameplay");
     return;
   }
@@ -103,9 +100,7 @@ void EmojiChatView::ShowEmoji(engine::ui::Image& image, const std::string& name)
   auto& sequence = engine::tween::NewSequence(image.node());
   sequence.Insert(0, engine::tween::Scale(image.node(), 1, 0.25f));
   sequence.Insert(4, engine::tween::Scale(image.node(), 0, 0.25f));
-  sequence.OnComplete([shown] {
-    if (shown) shown->SetActive(false);
-  });
+  sequence.OnComplete([shown] { theme::Hide(shown); });
 }
 
 void EmojiChatView::ShowPlayerEmoji(const std::string& name) {

@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/theme/kit.h"
 #include "legacy_match/resources/card_sprites.h"
 
 namespace com::tessarogames::game::v2 {
@@ -38,8 +39,8 @@ void GamePlayCardView::InitializeCard(const data::ICard& card, bool cardRestrict
   } else if (cardRestriction && maximumLevel > 0 && card.Level() > maximumLevel) {
     LevelName = maximumCardsLevel;
   }
-  if (m_cardNameText) m_cardNameText->text = cardName;
-  if (m_cardTypeText) m_cardTypeText->text = LevelName;
+  theme::SetText(m_cardNameText, cardName);
+  theme::SetText(m_cardTypeText, LevelName);
   if (m_shotTypeImage) {
     CardSprites::SetSprite(*m_shotTypeImage, "UI_Gameplay",
                            card.GetCardType() == common::CardType::BATTING ? "Scoreboard-SPR_BatIcon"

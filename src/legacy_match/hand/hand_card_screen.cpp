@@ -1,28 +1,36 @@
 #include "legacy_match/hand/hand_card_screen.h"
 
 #include "engine/ui/graphic.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
-#include "legacy_match/context/screen_parts.h"
 
 namespace com::tessarogames::game::v2 {
 
-using namespace legacy_screen;
+CardFace BuildCardFace(engine::Node& parent, std::string name) {
+  constexpr theme::TextStyle kCardText = theme::style::Body.Sized(32);
+  CardFace face;
+  face.background = &theme::Place(parent, std::move(name), theme::Size{216, 312})
+                         .Add<engine::ui::Image>(theme::color::Panel);
+  engine::Node& card = face.background->node();
+  face.card = &card;
+  face.typeStrip = &theme::Decoration(
+      theme::Place(card, "CardTypeImage", theme::Size{216, 48}, theme::At{0, 132}), {}, theme::color::Gold);
+  face.icon = &theme::Decoration(theme::Place(card, "Icon", theme::Size{168, 168}, theme::At{0, 12}));
+  face.shotType =
+      &theme::Decoration(theme::Place(card, "ShotTypeImage", theme::Size{48, 48}, theme::At{72, 132}));
+  face.name =
+      &theme::TextOn(theme::Place(card, "CardName", theme::Size{200, 48}, theme::At{0, -96}), "", kCardText);
+  face.level =
+      &theme::TextOn(theme::Place(card, "CardType", theme::Size{200, 40}, theme::At{0, -132}), "", kCardText);
+  return face;
+}
 
 GamePlayCardView& BuildHandCard(engine::Node& parent) {
-  engine::ui::Image& background = Box(parent, "HandCard", {}, {216, 312}, theme::color::Panel);
-  engine::Node& card = background.node();
+  CardFace face = BuildCardFace(parent, "HandCard");
+  engine::Node& card = *face.card;
   card.Add<engine::ui::CanvasGroup>();
   card.Add<StandalonePointer::StandalonePointerInput>();
-  auto& view = card.Add<GamePlayCardView>();
-  view.m_cardBGImage = &background;
-  view.m_cardTypeImage = &Box(card, "CardTypeImage", {0, 132}, {216, 48}, theme::color::Gold);
-  view.m_icon = &Box(card, "Icon", {0, 12}, {168, 168}, engine::Color::White());
-  view.m_shotTypeImage = &Box(card, "ShotTypeImage", {72, 132}, {48, 48}, engine::Color::White());
-  view.m_cardNameText = &Label(card, "CardName", {0, -96}, {200, 48}, "", 32);
-  view.m_cardTypeText = &Label(card, "CardType", {0, -132}, {200, 40}, "", 32);
-  for (auto* image : {view.m_cardTypeImage.Get(), view.m_icon.Get(), view.m_shotTypeImage.Get()})
-    image->raycastTarget = false;
-  return view;
+  return AddCardView<GamePlayCardView>(face);
 }
 
 }  // namespace com::tessarogames::game::v2

@@ -1,6 +1,7 @@
 #include "legacy_match/hand/slot_manager.h"
 
 #include <random>
+#include "foundation/theme/kit.h"
 
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
@@ -165,7 +166,7 @@ void SlotManager::onItemDrop(engine::Node& rect) {
       card->EnableRayCast(false);
       card->SetAlpha(0.85f);
       card->Detach();
-      if (m_AutoDeployAlertPopup) m_AutoDeployAlertPopup->SetActive(false);
+      theme::Hide(m_AutoDeployAlertPopup);
     }
   }
 }

@@ -8,15 +8,12 @@
 #include "legacy_match/hud/game_play_ui_view.h"
 #include "legacy_match/resources/card_sprites.h"
 
+#include "foundation/theme/kit.h"
 namespace com::tessarogames::game::v2 {
 
 using common::CardSprites;
 
 namespace {
-
-void ShowButton(const engine::Ref<engine::ui::Button>& button, bool show) {
-  if (button) button->node().SetActive(show);
-}
 
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -28,10 +25,10 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 void GamePlayUIView::ShowDropTheCardTutorial(int currentInning, bool isPlayerBatting) {
   std::string text;
   if (currentInning == 1) {
-    Show(m_tutorialCardClickImage, true);
+    theme::SetShown(m_tutorialCardClickImage, true);
     text = "It's your turn, tap to play the card";
   } else {
-    Show(m_tutorialCardDropImage, true);
+    theme::SetShown(m_tutorialCardDropImage, true);
     text = isPlayerBatting ? "Need to Score %x runs for win the match"
                            : "Need to defend %x runs for win the match";
     ReplaceAll(text, "%x", std::to_string(targetScore));
@@ -55,33 +52,33 @@ void Describe(const engine::Ref<engine::ui::Text>& text, const std::string& desc
 }  // namespace
 
 void GamePlayUIView::timerTutorial(bool isEnable, const std::string& description) {
-  Show(m_timerTutorialHintImage, isEnable);
-  Show(m_cardsSlotMask, isEnable);
+  theme::SetShown(m_timerTutorialHintImage, isEnable);
+  theme::SetShown(m_cardsSlotMask, isEnable);
   Describe(m_tutorialDescriptionText, description, isEnable);
 }
 
 void GamePlayUIView::showOverMatches(bool isEnable, const std::string& description) {
-  ShowButton(m_hintNetPracticeButton, false);
-  Show(m_timerTutorialHintImage, false);
-  Show(m_cardsSlotMask, false);
-  Show(m_overBallTutorialHintImage, isEnable);
+  theme::SetShown(m_hintNetPracticeButton, false);
+  theme::SetShown(m_timerTutorialHintImage, false);
+  theme::SetShown(m_cardsSlotMask, false);
+  theme::SetShown(m_overBallTutorialHintImage, isEnable);
   Describe(m_tutorialDescriptionText, description, isEnable);
 }
 
 void GamePlayUIView::hintTutorial(bool isEnable, const std::string& description) {
-  Show(m_tutorialShowTutorialImage, isEnable);
-  Show(m_timerTutorialHintImage, false);
-  Show(m_tutorialHintImage, false);
-  Show(m_cardsSlotMask, false);
+  theme::SetShown(m_tutorialShowTutorialImage, isEnable);
+  theme::SetShown(m_timerTutorialHintImage, false);
+  theme::SetShown(m_tutorialHintImage, false);
+  theme::SetShown(m_cardsSlotMask, false);
   Describe(m_tutorialDescriptionText, description, isEnable);
 }
 
 void GamePlayUIView::disableCardTutorial() {
-  Show(m_tutorialCardDropImage, false);
-  Show(m_tutorialCardClickImage, false);
+  theme::SetShown(m_tutorialCardDropImage, false);
+  theme::SetShown(m_tutorialCardClickImage, false);
   if (m_tutorialDescriptionText)
     if (engine::Node* panel = m_tutorialDescriptionText->node().Parent()) panel->SetActive(false);
-  Show(m_playerZoneImage, false);
+  theme::SetShown(m_playerZoneImage, false);
 }
 
 bool GamePlayUIView::LiveHint(bool needPlayClicked) const {
@@ -92,11 +89,11 @@ bool GamePlayUIView::LiveHint(bool needPlayClicked) const {
 void GamePlayUIView::ShowHintsData() {
   auto showCount = [this] {
     if (hintcount <= 0 || matchInfo->IsHintSkipClicked) {
-      ShowButton(m_hintButton, false);
+      theme::SetShown(m_hintButton, false);
       return false;
     }
-    if (m_hintsCountText) m_hintsCountText->text = std::to_string(hintcount);
-    ShowButton(m_hintButton, true);
+    theme::SetText(m_hintsCountText, std::to_string(hintcount));
+    theme::SetShown(m_hintButton, true);
     return true;
   };
   bool initialHint = !matchInfo->InitialHint.empty() && !matchInfo->IsTournamentClicked;
@@ -107,24 +104,24 @@ void GamePlayUIView::ShowHintsData() {
     if (showCount() && m_hintText) m_hintText->text = matchInfo->InitialHint;
   } else if (matchInfo->IsNetPracticeClicked) {
     if (LiveHint(false)) {
-      ShowButton(m_hintNetPracticeButton, false);
+      theme::SetShown(m_hintNetPracticeButton, false);
     } else if (initialHint) {
       hintCard = matchInfo->initialHintCard;
-      if (m_hintText) m_hintText->text = matchInfo->InitialHint;
-      ShowButton(m_hintNetPracticeButton, false);
+      theme::SetText(m_hintText, matchInfo->InitialHint);
+      theme::SetShown(m_hintNetPracticeButton, false);
     }
   }
 }
 
 void GamePlayUIView::onBuyHintClicked() {
   if (hintcount > 0) return onHintButtonclicked();
-  ShowButton(m_hintButton, false);
-  ShowButton(m_hintNetPracticeButton, false);
+  theme::SetShown(m_hintButton, false);
+  theme::SetShown(m_hintNetPracticeButton, false);
 }
 
 void GamePlayUIView::onHintButtonclicked() {
-  ShowButton(m_hintButton, false);
-  ShowButton(m_hintNetPracticeButton, false);
+  theme::SetShown(m_hintButton, false);
+  theme::SetShown(m_hintNetPracticeButton, false);
   matchInfo->IsHintUsed = true;
   hintcount -= 1;
   showHint();
@@ -134,13 +131,13 @@ void GamePlayUIView::OnHIntsNetpracticeClicked() {
   if (!matchInfo->IsNetPracticeClicked || !myturn) return;
   bool initialHint = !matchInfo->InitialHint.empty() && !matchInfo->IsTournamentClicked;
   if (!LiveHint(false) && !initialHint) return;
-  ShowButton(m_hintNetPracticeButton, false);
+  theme::SetShown(m_hintNetPracticeButton, false);
   showHint();
 }
 
 void GamePlayUIView::showHint(float) {
-  Show(m_tutorialShowTutorialImage, false);
-  Show(m_tutorialHintImage, false);
+  theme::SetShown(m_tutorialShowTutorialImage, false);
+  theme::SetShown(m_tutorialHintImage, false);
   hint = m_hintText ? m_hintText->text : std::string();
   if (hint.empty() || !m_hintpopup) return;
   m_hintpopup->SetActive(true);
@@ -148,20 +145,18 @@ void GamePlayUIView::showHint(float) {
   auto& sequence = engine::tween::NewSequence(*popup);
   sequence.Insert(0, engine::tween::Scale(*popup, 1, 0.15f));
   sequence.Insert(4, engine::tween::Scale(*popup, 0, 0.15f));
-  sequence.OnComplete([popup] {
-    if (popup) popup->SetActive(false);
-  });
+  sequence.OnComplete([popup] { theme::Hide(popup); });
 }
 
 void GamePlayUIView::MatchCompleted(Winner winner, int runs, std::function<void()> onComplete) {
   engine::log::Info("TurnCount : {}", matchInfo->turnCount);
   opponentTurnTimeExceeded = false;
-  ShowButton(m_hintButton, false);
-  ShowButton(m_hintNetPracticeButton, false);
+  theme::SetShown(m_hintButton, false);
+  theme::SetShown(m_hintNetPracticeButton, false);
   HideAutoDeployAlert();
-  Show(m_hintpopup, false);
-  Show(m_emojipanelPopup, false);
-  Show(m_victoryParticles, true);
+  theme::SetShown(m_hintpopup, false);
+  theme::SetShown(m_emojipanelPopup, false);
+  theme::SetShown(m_victoryParticles, true);
   if (matchInfo->IsCampaignMatch && winner == Winner::Draw) winner = Winner::Opponent;
 
   auto picture = [this](const engine::Ref<engine::ui::Image>& image, const char* path) {
@@ -207,7 +202,7 @@ void GamePlayUIView::MatchCompleted(Winner winner, int runs, std::function<void(
       }
       break;
     case Winner::Draw:
-      Show(m_victoryParticles, false);
+      theme::SetShown(m_victoryParticles, false);
       picture(m_matchResultImg, "Tutorial/Win-LossScreen/Draw_Icon");
       picture(m_MatchResultPlayer, "Tutorial/Win-LossScreen/Draw_Text");
       matchInfo->campaignMatchDescription = challengeInfo->matchLossingDescription;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include "foundation/theme/kit.h"
 
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
@@ -68,15 +69,7 @@ void GamePlayUIView::RequestFallBack(const foundation::SendTimerDataEvent&) {
   if (getLostTurnDataRequestSignal) getLostTurnDataRequestSignal->Dispatch();
 }
 
-void GamePlayUIView::Show(const engine::Ref<engine::Node>& node, bool show) {
-  if (node) node->SetActive(show);
-}
-void GamePlayUIView::Show(const engine::Ref<engine::ui::Image>& image, bool show) {
-  if (image) image->node().SetActive(show);
-}
-void GamePlayUIView::SetStatus(const std::string& text) {
-  if (m_turnStatusText) m_turnStatusText->text = text;
-}
+void GamePlayUIView::SetStatus(const std::string& text) { theme::SetText(m_turnStatusText, text); }
 
 foundation::GameStartTweenHandler* GamePlayUIView::GameStartTweens() {
   if (!m_gameStartTweenHandler && m_slotManager)
@@ -92,7 +85,7 @@ CardRestriction GamePlayUIView::Restriction() const {
 void GamePlayUIView::Init() { SetStatus("Waiting for Opponent"); }
 
 void GamePlayUIView::EnableUI(bool enable) {
-  Show(m_gamePlayUI, enable);
+  theme::SetShown(m_gamePlayUI, enable);
   if (!enable) CardSprites::RemoveSpriteSheet("UI_Gameplay");
 }
 
@@ -185,8 +178,8 @@ void GamePlayUIView::SetTurn(bool isMine, bool playTutorial, bool isShowTimer, f
     ShowHintsData();
   } else {
     HideAutoDeployAlert();
-    if (m_hintButton) m_hintButton->node().SetActive(false);
-    if (m_hintNetPracticeButton) m_hintNetPracticeButton->node().SetActive(false);
+    theme::Hide(m_hintButton);
+    theme::Hide(m_hintNetPracticeButton);
     myturn = false;
   }
 }
@@ -229,19 +222,18 @@ void GamePlayUIView::botWaiting(bool opponent, float timeIntervel) {
 }
 
 void GamePlayUIView::ShowAutoDeployAlert() {
-  Show(m_autoDeployAlertPopup, true);
-  if (m_autoDeployAlertText)
-    m_autoDeployAlertText->text = "Place your card in next turn, \n else be ready to lose the match";
-  Invoke(3, [this] { Show(m_autoDeployAlertPopup, false); });
+  theme::SetShown(m_autoDeployAlertPopup, true);
+  theme::SetText(m_autoDeployAlertText, "Place your card in next turn, \n else be ready to lose the match");
+  Invoke(3, [this] { theme::SetShown(m_autoDeployAlertPopup, false); });
 }
 
-void GamePlayUIView::HideAutoDeployAlert() { Show(m_autoDeployAlertPopup, false); }
+void GamePlayUIView::HideAutoDeployAlert() { theme::Hide(m_autoDeployAlertPopup); }
 
 void GamePlayUIView::UpdateSlots(const std::string& playedCard, const data::CardPtr& nextCardInfo,
                                  bool isChallengeDone, bool isTurnCompleted, bool isInningsDone,
                                  float timeInterval, bool isTimer, bool isHintTutorial, int currentInning) {
-  if (m_hintButton) m_hintButton->node().SetActive(false);
-  Show(m_hintpopup, false);
+  theme::Hide(m_hintButton);
+  theme::SetShown(m_hintpopup, false);
   HideAutoDeployAlert();
   if (m_activeTimer) m_activeTimer->Show(false, timeInterval);
   if (GamePlayCardView* played = m_slotManager->SetToPlayed(playedCard)) m_youPlayed = played;
@@ -325,7 +317,7 @@ void GamePlayUIView::turnCompleted(GamePlayCardView& pCard, GamePlayCardView& oC
 void GamePlayUIView::executeInningsDone(std::function<void()> onComplete) {
   opponentTurnTimeExceeded = false;
   matchInfo->autoCardDeployCount = 0;
-  Show(m_emojipanelPopup, false);
+  theme::SetShown(m_emojipanelPopup, false);
   SetStatus("Innings Completed");
   m_slotManager->EnableRayCast(false);
   if (auto* events = engine::ui::EventSystem::Of(GetRuntime()); events && events->selectedObject) {

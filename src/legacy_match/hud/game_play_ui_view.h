@@ -135,8 +135,6 @@ class GamePlayUIView : public engine::View {
  private:
   void RequestFallBack(const foundation::SendTimerDataEvent& e);
   void TimeUp(bool value) { playerRandomCardSignal.Dispatch(value); }
-  void Show(const engine::Ref<engine::Node>& node, bool show);
-  void Show(const engine::Ref<engine::ui::Image>& image, bool show);
   void SetStatus(const std::string& text);
   bool LiveHint(bool needPlayClicked) const;
   void DealHand(std::vector<data::CardPtr> cards);

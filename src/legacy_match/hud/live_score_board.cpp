@@ -1,6 +1,7 @@
 #include "legacy_match/hud/live_score_board.h"
 
 #include <cmath>
+#include "foundation/theme/kit.h"
 
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
@@ -17,9 +18,6 @@ namespace com::tessarogames::game::v2 {
 using common::CardSprites;
 
 namespace {
-void Write(const engine::Ref<engine::ui::Text>& text, std::string value) {
-  if (text) text->text = std::move(value);
-}
 std::string Total(int total, int wickets) { return std::to_string(total) + "/" + std::to_string(wickets); }
 }  // namespace
 
@@ -31,8 +29,8 @@ void LiveScoreBoard::Initialize(const std::string& playerName, const std::string
   Clear(isFirstInnings);
   playerID = playerId;
   batterID = batterId;
-  Write(m_playerNameText, playerName);
-  Write(m_OpponentNameText, opponentName);
+  theme::SetText(m_playerNameText, playerName);
+  theme::SetText(m_OpponentNameText, opponentName);
   bool playerBats = batterId == playerId;
   if (m_playercurrentInningsJob) {
     CardSprites::SetSprite(*m_playercurrentInningsJob, "UI_Gameplay",
@@ -45,30 +43,30 @@ void LiveScoreBoard::Initialize(const std::string& playerName, const std::string
 }
 
 void LiveScoreBoard::Clear(bool isFirstInnings) {
-  for (auto& text : m_scoreTexts) Write(text, "");
+  for (auto& text : m_scoreTexts) theme::SetText(text, "");
   if (isFirstInnings) {
-    Write(m_wicketsInHandText, "0/0");
-    Write(m_wicketsInHandText2, "0/0");
+    theme::SetText(m_wicketsInHandText, "0/0");
+    theme::SetText(m_wicketsInHandText2, "0/0");
   } else {
-    Write(playerID == batterID ? m_wicketsInHandText2 : m_wicketsInHandText, "0/0");
+    theme::SetText(playerID == batterID ? m_wicketsInHandText2 : m_wicketsInHandText, "0/0");
   }
 }
 
 void LiveScoreBoard::Clear() {
-  for (auto& text : m_scoreTexts) Write(text, "");
-  Write(m_wicketsInHandText, "0/0");
-  Write(m_wicketsInHandText2, "0/0");
+  for (auto& text : m_scoreTexts) theme::SetText(text, "");
+  theme::SetText(m_wicketsInHandText, "0/0");
+  theme::SetText(m_wicketsInHandText2, "0/0");
 }
 
 void LiveScoreBoard::Initialize(int balls, int target, const std::string& batter) {
-  if (m_secondInningsTargetBG) m_secondInningsTargetBG->SetActive(true);
+  theme::Show(m_secondInningsTargetBG);
   if (balls <= 0 || target <= 0) {
     targetText = "Match Completed";
   } else {
     targetText =
         batter + " Needs " + std::to_string(target) + " runs off " + std::to_string(balls) + " Balls";
   }
-  Write(m_secondInningsTargetText, targetText);
+  theme::SetText(m_secondInningsTargetText, targetText);
 }
 
 void LiveScoreBoard::WicketFlags(int run, const MatchInfo& matchInfo, int& batting, int& bowling) const {
@@ -88,7 +86,7 @@ void LiveScoreBoard::WriteBall(int run, int ballIndex) {
                       m_scoreTexts.size());
     return;
   }
-  Write(m_scoreTexts[static_cast<std::size_t>(ballIndex - 1)], run < 0 ? "W" : std::to_string(run));
+  theme::SetText(m_scoreTexts[static_cast<std::size_t>(ballIndex - 1)], run < 0 ? "W" : std::to_string(run));
 }
 
 void LiveScoreBoard::SetScoreBoard(int run, int ballIndex, int totalScore,
@@ -98,9 +96,9 @@ void LiveScoreBoard::SetScoreBoard(int run, int ballIndex, int totalScore,
   WicketFlags(run, matchInfo, batting, bowling);
   InningsPtr current = matchInfo.GetCurrentInning();
   if (current && current->BatterId == playerID) {
-    Write(m_wicketsInHandText, Total(totalScore, batting));
+    theme::SetText(m_wicketsInHandText, Total(totalScore, batting));
   } else {
-    Write(m_wicketsInHandText2, Total(totalScore, bowling));
+    theme::SetText(m_wicketsInHandText2, Total(totalScore, bowling));
   }
   WriteBall(run, ballIndex);
 }
@@ -113,11 +111,11 @@ void LiveScoreBoard::SetScoreBoard(int run, int ballIndex, int totalScore, int r
   InningsPtr current = matchInfo.GetCurrentInning();
   bool playerBats = current && current->BatterId == playerID;
   if (remainingBalls == 6) {
-    Write(playerBats ? m_wicketsInHandText2 : m_wicketsInHandText,
-          Total(totalScore, playerBats ? batting : bowling));
+    theme::SetText(playerBats ? m_wicketsInHandText2 : m_wicketsInHandText,
+                   Total(totalScore, playerBats ? batting : bowling));
   } else {
-    Write(playerBats ? m_wicketsInHandText : m_wicketsInHandText2,
-          Total(totalScore, playerBats ? batting : bowling));
+    theme::SetText(playerBats ? m_wicketsInHandText : m_wicketsInHandText2,
+                   Total(totalScore, playerBats ? batting : bowling));
   }
   if (current && current->IsFirstInning())
     SetScoreBoard(run, ballIndex, totalScore, challengeInfo, matchInfo);
@@ -146,7 +144,7 @@ void TurnTimerView::OnUpdate() {
   if (m_timeIntervalCount > 1) {
     m_timeIntervalCount -= DeltaTime();
     value = static_cast<int>(m_timeIntervalCount);
-    if (m_timerText) m_timerText->text = std::to_string(value);
+    theme::SetText(m_timerText, std::to_string(value));
     if (m_fillImage && fillcount > 0) m_fillImage->fillAmount = static_cast<float>(value) / fillcount;
     Isvalid = true;
   } else if (Isvalid) {

@@ -1,149 +1,236 @@
 #include "legacy_match/scorecard/score_board_screen.h"
 
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
-#include "legacy_match/context/screen_parts.h"
+#include "legacy_match/hand/hand_card_screen.h"
 
 namespace com::tessarogames::game::v2 {
 
-using namespace legacy_screen;
 using engine::Color;
 using engine::Node;
 
 namespace {
 
+constexpr theme::Size kNameLine{456, 56};
+constexpr theme::Size kScoreLine{456, 72};
+constexpr theme::Size kWideLine{936, 64};
+
+constexpr theme::Size kRewardButton{288, 144};
+constexpr theme::Size kCardButton{336, 132};
+constexpr theme::Size kSummaryCard{264, 384};
+
 ScoreCardItem& BuildScoreRow(Node& parent) {
-  Node& row = Box(parent, "ScoreCardItem", {}, {480, 64}, theme::color::Ground).node();
+  Node& row = theme::Place(parent, "ScoreCardItem", theme::Size{480, 64})
+                  .Add<engine::ui::Image>(theme::color::Ground)
+                  .node();
   auto& item = row.Add<ScoreCardItem>();
-  item.m_batCardText = &Label(row, "BatCard", {-156, 0}, {168, 56}, "", 32);
-  item.m_bowlCardText = &Label(row, "BowlCard", {36, 0}, {168, 56}, "", 32);
-  item.m_runsText = &Label(row, "Runs", {192, 0}, {96, 56}, "", 32);
+  item.m_batCardText = &theme::TextOn(theme::Place(row, "BatCard", theme::Size{168, 56}, theme::At{-156, 0}),
+                                      "", theme::style::Body.Sized(32));
+  item.m_bowlCardText = &theme::TextOn(theme::Place(row, "BowlCard", theme::Size{168, 56}, theme::At{36, 0}),
+                                       "", theme::style::Body.Sized(32));
+  item.m_runsText = &theme::TextOn(theme::Place(row, "Runs", theme::Size{96, 56}, theme::At{192, 0}), "",
+                                   theme::style::Body.Sized(32));
   return item;
 }
 
 RewardCardView& BuildRewardCard(Node& parent) {
-  Node& card = Box(parent, "RewardCardView", {}, {216, 312}, theme::color::Panel).node();
-  auto& view = card.Add<RewardCardView>();
-  view.m_cardBGImage = card.Get<engine::ui::Image>();
-  view.m_cardTypeImage = &Box(card, "CardTypeImage", {0, 132}, {216, 48}, theme::color::Gold);
-  view.m_icon = &Box(card, "Icon", {0, 12}, {168, 168}, Color::White());
-  view.m_shotTypeImage = &Box(card, "ShotTypeImage", {72, 132}, {48, 48}, Color::White());
-  view.m_cardNameText = &Label(card, "CardName", {0, -96}, {200, 48}, "", 32);
-  view.m_cardTypeText = &Label(card, "CardType", {0, -132}, {200, 40}, "", 32);
-  return view;
+  CardFace face = BuildCardFace(parent, "RewardCardView");
+  return AddCardView<RewardCardView>(face);
 }
 
 AchievementReachableItemView& BuildAchievementRow(Node& parent) {
-  Node& row = Box(parent, "AchievementReachableItemView", {}, {840, 144}, theme::color::Panel).node();
+  Node& row = theme::Place(parent, "AchievementReachableItemView", theme::Size{840, 144})
+                  .Add<engine::ui::Image>(theme::color::Panel)
+                  .node();
   auto& view = row.Add<AchievementReachableItemView>();
-  view.achievementIcon = &Box(row, "AchievementIcon", {-348, 0}, {120, 120}, Color::White());
-  view.achievementName = &Label(row, "AchievementName", {60, 36}, {600, 48}, "", 36);
-  view.currentlevel = &Label(row, "CurrentLevel", {-96, -36}, {336, 48}, "", 32);
-  view.requiredValue = &Label(row, "RequiredValue", {240, -36}, {336, 48}, "", 32);
+  view.achievementIcon = &theme::Place(row, "AchievementIcon", theme::Size{120, 120}, theme::At{-348, 0})
+                              .Add<engine::ui::Image>(Color::White());
+  view.achievementName =
+      &theme::TextOn(theme::Place(row, "AchievementName", theme::Size{600, 48}, theme::At{60, 36}), "",
+                     theme::style::Body.Sized(36));
+  view.currentlevel =
+      &theme::TextOn(theme::Place(row, "CurrentLevel", theme::Size{336, 48}, theme::At{-96, -36}), "",
+                     theme::style::Body.Sized(32));
+  view.requiredValue =
+      &theme::TextOn(theme::Place(row, "RequiredValue", theme::Size{336, 48}, theme::At{240, -36}), "",
+                     theme::style::Body.Sized(32));
   view.OnAchievementsButton = &row.Add<engine::ui::Button>();
   return view;
+}
+
+// The two players, their scores, the outcome and the key moment.
+void SummaryPlayers(Node& page, MatchSummaryView& view) {
+  view.campaignDescriptionText =
+      &theme::TextOn(theme::Place(page, "CampaignDescription", theme::Size{936, 96}, theme::At{0, 840}), "",
+                     theme::style::Body.Sized(36));
+  view.matchSummaryPlayerField =
+      &theme::Place(page, "MatchSummaryPlayerField", theme::Size{480, 168}, theme::At{-270, 696});
+  view.matchSummaryOpponentField =
+      &theme::Place(page, "MatchSummaryOpponentField", theme::Size{480, 168}, theme::At{270, 696});
+  view.m_myNameText = &theme::TextOn(theme::Place(page, "MyName", kNameLine, theme::At{-270, 720}), "");
+  view.m_myScoreText = &theme::TextOn(theme::Place(page, "MyScore", kScoreLine, theme::At{-270, 648}), "",
+                                      theme::style::Body.Sized(56));
+  view.m_oppoentNameText =
+      &theme::TextOn(theme::Place(page, "OpponentName", kNameLine, theme::At{270, 720}), "");
+  view.m_opponentScoreText = &theme::TextOn(
+      theme::Place(page, "OpponentScore", kScoreLine, theme::At{270, 648}), "", theme::style::Body.Sized(56));
+  view.m_outcomeText = &theme::TextOn(theme::Place(page, "Outcome", kWideLine, theme::At{0, 528}), "");
+  view.m_keymovementText =
+      &theme::TextOn(theme::Place(page, "KeyMoment", theme::Size{936, 56}, theme::At{0, 456}), "");
+  view.m_noKeyMomentText = &theme::TextOn(theme::Place(page, "NoKeyMoment", kWideLine, theme::At{0, 240}),
+                                          "No key moment in this match");
+}
+
+// One card of the key moment: its frame, type band, picture, name and level; named after `who` holds it.
+struct SummaryCardParts {
+  engine::ui::Image *frame, *band, *picture;
+  engine::ui::Text *name, *level;
+};
+SummaryCardParts SummaryCard(Node& card, const std::string& who) {
+  constexpr theme::TextStyle kSmall = theme::style::Body.Sized(32);
+  SummaryCardParts parts{};
+  parts.frame =
+      &theme::Place(card, who + "CardTypeFrame", kSummaryCard).Add<engine::ui::Image>(theme::color::Panel);
+  parts.band = &theme::Place(card, who + "CardTypeBG", theme::Size{264, 48}, theme::At{0, 168})
+                    .Add<engine::ui::Image>(theme::color::Gold);
+  parts.picture = &theme::Place(card, who + "Card", theme::Size{216, 216}, theme::At{0, 24})
+                       .Add<engine::ui::Image>(Color::White());
+  parts.name = &theme::TextOn(theme::Place(card, who + "CardName", theme::Size{240, 48}, theme::At{0, -120}),
+                              "", kSmall);
+  parts.level = &theme::TextOn(
+      theme::Place(card, who + "CardLevel", theme::Size{240, 40}, theme::At{0, -168}), "", kSmall);
+  return parts;
+}
+
+// The rewards: coins, hints and cards, with the popups that tell of them.
+void SummaryRewards(Node& page, MatchSummaryView& view) {
+  view.m_coinsButton = &theme::PlacedButton(page, "CoinsButton", "", kRewardButton, theme::At{-312, -96});
+  view.m_hintsButton = &theme::PlacedButton(page, "HintsButton", "", kRewardButton, theme::At{0, -96});
+  view.cardsRewardButton =
+      &theme::PlacedButton(page, "CardsRewardButton", "", kRewardButton, theme::At{312, -96});
+  view.m_coinsText = theme::ButtonLabel(*view.m_coinsButton);
+  view.m_hintsText = theme::ButtonLabel(*view.m_hintsButton);
+  view.m_cardsText = theme::ButtonLabel(*view.cardsRewardButton);
+
+  Node& rewardPopup = theme::Place(page, "CoinsOrHintsRewardPopup", theme::Size{936, 168}, theme::At{0, -336})
+                          .Add<engine::ui::Image>(theme::color::Gold)
+                          .node();
+  rewardPopup.SetActive(false);
+  view.coinsORHintsRewardPopup = &rewardPopup;
+  view.m_rewardMessageText = &theme::TextOn(theme::Place(rewardPopup, "RewardMessage", theme::Size{900, 144}),
+                                            "", theme::style::Body.Sized(36));
+  view.m_rewardMessageText->color = theme::color::Ground;
+
+  Node& cardsPopup = theme::Place(page, "RewardsPopup", theme::Size{1032, 960})
+                         .Add<engine::ui::Image>(theme::color::Panel)
+                         .node();
+  cardsPopup.SetActive(false);
+  view.rewardsPopup = &cardsPopup;
+  Node& container =
+      theme::Place(cardsPopup, "CardRewardsContainer", theme::Size{1000, 360}, theme::At{0, 96});
+  theme::TextOn(theme::Place(container, "CardRewardsTitle", kWideLine, theme::At{0, 240}), "Cards won");
+  view.cardRewardsContainer = &container;
+  view.rewardCardView = BuildRewardCard;
+  view.rewardsPopupCloseButton =
+      &theme::PlacedButton(cardsPopup, "RewardsPopupClose", "Close", kCardButton, theme::At{0, -384});
+}
+
+// The achievements within reach.
+void SummaryAchievements(Node& page, MatchSummaryView& view) {
+  Node& achievements = theme::Place(page, "AchievementReachablePanel", theme::Size{1032, 1200})
+                           .Add<engine::ui::Image>(theme::color::Panel)
+                           .node();
+  achievements.SetActive(false);
+  view.AchievementReachablepanel = &achievements;
+  view.applicableAchievementsContainer =
+      &theme::Place(achievements, "ApplicableAchievements", theme::Size{936, 720}, theme::At{0, 120});
+  view.achievementItemView = BuildAchievementRow;
+  view.m_achievementReachablecloseBtn = &theme::PlacedButton(achievements, "AchievementReachableClose",
+                                                             "Close", kCardButton, theme::At{0, -480});
 }
 
 }  // namespace
 
 MatchSummaryView& BuildMatchSummary(Node& parent) {
-  Node& page = Hidden(Box(parent, "MatchSummaryView", {}, {1080, 1920}, theme::color::Ground).node());
+  Node& page = theme::Place(parent, "MatchSummaryView", theme::Size{1080, 1920})
+                   .Add<engine::ui::Image>(theme::color::Ground)
+                   .node();
+  page.SetActive(false);
   page.Stretch();
   auto& view = page.Add<MatchSummaryView>();
-  view.campaignDescriptionText = &Label(page, "CampaignDescription", {0, 840}, {936, 96}, "", 36);
-  view.matchSummaryPlayerField = &Place(page, "MatchSummaryPlayerField", {-270, 696}, {480, 168});
-  view.matchSummaryOpponentField = &Place(page, "MatchSummaryOpponentField", {270, 696}, {480, 168});
-  view.m_myNameText = &Label(page, "MyName", {-270, 720}, {456, 56});
-  view.m_myScoreText = &Label(page, "MyScore", {-270, 648}, {456, 72}, "", 56);
-  view.m_oppoentNameText = &Label(page, "OpponentName", {270, 720}, {456, 56});
-  view.m_opponentScoreText = &Label(page, "OpponentScore", {270, 648}, {456, 72}, "", 56);
-  view.m_outcomeText = &Label(page, "Outcome", {0, 528}, {936, 64});
-  view.m_keymovementText = &Label(page, "KeyMoment", {0, 456}, {936, 56});
-  view.m_noKeyMomentText = &Label(page, "NoKeyMoment", {0, 240}, {936, 64}, "No key moment in this match");
-  view.m_leftCard = &Place(page, "LeftCard", {-240, 216}, {264, 384});
-  view.m_rightCard = &Place(page, "RightCard", {240, 216}, {264, 384});
-  view.m_winnerCardTypeFrame =
-      &Box(*view.m_leftCard, "WinnerCardTypeFrame", {}, {264, 384}, theme::color::Panel);
-  view.m_winnerCardTypeBG =
-      &Box(*view.m_leftCard, "WinnerCardTypeBG", {0, 168}, {264, 48}, theme::color::Gold);
-  view.m_winnerCard = &Box(*view.m_leftCard, "WinnerCard", {0, 24}, {216, 216}, Color::White());
-  view.m_winnerCardNameText = &Label(*view.m_leftCard, "WinnerCardName", {0, -120}, {240, 48}, "", 32);
-  view.m_winnerCardLevelText = &Label(*view.m_leftCard, "WinnerCardLevel", {0, -168}, {240, 40}, "", 32);
-  view.m_looserCardTypeFrame =
-      &Box(*view.m_rightCard, "LooserCardTypeFrame", {}, {264, 384}, theme::color::Panel);
-  view.m_looserCardTypeBG =
-      &Box(*view.m_rightCard, "LooserCardTypeBG", {0, 168}, {264, 48}, theme::color::Gold);
-  view.m_looserCard = &Box(*view.m_rightCard, "LooserCard", {0, 24}, {216, 216}, Color::White());
-  view.m_looserCardNameText = &Label(*view.m_rightCard, "LooserCardName", {0, -120}, {240, 48}, "", 32);
-  view.m_looserCardLevelText = &Label(*view.m_rightCard, "LooserCardLevel", {0, -168}, {240, 40}, "", 32);
-
-  engine::ui::Text* coins = nullptr;
-  engine::ui::Text* hints = nullptr;
-  engine::ui::Text* cards = nullptr;
-  view.m_coinsButton = &Action(page, "CoinsButton", {-312, -96}, {288, 144}, "", &coins);
-  view.m_hintsButton = &Action(page, "HintsButton", {0, -96}, {288, 144}, "", &hints);
-  view.cardsRewardButton = &Action(page, "CardsRewardButton", {312, -96}, {288, 144}, "", &cards);
-  view.m_coinsText = coins;
-  view.m_hintsText = hints;
-  view.m_cardsText = cards;
-
-  Node& rewardPopup =
-      Hidden(Box(page, "CoinsOrHintsRewardPopup", {0, -336}, {936, 168}, theme::color::Gold).node());
-  view.coinsORHintsRewardPopup = &rewardPopup;
-  view.m_rewardMessageText = &Label(rewardPopup, "RewardMessage", {}, {900, 144}, "", 36);
-  view.m_rewardMessageText->color = theme::color::Ground;
-
-  Node& cardsPopup = Hidden(Box(page, "RewardsPopup", {}, {1032, 960}, theme::color::Panel).node());
-  view.rewardsPopup = &cardsPopup;
-  Node& container = Place(cardsPopup, "CardRewardsContainer", {0, 96}, {1000, 360});
-  Label(container, "CardRewardsTitle", {0, 240}, {936, 64}, "Cards won");
-  view.cardRewardsContainer = &container;
-  view.rewardCardView = BuildRewardCard;
-  view.rewardsPopupCloseButton = &Action(cardsPopup, "RewardsPopupClose", {0, -384}, {336, 132}, "Close");
-
-  Node& achievements =
-      Hidden(Box(page, "AchievementReachablePanel", {}, {1032, 1200}, theme::color::Panel).node());
-  view.AchievementReachablepanel = &achievements;
-  view.applicableAchievementsContainer = &Place(achievements, "ApplicableAchievements", {0, 120}, {936, 720});
-  view.achievementItemView = BuildAchievementRow;
-  view.m_achievementReachablecloseBtn =
-      &Action(achievements, "AchievementReachableClose", {0, -480}, {336, 132}, "Close");
-
-  view.m_homeBtn = &Action(page, "HomeButton", {-240, -780}, {408, 144}, "Home");
-  view.m_replayBtn = &Action(page, "ReplayButton", {240, -780}, {408, 144}, "Replay");
+  SummaryPlayers(page, view);
+  view.m_leftCard = &theme::Place(page, "LeftCard", kSummaryCard, theme::At{-240, 216});
+  view.m_rightCard = &theme::Place(page, "RightCard", kSummaryCard, theme::At{240, 216});
+  SummaryCardParts winner = SummaryCard(*view.m_leftCard, "Winner");
+  view.m_winnerCardTypeFrame = winner.frame;
+  view.m_winnerCardTypeBG = winner.band;
+  view.m_winnerCard = winner.picture;
+  view.m_winnerCardNameText = winner.name;
+  view.m_winnerCardLevelText = winner.level;
+  SummaryCardParts loser = SummaryCard(*view.m_rightCard, "Looser");
+  view.m_looserCardTypeFrame = loser.frame;
+  view.m_looserCardTypeBG = loser.band;
+  view.m_looserCard = loser.picture;
+  view.m_looserCardNameText = loser.name;
+  view.m_looserCardLevelText = loser.level;
+  SummaryRewards(page, view);
+  SummaryAchievements(page, view);
+  view.m_homeBtn =
+      &theme::PlacedButton(page, "HomeButton", "Home", theme::Size{408, 144}, theme::At{-240, -780});
+  view.m_replayBtn =
+      &theme::PlacedButton(page, "ReplayButton", "Replay", theme::Size{408, 144}, theme::At{240, -780});
   return view;
 }
 
 ScoreBoardView& BuildScoreBoard(Node& parent) {
-  Node& card = Box(parent, "ScoreBoardView", {-1214, 0}, {1080, 1920}, theme::color::Ground).node();
+  Node& card = theme::Place(parent, "ScoreBoardView", theme::Size{1080, 1920}, theme::At{-1214, 0})
+                   .Add<engine::ui::Image>(theme::color::Ground)
+                   .node();
   auto& view = card.Add<ScoreBoardView>();
-  view.m_titleText = &Label(card, "Title", {0, 840}, {936, 88}, "", 56);
-  view.m_PlayerName = &Label(card, "PlayerName", {-270, 744}, {456, 56});
-  view.m_Opponentname = &Label(card, "OpponentName", {270, 744}, {456, 56});
-  view.m_firstInningsPlayerText = &Label(card, "FirstInningsPlayer", {-270, 648}, {456, 56});
-  view.m_secondInningsPlayerText = &Label(card, "SecondInningsPlayer", {270, 648}, {456, 56});
-  view.m_firstInningsBoardRect = &Place(card, "FirstInningsBoard", {-270, 240}, {480, 720});
-  view.m_secondInningsBoardRect = &Place(card, "SecondInningsBoard", {270, 240}, {480, 720});
+  view.m_titleText = &theme::TextOn(theme::Place(card, "Title", theme::Size{936, 88}, theme::At{0, 840}), "",
+                                    theme::style::Body.Sized(56));
+  view.m_PlayerName = &theme::TextOn(theme::Place(card, "PlayerName", kNameLine, theme::At{-270, 744}), "");
+  view.m_Opponentname =
+      &theme::TextOn(theme::Place(card, "OpponentName", kNameLine, theme::At{270, 744}), "");
+  view.m_firstInningsPlayerText =
+      &theme::TextOn(theme::Place(card, "FirstInningsPlayer", kNameLine, theme::At{-270, 648}), "");
+  view.m_secondInningsPlayerText =
+      &theme::TextOn(theme::Place(card, "SecondInningsPlayer", kNameLine, theme::At{270, 648}), "");
+  view.m_firstInningsBoardRect =
+      &theme::Place(card, "FirstInningsBoard", theme::Size{480, 720}, theme::At{-270, 240});
+  view.m_secondInningsBoardRect =
+      &theme::Place(card, "SecondInningsBoard", theme::Size{480, 720}, theme::At{270, 240});
   view.m_scoreCardItemTemplate = BuildScoreRow;
-  view.m_firstInningsTotalText = &Label(card, "FirstInningsTotal", {-270, -168}, {456, 72}, "", 56);
-  view.m_secondInningsTotalText = &Label(card, "SecondInningsTotal", {270, -168}, {456, 72}, "", 56);
-  view.m_targetText = &Label(card, "Target", {0, -288}, {936, 64});
-  view.m_resultText = &Label(card, "Result", {0, -384}, {936, 72}, "", 48);
-  view.campaignOpponentScoreText = &Label(card, "CampaignOpponentScore", {0, -456}, {936, 56});
-  engine::ui::Text& wait = Label(card, "WaitTimer", {0, -552}, {936, 64});
-  Hidden(wait.node());
+  view.m_firstInningsTotalText =
+      &theme::TextOn(theme::Place(card, "FirstInningsTotal", kScoreLine, theme::At{-270, -168}), "",
+                     theme::style::Body.Sized(56));
+  view.m_secondInningsTotalText =
+      &theme::TextOn(theme::Place(card, "SecondInningsTotal", kScoreLine, theme::At{270, -168}), "",
+                     theme::style::Body.Sized(56));
+  view.m_targetText = &theme::TextOn(theme::Place(card, "Target", kWideLine, theme::At{0, -288}), "");
+  view.m_resultText = &theme::TextOn(theme::Place(card, "Result", theme::Size{936, 72}, theme::At{0, -384}),
+                                     "", theme::style::Body.Sized(48));
+  view.campaignOpponentScoreText = &theme::TextOn(
+      theme::Place(card, "CampaignOpponentScore", theme::Size{936, 56}, theme::At{0, -456}), "");
+  engine::ui::Text& wait = theme::TextOn(theme::Place(card, "WaitTimer", kWideLine, theme::At{0, -552}), "");
+  wait.node().SetActive(false);
   view.m_waitTimerText = &wait;
-  view.m_continueButton = &Action(card, "ContinueButton", {0, -696}, {456, 144}, "Continue");
-  Hidden(view.m_continueButton->node());
-  engine::ui::Text* home = nullptr;
-  engine::ui::Text* again = nullptr;
-  Action(card, "HomeButton", {-312, -864}, {336, 132}, "Home", &home);
-  view.HomeButtonText = home;
-  view.m_replayButton = &Action(card, "ReplayButton", {0, -864}, {336, 132}, "Replay", &again);
-  view.playAgainText = again;
-  view.m_sendFriendRequestBtn = &Action(card, "SendFriendRequest", {312, -864}, {336, 132}, "Add friend");
-  Node& popup = Hidden(Box(card, "FriendRequestPopup", {0, 0}, {936, 168}, theme::color::Panel).node());
+  view.m_continueButton =
+      &theme::PlacedButton(card, "ContinueButton", "Continue", theme::Size{456, 144}, theme::At{0, -696});
+  view.m_continueButton->node().SetActive(false);
+  view.HomeButtonText =
+      theme::ButtonLabel(theme::PlacedButton(card, "HomeButton", "Home", kCardButton, theme::At{-312, -864}));
+  view.m_replayButton = &theme::PlacedButton(card, "ReplayButton", "Replay", kCardButton, theme::At{0, -864});
+  view.playAgainText = theme::ButtonLabel(*view.m_replayButton);
+  view.m_sendFriendRequestBtn =
+      &theme::PlacedButton(card, "SendFriendRequest", "Add friend", kCardButton, theme::At{312, -864});
+  Node& popup = theme::Place(card, "FriendRequestPopup", theme::Size{936, 168})
+                    .Add<engine::ui::Image>(theme::color::Panel)
+                    .node();
+  popup.SetActive(false);
   view.m_friendrequestpopup = &popup;
-  view.m_friendrequestresponseText = &Label(popup, "FriendRequestResponse", {}, {900, 144}, "", 36);
+  view.m_friendrequestresponseText = &theme::TextOn(
+      theme::Place(popup, "FriendRequestResponse", theme::Size{900, 144}), "", theme::style::Body.Sized(36));
   view.summaryView = &BuildMatchSummary(parent);
   return view;
 }

@@ -1,6 +1,7 @@
 #include "legacy_match/scorecard/score_board_view.h"
 
 #include <cmath>
+#include "foundation/theme/kit.h"
 
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
@@ -19,24 +20,15 @@ namespace com::tessarogames::game::v2 {
 using common::CardSprites;
 
 namespace {
-void Write(const engine::Ref<engine::ui::Text>& text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-void Show(const engine::Ref<engine::ui::Text>& text, bool show) {
-  if (text) text->node().SetActive(show);
-}
-void ShowButton(const engine::Ref<engine::ui::Button>& button, bool show) {
-  if (button) button->node().SetActive(show);
-}
 std::string Total(int score, int wickets) { return std::to_string(score) + "/" + std::to_string(wickets); }
 }  // namespace
 
 void ScoreCardItem::SetView(const std::string& batCard, const std::string& bowlCard, const std::string& runs,
                             engine::Node& parent) {
   node().localScale = engine::Vec3::One() * 0.6f;
-  Write(m_batCardText, batCard);
-  Write(m_bowlCardText, bowlCard);
-  Write(m_runsText, runs);
+  theme::SetText(m_batCardText, batCard);
+  theme::SetText(m_bowlCardText, bowlCard);
+  theme::SetText(m_runsText, runs);
   node().SetParent(parent, false);
   node().SetActive(true);
   engine::tween::Scale(node(), 1, 0.25f);
@@ -71,16 +63,16 @@ void ScoreBoardView::Init(const std::string& firstPlayer, const std::string& sec
   matchInfo->autoCardDeployCount = 0;
   secondPlayer = second;
   userName = firstPlayer;
-  Write(m_PlayerName, firstPlayer);
-  Write(m_Opponentname, second);
+  theme::SetText(m_PlayerName, firstPlayer);
+  theme::SetText(m_Opponentname, second);
   if (matchInfo->IsCampaignMatch) return;
-  Write(m_firstInningsPlayerText, firstPlayer + "'s Innings");
-  Write(m_secondInningsPlayerText, second + "'s Innings");
-  Write(m_titleText, firstBat ? firstPlayer + " Vs " + second : second + " Vs " + firstPlayer);
+  theme::SetText(m_firstInningsPlayerText, firstPlayer + "'s Innings");
+  theme::SetText(m_secondInningsPlayerText, second + "'s Innings");
+  theme::SetText(m_titleText, firstBat ? firstPlayer + " Vs " + second : second + " Vs " + firstPlayer);
 }
 
 void ScoreBoardView::SetInningsScoreBoard(const InningsPtr& innings, int, int matchOvers) {
-  if (matchInfo->isChallengeDone) Show(m_waitTimerText, false);
+  if (matchInfo->isChallengeDone) theme::SetShown(m_waitTimerText, false);
   node().SetActive(true);
   engine::tween::AnchorPosX(node(), 0, 0.25f)
       .OnComplete(engine::WhileAlive(*this, [this, innings, matchOvers] { BuildRows(innings, matchOvers); }));
@@ -117,48 +109,49 @@ void ScoreBoardView::BuildRows(const InningsPtr& innings, int matchOvers) {
     }
   }
   if (first) {
-    Write(m_firstInningsTotalText, Total(innings->TotalScore, firstWickets));
+    theme::SetText(m_firstInningsTotalText, Total(innings->TotalScore, firstWickets));
     if (!matchInfo->isChallengeDone)
-      Write(m_targetText, secondPlayer + " need's " + std::to_string(innings->Target) + " run to win");
+      theme::SetText(m_targetText,
+                     secondPlayer + " need's " + std::to_string(innings->Target) + " run to win");
   } else {
     engine::log::Info("{}", innings->TotalScore);
-    Write(m_secondInningsTotalText, Total(innings->TotalScore, secondWickets));
+    theme::SetText(m_secondInningsTotalText, Total(innings->TotalScore, secondWickets));
   }
   if (!matchInfo->IsCampaignMatch) return;
   const gamemodels::ChallengeInfo& c = *challengeInfo;
-  Write(campaignOpponentScoreText, c.OpponentName + " scored " + std::to_string(c.OpponentScore) + "/" +
-                                       std::to_string(c.OpponentOvers));
+  theme::SetText(campaignOpponentScoreText, c.OpponentName + " scored " + std::to_string(c.OpponentScore) +
+                                                "/" + std::to_string(c.OpponentOvers));
   if (matchInfo->IsCampaignDefend) {
-    Write(m_firstInningsPlayerText, c.PlayerName + "'s Innings");
-    Write(m_secondInningsPlayerText, c.OpponentName + "'s Innings");
-    Write(m_titleText, c.PlayerName + " Vs " + c.OpponentName);
-    Write(m_firstInningsTotalText, Total(c.PlayerScore, c.PlayerWickets));
-    Write(m_secondInningsTotalText, Total(c.OpponentScore, c.OpponentWickets));
+    theme::SetText(m_firstInningsPlayerText, c.PlayerName + "'s Innings");
+    theme::SetText(m_secondInningsPlayerText, c.OpponentName + "'s Innings");
+    theme::SetText(m_titleText, c.PlayerName + " Vs " + c.OpponentName);
+    theme::SetText(m_firstInningsTotalText, Total(c.PlayerScore, c.PlayerWickets));
+    theme::SetText(m_secondInningsTotalText, Total(c.OpponentScore, c.OpponentWickets));
   } else {
-    Write(m_firstInningsPlayerText, c.OpponentName + "'s Innings");
-    Write(m_secondInningsPlayerText, c.PlayerName + "'s Innings");
-    Write(m_titleText, c.OpponentName + " Vs " + c.PlayerName);
-    Write(m_firstInningsTotalText, Total(c.OpponentScore, c.OpponentWickets));
-    Write(m_secondInningsTotalText, Total(c.PlayerScore, c.PlayerWickets));
+    theme::SetText(m_firstInningsPlayerText, c.OpponentName + "'s Innings");
+    theme::SetText(m_secondInningsPlayerText, c.PlayerName + "'s Innings");
+    theme::SetText(m_titleText, c.OpponentName + " Vs " + c.PlayerName);
+    theme::SetText(m_firstInningsTotalText, Total(c.OpponentScore, c.OpponentWickets));
+    theme::SetText(m_secondInningsTotalText, Total(c.PlayerScore, c.PlayerWickets));
   }
 }
 
 void ScoreBoardView::SetInningsDone() {
-  ShowButton(m_continueButton, false);
-  Show(m_waitTimerText, true);
+  theme::SetShown(m_continueButton, false);
+  theme::SetShown(m_waitTimerText, true);
   wait_.Stop();
   // The routine is this view's own and ends with it.
   wait_ = StartRoutine(WaitRoutine(
       3,
       [this] {
-        if (matchInfo->isChallengeDone) Show(m_waitTimerText, false);
+        if (matchInfo->isChallengeDone) theme::SetShown(m_waitTimerText, false);
       },
       [this](int left) {
         if (!matchInfo->isChallengeDone)
-          Write(m_waitTimerText, "Second Innings Start In : " + std::to_string(left));
+          theme::SetText(m_waitTimerText, "Second Innings Start In : " + std::to_string(left));
       },
       [this] {
-        Show(m_waitTimerText, false);
+        theme::SetShown(m_waitTimerText, false);
         nextInningStartSignal->Dispatch();
         engine::tween::AnchorPosX(node(), -1214, 0.35f).OnComplete(engine::WhileAlive(*this, [this] {
           node().SetActive(false);
@@ -187,33 +180,33 @@ engine::Routine ScoreBoardView::WaitRoutine(float time, std::function<void()> ca
 
 void ScoreBoardView::SetMatchDone(const std::string& result, const MatchSummaryData& summary) {
   sData = summary;
-  Write(m_resultText, result);
-  Write(m_targetText, " ");
+  theme::SetText(m_resultText, result);
+  theme::SetText(m_targetText, " ");
   if (matchInfo->IsCampaignMatch) return onContinueClick();
   StartRoutine(WaitRoutine(1, nullptr, nullptr, [this] {
-    ShowButton(m_continueButton, true);
+    theme::SetShown(m_continueButton, true);
     sendFriendRequestBtnEnableButtonSignal->Dispatch();
   }));
 }
 
 void ScoreBoardView::onContinueClick() {
-  Write(playAgainText, "REMATCH");
+  theme::SetText(playAgainText, "REMATCH");
   if (m_replayButton) m_replayButton->interactable = true;
-  ShowButton(m_sendFriendRequestBtn, true);
+  theme::SetShown(m_sendFriendRequestBtn, true);
   if (matchInfo->isFriendChallengeMatch) {
-    ShowButton(m_sendFriendRequestBtn, false);
-    Write(HomeButtonText, "Home");
-    Write(playAgainText, "Friends");
+    theme::SetShown(m_sendFriendRequestBtn, false);
+    theme::SetText(HomeButtonText, "Home");
+    theme::SetText(playAgainText, "Friends");
   } else if (matchInfo->IsCampaignMatch) {
-    ShowButton(m_sendFriendRequestBtn, false);
-    Write(HomeButtonText, "Campaign");
+    theme::SetShown(m_sendFriendRequestBtn, false);
+    theme::SetText(HomeButtonText, "Campaign");
   } else if (matchInfo->IsTournamentClicked) {
-    Write(HomeButtonText, "Tournaments");
+    theme::SetText(HomeButtonText, "Tournaments");
     matchInfo->IsTournamentClicked = false;
   } else if (!matchInfo->IsNetPracticeClicked) {
-    Write(HomeButtonText, "Home");
+    theme::SetText(HomeButtonText, "Home");
   }
-  Show(campaignOpponentScoreText, false);
+  theme::SetShown(campaignOpponentScoreText, false);
   if (!ReadFlagPreference("isMatchCompleted") && ReadFlagPreference("playTutorial")) {
     if (m_replayButton) m_replayButton->interactable = false;
     WriteFlagPreference("isMatchCompleted", true);
@@ -269,9 +262,7 @@ void ScoreBoardView::ShowFriendRequestResponse(const std::string& message, const
   auto& sequence = engine::tween::NewSequence(*popup);
   sequence.Insert(0, engine::tween::Scale(*popup, 1, 0.25f));
   sequence.Insert(4, engine::tween::Scale(*popup, 0, 0.25f));
-  sequence.OnComplete([popup] {
-    if (popup) popup->SetActive(false);
-  });
+  sequence.OnComplete([popup] { theme::Hide(popup); });
 }
 
 void ScoreBoardView::ShowAchievementReachableData(const std::vector<AchievementReachableObject>& list) {
@@ -343,8 +334,8 @@ void WinnerAndLosserView::IntializeView(const data::Card& card, const std::strin
 }
 
 void WinnerAndLosserView::SetCardView(const std::string& levelName) {
-  Write(displayName, cardInfo->displayName);
-  Write(levelnameText, levelName);
+  theme::SetText(displayName, cardInfo->displayName);
+  theme::SetText(levelnameText, levelName);
 }
 
 void WinnerAndLosserView::SetCardBGView(const std::string& levelName) {

@@ -1,6 +1,7 @@
 #include "legacy_match/summary/match_summary_view.h"
 
 #include <charconv>
+#include "foundation/theme/kit.h"
 
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
@@ -15,19 +16,6 @@ namespace com::tessarogames::game::v2 {
 using common::CardSprites;
 
 namespace {
-
-void Write(const engine::Ref<engine::ui::Text>& text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-void Show(const engine::Ref<engine::Node>& node, bool show) {
-  if (node) node->SetActive(show);
-}
-void Show(const engine::Ref<engine::ui::Text>& text, bool show) {
-  if (text) text->node().SetActive(show);
-}
-void Show(const engine::Ref<engine::ui::Image>& image, bool show) {
-  if (image) image->node().SetActive(show);
-}
 
 // A reward count; no text, or one that isn't a number, counts as none.
 int ReadCount(const std::string& text, const char* what) {
@@ -45,8 +33,8 @@ int ReadCount(const std::string& text, const char* what) {
 
 void RewardCardView::InitializeCard(const CardDetails& card) {
   CardSprites::AddSpriteSheet("UI_Gameplay", CardSprites::kAtlas);
-  Write(m_cardNameText, card.name);
-  Write(m_cardTypeText, card.levelName);
+  theme::SetText(m_cardNameText, card.name);
+  theme::SetText(m_cardTypeText, card.levelName);
   if (m_shotTypeImage) {
     CardSprites::SetSprite(
         *m_shotTypeImage, "UI_Gameplay",
@@ -60,9 +48,9 @@ void RewardCardView::InitializeCard(const CardDetails& card) {
 
 void AchievementReachableItemView::Initialize(const AchievementReachableObject& data) {
   if (achievementIcon) CardSprites::SetSprite(*achievementIcon, "UI_Mainmenu", "Achievements-" + data.icon);
-  Write(achievementName, data.displayName);
-  Write(currentlevel, "Currentlevel : " + std::to_string(data.currentlevel));
-  Write(requiredValue, "RequiredValue : " + std::to_string(data.requiredValue));
+  theme::SetText(achievementName, data.displayName);
+  theme::SetText(currentlevel, "Currentlevel : " + std::to_string(data.currentlevel));
+  theme::SetText(requiredValue, "RequiredValue : " + std::to_string(data.requiredValue));
 }
 
 void AchievementReachableItemView::onAchievementClick() {
@@ -107,45 +95,45 @@ void MatchSummaryView::Initialize(const MatchSummaryData& sData, std::function<v
   coinsCount = sData.reward.coins;
   hintsCount = sData.reward.hints;
   m_matchSummaryData = sData;
-  Write(m_hintsText, sData.reward.hints);
-  Write(m_coinsText, sData.reward.coins);
-  Write(m_cardsText, sData.reward.cards);
+  theme::SetText(m_hintsText, sData.reward.hints);
+  theme::SetText(m_coinsText, sData.reward.coins);
+  theme::SetText(m_cardsText, sData.reward.cards);
   userName = sData.playerSummary.name;
 
   if (isCampaignMatch) {
-    Show(campaignDescriptionText, true);
-    Write(campaignDescriptionText, description);
-    Write(m_myNameText, challengeInfo.PlayerName);
-    Write(m_myScoreText, std::to_string(challengeInfo.PlayerScore));
-    Write(m_oppoentNameText, challengeInfo.OpponentName);
-    Write(m_opponentScoreText, std::to_string(challengeInfo.OpponentScore));
-    Show(matchSummaryPlayerField, false);
-    Show(matchSummaryOpponentField, false);
+    theme::SetShown(campaignDescriptionText, true);
+    theme::SetText(campaignDescriptionText, description);
+    theme::SetText(m_myNameText, challengeInfo.PlayerName);
+    theme::SetText(m_myScoreText, std::to_string(challengeInfo.PlayerScore));
+    theme::SetText(m_oppoentNameText, challengeInfo.OpponentName);
+    theme::SetText(m_opponentScoreText, std::to_string(challengeInfo.OpponentScore));
+    theme::SetShown(matchSummaryPlayerField, false);
+    theme::SetShown(matchSummaryOpponentField, false);
   } else {
-    Show(campaignDescriptionText, false);
-    Show(matchSummaryPlayerField, true);
-    Show(matchSummaryOpponentField, true);
-    Write(m_myNameText, sData.playerSummary.name);
-    Write(m_myScoreText, std::to_string(sData.playerSummary.score));
-    Write(m_oppoentNameText, sData.opponentSummary.name);
-    Write(m_opponentScoreText, std::to_string(sData.opponentSummary.score));
+    theme::SetShown(campaignDescriptionText, false);
+    theme::SetShown(matchSummaryPlayerField, true);
+    theme::SetShown(matchSummaryOpponentField, true);
+    theme::SetText(m_myNameText, sData.playerSummary.name);
+    theme::SetText(m_myScoreText, std::to_string(sData.playerSummary.score));
+    theme::SetText(m_oppoentNameText, sData.opponentSummary.name);
+    theme::SetText(m_opponentScoreText, std::to_string(sData.opponentSummary.score));
   }
 
-  Show(m_winnerCard, true);
-  Show(m_looserCard, true);
+  theme::SetShown(m_winnerCard, true);
+  theme::SetShown(m_looserCard, true);
   if (isHavingKeyMoment) {
-    Show(m_noKeyMomentText, true);
-    Show(m_winnerCard, false);
-    Show(m_looserCard, false);
+    theme::SetShown(m_noKeyMomentText, true);
+    theme::SetShown(m_winnerCard, false);
+    theme::SetShown(m_looserCard, false);
   } else {
-    Show(m_noKeyMomentText, false);
+    theme::SetShown(m_noKeyMomentText, false);
     for (const KeyMoment& moment : sData.keyMoments) {
-      Write(m_outcomeText, moment.outcome);
-      Write(m_keymovementText, moment.winnerCardName);
-      Write(m_winnerCardNameText, moment.winnerCardName);
-      Write(m_winnerCardLevelText, moment.winnerCardLevel);
-      Write(m_looserCardNameText, moment.looserCardName);
-      Write(m_looserCardLevelText, moment.looserCardLevel);
+      theme::SetText(m_outcomeText, moment.outcome);
+      theme::SetText(m_keymovementText, moment.winnerCardName);
+      theme::SetText(m_winnerCardNameText, moment.winnerCardName);
+      theme::SetText(m_winnerCardLevelText, moment.winnerCardLevel);
+      theme::SetText(m_looserCardNameText, moment.looserCardName);
+      theme::SetText(m_looserCardLevelText, moment.looserCardLevel);
       if (m_winnerCard)
         CardSprites::SetSpriteWithLevel(*m_winnerCard, moment.winnerCardLevel, moment.winnerCardName);
       if (m_looserCard)
@@ -164,8 +152,8 @@ void MatchSummaryView::Initialize(const MatchSummaryData& sData, std::function<v
       apply(m_looserCardTypeFrame, CardSprites::GetCardTypeBG(node(), first.looserCardLevel));
       apply(m_looserCardTypeBG, CardSprites::GetCardTypeTop(node(), first.looserCardLevel));
     }
-    Show(m_leftCard, true);
-    Show(m_rightCard, true);
+    theme::SetShown(m_leftCard, true);
+    theme::SetShown(m_rightCard, true);
   }
   onHomeClick = std::move(homeClick);
   onReplayClick = std::move(replayClick);
@@ -179,36 +167,34 @@ void MatchSummaryView::onTween() {
   auto& sequence = engine::tween::NewSequence(*popup);
   sequence.Insert(0, engine::tween::Scale(*popup, 1, 0.25f));
   sequence.Insert(4, engine::tween::Scale(*popup, 0, 0.25f));
-  sequence.OnComplete([popup] {
-    if (popup) popup->SetActive(false);
-  });
+  sequence.OnComplete([popup] { theme::Hide(popup); });
 }
 
 void MatchSummaryView::onCoinsClicked() {
   int coins = ReadCount(coinsCount, "coin");
-  Write(m_rewardMessageText,
-        coins <= 0 ? "You didnt got any coins as bonus for this match"
-                   : "You have earned " + std::to_string(coins) + " coins as bonus for winning this match");
+  theme::SetText(m_rewardMessageText, coins <= 0 ? "You didnt got any coins as bonus for this match"
+                                                 : "You have earned " + std::to_string(coins) +
+                                                       " coins as bonus for winning this match");
   onTween();
 }
 
 void MatchSummaryView::onHintsClicked() {
   int hints = ReadCount(hintsCount, "hint");
-  Write(m_rewardMessageText,
-        hints <= 0 ? "You didnt got any hints as bonus for this match"
-                   : "You have earned " + std::to_string(hints) + " hints as bonus for winning this match");
+  theme::SetText(m_rewardMessageText, hints <= 0 ? "You didnt got any hints as bonus for this match"
+                                                 : "You have earned " + std::to_string(hints) +
+                                                       " hints as bonus for winning this match");
   onTween();
 }
 
 void MatchSummaryView::onRewardCardDetails() {
   const auto& details = m_matchSummaryData.reward.cardDetails;
   if (details.empty()) {
-    Show(rewardsPopup, false);
-    Write(m_rewardMessageText, "You didnt got any cards as bonus for this match");
+    theme::SetShown(rewardsPopup, false);
+    theme::SetText(m_rewardMessageText, "You didnt got any cards as bonus for this match");
     onTween();
     return;
   }
-  Show(rewardsPopup, true);
+  theme::SetShown(rewardsPopup, true);
   for (const CardDetails& detail : details) {
     if (!rewardCardView || !cardRewardsContainer) break;
     RewardCardView& row = rewardCardView(*cardRewardsContainer);
@@ -225,11 +211,13 @@ void MatchSummaryView::DestroyRewardRows() {
 }
 
 void MatchSummaryView::onRewardCloseClick() {
-  Show(rewardsPopup, false);
+  theme::SetShown(rewardsPopup, false);
   DestroyRewardRows();
 }
 
-void MatchSummaryView::achievementReachablecloseBtnClicked() { Show(AchievementReachablepanel, false); }
+void MatchSummaryView::achievementReachablecloseBtnClicked() {
+  theme::SetShown(AchievementReachablepanel, false);
+}
 
 void MatchSummaryView::onHomeClickAction() {
   if (onHomeClick) onHomeClick();
@@ -246,7 +234,7 @@ void MatchSummaryView::InitializeAchievementReachableData(
     if (list.size() == 4) applicableAchievementsContainer->SetLocalPosition({285, 151, z});
     if (list.size() == 3) applicableAchievementsContainer->SetLocalPosition({135, 151, z});
   }
-  Show(AchievementReachablepanel, true);
+  theme::SetShown(AchievementReachablepanel, true);
   for (const AchievementReachableObject& entry : list) {
     if (!achievementItemView || !applicableAchievementsContainer) break;
     AchievementReachableItemView& row = achievementItemView(*applicableAchievementsContainer);

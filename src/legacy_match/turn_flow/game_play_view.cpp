@@ -1,6 +1,7 @@
 #include "legacy_match/turn_flow/game_play_view.h"
 
 #include <charconv>
+#include "foundation/theme/kit.h"
 
 #include "engine/core/log.h"
 #include "engine/scene/listener.h"
@@ -23,8 +24,8 @@ void GamePlayView::OnDestroy() {
 }
 
 void GamePlayView::connectionStatus(bool disconnected, const std::string& description) {
-  if (m_networkStatusPopup) m_networkStatusPopup->SetActive(true);
-  if (m_networkStatusText) m_networkStatusText->text = description;
+  theme::Show(m_networkStatusPopup);
+  theme::SetText(m_networkStatusText, description);
   if (disconnected) {
     challenge->opponentDisconnected = true;
     Invoke(1, [this] { WaitForOpponent(); });
@@ -48,7 +49,7 @@ void GamePlayView::WaitForOpponent() {
       seconds, nullptr, [](int) {}, engine::WhileAlive(*this, [this] {
         timer = nullptr;
         if (!challenge->opponentDisconnected) {
-          if (m_networkStatusPopup) m_networkStatusPopup->SetActive(false);
+          theme::Hide(m_networkStatusPopup);
           return;
         }
         challenge->opponentDisconnected = true;
@@ -70,9 +71,7 @@ void GamePlayView::CloseAfterReturn() {
   Utitlity::FunctionTimer::Stop(timer);
   timer = nullptr;
   challenge->opponentDisconnected = false;
-  Invoke(1, [this] {
-    if (m_networkStatusPopup) m_networkStatusPopup->SetActive(false);
-  });
+  Invoke(1, [this] { theme::Hide(m_networkStatusPopup); });
 }
 
 }  // namespace com::tessarogames::game::v2

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "foundation/analytics/firebase_controller.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "services/analytics.h"
 
@@ -129,31 +130,31 @@ void CutsceneControllerView::PlayTimeline() {
 
 void CutsceneControllerView::SetCutsceneObjects(const foundation::SetCutsceneCardsEvent& e) {
   engine::log::Error("Cutscene cards: {} / {}", e.BattingCardName, e.BowlingCardName);
-  if (miniCam) miniCam->SetActive(false);
+  theme::Hide(miniCam);
   SelectTimeline(TimelineName(e.BattingCardName, e.BowlingCardName, e.RoundOutcome));
   PlayTimeline();
   if (engine::Audio* audio = AudioOf(*this)) audio->PlayEffect(crowdSound);
   scoreText = e.Outcome;
   if (controller)
     if (CharacterModelView* batsman = controller->GetBatsmanModel()) batsman->outcome = e.RoundOutcome;
-  if (batterNameAndScoreText) batterNameAndScoreText->text = batsmanName + " [" + oldscore + "]*";
+  theme::SetText(batterNameAndScoreText, batsmanName + " [" + oldscore + "]*");
   SlideHand(kHandHidden);
-  if (BattingStumps) BattingStumps->SetActive(false);
-  if (BowlingStumps) BowlingStumps->SetActive(false);
+  theme::Hide(BattingStumps);
+  theme::Hide(BowlingStumps);
 }
 
 void CutsceneControllerView::SetCutsceneObjects(bool, const std::string& BattingCardName,
                                                 const std::string& BowlingCardName,
                                                 const std::string& result) {
   engine::log::Error("Cutscene cards: {} / {}", BattingCardName, BowlingCardName);
-  if (miniCam) miniCam->SetActive(false);
+  theme::Hide(miniCam);
   SelectTimeline(BattingCardName + " + " + BowlingCardName);
-  if (batterNameAndScoreText) batterNameAndScoreText->text = batsmanName + " [" + oldscore + "]*";
+  theme::SetText(batterNameAndScoreText, batsmanName + " [" + oldscore + "]*");
   SlideHand(kHandHidden);
   if (result == "Out") return;
   PlayTimeline();
-  if (BattingStumps) BattingStumps->SetActive(false);
-  if (BowlingStumps) BowlingStumps->SetActive(false);
+  theme::Hide(BattingStumps);
+  theme::Hide(BowlingStumps);
 }
 
 void CutsceneControllerView::OnSignalReceived() {
@@ -166,13 +167,13 @@ void CutsceneControllerView::OnSignalReceived() {
     ~Restore() {
       CutsceneControllerView& v = *view;
       TakePose(v.GameplayCamera.Get(), v.cameraInitialPosition.Get(), true);
-      if (v.masterController) v.masterController->node().SetActive(false);
+      theme::Hide(v.masterController);
       if (v.batterNameAndScoreText)
         v.batterNameAndScoreText->text = v.batsmanName + " [" + v.scoreText + "]*";
       v.oldscore = v.scoreText;
-      if (v.GameplayCamera) v.GameplayCamera->SetActive(true);
-      if (v.BattingStumps) v.BattingStumps->SetActive(true);
-      if (v.BowlingStumps) v.BowlingStumps->SetActive(true);
+      theme::Show(v.GameplayCamera);
+      theme::Show(v.BattingStumps);
+      theme::Show(v.BowlingStumps);
       TakePose(v.stump_01.Get(), v.stump_01Transform.Get(), false);
       TakePose(v.stump_02.Get(), v.stump_02Transform.Get(), false);
       TakePose(v.stump_03.Get(), v.stump_03Transform.Get(), false);

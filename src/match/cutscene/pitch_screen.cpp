@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/storage/device_storage.h"
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "match/cutscene/ball_timelines.h"
 #include "match/cutscene/pitch_geometry.h"
@@ -22,7 +23,8 @@ using com::tessarogames::game::v2::CharacterVisualController;
 using com::tessarogames::game::v2::CutsceneControllerView;
 using engine::Node;
 
-void Place(Node& node, const StagePose& pose) {
+// Stands a piece of the stage where its pose says, depth included.
+void Stand(Node& node, const StagePose& pose) {
   node.anchoredPosition = {pose.position.x, pose.position.y};
   node.depth = pose.position.z;
   node.localEuler = pose.euler;
@@ -32,10 +34,10 @@ void Place(Node& node, const StagePose& pose) {
 Node& Wicket(Node& parent, std::string name, float z, const char* const (&pieces)[5],
              engine::Ref<Node>* out = nullptr) {
   Node& wicket = parent.AddChild(std::move(name));
-  Place(wicket, {{0, 0, z}, {}});
+  Stand(wicket, {{0, 0, z}, {}});
   for (int i = 0; i < 5; ++i) {
     Node& piece = wicket.AddChild(pieces[i]);
-    Place(piece, Rest().pieces[i]);
+    Stand(piece, Rest().pieces[i]);
     auto& g = piece.Add<StumpPiece>();
     if (i >= 3) {
       g.kind = StumpPiece::Kind::Bail;
@@ -62,7 +64,7 @@ class CaptionShown final : public engine::Component {
 CharacterModelView& Figure(Node& parent, std::string name, FigureRole role, const StagePose& pose,
                            const char* restPose, const Kit& kit) {
   Node& n = parent.AddChild(std::move(name));
-  Place(n, pose);
+  Stand(n, pose);
   auto& figure = n.Add<CricketerFigure>();
   figure.role = role;
   figure.SetPose(restPose);
@@ -75,44 +77,29 @@ CharacterModelView& Figure(Node& parent, std::string name, FigureRole role, cons
   return model;
 }
 
-}  // namespace
+// The stumps that stay put, at both ends.
+const char* const kStaticPieces[5] = {"OffStump", "MiddleStump", "LegStump", "OffBail", "LegBail"};
 
-Kit PlayerKit() { return {theme::color::Action, theme::color::Panel, theme::color::Gold}; }
-Kit OpponentKit() { return {theme::color::Muted, theme::color::Ground, theme::color::Danger}; }
-
-CutsceneControllerView& BuildPitch(Node& parent, const std::vector<std::string>& battingCards,
-                                   const std::vector<std::string>& bowlingCards) {
-  Node& pitch = parent.AddChild("Pitch");
-  pitch.Stretch();
-  auto& view = pitch.Add<CutsceneControllerView>();
-  auto& visuals = pitch.Add<CharacterVisualController>();
-  view.controller = &visuals;
+// The camera the pitch is seen through, and where it rests between balls.
+Node& Cameras(Node& pitch, CutsceneControllerView& view) {
   const RestLayout& rest = Rest();
-
   Node& camera = pitch.AddChild("GameplayCamera");
   camera.Add<PitchCamera>();
-  Place(camera, rest.camera);
+  Stand(camera, rest.camera);
   camera.localScale = {rest.cameraZoom, rest.cameraZoom, rest.cameraZoom};
   Node& cameraRest = pitch.AddChild("CameraRest");
-  Place(cameraRest, rest.camera);
+  Stand(cameraRest, rest.camera);
   cameraRest.localScale = {rest.cameraZoom, rest.cameraZoom, rest.cameraZoom};
   cameraRest.SetActive(false);
   view.GameplayCamera = &camera;
   view.cameraInitialPosition = &cameraRest;
 
-  pitch.AddChild("Stadium").Add<StadiumGraphic>();
-  auto& shadow = pitch.AddChild("BallShadow").Add<BallShadow>();
+  return camera;
+}
 
-  Node& actors = pitch.AddChild("Actors");
-  actors.Add<PitchLayer>();
-  static const char* const kStaticPieces[5] = {"OffStump", "MiddleStump", "LegStump", "OffBail", "LegBail"};
-  view.BowlingStumps = &Wicket(actors, "BowlingStumps", Ground::kBowlerStumps, kStaticPieces);
-  view.BattingStumps = &Wicket(actors, "BattingStumps", Ground::kBatsmanStumps, kStaticPieces);
-  visuals.Bowler = &Figure(actors, "Bowler", FigureRole::Bowler, rest.bowler, "bowl.stand", OpponentKit());
-  visuals.Batsman = &Figure(actors, "Batsman", FigureRole::Batsman, rest.batsman, "bat.stance", PlayerKit());
-  visuals.Keeper = &Figure(actors, "Keeper", FigureRole::Keeper, rest.keeper, "keep.crouch", OpponentKit());
-
-  // What only the cut-scene shows: the ball and the stumps it may scatter, in the timeline player's object.
+// What only the cut-scene shows: the ball and the stumps it may scatter, in the timeline player's object.
+engine::TimelinePlayer& Timeline(Node& actors, Node& camera, CutsceneControllerView& view,
+                                 CharacterVisualController& visuals, BallShadow& shadow) {
   Node& timeline = actors.AddChild("Timeline");
   auto& player = timeline.Add<engine::TimelinePlayer>();
   Node& ball = timeline.AddChild("Ball");
@@ -135,6 +122,12 @@ CutsceneControllerView& BuildPitch(Node& parent, const std::vector<std::string>&
   player.bindings[std::string(Cutscene::kBall)] = &ball;
   player.bindings[std::string(Cutscene::kWicket)] = &wicket;
 
+  return player;
+}
+
+// Where the stumps stand again after a ball has scattered them.
+void StumpRests(Node& pitch, CutsceneControllerView& view) {
+  const RestLayout& rest = Rest();
   Node& rests = pitch.AddChild("StumpRests");
   rests.SetActive(false);
   engine::Ref<Node>* restFields[5] = {&view.stump_01Transform, &view.stump_02Transform,
@@ -142,45 +135,38 @@ CutsceneControllerView& BuildPitch(Node& parent, const std::vector<std::string>&
                                       &view.bridge_02Transform};
   for (int i = 0; i < 5; ++i) {
     Node& r = rests.AddChild(std::string(Cutscene::kStumpPieces[i]) + "Transform");
-    Place(r, rest.pieces[i]);
+    Stand(r, rest.pieces[i]);
     *restFields[i] = &r;
   }
+}
 
-  // The batsman's caption: picture, name and score; hidden until there is a batsman to name.
+// The batsman's caption: picture, name and score; hidden until there is a batsman to name.
+void BatsmanCaption(Node& pitch, CutsceneControllerView& view) {
   Node& caption = pitch.AddChild("CutsceneScoreCardContainer");
   caption.SetAnchors({0.5f, 0}, {0.5f, 0});
   caption.pivot = {0.5f, 0};
   caption.anchoredPosition = {0, 72};
   caption.sizeDelta = {720, 144};
-  auto& plate = caption.Add<engine::ui::Image>(theme::Sprite(caption, "UI/PanelDark"));
-  plate.type = engine::ui::Image::Type::Sliced;
-  plate.raycastTarget = false;
+  theme::Decoration(caption, "UI/PanelDark");
   view.CutsceneScoreCardContainer = &caption;
   engine::ui::Image& avatar = theme::Avatar(caption, "BatsmanPicture", 112);
   avatar.node().Parent()->SetAnchors({0, 0.5f}, {0, 0.5f});
   avatar.node().Parent()->anchoredPosition = {84, 0};
   view.playerProfileImageSprite = &avatar;
-  Node& label = caption.AddChild("BatterNameAndScore");
-  label.SetAnchors({0, 0}, {1, 1});
-  label.sizeDelta = {-216, -24};
-  label.anchoredPosition = {84, 0};
-  auto& text = label.Add<engine::ui::Text>("");
-  text.face = engine::FontFace::Display;
-  text.fontSize = 64;
+  // Right of the picture. A long name shrinks, then ends in an ellipsis, on one line.
+  auto& text = theme::TextOn(
+      theme::Fill(caption, "BatterNameAndScore", {.top = 12, .bottom = 12, .left = 192, .right = 24}), "",
+      theme::style::Heading.Sized(64).Aligned(engine::ui::TextAnchor::MiddleLeft));
   text.minFontSize = 40;
-  text.overflow = engine::ui::TextOverflow::Shrink;
-  text.wrap = false;  // a long name shrinks, then ends in an ellipsis, on one line
-  text.alignment = engine::ui::TextAnchor::MiddleLeft;
-  text.raycastTarget = false;
   view.batterNameAndScoreText = &text;
   auto& shown = caption.Add<CaptionShown>();
   shown.text = &text;
   shown.group = &caption.Add<engine::ui::CanvasGroup>();
-  view.miniCam = &pitch.AddChild("MiniCam");
+}
 
-  view.AltTracks = BuildBallTimelines(battingCards, bowlingCards);
-
-  // The end signal of every ball finishes the ball; the shot's moment sounds the bat.
+// The end signal of every ball finishes the ball; the shot's moment sounds the bat.
+void ListenToBalls(engine::TimelinePlayer& player, CutsceneControllerView& view,
+                   CharacterVisualController& visuals) {
   engine::Ref<CutsceneControllerView> viewRef(view);
   engine::Ref<CharacterModelView> batsmanRef = visuals.Batsman;
   player.signalRaised.AddListener([viewRef, batsmanRef](const std::string& signal) {
@@ -190,6 +176,40 @@ CutsceneControllerView& BuildPitch(Node& parent, const std::vector<std::string>&
       if (auto* b = batsmanRef.Get()) b->ShotCompleted();
     }
   });
+}
+
+}  // namespace
+
+Kit PlayerKit() { return {theme::color::Action, theme::color::Panel, theme::color::Gold}; }
+Kit OpponentKit() { return {theme::color::Muted, theme::color::Ground, theme::color::Danger}; }
+
+CutsceneControllerView& BuildPitch(Node& parent, const std::vector<std::string>& battingCards,
+                                   const std::vector<std::string>& bowlingCards) {
+  Node& pitch = theme::Fill(parent, "Pitch");
+  auto& view = pitch.Add<CutsceneControllerView>();
+  auto& visuals = pitch.Add<CharacterVisualController>();
+  view.controller = &visuals;
+
+  Node& camera = Cameras(pitch, view);
+  pitch.AddChild("Stadium").Add<StadiumGraphic>();
+  auto& shadow = pitch.AddChild("BallShadow").Add<BallShadow>();
+
+  Node& actors = pitch.AddChild("Actors");
+  actors.Add<PitchLayer>();
+  view.BowlingStumps = &Wicket(actors, "BowlingStumps", Ground::kBowlerStumps, kStaticPieces);
+  view.BattingStumps = &Wicket(actors, "BattingStumps", Ground::kBatsmanStumps, kStaticPieces);
+  visuals.Bowler = &Figure(actors, "Bowler", FigureRole::Bowler, Rest().bowler, "bowl.stand", OpponentKit());
+  visuals.Batsman =
+      &Figure(actors, "Batsman", FigureRole::Batsman, Rest().batsman, "bat.stance", PlayerKit());
+  visuals.Keeper = &Figure(actors, "Keeper", FigureRole::Keeper, Rest().keeper, "keep.crouch", OpponentKit());
+
+  auto& player = Timeline(actors, camera, view, visuals, shadow);
+  StumpRests(pitch, view);
+  BatsmanCaption(pitch, view);
+  view.miniCam = &pitch.AddChild("MiniCam");
+
+  view.AltTracks = BuildBallTimelines(battingCards, bowlingCards);
+  ListenToBalls(player, view, visuals);
   return view;
 }
 

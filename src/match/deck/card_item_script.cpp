@@ -1,21 +1,21 @@
 #include "match/deck/card_item_script.h"
 
+#include "foundation/theme/kit.h"
 #include "foundation/utils/utils.h"
 #include "match/cards/extension_methods.h"
 #include "match/cards/resource_provide.h"
 #include "match/deck/card_selection_panel_script.h"
 #include "match/diagnostics.h"
-#include "match/ui_refs.h"
 
 namespace Tessaro::Pitchfall {
 
 using foundation::Utils;
 
 void CardItemScript::ApplyLook(bool bowling) {
-  std::string title = TextOf(Title);
+  std::string title = theme::TextOf(Title);
   std::string plain = Utils::ToTitleCaseNoSpace(title);
   if (plain == "Slow") {
-    SetText(Title, "Slower Ball");
+    theme::SetText(Title, "Slower Ball");
     plain = Utils::ToTitleCaseNoSpace("Slower Ball");
   }
   ResourceProvide::AddSpriteSheet("UI_Gameplay", ResourceProvide::defaultPath);
@@ -39,17 +39,17 @@ void CardItemScript::Setup(CardSelectionPanelScript& script, const CardItem& ite
 }
 
 void CardItemScript::Setup(const CallData& call) {
-  if (!call.name.empty()) SetText(Title, Utils::ToTitleCase(call.name));
+  if (!call.name.empty()) theme::SetText(Title, Utils::ToTitleCase(call.name));
   LevelName = ResourceProvide::GetCardFromLevel(call.level);
   bool bowling = call.IsBowlingCard();
-  SetText(Type, bowling ? "Bowling" : "Batting");
+  theme::SetText(Type, bowling ? "Bowling" : "Batting");
   ApplyLook(bowling);
   RefreshHeader();
 }
 
 void CardItemScript::Setup(const CardItem& item) {
   CardItem card = item;
-  SetText(Code, card.code);
+  theme::SetText(Code, card.code);
   try {
     if (card.name.empty()) card.name = ResourceProvide::GetCardNameFromCode(card.code);
     if (!card.code.empty()) card.type = ResourceProvide::GetCardTypeFromCode(card.code);
@@ -61,10 +61,10 @@ void CardItemScript::Setup(const CardItem& item) {
 
 void CardItemScript::ShowCard(const CardItem& card) {
   Item = card;
-  SetText(Title, card.name);
+  theme::SetText(Title, card.name);
   LevelName = ResourceProvide::GetCardFromLevel(card.level);
   bool bowling = card.type == 0;
-  SetText(Type, bowling ? "Bowling" : "Batting");
+  theme::SetText(Type, bowling ? "Bowling" : "Batting");
   type = bowling ? CardType::BOWLING : CardType::BATTING;
   ApplyLook(bowling);
 }
@@ -100,10 +100,10 @@ void CardItemScript::AutoSelectCard() {
 }
 
 void CardItemScript::RefreshHeader() {
-  Show(Header);
-  Show(SelectedIcon, Selected);
-  Show(SelectedText, Selected);
-  Show(UnselectedText, !Selected);
+  theme::Show(Header);
+  theme::SetShown(SelectedIcon, Selected);
+  theme::SetShown(SelectedText, Selected);
+  theme::SetShown(UnselectedText, !Selected);
 }
 
 }  // namespace Tessaro::Pitchfall

@@ -7,11 +7,11 @@
 #include "foundation/events/session_events.h"
 #include "foundation/preferences/session_preferences.h"
 #include "foundation/settings/settings_assets.h"
+#include "foundation/theme/kit.h"
 #include "match/deck/card_item_script.h"
 #include "match/loading/loading_panel_ui_manager.h"
 #include "match/lobby/ui_panel_manager_script.h"
 #include "match/lobby_ui/selection_panels.h"
-#include "match/ui_refs.h"
 #include "platform/rest/orvane_api_manager.h"
 
 namespace Tessaro::Pitchfall {
@@ -20,7 +20,7 @@ using Orvane::Realtime::OrvaneApiManager;
 
 void CardSelectionPanelScript::Setup(Tessaro::Pitchfall::UIPanelManagerScript& manager) {
   UIPanelManager = manager;
-  if (!Orvane::SessionPreferences::TutorialCardSelection()) Show(TutorialPanel);
+  if (!Orvane::SessionPreferences::TutorialCardSelection()) theme::Show(TutorialPanel);
 }
 
 void CardSelectionPanelScript::OnEnable() {
@@ -69,7 +69,7 @@ void CardSelectionPanelScript::SetButtonInteraction() {
     // A full group looks complete whichever group was filled last.
     if (count == (batting ? maxBattingSelectCount : maxBowlingSelectCount)) SetLook(batting, true);
     if (count > 5) continue;
-    Show(SelectionText);
+    theme::Show(SelectionText);
     SetLook(batting, false);
     if (NextButton) NextButton->interactable = false;
   }
@@ -88,12 +88,12 @@ bool CardSelectionPanelScript::SelectCard(const CardItem& card) {
   SelectedCards.push_back(card.name);
   SelectedCardsbyID.push_back(card.id);
   ++count;
-  SetText(batting ? battingCount : bowlingCount,
-          std::to_string(count) + "/" + std::to_string(max) + " selected");
+  theme::SetText(batting ? battingCount : bowlingCount,
+                 std::to_string(count) + "/" + std::to_string(max) + " selected");
   if (battingSelectcount == maxBattingSelectCount && bowlingSelectCount == maxBowlingSelectCount) {
     if (NextButton) NextButton->interactable = true;
     SetLook(batting, true);
-    Hide(SelectionText);
+    theme::Hide(SelectionText);
   }
   return true;
 }
@@ -105,9 +105,9 @@ void CardSelectionPanelScript::UnSelectCard(const CardItem& card) {
   std::erase(SelectedCardsbyID, card.id);
   int& count = batting ? battingSelectcount : bowlingSelectCount;
   --count;
-  SetText(batting ? battingCount : bowlingCount, std::to_string(count) + "/6 selected");
+  theme::SetText(batting ? battingCount : bowlingCount, std::to_string(count) + "/6 selected");
   if (count <= 5) {
-    Show(SelectionText);
+    theme::Show(SelectionText);
     SetLook(batting, false);
     if (NextButton) NextButton->interactable = false;
   }
@@ -149,7 +149,7 @@ void CardSelectionPanelScript::Next() {
 
 void CardSelectionPanelScript::CloseTutorial() {
   Orvane::SessionPreferences::SetTutorialCardSelection(true);
-  Hide(TutorialPanel);
+  theme::Hide(TutorialPanel);
 }
 
 void CardSelectionPanelScript::onBackButtonPressed(int id) {

@@ -1,6 +1,7 @@
 // The deck screen: both groups of owned cards as tiles, their counters, the hint, Next, and the first-visit
 // tutorial popup.
 #include "foundation/settings/settings_assets.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "match/deck/card_item_script.h"
 #include "match/deck/card_selection_panel_script.h"
@@ -26,15 +27,13 @@ Text& GroupHeading(Node& parent, std::string name, std::string_view title, std::
   Node& row = parent.AddChild(std::move(name));
   row.Add<LayoutElement>().preferredHeight = 96;
   row.SetSize({984, 96});
-  auto& bg = row.Add<Image>(theme::Sprite(row, "UI/Pill"));
-  bg.type = Image::Type::Sliced;
-  bg.raycastTarget = false;
-  headerImage = bg;
-  Art(row, "Icon", std::string("UI/Icons/") + std::string(icon), {-430, 0}, {64, 64});
-  Line(row, "Title", title, {-190, 0}, {360, 72}, theme::size::Heading, color::Text, FontFace::Display,
-       TextAnchor::MiddleLeft);
-  return Line(row, "Count", "0/6 selected", {300, 0}, {340, 64}, theme::size::Body, color::Text,
-              FontFace::BodyBold, TextAnchor::MiddleRight);
+  headerImage = theme::Decoration(row, "UI/Pill");
+  theme::Decoration(theme::Place(row, "Icon", theme::Size{64, 64}, theme::At{-430, 0}),
+                    std::string("UI/Icons/") + std::string(icon), Color::White(), true);
+  theme::TextOn(theme::Place(row, "Title", theme::Size{360, 72}, theme::At{-190, 0}), title,
+                theme::style::Heading.Aligned(TextAnchor::MiddleLeft));
+  return theme::TextOn(theme::Place(row, "Count", theme::Size{340, 64}, theme::At{300, 0}), "0/6 selected",
+                       theme::style::Bold.Aligned(TextAnchor::MiddleRight));
 }
 
 Node& Grid(Node& parent, std::string name) {
@@ -49,6 +48,21 @@ Node& Grid(Node& parent, std::string name) {
   return grid;
 }
 
+// The first visit's popup that explains the deck.
+void Tutorial(Node& page, CardSelectionPanelScript& deck) {
+  auto tutorial = theme::Popup(page, "TutorialPanel", "Your deck", 888, false);
+  theme::Label(
+      *tutorial.content, "Explain",
+      "Six batting cards for your innings, six bowling cards for theirs. One card a ball: pick wisely.")
+      .node()
+      .Add<LayoutElement>()
+      .preferredHeight = 180;
+  theme::PrimaryButton(*tutorial.content, "CloseTutorial", "Got it")
+      .OnClick(deck, &CardSelectionPanelScript::CloseTutorial);
+  tutorial.root->SetActive(false);
+  deck.TutorialPanel = *tutorial.root;
+}
+
 }  // namespace
 
 CardSelectionPanelScript& BuildDeck(Node& root, UIPanelManagerScript& lobby) {
@@ -58,19 +72,17 @@ CardSelectionPanelScript& BuildDeck(Node& root, UIPanelManagerScript& lobby) {
   theme::Header(page, "Pick your deck", &back, "Close");
   back->OnClick(deck, &CardSelectionPanelScript::Close);
 
-  Node& area = page.AddChild("Cards");
-  area.Stretch();
-  area.sizeDelta = {-48, -(192 + 300)};
-  area.anchoredPosition = {0, -54};
+  // Between the header and the footer.
+  Node& area = theme::Fill(page, "Cards", {.top = 300, .bottom = 192, .left = 24, .right = 24});
   Node& content = theme::ScrollList(area, "CardList", 24);
   deck.battingCount = GroupHeading(content, "BattingHeader", "Batting", "Bat", deck.BattingSelected);
   deck.ItemsRoot2 = Grid(content, "BattingCards");
   deck.bowlingCount = GroupHeading(content, "BowlingHeader", "Bowling", "Ball", deck.BowlingSelected);
   deck.ItemsRoot = Grid(content, "BowlingCards");
 
-  Node& footer = Place(page, "Footer", {0.5f, 0}, {0, 48}, {936, 252});
-  Text& hint = Line(footer, "SelectionText", "Pick six batting and six bowling cards", {0, 92}, {936, 56},
-                    theme::size::Small, color::Muted);
+  Node& footer = theme::Place(page, "Footer", theme::Size{936, 252}, theme::At{0, 48}, theme::anchor::Bottom);
+  Text& hint = theme::TextOn(theme::Place(footer, "SelectionText", theme::Size{936, 56}, theme::At{0, 92}),
+                             "Pick six batting and six bowling cards", theme::style::Muted);
   deck.SelectionText = hint.node();
   Button& next = theme::PrimaryButton(footer, "Next", "Play");
   next.node().SetAnchors({0, 0}, {1, 0});
@@ -95,17 +107,7 @@ CardSelectionPanelScript& BuildDeck(Node& root, UIPanelManagerScript& lobby) {
     return tile;
   };
 
-  auto tutorial = theme::Popup(page, "TutorialPanel", "Your deck", 888, false);
-  theme::Label(
-      *tutorial.content, "Explain",
-      "Six batting cards for your innings, six bowling cards for theirs. One card a ball: pick wisely.")
-      .node()
-      .Add<LayoutElement>()
-      .preferredHeight = 180;
-  theme::PrimaryButton(*tutorial.content, "CloseTutorial", "Got it")
-      .OnClick(deck, &CardSelectionPanelScript::CloseTutorial);
-  tutorial.root->SetActive(false);
-  deck.TutorialPanel = *tutorial.root;
+  Tutorial(page, deck);
 
   page.SetActive(false);
   lobby.CardSelectionPanel = page;

@@ -1,7 +1,7 @@
 #include "match/gameplay/call_panel_script.h"
 
+#include "foundation/theme/kit.h"
 #include "match/match_players.h"
-#include "match/ui_refs.h"
 #include "match/widgets/slot_cards.h"
 
 namespace Tessaro::Pitchfall {
@@ -17,16 +17,16 @@ void CallPanelScript::OnDestroy() {
 }
 
 void CallPanelScript::Refresh(const InningsData& innings) {
-  SetText(Bowler, "Bowler : " + PlayerName(innings.bowler_id));
-  SetText(Batsman, "Batsman : " + PlayerName(innings.batsman_id));
+  theme::SetText(Bowler, "Bowler : " + PlayerName(innings.bowler_id));
+  theme::SetText(Batsman, "Batsman : " + PlayerName(innings.batsman_id));
   auto local = LocalPlayer();
   isBowling = local && FindPlayer(innings.bowler_id) && local->Id == innings.bowler_id;
 }
 
 void CallPanelScript::Refresh(const CallData& call) {
   if (call.name.empty() || call.id.empty() || call.type.empty()) return;
-  if (call.IsBowlingCard()) SetText(BowlerCard, call.name);
-  if (call.IsBattingCard()) SetText(BatsmanCard, call.name);
+  if (call.IsBowlingCard()) theme::SetText(BowlerCard, call.name);
+  if (call.IsBattingCard()) theme::SetText(BatsmanCard, call.name);
   bool own = (call.IsBowlingCard() && isBowling) || (call.IsBattingCard() && !isBowling);
   if (slotCards) {
     if (own) {
@@ -47,8 +47,8 @@ void CallPanelScript::Refresh(const CallData& call) {
 }
 
 void CallPanelScript::Reset() {
-  SetText(BowlerCard, "");
-  SetText(BatsmanCard, "");
+  theme::SetText(BowlerCard, "");
+  theme::SetText(BatsmanCard, "");
 }
 
 }  // namespace Tessaro::Pitchfall

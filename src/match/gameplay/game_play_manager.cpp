@@ -7,6 +7,7 @@
 #include "engine/ui/event_system.h"
 #include "foundation/events/session_events.h"
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/kit.h"
 #include "match/cutscene/cutscene_controller_view.h"
 #include "match/gameplay/call_panel_script.h"
 #include "match/gameplay/innings_panel_script.h"
@@ -18,7 +19,6 @@
 #include "match/result/game_over_result_panel_script.h"
 #include "match/sound.h"
 #include "match/tutorial/tutorial_ui_script.h"
-#include "match/ui_refs.h"
 
 namespace Tessaro::Pitchfall {
 
@@ -57,11 +57,11 @@ void GamePlayManager::OnRefused(const std::string& code) {
 }
 
 void GamePlayManager::OnPhaseChange(const Orvane::Realtime::PhaseEventBody& body) {
-  SetText(PhaseText, "Phase: " + body.To);
+  theme::SetText(PhaseText, "Phase: " + body.To);
 }
 
 void GamePlayManager::OnGamePhaseChange(const Orvane::Realtime::PhaseEventBody& body) {
-  SetText(GamePhaseText, "Game Phase: " + body.To);
+  theme::SetText(GamePhaseText, "Game Phase: " + body.To);
   OnGamePhase(body.To);
 }
 
@@ -224,29 +224,29 @@ std::vector<ShowdownResult> GamePlayManager::GetCurrentInningsResult() const {
 
 void GamePlayManager::HideAll() {
   for (auto* panel : {&TossPanel, &TossResultPanel, &TossChoicePanel, &CallPanel, &ShowdownPanel})
-    Hide(*panel);
+    theme::Hide(*panel);
   if (PlayerActionPanelScript) PlayerActionPanelScript->HideAll();
 }
 
 void GamePlayManager::OnTossPhase() {
-  Show(TossPanel);
+  theme::Show(TossPanel);
   if (PlayerActionPanelScript) PlayerActionPanelScript->ShowTossActions();
 }
 
-void GamePlayManager::OnTossResultPhase() { Show(TossResultPanel); }
+void GamePlayManager::OnTossResultPhase() { theme::Show(TossResultPanel); }
 
-void GamePlayManager::OnTossChoicePhase() { Show(TossChoicePanel); }
+void GamePlayManager::OnTossChoicePhase() { theme::Show(TossChoicePanel); }
 
 void GamePlayManager::OnCallPhase() {
-  Show(CallPanel);
+  theme::Show(CallPanel);
   if (CallPanelScript) CallPanelScript->Reset();
-  Show(InningsPanel);
+  theme::Show(InningsPanel);
   if (PlayerActionPanelScript) PlayerActionPanelScript->ShowCallActions();
 }
 
 void GamePlayManager::OnShowdownPhase() {
-  Show(ShowdownPanel);
-  Show(InningsPanel);
+  theme::Show(ShowdownPanel);
+  theme::Show(InningsPanel);
   if (PlayerActionPanelScript) PlayerActionPanelScript->HideAll();
 }
 

@@ -5,10 +5,10 @@
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/kit.h"
 #include "match/match_players.h"
 #include "match/pitchfall_game_manager.h"
 #include "match/tutorial/tutorial_ui_script.h"
-#include "match/ui_refs.h"
 
 namespace Tessaro::Pitchfall {
 
@@ -46,8 +46,8 @@ void InningsPanelScript::TakeNames() {
 void InningsPanelScript::ShowScore(bool) {
   // The score is the large figure for both sides: a bowling player reads the runs against them where a
   // batting one reads their own, not the overs.
-  SetText(Runs, r_Runs);
-  SetText(Overs, o_Overs);
+  theme::SetText(Runs, r_Runs);
+  theme::SetText(Overs, o_Overs);
 }
 
 int InningsPanelScript::Target(const InningsData& innings) const {
@@ -62,29 +62,29 @@ int InningsPanelScript::Target(const InningsData& innings) const {
 
 void InningsPanelScript::Refresh(const InningsData& innings) {
   if (!innings.bowler_id.empty()) {
-    SetText(Bowler, PlayerName(innings.bowler_id));
+    theme::SetText(Bowler, PlayerName(innings.bowler_id));
     o_Overs = Score(innings);
     r_Runs = OversText(innings);
   }
   if (!innings.batsman_id.empty()) {
-    SetText(Batsman, PlayerName(innings.batsman_id));
+    theme::SetText(Batsman, PlayerName(innings.batsman_id));
     r_Runs = Score(innings);
     o_Overs = OversText(innings);
   }
   TakeNames();
   if (innings.innings == 2) {
-    SetText(inningsText, "Second Innings");
-    Show(secondInningsTarget);
+    theme::SetText(inningsText, "Second Innings");
+    theme::Show(secondInningsTarget);
     if (!onceplayed && !chaseShown_) {
       // The chase starts from nothing at once: the first innings' score, overs and dots stay off it.
       chaseShown_ = true;
-      for (auto& dot : OverBalls) SetText(dot, "");
-      SetText(Runs, Score(innings));
-      SetText(Overs, OversText(innings));
+      for (auto& dot : OverBalls) theme::SetText(dot, "");
+      theme::SetText(Runs, Score(innings));
+      theme::SetText(Overs, OversText(innings));
     }
     if (!onceplayed) StartRoutine(SecondInningsSetup(innings));
   } else if (innings.innings == 1) {
-    SetText(inningsText, "First Innings");
+    theme::SetText(inningsText, "First Innings");
     if (!tryonce) {
       tryonce = true;
       r_Runs = Score(innings);
@@ -106,12 +106,12 @@ engine::Routine InningsPanelScript::SecondInningsSetup(InningsData innings) {
     TutorialUIScript->SecondInningsTutorial(side, remainingRuns);
   Reset();
   // The chase's own batsman and bowler, so that its first ball isn't played under blank names.
-  if (!innings.bowler_id.empty()) SetText(Bowler, PlayerName(innings.bowler_id));
-  if (!innings.batsman_id.empty()) SetText(Batsman, PlayerName(innings.batsman_id));
-  SetText(Runs, Score(innings));
-  SetText(Overs, OversText(innings));
-  SetText(Overs1, firstOver_);
-  SetText(targetScoreText, ChaseText(side, remainingRuns, innings.remaining_balls));
+  if (!innings.bowler_id.empty()) theme::SetText(Bowler, PlayerName(innings.bowler_id));
+  if (!innings.batsman_id.empty()) theme::SetText(Batsman, PlayerName(innings.batsman_id));
+  theme::SetText(Runs, Score(innings));
+  theme::SetText(Overs, OversText(innings));
+  theme::SetText(Overs1, firstOver_);
+  theme::SetText(targetScoreText, ChaseText(side, remainingRuns, innings.remaining_balls));
   onceplayed = true;
 }
 
@@ -137,13 +137,13 @@ std::string InningsPanelScript::Outcome(const std::string& side, const InningsDa
 }
 
 void InningsPanelScript::Reset() {
-  SetText(Bowler, "");
-  SetText(Batsman, "");
-  SetText(Runs, "0/0");
-  SetText(Overs, "0.0");
-  SetText(Overs1, "");
-  SetText(Overs2, "");
-  for (auto& dot : OverBalls) SetText(dot, "");
+  theme::SetText(Bowler, "");
+  theme::SetText(Batsman, "");
+  theme::SetText(Runs, "0/0");
+  theme::SetText(Overs, "0.0");
+  theme::SetText(Overs1, "");
+  theme::SetText(Overs2, "");
+  for (auto& dot : OverBalls) theme::SetText(dot, "");
 }
 
 void InningsPanelScript::Refresh(const std::vector<ShowdownResult>& results) {
@@ -159,11 +159,11 @@ void InningsPanelScript::Refresh(const std::vector<ShowdownResult>& results) {
         wickets >= 1 ? (runs >= 1 ? std::to_string(runs) + "W" : "W") : std::to_string(runs) + " ";
     resultOutput = wickets >= 1 ? "W" : std::to_string(runs);
     if (r.Data.innings.innings == 1) {
-      SetText(inningsText, "First Innings");
+      theme::SetText(inningsText, "First Innings");
       first += " " + token;
       if (wickets >= 1 || r.Data.innings.remaining_balls == 0) targetScore = r.Data.innings.runs + 1;
     } else if (r.Data.innings.innings == 2) {
-      SetText(inningsText, "Second Innings");
+      theme::SetText(inningsText, "Second Innings");
       if (second.find_first_not_of(' ') == std::string::npos) second = "Over 2: ";
       second += " " + token;
     } else {
@@ -172,8 +172,8 @@ void InningsPanelScript::Refresh(const std::vector<ShowdownResult>& results) {
     result = r;
   }
   if (first != "Over 1: ") firstOver_ = first;
-  SetText(Overs1, first);
-  SetText(Overs2, second);
+  theme::SetText(Overs1, first);
+  theme::SetText(Overs2, second);
 }
 
 void InningsPanelScript::OnCutsceneEnd(const foundation::OnCutsceneEndEvent&) {
@@ -181,8 +181,8 @@ void InningsPanelScript::OnCutsceneEnd(const foundation::OnCutsceneEndEvent&) {
   const InningsData& innings = result->Data.innings;
   int ball = innings.balls;
   if (ball >= 1 && ball <= 6 && ball <= static_cast<int>(OverBalls.size()))
-    SetText(OverBalls[ball - 1], resultOutput);
-  if (innings.remaining_balls == 0 && OverBalls.size() >= 6) SetText(OverBalls[5], resultOutput);
+    theme::SetText(OverBalls[ball - 1], resultOutput);
+  if (innings.remaining_balls == 0 && OverBalls.size() >= 6) theme::SetText(OverBalls[5], resultOutput);
   bool localBats = LocalIs(innings.batsman_id);
   ShowScore(localBats);
   std::string side = localBats ? "bat" : "bowl";
@@ -193,9 +193,9 @@ void InningsPanelScript::OnCutsceneEnd(const foundation::OnCutsceneEndEvent&) {
   if (innings.innings == 2) {
     // A chase that is over says how it ended, never that 0 runs are needed.
     bool over = remainingRuns <= 0 || innings.remaining_balls <= 0 || resultOutput == "W";
-    SetText(targetScoreText, !over ? ChaseText(side, remainingRuns, innings.remaining_balls)
-                             : !outcome.Outcome.empty() ? outcome.Outcome
-                                                        : std::string("Scores level"));
+    theme::SetText(targetScoreText, !over ? ChaseText(side, remainingRuns, innings.remaining_balls)
+                                    : !outcome.Outcome.empty() ? outcome.Outcome
+                                                               : std::string("Scores level"));
   }
   EventManager::Instance().TriggerEvent(outcome);
 }
@@ -203,14 +203,12 @@ void InningsPanelScript::OnCutsceneEnd(const foundation::OnCutsceneEndEvent&) {
 void ScoreCardItem::SetView(const std::string& batCard, const std::string& bowlCard, const std::string& runs,
                             engine::Node& parent) {
   node().localScale = engine::Vec3::One() * 0.6f;
-  SetText(m_batCardText, batCard);
-  SetText(m_bowlCardText, bowlCard);
-  SetText(m_runsText, runs);
+  theme::SetText(m_batCardText, batCard);
+  theme::SetText(m_bowlCardText, bowlCard);
+  theme::SetText(m_runsText, runs);
   node().SetParent(parent, false);
   engine::Ref<engine::Node> row(node());
-  engine::tween::Scale(node(), 1.f, 0.25f).OnStart([row] {
-    if (row) row->SetActive(true);
-  });
+  engine::tween::Scale(node(), 1.f, 0.25f).OnStart([row] { theme::Show(row); });
 }
 
 }  // namespace Tessaro::Pitchfall

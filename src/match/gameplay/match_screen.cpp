@@ -4,6 +4,7 @@
 
 #include "engine/animation/tweens.h"
 #include "foundation/effects/ui_effects.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "foundation/widgets/game_start_tween_handler.h"
 #include "match/cutscene/cutscene_controller_view.h"
@@ -35,28 +36,29 @@ namespace color = theme::color;
 
 namespace {
 
+// A point that animations take their start or end from; nobody sees it.
+constexpr theme::Size kMarker{10, 10};
+constexpr theme::Size kTossLine{400, 56};
+
 constexpr float kHudHeight = 240;
 constexpr float kHandCard = 156;
 
 Orvane::UI::PlayerScript& HudPlayer(Node& hud, std::string name, bool right) {
   float side = right ? 1.f : -1.f;
-  Node& card = Place(hud, std::move(name), {0.5f, 0.5f}, {side * 340, 0}, {400, 220});
+  Node& card = theme::Place(hud, std::move(name), theme::Size{400, 220}, theme::At{side * 340, 0});
   auto& player = card.Add<Orvane::UI::PlayerScript>();
-  Node& holder = Place(card, "AvatarHolder", {0.5f, 0.5f}, {side * 110, 10}, {164, 164});
-  Node& timer = Fill(holder, "Timer");
-  auto& ring = timer.Add<Image>(theme::Sprite(timer, "UI/Dot"));
+  Node& holder = theme::Place(card, "AvatarHolder", theme::Size{164, 164}, theme::At{side * 110, 10});
+  Node& timer = theme::Fill(holder, "Timer");
+  auto& ring = theme::Decoration(timer, "UI/Dot");
   ring.type = Image::Type::Filled;
   ring.fillMethod = Image::FillMethod::Radial360;
   ring.fillOrigin = Image::RadialTop;
   ring.fillAmount = 0;
-  ring.raycastTarget = false;
   auto& radial = timer.Add<Orvane::UI::RadialTimerScript>();
   radial.FillImage = ring;
-  Node& glow = Fill(holder, "TurnIndicator");
+  Node& glow = theme::Fill(holder, "TurnIndicator");
   glow.sizeDelta = {36, 36};
-  auto& glowImage = glow.Add<Image>(theme::Sprite(glow, "UI/Glow"));
-  glowImage.color = color::Gold;
-  glowImage.raycastTarget = false;
+  theme::Decoration(glow, "UI/Glow", color::Gold);
   glow.SetAsFirstSibling();
   glow.SetActive(false);
   Image& avatar = theme::Avatar(holder, "Avatar", 140);
@@ -70,17 +72,19 @@ Orvane::UI::PlayerScript& HudPlayer(Node& hud, std::string name, bool right) {
   player.TimerTextColorDanger = color::Danger;
   // Names and clocks face the middle; the avatars sit at the screen's edges.
   TextAnchor align = right ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
-  player.Name = Line(card, "Name", right ? "Opponent" : "You", {-side * 80, 40}, {220, 64}, theme::size::Body,
-                     color::Text, FontFace::BodyBold, align);
-  player.PlayerScore = Line(card, "Score", "", {-side * 80, -10}, {220, 48}, theme::size::Small, color::Muted,
-                            FontFace::Body, align);
-  player.TimerText = Line(card, "TimerText", "", {-side * 80, -50}, {220, 60}, theme::size::Heading,
-                          color::Gold, FontFace::Display, align);
+  player.Name = theme::TextOn(theme::Place(card, "Name", theme::Size{220, 64}, theme::At{-side * 80, 40}),
+                              right ? "Opponent" : "You", theme::style::Bold.Aligned(align));
+  player.PlayerScore =
+      theme::TextOn(theme::Place(card, "Score", theme::Size{220, 48}, theme::At{-side * 80, -10}), "",
+                    theme::style::Muted.Aligned(align));
+  player.TimerText =
+      theme::TextOn(theme::Place(card, "TimerText", theme::Size{220, 60}, theme::At{-side * 80, -50}), "",
+                    theme::style::GoldHeading.Aligned(align));
   return player;
 }
 
 Orvane::UI::HUDScript& Hud(Node& panel, GamePlayManager& director) {
-  Node& hud = Place(panel, "HUD", {0.5f, 1}, {0, 0}, {1080, kHudHeight});
+  Node& hud = theme::Place(panel, "HUD", theme::Size{1080, kHudHeight}, theme::At{}, theme::anchor::Top);
   auto& bg = hud.Add<Image>(theme::Sprite(hud, "UI/PanelDark"));
   bg.type = Image::Type::Sliced;
   auto& script = hud.Add<Orvane::UI::HUDScript>();
@@ -90,8 +94,8 @@ Orvane::UI::HUDScript& Hud(Node& panel, GamePlayManager& director) {
   for (int i = 0; i < 2; ++i) {
     auto& card = i == 0 ? script.PlayerOne : script.PlayerTwo;
     Vec3 label = card->TimerText->node().LocalPosition();
-    Node& initial = Place(card->node(), "TimerInitialPosition", {0.5f, 0.5f}, {label.x, label.y}, {10, 10});
-    Node& final = Place(card->node(), "TimerFinalPosition", {0.5f, 0.5f}, {label.x, label.y - 14}, {10, 10});
+    Node& initial = theme::Place(card->node(), "TimerInitialPosition", kMarker, theme::At{label.x, label.y});
+    Node& final = theme::Place(card->node(), "TimerFinalPosition", kMarker, theme::At{label.x, label.y - 14});
     (i == 0 ? script.PlayerOneInitialPosition : script.PlayerTwoInitialPosition) = initial;
     (i == 0 ? script.PlayerOneFinalPosition : script.PlayerTwoFinalPosition) = final;
   }
@@ -101,103 +105,125 @@ Orvane::UI::HUDScript& Hud(Node& panel, GamePlayManager& director) {
   quit.OnClick(hud, [ref] {
     if (ref && ref->QuitGamePanel) ref->QuitGamePanel->SetActive(true);
   });
-  Line(hud, "Versus", "VS", {0, -70}, {120, 60}, theme::size::Heading, color::Gold, FontFace::Display);
+  theme::TextOn(theme::Place(hud, "Versus", theme::Size{120, 60}, theme::At{0, -70}), "VS",
+                theme::style::GoldHeading);
   return script;
 }
 
 InningsPanelScript& Scoreboard(Node& panel, foundation::GameStartTweenHandler& slides) {
-  Node& dock = Place(panel, "ScoreDock", {0.5f, 1}, {0, -kHudHeight}, {0, 0});
-  Node& card = Card(dock, "ScoreCard", {0.5f, 0.5f}, {0, 420}, {1032, 330}, true);
+  Node& dock =
+      theme::Place(panel, "ScoreDock", theme::Size{0, 0}, theme::At{0, -kHudHeight}, theme::anchor::Top);
+  Node& card = theme::PlacedPanel(dock, "ScoreCard", theme::Size{1032, 330}, theme::At{0, 420},
+                                  theme::anchor::Centre, theme::PanelShade::Inset);
   card.pivot = {0.5f, 1};
   card.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   auto& innings = card.Add<InningsPanelScript>();
-  innings.inningsText = Line(card, "InningsText", "First Innings", {-250, 118}, {480, 64},
-                             theme::size::Heading, color::Gold, FontFace::Display, TextAnchor::MiddleLeft);
-  innings.Runs = Line(card, "Runs", "0/0", {-350, 40}, {240, 90}, 80, color::Text, FontFace::Display,
-                      TextAnchor::MiddleLeft);
-  innings.Overs = Line(card, "Overs", "0.0", {-110, 40}, {220, 90}, 80, color::Muted, FontFace::Display,
-                       TextAnchor::MiddleLeft);
-  Art(card, "BatsmanIcon", "UI/Icons/Bat", {120, 64}, {48, 48});
-  innings.Batsman = Line(card, "Batsman", "", {300, 64}, {300, 52}, theme::size::Body, color::Text,
-                         FontFace::BodyBold, TextAnchor::MiddleLeft);
-  Art(card, "BowlerIcon", "UI/Icons/Ball", {120, 8}, {48, 48});
-  innings.Bowler = Line(card, "Bowler", "", {300, 8}, {300, 52}, theme::size::Body, color::Text,
-                        FontFace::BodyBold, TextAnchor::MiddleLeft);
+  innings.inningsText =
+      theme::TextOn(theme::Place(card, "InningsText", theme::Size{480, 64}, theme::At{-250, 118}),
+                    "First Innings", theme::style::GoldHeading.Aligned(TextAnchor::MiddleLeft));
+  innings.Runs = theme::TextOn(theme::Place(card, "Runs", theme::Size{240, 90}, theme::At{-350, 40}), "0/0",
+                               theme::style::Heading.Sized(80).Aligned(TextAnchor::MiddleLeft));
+  innings.Overs =
+      theme::TextOn(theme::Place(card, "Overs", theme::Size{220, 90}, theme::At{-110, 40}), "0.0",
+                    theme::style::Muted.Sized(80).Face(FontFace::Display).Aligned(TextAnchor::MiddleLeft));
+  theme::Decoration(theme::Place(card, "BatsmanIcon", theme::Size{48, 48}, theme::At{120, 64}),
+                    "UI/Icons/Bat", Color::White(), true);
+  innings.Batsman = theme::TextOn(theme::Place(card, "Batsman", theme::Size{300, 52}, theme::At{300, 64}), "",
+                                  theme::style::Bold.Aligned(TextAnchor::MiddleLeft));
+  theme::Decoration(theme::Place(card, "BowlerIcon", theme::Size{48, 48}, theme::At{120, 8}), "UI/Icons/Ball",
+                    Color::White(), true);
+  innings.Bowler = theme::TextOn(theme::Place(card, "Bowler", theme::Size{300, 52}, theme::At{300, 8}), "",
+                                 theme::style::Bold.Aligned(TextAnchor::MiddleLeft));
   for (int i = 0; i < 6; ++i) {
-    Node& dot = Place(card, "Ball" + std::to_string(i + 1), {0.5f, 0.5f},
-                      {-420.f + static_cast<float>(i) * 84.f, -60}, {68, 68});
-    auto& image = dot.Add<Image>(theme::Sprite(dot, "UI/Dot"));
-    image.color = color::Panel;
-    image.raycastTarget = false;
+    Node& dot = theme::Place(card, "Ball" + std::to_string(i + 1), theme::Size{68, 68},
+                             theme::At{-420.f + static_cast<float>(i) * 84.f, -60});
+    theme::Decoration(dot, "UI/Dot", color::Panel);
     innings.OverBalls.emplace_back(
-        Line(dot, "Outcome", "", {0, 0}, {64, 60}, theme::size::Small, color::Gold, FontFace::BodyBold));
+        theme::TextOn(theme::Place(dot, "Outcome", theme::Size{64, 60}), "",
+                      theme::style::Small.Coloured(color::Gold).Face(FontFace::BodyBold)));
   }
-  innings.Overs1 = Line(card, "Overs1", "", {280, -36}, {420, 40}, theme::size::Small, color::Muted,
-                        FontFace::Body, TextAnchor::MiddleLeft);
-  innings.Overs2 = Line(card, "Overs2", "", {280, -72}, {420, 40}, theme::size::Small, color::Muted,
-                        FontFace::Body, TextAnchor::MiddleLeft);
-  Node& chase = Place(card, "SecondInningsTarget", {0.5f, 0}, {0, 10}, {984, 52});
-  auto& pill = chase.Add<Image>(theme::Sprite(chase, "UI/Pill"));
-  pill.type = Image::Type::Sliced;
-  pill.color = color::Action;
-  pill.raycastTarget = false;
-  innings.targetScoreText = Line(chase, "TargetScoreText", "", {0, 0}, {940, 56}, theme::size::Small,
-                                 color::Text, FontFace::BodyBold);
+  innings.Overs1 = theme::TextOn(theme::Place(card, "Overs1", theme::Size{420, 40}, theme::At{280, -36}), "",
+                                 theme::style::Muted.Aligned(TextAnchor::MiddleLeft));
+  innings.Overs2 = theme::TextOn(theme::Place(card, "Overs2", theme::Size{420, 40}, theme::At{280, -72}), "",
+                                 theme::style::Muted.Aligned(TextAnchor::MiddleLeft));
+  Node& chase = theme::Place(card, "SecondInningsTarget", theme::Size{984, 52}, theme::At{0, 10},
+                             theme::anchor::Bottom);
+  theme::Decoration(chase, "UI/Pill", color::Action);
+  innings.targetScoreText = theme::TextOn(theme::Place(chase, "TargetScoreText", theme::Size{940, 56}), "",
+                                          theme::style::Small.Face(FontFace::BodyBold));
   chase.SetActive(false);
   innings.secondInningsTarget = chase;
   slides.m_scoreCardRect = card;
   return innings;
 }
 
-Node& CenterCard(Node& panel, std::string name, Vec2 size) {
-  Node& card = Card(panel, std::move(name), {0.5f, 0.5f}, {0, 0}, size);
+// The card of a step of the toss, over the pitch; hidden until its step.
+Node& TossCard(Node& panel, std::string name) {
+  Node& card = theme::PlacedPanel(panel, std::move(name), theme::Size{900, 420}, theme::At{0, 60});
   card.SetActive(false);
   return card;
 }
 
-void TossScreens(Node& panel, GamePlayManager& director) {
-  Node& toss = CenterCard(panel, "TossPanel", {900, 420});
-  toss.anchoredPosition = {0, 60};
+// The toss as it is called: both players and their calls.
+void TossCall(Node& panel, GamePlayManager& director) {
+  Node& toss = TossCard(panel, "TossPanel");
   auto& tossScript = toss.Add<TossPanelScript>();
-  Line(toss, "Heading", "The toss", {0, 150}, {800, 80}, theme::size::Title, color::Gold, FontFace::Display);
+  theme::TextOn(theme::Place(toss, "Heading", theme::Size{800, 80}, theme::At{0, 150}), "The toss",
+                theme::style::GoldTitle);
   // The coin turns slowly while the call is awaited.
-  Art(toss, "Coin", "Cricket/Toss/Coin", {0, 40}, {120, 120}).node().Add<foundation::ScaleObject>().AnimType =
-      foundation::ScaleObject::AnimationType::OnlyRotate;
-  tossScript.PlayerOne = Line(toss, "PlayerOne", "You", {-220, -60}, {400, 56}, theme::size::Body,
-                              color::Text, FontFace::BodyBold);
-  tossScript.TossCallOne = Line(toss, "TossCallOne", "", {-220, -120}, {400, 56}, theme::size::Heading,
-                                color::Gold, FontFace::Display);
-  tossScript.PlayerTwo = Line(toss, "PlayerTwo", "Opponent", {220, -60}, {400, 56}, theme::size::Body,
-                              color::Text, FontFace::BodyBold);
-  tossScript.TossCallTwo = Line(toss, "TossCallTwo", "", {220, -120}, {400, 56}, theme::size::Heading,
-                                color::Gold, FontFace::Display);
-  tossScript.Hint =
-      Line(toss, "Hint", "Call it in the air", {0, -175}, {800, 48}, theme::size::Small, color::Muted);
+  theme::Decoration(theme::Place(toss, "Coin", theme::Size{120, 120}, theme::At{0, 40}), "Cricket/Toss/Coin",
+                    Color::White(), true)
+      .node()
+      .Add<foundation::ScaleObject>()
+      .AnimType = foundation::ScaleObject::AnimationType::OnlyRotate;
+  tossScript.PlayerOne = theme::TextOn(theme::Place(toss, "PlayerOne", kTossLine, theme::At{-220, -60}),
+                                       "You", theme::style::Bold);
+  tossScript.TossCallOne = theme::TextOn(theme::Place(toss, "TossCallOne", kTossLine, theme::At{-220, -120}),
+                                         "", theme::style::GoldHeading);
+  tossScript.PlayerTwo = theme::TextOn(theme::Place(toss, "PlayerTwo", kTossLine, theme::At{220, -60}),
+                                       "Opponent", theme::style::Bold);
+  tossScript.TossCallTwo = theme::TextOn(theme::Place(toss, "TossCallTwo", kTossLine, theme::At{220, -120}),
+                                         "", theme::style::GoldHeading);
+  tossScript.Hint = theme::TextOn(theme::Place(toss, "Hint", theme::Size{800, 48}, theme::At{0, -175}),
+                                  "Call it in the air", theme::style::Muted);
+  director.TossPanel = toss;
+  director.TossPanelScript = tossScript;
+}
 
-  Node& result = CenterCard(panel, "TossResultPanel", {900, 420});
-  result.anchoredPosition = {0, 60};
+// Who won the toss.
+void TossResult(Node& panel, GamePlayManager& director) {
+  Node& result = TossCard(panel, "TossResultPanel");
   auto& resultScript = result.Add<TossResultPanelScript>();
-  Art(result, "Coin", "Cricket/Toss/Coin", {0, 110}, {150, 150});
-  resultScript.Result =
-      Line(result, "Result", "", {0, -10}, {800, 90}, theme::size::Title, color::Gold, FontFace::Display);
-  resultScript.Winner =
-      Line(result, "Winner", "", {0, -90}, {800, 60}, theme::size::Heading, color::Text, FontFace::Display);
-  resultScript.Hint = Line(result, "Hint", "", {0, -160}, {800, 48}, theme::size::Small, color::Muted);
+  theme::Decoration(theme::Place(result, "Coin", theme::Size{150, 150}, theme::At{0, 110}),
+                    "Cricket/Toss/Coin", Color::White(), true);
+  resultScript.Result = theme::TextOn(theme::Place(result, "Result", theme::Size{800, 90}, theme::At{0, -10}),
+                                      "", theme::style::GoldTitle);
+  resultScript.Winner = theme::TextOn(theme::Place(result, "Winner", theme::Size{800, 60}, theme::At{0, -90}),
+                                      "", theme::style::Heading);
+  resultScript.Hint = theme::TextOn(theme::Place(result, "Hint", theme::Size{800, 48}, theme::At{0, -160}),
+                                    "", theme::style::Muted);
+  director.TossResultPanel = result;
+  director.TossResultPanelScript = resultScript;
+}
 
-  Node& choice = CenterCard(panel, "TossChoicePanel", {900, 420});
-  choice.anchoredPosition = {0, 60};
+// Who bats and who bowls first.
+void TossChoice(Node& panel, GamePlayManager& director) {
+  Node& choice = TossCard(panel, "TossChoicePanel");
   auto& choiceScript = choice.Add<TossChoicePanelScript>();
-  Line(choice, "Heading", "Innings set", {0, 150}, {800, 80}, theme::size::Title, color::Gold,
-       FontFace::Display);
-  choiceScript.PlayerName = Line(choice, "PlayerName", "", {-170, 40}, {400, 64}, theme::size::Heading,
-                                 color::Text, FontFace::Display, TextAnchor::MiddleRight);
-  choiceScript.bottomText = Line(choice, "BottomText", "", {-170, -80}, {400, 64}, theme::size::Heading,
-                                 color::Text, FontFace::Display, TextAnchor::MiddleRight);
+  theme::TextOn(theme::Place(choice, "Heading", theme::Size{800, 80}, theme::At{0, 150}), "Innings set",
+                theme::style::GoldTitle);
+  choiceScript.PlayerName =
+      theme::TextOn(theme::Place(choice, "PlayerName", theme::Size{400, 64}, theme::At{-170, 40}), "",
+                    theme::style::Heading.Aligned(TextAnchor::MiddleRight));
+  choiceScript.bottomText =
+      theme::TextOn(theme::Place(choice, "BottomText", theme::Size{400, 64}, theme::At{-170, -80}), "",
+                    theme::style::Heading.Aligned(TextAnchor::MiddleRight));
   auto role = [&](std::string name, std::string_view icon, std::string_view label, float y) -> Node& {
-    Node& mark = Place(choice, std::move(name), {0.5f, 0.5f}, {230, y}, {300, 80});
-    Art(mark, "Icon", std::string("UI/Icons/") + std::string(icon), {-110, 0}, {64, 64});
-    Line(mark, "Label", label, {40, 0}, {220, 64}, theme::size::Heading, color::Gold, FontFace::Display,
-         TextAnchor::MiddleLeft);
+    Node& mark = theme::Place(choice, std::move(name), theme::Size{300, 80}, theme::At{230, y});
+    theme::Decoration(theme::Place(mark, "Icon", theme::Size{64, 64}, theme::At{-110, 0}),
+                      std::string("UI/Icons/") + std::string(icon), Color::White(), true);
+    theme::TextOn(theme::Place(mark, "Label", theme::Size{220, 64}, theme::At{40, 0}), label,
+                  theme::style::GoldHeading.Aligned(TextAnchor::MiddleLeft));
     mark.SetActive(false);
     return mark;
   };
@@ -207,39 +233,45 @@ void TossScreens(Node& panel, GamePlayManager& director) {
   choiceScript.BowlingSelected = role("BowlingSelected", "Ball", "bowling first", 40);
   choiceScript.BattingSelected_Bottom = role("BattingSelectedBottom", "Bat", "bat first", -80);
   choiceScript.BowlingSelected_Bottom = role("BowlingSelectedBottom", "Ball", "bowl first", -80);
-
-  director.TossPanel = toss;
-  director.TossPanelScript = tossScript;
-  director.TossResultPanel = result;
-  director.TossResultPanelScript = resultScript;
   director.TossChoicePanel = choice;
   director.TossChoicePanelScript = choiceScript;
 }
 
+void TossScreens(Node& panel, GamePlayManager& director) {
+  TossCall(panel, director);
+  TossResult(panel, director);
+  TossChoice(panel, director);
+}
+
 SlotCards& Calls(Node& panel, GamePlayManager& director) {
-  Node& calls = Fill(panel, "CallPanel");
+  Node& calls = theme::Fill(panel, "CallPanel");
   calls.SetActive(false);
   auto& script = calls.Add<CallPanelScript>();
   // The names and the cards played read off a plate, clear of the boards behind.
-  Card(calls, "CallsPlate", {0.5f, 0.5f}, {0, 285}, {1032, 176}, true).Get<Image>()->raycastTarget = false;
-  script.Bowler =
-      Line(calls, "Bowler", "", {-260, 330}, {480, 52}, theme::size::Body, color::Text, FontFace::BodyBold);
-  script.Batsman =
-      Line(calls, "Batsman", "", {260, 330}, {480, 52}, theme::size::Body, color::Text, FontFace::BodyBold);
-  script.BowlerCard = Line(calls, "BowlerCard", "", {-260, 280}, {480, 48}, theme::size::Small, color::Gold);
-  script.BatsmanCard = Line(calls, "BatsmanCard", "", {260, 280}, {480, 48}, theme::size::Small, color::Gold);
-  script.Hint =
-      Line(calls, "Hint", "Both players pick a card", {0, 230}, {800, 44}, theme::size::Small, color::Muted);
-  Node& slots = Fill(panel, "SlotCards");
+  theme::Decoration(theme::Place(calls, "CallsPlate", theme::Size{1032, 176}, theme::At{0, 285}),
+                    "UI/PanelDark");
+  script.Bowler = theme::TextOn(theme::Place(calls, "Bowler", theme::Size{480, 52}, theme::At{-260, 330}), "",
+                                theme::style::Bold);
+  script.Batsman = theme::TextOn(theme::Place(calls, "Batsman", theme::Size{480, 52}, theme::At{260, 330}),
+                                 "", theme::style::Bold);
+  script.BowlerCard =
+      theme::TextOn(theme::Place(calls, "BowlerCard", theme::Size{480, 48}, theme::At{-260, 280}), "",
+                    theme::style::Small.Coloured(color::Gold));
+  script.BatsmanCard =
+      theme::TextOn(theme::Place(calls, "BatsmanCard", theme::Size{480, 48}, theme::At{260, 280}), "",
+                    theme::style::Small.Coloured(color::Gold));
+  script.Hint = theme::TextOn(theme::Place(calls, "Hint", theme::Size{800, 44}, theme::At{0, 230}),
+                              "Both players pick a card", theme::style::Muted);
+  Node& slots = theme::Fill(panel, "SlotCards");
   auto& slotCards = slots.Add<SlotCards>();
   for (int i = 0; i < 3; ++i) {
-    Node& slot = Place(slots, "CardSlot" + std::to_string(i + 1), {0.5f, 0.5f},
-                       {-330.f + static_cast<float>(i) * 330.f, -560}, {10, 10});
+    Node& slot = theme::Place(slots, "CardSlot" + std::to_string(i + 1), kMarker,
+                              theme::At{-330.f + static_cast<float>(i) * 330.f, -560});
     (i == 0 ? slotCards.cardSlot1 : i == 1 ? slotCards.cardSlot2 : slotCards.cardSlot3) = slot;
   }
-  slotCards.opponentCardSlot = Place(slots, "OpponentCardSlot", {0.5f, 0.5f}, {330, 480}, {10, 10});
-  script.PlayerDropPos = Place(slots, "PlayerDropPos", {0.5f, 0.5f}, {-210, 0}, {10, 10});
-  script.OpponentDropPos = Place(slots, "OpponentDropPos", {0.5f, 0.5f}, {210, 0}, {10, 10});
+  slotCards.opponentCardSlot = theme::Place(slots, "OpponentCardSlot", kMarker, theme::At{330, 480});
+  script.PlayerDropPos = theme::Place(slots, "PlayerDropPos", kMarker, theme::At{-210, 0});
+  script.OpponentDropPos = theme::Place(slots, "OpponentDropPos", kMarker, theme::At{210, 0});
   slotCards.GameplayCard = [](Node& parent) -> CardItemScript& {
     return CardView(parent, "PlayedCard", 230);
   };
@@ -251,85 +283,73 @@ SlotCards& Calls(Node& panel, GamePlayManager& director) {
 }
 
 void Showdown(Node& panel, GamePlayManager& director, SlotCards& slots) {
-  Node& show = Fill(panel, "ShowdownPanel");
+  Node& show = theme::Fill(panel, "ShowdownPanel");
   show.SetActive(false);
   auto& script = show.Add<ShowdownPanelScript>();
-  Node& badge = Place(show, "BallResult", {0.5f, 0.5f}, {0, 250}, {220, 220});
+  Node& badge = theme::Place(show, "BallResult", theme::Size{220, 220}, theme::At{0, 250});
   badge.localScale = Vec3{0, 0, 1};
-  auto& badgeImage = badge.Add<Image>();
-  badgeImage.preserveAspect = true;
-  badgeImage.raycastTarget = false;
+  auto& badgeImage = theme::Decoration(badge, {}, Color::White(), true);
   script.m_ballResultRect = badge;
   script.m_ballResultImage = badgeImage;
-  Node& runsPlate = Card(show, "RunsPlate", {0.5f, 0.5f}, {0, 330}, {360, 112}, true);
+  Node& runsPlate = theme::PlacedPanel(show, "RunsPlate", theme::Size{360, 112}, theme::At{0, 330},
+                                       theme::anchor::Centre, theme::PanelShade::Inset);
   runsPlate.SetSiblingIndex(0);
   script.Runs =
-      Line(runsPlate, "Runs", "", {0, 0}, {340, 100}, theme::size::Title, color::Gold, FontFace::Display);
+      theme::TextOn(theme::Place(runsPlate, "Runs", theme::Size{340, 100}), "", theme::style::GoldTitle);
   // Each side's card and player on a plate of its own, so they read over the cut-scene behind; low, where
   // the hand sits between balls, so the batsman stays in view.
-  Node& batPlate = Card(show, "BatPlate", {0.5f, 0.5f}, {-260, -790}, {468, 120}, true);
-  Node& bowlPlate = Card(show, "BowlPlate", {0.5f, 0.5f}, {260, -790}, {468, 120}, true);
-  script.BatCard =
-      Line(batPlate, "BatCard", "", {0, 24}, {440, 48}, theme::size::Body, color::Text, FontFace::BodyBold);
-  script.BowlerCard = Line(bowlPlate, "BowlerCard", "", {0, 24}, {440, 48}, theme::size::Body, color::Text,
-                           FontFace::BodyBold);
-  script.Batsman = Line(batPlate, "Batsman", "", {0, -26}, {440, 44}, theme::size::Small, color::Muted);
-  script.Bowler = Line(bowlPlate, "Bowler", "", {0, -26}, {440, 44}, theme::size::Small, color::Muted);
+  Node& batPlate = theme::PlacedPanel(show, "BatPlate", theme::Size{468, 120}, theme::At{-260, -790},
+                                      theme::anchor::Centre, theme::PanelShade::Inset);
+  Node& bowlPlate = theme::PlacedPanel(show, "BowlPlate", theme::Size{468, 120}, theme::At{260, -790},
+                                       theme::anchor::Centre, theme::PanelShade::Inset);
+  script.BatCard = theme::TextOn(theme::Place(batPlate, "BatCard", theme::Size{440, 48}, theme::At{0, 24}),
+                                 "", theme::style::Bold);
+  script.BowlerCard = theme::TextOn(
+      theme::Place(bowlPlate, "BowlerCard", theme::Size{440, 48}, theme::At{0, 24}), "", theme::style::Bold);
+  script.Batsman = theme::TextOn(theme::Place(batPlate, "Batsman", theme::Size{440, 44}, theme::At{0, -26}),
+                                 "", theme::style::Muted);
+  script.Bowler = theme::TextOn(theme::Place(bowlPlate, "Bowler", theme::Size{440, 44}, theme::At{0, -26}),
+                                "", theme::style::Muted);
   script.slotCards = slots;
-  script.PlayerDestroyPos = Place(panel, "PlayerDestroyPos", {0.5f, 0.5f}, {-760, -500}, {10, 10});
-  script.OpponentDestroyPos = Place(panel, "OpponentDestroyPos", {0.5f, 0.5f}, {760, 500}, {10, 10});
+  script.PlayerDestroyPos = theme::Place(panel, "PlayerDestroyPos", kMarker, theme::At{-760, -500});
+  script.OpponentDestroyPos = theme::Place(panel, "OpponentDestroyPos", kMarker, theme::At{760, 500});
   director.ShowdownPanel = show;
   director.ShowdownPanelScript = script;
 }
 
-PlayerActionPanelScript& Actions(Node& panel, PitchfallGameManager& manager,
-                                 foundation::GameStartTweenHandler& slides, SlotCards& slots) {
-  Node& actions = Fill(panel, "PlayerActionPanel");
-  auto& script = actions.Add<PlayerActionPanelScript>();
-  Ref<PitchfallGameManager> m(manager);
-  auto send = [m](void (PitchfallGameManager::*action)()) {
-    return [m, action] {
-      if (m) (m.Get()->*action)();
-    };
-  };
-  Node& toss = Place(actions, "TossActionsPanel", {0.5f, 0}, {0, 96}, {936, 200});
-  Line(toss, "Ask", "Your call", {0, 150}, {600, 56}, theme::size::Heading, color::Gold, FontFace::Display);
-  Node& tossRow = theme::Row(toss, "Buttons", 24, theme::size::Button);
-  tossRow.Stretch();
-  tossRow.sizeDelta = {0, -68};
-  tossRow.anchoredPosition = {0, -34};
-  for (bool heads : {true, false}) {
-    auto& button = theme::PrimaryButton(tossRow, heads ? "Heads" : "Tails", heads ? "Heads" : "Tails");
-    button.OnClick(script, [&script, heads] { script.CallToss(heads); });
-    script.TossButtons.emplace_back(button);
-  }
-  toss.SetActive(false);
-  Node& choice = Place(actions, "TossChoiceActionsPanel", {0.5f, 0}, {0, 96}, {936, 200});
-  Line(choice, "Ask", "You won the toss", {0, 150}, {600, 56}, theme::size::Heading, color::Gold,
-       FontFace::Display);
-  Node& choiceRow = theme::Row(choice, "Buttons", 24, theme::size::Button);
-  choiceRow.Stretch();
-  choiceRow.sizeDelta = {0, -68};
-  choiceRow.anchoredPosition = {0, -34};
-  theme::GoldButton(choiceRow, "BatFirst", "Bat first")
-      .OnClick(manager, send(&PitchfallGameManager::BatFirstActionMessage));
-  theme::GoldButton(choiceRow, "BowlFirst", "Bowl first")
-      .OnClick(manager, send(&PitchfallGameManager::BowlFirstActionMessage));
-  choice.SetActive(false);
+// A step of the toss that asks the player: the question over a row of buttons, above the hand's place.
+struct AskParts {
+  Node& panel;
+  Node& buttons;
+};
+AskParts AskPanel(Node& actions, std::string name, std::string_view ask) {
+  Node& panel =
+      theme::Place(actions, std::move(name), theme::Size{936, 200}, theme::At{0, 96}, theme::anchor::Bottom);
+  theme::TextOn(theme::Place(panel, "Ask", theme::Size{600, 56}, theme::At{0, 150}), ask,
+                theme::style::GoldHeading);
+  Node& row = theme::Row(panel, "Buttons", 24, theme::size::Button);
+  row.Stretch();
+  row.sizeDelta = {0, -68};
+  row.anchoredPosition = {0, -34};
+  return {panel, row};
+}
 
-  Node& calls = Fill(actions, "CallActionsPanel");
-  Node& dock = Place(calls, "HandDock", {0.5f, 0}, {0, 375}, {0, 0});
-  Node& hand = Card(dock, "HandCards", {0.5f, 0.5f}, {0, -351}, {1056, 340}, true);
+// The hand: the cards the player can play this ball, on a plate docked at the bottom.
+PlayerCardActionPanelScript& Hand(Node& calls, foundation::GameStartTweenHandler& slides, SlotCards& slots) {
+  Node& dock = theme::Place(calls, "HandDock", theme::Size{0, 0}, theme::At{0, 375}, theme::anchor::Bottom);
+  Node& hand = theme::PlacedPanel(dock, "HandCards", theme::Size{1056, 340}, theme::At{0, -351},
+                                  theme::anchor::Centre, theme::PanelShade::Inset);
   hand.pivot = {0.5f, 0};
   auto& cards = hand.Add<PlayerCardActionPanelScript>();
-  cards.Title =
-      Line(hand, "Title", "", {0, 140}, {900, 52}, theme::size::Body, color::Gold, FontFace::BodyBold);
-  Node& frame = Fill(hand, "Frame");
+  cards.Title = theme::TextOn(theme::Place(hand, "Title", theme::Size{900, 52}, theme::At{0, 140}), "",
+                              theme::style::Bold.Coloured(color::Gold));
+  Node& frame = theme::Fill(hand, "Frame");
   frame.SetAsFirstSibling();
   cards.Frame = frame;
-  cards.FrameText = Line(hand, "FrameText", "opponent's turn", {0, -10}, {900, 64}, theme::size::Heading,
-                         color::Muted, FontFace::Display);
-  Node& row = Place(hand, "ItemsRoot", {0.5f, 0}, {0, 24}, {1020, kHandCard / 0.72f});
+  cards.FrameText = theme::TextOn(theme::Place(hand, "FrameText", theme::Size{900, 64}, theme::At{0, -10}),
+                                  "opponent's turn", theme::style::Heading.Coloured(color::Muted));
+  Node& row = theme::Place(hand, "ItemsRoot", theme::Size{1020, kHandCard / 0.72f}, theme::At{0, 24},
+                           theme::anchor::Bottom);
   auto& layout = row.Add<HorizontalLayout>();
   layout.spacing = 12;
   layout.childAlignment = TextAnchor::MiddleCenter;
@@ -344,6 +364,35 @@ PlayerActionPanelScript& Actions(Node& panel, PitchfallGameManager& manager,
   }
   slides.m_handCardsRect = hand;
   slots.playerCardActionPanelScript = cards;
+  return cards;
+}
+
+PlayerActionPanelScript& Actions(Node& panel, PitchfallGameManager& manager,
+                                 foundation::GameStartTweenHandler& slides, SlotCards& slots) {
+  Node& actions = theme::Fill(panel, "PlayerActionPanel");
+  auto& script = actions.Add<PlayerActionPanelScript>();
+  Ref<PitchfallGameManager> m(manager);
+  auto send = [m](void (PitchfallGameManager::*action)()) {
+    return [m, action] {
+      if (m) (m.Get()->*action)();
+    };
+  };
+  auto [toss, tossRow] = AskPanel(actions, "TossActionsPanel", "Your call");
+  for (bool heads : {true, false}) {
+    auto& button = theme::PrimaryButton(tossRow, heads ? "Heads" : "Tails", heads ? "Heads" : "Tails");
+    button.OnClick(script, [&script, heads] { script.CallToss(heads); });
+    script.TossButtons.emplace_back(button);
+  }
+  toss.SetActive(false);
+  auto [choice, choiceRow] = AskPanel(actions, "TossChoiceActionsPanel", "You won the toss");
+  theme::GoldButton(choiceRow, "BatFirst", "Bat first")
+      .OnClick(manager, send(&PitchfallGameManager::BatFirstActionMessage));
+  theme::GoldButton(choiceRow, "BowlFirst", "Bowl first")
+      .OnClick(manager, send(&PitchfallGameManager::BowlFirstActionMessage));
+  choice.SetActive(false);
+
+  Node& calls = theme::Fill(actions, "CallActionsPanel");
+  PlayerCardActionPanelScript& cards = Hand(calls, slides, slots);
   script.TossActionsPanel = toss;
   script.TossChoiceActionsPanel = choice;
   script.CallActionsPanel = calls;
@@ -352,25 +401,21 @@ PlayerActionPanelScript& Actions(Node& panel, PitchfallGameManager& manager,
 }
 
 TutorialUIScript& Tutorial(Node& panel) {
-  Node& overlay = Fill(panel, "Tutorial");
+  Node& overlay = theme::Fill(panel, "Tutorial");
   auto& script = overlay.Add<TutorialUIScript>();
-  Node& bg = Fill(overlay, "TutorialBG");
-  auto& scrim = bg.Add<Image>();
-  scrim.color = Color{0.02f, 0.04f, 0.1f, 0.45f};
-  scrim.raycastTarget = false;
-  Node& popup = Card(overlay, "TutorialPopup", {0.5f, 0.5f}, {0, 60}, {860, 220});
+  Node& bg = theme::Fill(overlay, "TutorialBG");
+  theme::Decoration(bg, {}, Color{0.02f, 0.04f, 0.1f, 0.45f});
+  Node& popup = theme::PlacedPanel(overlay, "TutorialPopup", theme::Size{860, 220}, theme::At{0, 60});
   // Each step's sentence pops in. Only the tip itself takes a tap, which puts it away; everything around it
   // stays live, so the turn never waits on the coaching.
   popup.Add<Button>().OnClick(script, &TutorialUIScript::HideAll);
   popup.Add<foundation::PopUpAnimation>().Panel = popup;
   script.tutorialDescription =
-      Line(popup, "Description", "", {0, 0}, {800, 180}, theme::size::Body, color::Text, FontFace::BodyBold);
+      theme::TextOn(theme::Place(popup, "Description", theme::Size{800, 180}), "", theme::style::Bold);
   script.tutorialDescription->wrap = true;
   auto pointer = [&](std::string name, Vec2 at, float angle) -> Node& {
-    Node& arrow = Place(overlay, std::move(name), {0.5f, 0.5f}, at, {96, 96});
-    auto& image = arrow.Add<Image>(theme::Sprite(arrow, "UI/Icons/ChevronDown"));
-    image.color = color::Gold;
-    image.raycastTarget = false;
+    Node& arrow = theme::Place(overlay, std::move(name), theme::Size{96, 96}, theme::At(at));
+    theme::Decoration(arrow, "UI/Icons/ChevronDown", color::Gold);
     arrow.localEuler = {0, 0, angle};
     // It nods along the way it points.
     float radians = angle * 3.14159265f / 180;
@@ -394,7 +439,7 @@ Node& QuitPanel(Node& panel, GamePlayManager& director) {
   theme::DangerButton(*popup.content, "OnQuit", "Leave").OnClick(director, &GamePlayManager::OnQuit);
   Ref<Node> root(*popup.root);
   theme::SecondaryButton(*popup.content, "Stay", "Keep playing").OnClick(director, [root] {
-    if (root) root->SetActive(false);
+    theme::Hide(root);
   });
   popup.root->SetActive(false);
   return *popup.root;
@@ -430,8 +475,10 @@ foundation::GameStartTweenHandler& BuildMatch(Node& gamePanel, GamePlayManager& 
   director.TutorialUIScript = tutorial;
   director.QuitGamePanel = QuitPanel(gamePanel, director);
   // Read by tests and the drive tool; no player sees them.
-  director.PhaseText = Line(gamePanel, "PhaseText", "", {0, 0}, {10, 10}, 32);
-  director.GamePhaseText = Line(gamePanel, "GamePhaseText", "", {0, 0}, {10, 10}, 32);
+  director.PhaseText =
+      theme::TextOn(theme::Place(gamePanel, "PhaseText", kMarker), "", theme::style::Body.Sized(32));
+  director.GamePhaseText =
+      theme::TextOn(theme::Place(gamePanel, "GamePhaseText", kMarker), "", theme::style::Body.Sized(32));
   director.PhaseText->node().SetActive(false);
   director.GamePhaseText->node().SetActive(false);
   return slides;

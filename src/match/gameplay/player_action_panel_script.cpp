@@ -2,12 +2,12 @@
 
 #include "engine/core/log.h"
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/kit.h"
 #include "foundation/utils/utils.h"
 #include "match/cards/extension_methods.h"
 #include "match/cards/resource_provide.h"
 #include "match/diagnostics.h"
 #include "match/pitchfall_game_manager.h"
-#include "match/ui_refs.h"
 
 namespace Tessaro::Pitchfall {
 
@@ -24,7 +24,7 @@ void PlayerCardButtonScript::OnDisable() {
 }
 
 void PlayerCardButtonScript::Setup(const CardItem& item) {
-  SetText(Text, item.name);
+  theme::SetText(Text, item.name);
   Item = item;
   int level;  // the fetched level, or the stored one without statistics
   try {
@@ -34,10 +34,10 @@ void PlayerCardButtonScript::Setup(const CardItem& item) {
     level = item.level;
   }
   levelName = ResourceProvide::GetCardFromLevel(level);
-  SetText(Type, ResourceProvide::DisplayLevel(level));
+  theme::SetText(Type, ResourceProvide::DisplayLevel(level));
   std::string plain = Utils::ToTitleCaseNoSpace(item.name);
   if (plain == "Slow") {
-    SetText(Text, "Slower Ball");
+    theme::SetText(Text, "Slower Ball");
     plain = Utils::ToTitleCaseNoSpace("Slower Ball");
   }
   ResourceProvide::AddSpriteSheet("UI_Gameplay", ResourceProvide::defaultPath);
@@ -113,9 +113,9 @@ void PlayerCardActionPanelScript::Refresh(bool bowlingActions) {
   // A new turn: whatever was sent before has had its answer.
   sent_.Reset();
   bowlingTurn_ = bowlingActions;
-  Show(Frame);
-  if (FrameText) FrameText->node().SetActive(false);
-  SetText(Title, bowlingActions ? "Play a  bowling card !!!" : "Play a  batting card !!!");
+  theme::Show(Frame);
+  theme::Hide(FrameText);
+  theme::SetText(Title, bowlingActions ? "Play a  bowling card !!!" : "Play a  batting card !!!");
   for (auto& button : CardButtons) {
     if (!button) continue;
     if (button->Item.type == 0) {
@@ -137,7 +137,7 @@ void PlayerCardActionPanelScript::Refresh(bool bowlingActions) {
     }
     if (button->Button && !button->hasPlayed) button->Button->interactable = true;
   }
-  Show(ItemsRoot);
+  theme::Show(ItemsRoot);
 }
 
 void PlayerCardActionPanelScript::OnCardPlayed(const foundation::CardPlayedEvent& e) {
@@ -153,7 +153,7 @@ bool PlayerCardActionPanelScript::TakeTap(PlayerCardButtonScript& button) {
   if (sent_) return false;
   sent_ = button;
   HideCards();
-  SetText(Title, "Sending your card\u2026");
+  theme::SetText(Title, "Sending your card\u2026");
   return true;
 }
 
@@ -182,17 +182,17 @@ void PlayerActionPanelScript::HideAll() {
       text->node().SetActive(true);
     }
     // The call to play belongs to the player's own turn only.
-    SetText(PlayerCardActionPanelScript->Title, "");
-    Hide(PlayerCardActionPanelScript->ItemsRoot);
+    theme::SetText(PlayerCardActionPanelScript->Title, "");
+    theme::Hide(PlayerCardActionPanelScript->ItemsRoot);
   }
-  Hide(TossActionsPanel);
-  Hide(TossChoiceActionsPanel);
+  theme::Hide(TossActionsPanel);
+  theme::Hide(TossChoiceActionsPanel);
 }
 
 void PlayerActionPanelScript::ShowTossActions() {
   HideAll();
-  Show(TossActionsPanel);
-  Hide(CallActionsPanel);
+  theme::Show(TossActionsPanel);
+  theme::Hide(CallActionsPanel);
   for (auto& button : TossButtons)
     if (button) button->interactable = !tossCalled_;
 }
@@ -219,14 +219,14 @@ void PlayerActionPanelScript::NewToss() {
 
 void PlayerActionPanelScript::ShowTossResultActions() {
   HideAll();
-  Show(TossChoiceActionsPanel);
-  Hide(CallActionsPanel);
+  theme::Show(TossChoiceActionsPanel);
+  theme::Hide(CallActionsPanel);
 }
 
 void PlayerActionPanelScript::ShowCallActions() {
   HideAll();
   if (PlayerCardActionPanelScript) PlayerCardActionPanelScript->HideCards();
-  Show(CallActionsPanel);
+  theme::Show(CallActionsPanel);
 }
 
 void PlayerActionPanelScript::RefreshCallActions(bool bowlingActions) {

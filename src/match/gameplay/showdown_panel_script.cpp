@@ -1,12 +1,12 @@
 #include "match/gameplay/showdown_panel_script.h"
 
 #include "engine/animation/tweens.h"
+#include "foundation/theme/kit.h"
 #include "foundation/utils/utils.h"
 #include "match/cards/resource_provide.h"
 #include "match/deck/card_item_script.h"
 #include "match/match_players.h"
 #include "match/sound.h"
-#include "match/ui_refs.h"
 #include "match/widgets/slot_cards.h"
 
 namespace Tessaro::Pitchfall {
@@ -23,8 +23,8 @@ void ShowdownPanelScript::OnDestroy() {
 }
 
 void ShowdownPanelScript::Refresh(const InningsData& data) {
-  SetText(Bowler, PlayerName(data.bowler_id));
-  SetText(Batsman, PlayerName(data.batsman_id));
+  theme::SetText(Bowler, PlayerName(data.bowler_id));
+  theme::SetText(Batsman, PlayerName(data.batsman_id));
   auto local = LocalPlayer();
   isBowling = local && FindPlayer(data.bowler_id) && local->Id == data.bowler_id;
 }
@@ -33,11 +33,11 @@ void ShowdownPanelScript::Refresh(const ShowdownResult& r) {
   int runs = r.Data.result.runs, wickets = r.Data.result.wickets;
   std::string outcome, roundOutcome, badge;
   if (r.Data.result.result == "out") {
-    SetText(Runs, "Out");
+    theme::SetText(Runs, "Out");
     badge = "OUT";
     outcome = roundOutcome = "Out";
   } else {
-    SetText(Runs, std::to_string(runs) + "/" + std::to_string(wickets));
+    theme::SetText(Runs, std::to_string(runs) + "/" + std::to_string(wickets));
     badge = std::to_string(runs);
     outcome = std::to_string(r.Data.innings.runs);
     roundOutcome = std::to_string(runs);
@@ -48,10 +48,10 @@ void ShowdownPanelScript::Refresh(const ShowdownResult& r) {
   for (const auto& card : r.Data.cards) {
     if (card.card.type == "bowl") {
       bowl = Utils::ToTitleCase(card.card.name);
-      SetText(BowlerCard, bowl);
+      theme::SetText(BowlerCard, bowl);
     } else if (card.card.type == "bat") {
       bat = Utils::ToTitleCase(card.card.name);
-      SetText(BatCard, bat);
+      theme::SetText(BatCard, bat);
     }
   }
   EventManager::Instance().TriggerEvent(
@@ -59,7 +59,7 @@ void ShowdownPanelScript::Refresh(const ShowdownResult& r) {
 }
 
 void ShowdownPanelScript::OnCutseneEnd(const foundation::OnCutsceneEndEvent&) {
-  std::string shown = TextOf(Runs);
+  std::string shown = theme::TextOf(Runs);
   if (shown.find('4') != std::string::npos || shown.find('6') != std::string::npos) {
     sound::PlayOneShot("win and six");
   } else if (shown.find("Out") != std::string::npos) {
@@ -75,7 +75,7 @@ void ShowdownPanelScript::OnCutseneEnd(const foundation::OnCutsceneEndEvent&) {
   auto cards = slotCards->CardsList;
   for (auto& card : cards) {
     if (!card) continue;
-    std::string type = TextOf(card->Type);
+    std::string type = theme::TextOf(card->Type);
     bool bowlingCard = type == "Bowling";
     if (type != "Bowling" && type != "Batting") continue;
     bool own = bowlingCard == isBowling;

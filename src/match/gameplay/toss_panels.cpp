@@ -1,10 +1,10 @@
 #include "match/gameplay/toss_panels.h"
 
 #include "engine/core/log.h"
+#include "foundation/theme/kit.h"
 #include "match/diagnostics.h"
 #include "match/match_players.h"
 #include "match/pitchfall_game_manager.h"
-#include "match/ui_refs.h"
 
 namespace Tessaro::Pitchfall {
 
@@ -24,51 +24,51 @@ void TossPanelScript::Refresh(const TossData& data) {
   engine::log::Info("loggedInPlayer{}", local);
   if (auto manager = PitchfallGameManager::Instance; manager && manager->Game()) {
     for (const auto& player : manager->Game()->Players)
-      SetText(player.Id == local ? PlayerOne : PlayerTwo, player.Name);
+      theme::SetText(player.Id == local ? PlayerOne : PlayerTwo, player.Name);
   }
   if (data.heads.empty()) {
     Diagnose("toss_panel_script", "refresh", "heads_is_null");
   } else if (data.heads == local) {
-    SetText(TossCallOne, "Heads");
-    SetText(TossCallTwo, "Tails");
+    theme::SetText(TossCallOne, "Heads");
+    theme::SetText(TossCallTwo, "Tails");
   }
   if (data.tails.empty()) {
     Diagnose("toss_panel_script", "refresh", "tails_is_null");
   } else if (data.tails == local) {
-    SetText(TossCallOne, "Tails");
-    SetText(TossCallTwo, "Heads");
+    theme::SetText(TossCallOne, "Tails");
+    theme::SetText(TossCallTwo, "Heads");
   }
 }
 
 void TossResultPanelScript::Refresh(const TossData& data) {
-  SetText(Result, data.toss);
+  theme::SetText(Result, data.toss);
   engine::log::Info("Refresh data - {}", data.winner);
   if (data.winner.empty()) return;
   std::string name = PlayerName(data.winner);
-  SetText(Hint, "Waiting for " + name + " to choose..");
-  SetText(Winner, name + " won toss.");
+  theme::SetText(Hint, "Waiting for " + name + " to choose..");
+  theme::SetText(Winner, name + " won toss.");
 }
 
 void TossChoicePanelScript::Refresh(const TossData& data) {
   const auto* winner = FindPlayer(data.winner);
   const auto* loser = FindPlayer(data.loser);
   if (data.choice == "bat_first") {
-    Show(BattingSelected);
-    Show(BowlingSelected_Bottom);
-    Hide(BowlingSelected);
-    Hide(BattingSelected_Bottom);
+    theme::Show(BattingSelected);
+    theme::Show(BowlingSelected_Bottom);
+    theme::Hide(BowlingSelected);
+    theme::Hide(BattingSelected_Bottom);
   } else if (data.choice == "bowl_first") {
-    Show(BowlingSelected);
-    Show(BattingSelected_Bottom);
-    Hide(BattingSelected);
-    Hide(BowlingSelected_Bottom);
+    theme::Show(BowlingSelected);
+    theme::Show(BattingSelected_Bottom);
+    theme::Hide(BattingSelected);
+    theme::Hide(BowlingSelected_Bottom);
   }
   if (!data.winner.empty() && data.winner == LocalId()) {
-    SetText(PlayerName, "You");
-    SetText(bottomText, loser ? loser->Name + " Will" : "Opponent Will");
+    theme::SetText(PlayerName, "You");
+    theme::SetText(bottomText, loser ? loser->Name + " Will" : "Opponent Will");
   } else {
-    SetText(PlayerName, winner ? winner->Name : "Opponent");
-    SetText(bottomText, "You Will ");
+    theme::SetText(PlayerName, winner ? winner->Name : "Opponent");
+    theme::SetText(bottomText, "You Will ");
   }
 }
 

@@ -1,13 +1,13 @@
 #include "match/innings_break/innings_break_script.h"
 
 #include "engine/ui/event_system.h"
+#include "foundation/theme/kit.h"
 #include "foundation/utils/utils.h"
 #include "match/cards/avatars.h"
 #include "match/cards/resource_provide.h"
 #include "match/diagnostics.h"
 #include "match/gameplay/innings_panel_script.h"
 #include "match/lobby_ui/hud_script.h"
-#include "match/ui_refs.h"
 
 namespace Tessaro::Pitchfall {
 
@@ -33,7 +33,7 @@ void InningsBreakScript::OnDisable() {
 
 void InningsBreakScript::SlideEvent(const foundation::ScoreBoardCardSlideEvent&) {
   Show();
-  Tessaro::Pitchfall::Show(CloseBtn);
+  theme::Show(CloseBtn);
   // Opened over the result: the back key closes it, before anything under it hears the key.
   auto* events = engine::ui::EventSystem::Of(GetRuntime());
   if (!events || backHandler_) return;
@@ -68,10 +68,10 @@ void InningsBreakScript::InitInfo() {
   if (!hudScript) return;
   if (const Orvane::Realtime::Player* local = Orvane::UI::PlayerOf(hudScript->PlayerOne)) {
     SetAvatar(playerIcon, local->Avatar);
-    SetText(playerName, local->Name);
+    theme::SetText(playerName, local->Name);
   }
   if (const Orvane::Realtime::Player* opponent = Orvane::UI::PlayerOf(hudScript->PlayerTwo)) {
-    SetText(opponentName, opponent->Name);
+    theme::SetText(opponentName, opponent->Name);
     SetAvatar(opponentIcon, opponent->Avatar);
   }
 }
@@ -109,14 +109,14 @@ void InningsBreakScript::Refresh(const InningsData& data) {
   std::string other = nameOf(localBats ? hudScript->PlayerTwo : hudScript->PlayerOne);
   std::string total = std::to_string(data.runs) + "/" + std::to_string(data.wickets);
   if (data.innings == 1) {
-    SetText(firstBatInningsName, batting);
-    SetText(secondBatInningsName, other);
-    SetText(firstBatInningsTotalScore, total);
+    theme::SetText(firstBatInningsName, batting);
+    theme::SetText(secondBatInningsName, other);
+    theme::SetText(firstBatInningsTotalScore, total);
   } else if (data.innings == 2) {
-    SetText(secondBatInningsName, batting);
-    SetText(firstBatInningsName, other);
-    SetText(secondBatInningsTotalScore, total);
-    Tessaro::Pitchfall::Hide(InningsBreakText);
+    theme::SetText(secondBatInningsName, batting);
+    theme::SetText(firstBatInningsName, other);
+    theme::SetText(secondBatInningsTotalScore, total);
+    theme::Hide(InningsBreakText);
   }
 }
 

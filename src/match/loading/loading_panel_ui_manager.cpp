@@ -1,6 +1,7 @@
 #include "match/loading/loading_panel_ui_manager.h"
 
 #include <fmt/format.h>
+#include "foundation/theme/kit.h"
 
 #include <random>
 
@@ -34,8 +35,8 @@ void LoadingPanelUIManager::SceneLoadingScreen(std::shared_ptr<engine::AsyncOper
 engine::Routine LoadingPanelUIManager::LoadingProgress(std::shared_ptr<engine::AsyncOperation> operation) {
   while (operation->Progress() < 0.98f && !operation->Done()) {
     float fill = operation->Progress();
-    if (loadingBar) loadingBar->fillAmount = fill;
-    if (loadingBarText) loadingBarText->text = fmt::format("{:.1f} %", fill * 100);
+    theme::SetFill(loadingBar, fill);
+    theme::SetText(loadingBarText, fmt::format("{:.1f} %", fill * 100));
     co_await engine::EndOfFrame{};
   }
   node().SetActive(false);

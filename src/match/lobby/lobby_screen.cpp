@@ -1,5 +1,6 @@
 // The lobby's screens of the match scene: landing, the selection panels, the invite and partner-room panels,
 // the room-code popup, the matchmaking screen with both player cards, and the connection marks.
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "match/deck/card_item_script.h"
 #include "match/lobby/ui_panel_manager_script.h"
@@ -24,6 +25,8 @@ namespace color = theme::color;
 
 namespace {
 
+constexpr theme::Size kWideLine{936, 48};
+
 namespace kit = Orvane::UI::screen;
 
 Node& FormPage(Node& root, std::string name, std::string_view title, Node** form) {
@@ -46,17 +49,22 @@ MatchMakingPlayerScript& PlayerCard(Node& parent, std::string name, bool opponen
         kit::Stat(card, "Played", script.totalMatchesAmount, {105, 90});
         kit::Stat(card, "Runs", script.totalRunsAmount, {-105, -30});
         kit::Stat(card, "Wickets", script.totalWicketsAmount, {105, -30});
-        Line(card, "FormLabel", "Last matches", {0, -150}, {420, 40}, theme::size::Small, color::Muted);
+        theme::TextOn(theme::Place(card, "FormLabel", theme::Size{420, 40}, theme::At{0, -150}),
+                      "Last matches", theme::style::Muted);
         for (int i = 0; i < 3; ++i) {
-          Image& dot = Art(card, "Form" + std::to_string(i + 1), "Cricket/MatchMakingUI/Form_W",
-                           {-72.f + static_cast<float>(i) * 72.f, -205}, {56, 56});
+          Image& dot =
+              theme::Decoration(theme::Place(card, "Form" + std::to_string(i + 1), theme::Size{56, 56},
+                                             theme::At{-72.f + static_cast<float>(i) * 72.f, -205}),
+                                "Cricket/MatchMakingUI/Form_W", Color::White(), true);
           dot.node().SetActive(false);
           script.Last3matches.emplace_back(dot);
         }
         script.NoFormText =
-            Line(card, "NoFormText", "None yet", {0, -205}, {420, 56}, theme::size::Small, color::Muted)
+            theme::TextOn(theme::Place(card, "NoFormText", theme::Size{420, 56}, theme::At{0, -205}),
+                          "None yet", theme::style::Muted)
                 .node();
-        Line(card, "BestCardsLabel", "Best cards", {0, -262}, {420, 40}, theme::size::Small, color::Muted);
+        theme::TextOn(theme::Place(card, "BestCardsLabel", theme::Size{420, 40}, theme::At{0, -262}),
+                      "Best cards", theme::style::Muted);
         auto& bat = CardView(card, "BestBattingCard", 168);
         bat.node().anchoredPosition = {-96, -412};
         bat.node().SetActive(false);
@@ -71,35 +79,39 @@ MatchMakingPlayerScript& PlayerCard(Node& parent, std::string name, bool opponen
 MatchMakingPanelScript& MatchMakingScreen(Node& root, UIPanelManagerScript& lobby) {
   Node& page = theme::Page(root, "MatchMakingPanel");
   auto& panel = page.Add<MatchMakingPanelScript>();
-  panel.Title =
-      Line(page, "Title", "", {0, 790}, {936, 112}, theme::size::Title, color::Text, FontFace::Display);
+  panel.Title = theme::TextOn(theme::Place(page, "Title", theme::Size{936, 112}, theme::At{0, 790}), "",
+                              theme::style::Title);
   panel.FindingOppText =
-      Line(page, "FindingOppText", "", {0, 700}, {936, 56}, theme::size::Body, color::Muted);
+      theme::TextOn(theme::Place(page, "FindingOppText", theme::Size{936, 56}, theme::At{0, 700}), "",
+                    theme::style::Body.Coloured(color::Muted));
   // Room codes are case-sensitive: they show in a face that keeps case, so a friend can type what they see.
-  panel.RoomName =
-      Line(page, "RoomName", "", {0, 560}, {936, 56}, theme::size::Heading, color::Gold, FontFace::BodyBold);
+  panel.RoomName = theme::TextOn(theme::Place(page, "RoomName", theme::Size{936, 56}, theme::At{0, 560}), "",
+                                 theme::style::Bold.Sized(theme::size::Heading).Coloured(color::Gold));
   // The panel empties its description when it is first shown; the sentence lives on a child of it.
-  panel.RoomDescription =
-      Line(page, "RoomDescription", "", {0, 510}, {936, 48}, theme::size::Small, color::Muted);
-  Line(panel.RoomDescription->node(), "Sentence", "Share this room code with your friend", {0, 0}, {936, 48},
-       theme::size::Small, color::Muted);
+  panel.RoomDescription = theme::TextOn(theme::Place(page, "RoomDescription", kWideLine, theme::At{0, 510}),
+                                        "", theme::style::Muted);
+  theme::TextOn(theme::Place(panel.RoomDescription->node(), "Sentence", kWideLine),
+                "Share this room code with your friend", theme::style::Muted);
   panel.RoomName->node().SetActive(false);
   panel.RoomDescription->node().SetActive(false);
   panel.LeftSidePlayerScript = PlayerCard(page, "LeftSidePlayer", false, -246);
   panel.RightSidePlayerScript = PlayerCard(page, "RightSidePlayer", true, 246);
   // The countdown to the first ball sits between the two cards.
   panel.TimerScript = kit::CountdownRing(page, {0, 660}, 130);
-  Line(page, "Versus", "VS", {0, 40}, {120, 80}, theme::size::Title, color::Gold, FontFace::Display);
-  Node& share = Place(page, "SharePanel", {0.5f, 0}, {0, 300}, {936, 132});
+  theme::TextOn(theme::Place(page, "Versus", theme::Size{120, 80}, theme::At{0, 40}), "VS",
+                theme::style::GoldTitle);
+  Node& share =
+      theme::Place(page, "SharePanel", theme::Size{936, 132}, theme::At{0, 300}, theme::anchor::Bottom);
   theme::SecondaryButton(share, "CopyText", "Copy room code")
       .OnClick(panel, &MatchMakingPanelScript::CopyText);
   share.Child(0).Stretch();
   panel.SharePanel = share;
-  Node& leave = Place(page, "LeaveArea", {0.5f, 0}, {0, 120}, {600, 132});
+  Node& leave =
+      theme::Place(page, "LeaveArea", theme::Size{600, 132}, theme::At{0, 120}, theme::anchor::Bottom);
   theme::DangerButton(leave, "CloseMM", "Leave").OnClick(panel, &MatchMakingPanelScript::CloseMM);
   leave.Child(0).Stretch();
-  lobby.warningText = Line(page, "WarningText", "", {0, -650}, {936, 48}, theme::size::Small, color::Danger,
-                           FontFace::BodyBold);
+  lobby.warningText = theme::TextOn(theme::Place(page, "WarningText", kWideLine, theme::At{0, -650}), "",
+                                    theme::style::Small.Coloured(color::Danger).Face(FontFace::BodyBold));
   lobby.MatchMakingPanel = page;
   lobby.MatchMakingPanelScript = panel;
   return panel;
@@ -113,18 +125,21 @@ Item& ChoiceButton(Node& parent, std::string name, std::string_view label) {
   return item;
 }
 
-}  // namespace
-
-void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
+// The wait while the lobby is joined.
+Node& LandingPage(Node& root, UIPanelManagerScript& lobby) {
   Node* form = nullptr;
-  // Landing: the wait while the lobby is joined.
   Node& landing = FormPage(root, "LandingPanel", "Pitchfall", &form);
   theme::MutedLabel(*form, "Connecting", "Walking out to the middle...");
   theme::Spacer(*form, 140);
   Spinner(*form, {0, 0}).Add<LayoutElement>().ignoreLayout = true;
   LeaveLink(*form, lobby);
   lobby.LandingPanel = landing;
+  return landing;
+}
 
+// The formats to choose from.
+Node& VariantPage(Node& root, UIPanelManagerScript& lobby) {
+  Node* form = nullptr;
   Node& variants = FormPage(root, "VariantSelectionPanel", "Choose a format", &form);
   auto& variantPanel = variants.Add<Orvane::UI::VariantSelectionPanelScript>();
   Node& variantItems = theme::Column(*form, "Items");
@@ -137,7 +152,12 @@ void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
   LeaveLink(*form, lobby);
   lobby.VariantSelectionPanel = variants;
   lobby.VariantSelectionPanelScript = variantPanel;
+  return variants;
+}
 
+// The grounds to choose from.
+Node& GroundPage(Node& root, UIPanelManagerScript& lobby) {
+  Node* form = nullptr;
   Node& themes = FormPage(root, "ThemeSelectionPanel", "Choose a ground", &form);
   auto& themePanel = themes.Add<Orvane::UI::ThemeSelectionPanelScript>();
   auto& floodlit = ChoiceButton<Orvane::UI::ThemeItemScript>(*form, "Floodlit", "Floodlit stadium");
@@ -147,7 +167,12 @@ void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
   LeaveLink(*form, lobby);
   lobby.ThemeSelectionPanel = themes;
   lobby.ThemeSelectionPanelScript = themePanel;
+  return themes;
+}
 
+// A quick match or a friend.
+Node& PlayTypePage(Node& root, UIPanelManagerScript& lobby) {
+  Node* form = nullptr;
   Node& types = FormPage(root, "MatchMakingSelectionPanel", "How do you want to play?", &form);
   auto& typePanel = types.Add<Orvane::UI::MatchMakingSelectionPanelScript>();
   theme::PrimaryButton(*form, "SelectRandomMatchMaking", "Quick match")
@@ -157,8 +182,13 @@ void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
   LeaveLink(*form, lobby);
   lobby.MatchMakingSelectionPanel = types;
   lobby.MatchMakingSelectionPanelScript = typePanel;
+  return types;
+}
 
-  // The configurations are listed on the game landing page; the panel's own object only holds its script.
+// The configurations, listed on the game landing page; the panel's own object only holds its
+// script.
+Node& ConfigPage(Node& root, UIPanelManagerScript& lobby) {
+  Node* form = nullptr;
   Node& landingGame = FormPage(root, "GameLandingPanel", "Pick a match", &form);
   Node& configs = root.AddChild("GameConfigSelectionPanel");
   auto& configPanel = configs.Add<Orvane::UI::GameConfigSelectionPanelScript>();
@@ -173,9 +203,12 @@ void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
   lobby.GameLandingPanel = landingGame;
   lobby.GameConfigSelectionPanel = configs;
   lobby.GameConfigSelectionPanelScript = configPanel;
+  return landingGame;
+}
 
-  Node& invite = kit::InvitePanel(root, lobby, "Play a friend", "LeaveMatch").node();
-
+// A partner's room, joined by its code and pin.
+Node& PartnerRoomPage(Node& root, UIPanelManagerScript& lobby) {
+  Node* form = nullptr;
   Node& brisko = FormPage(root, "BriskoPanel", "Partner room", &form);
   lobby.BriskoroomCodeText = theme::Input(*form, "BriskoroomCodeText", "Room code");
   Text& codeWarning = theme::ErrorLine(*form, "CodeWarning");
@@ -191,7 +224,19 @@ void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
   theme::PrimaryButton(*form, "JoinBriskoroom", "Join").OnClick(lobby, &UIPanelManagerScript::JoinBriskoroom);
   LeaveLink(*form, lobby);
   lobby.BriskoPanel = brisko;
+  return brisko;
+}
 
+}  // namespace
+
+void BuildLobby(Node& root, UIPanelManagerScript& lobby) {
+  Node& landing = LandingPage(root, lobby);
+  Node& variants = VariantPage(root, lobby);
+  Node& themes = GroundPage(root, lobby);
+  Node& types = PlayTypePage(root, lobby);
+  Node& landingGame = ConfigPage(root, lobby);
+  Node& invite = kit::InvitePanel(root, lobby, "Play a friend", "LeaveMatch").node();
+  Node& brisko = PartnerRoomPage(root, lobby);
   MatchMakingScreen(root, lobby);
 
   // The kit's objects for the game over and between-games states; the match shows its own screens.

@@ -10,6 +10,7 @@
 #include "engine/system/system.h"
 #include "foundation/events/game_events.h"
 #include "foundation/settings/settings_assets.h"
+#include "foundation/theme/kit.h"
 #include "foundation/utils/utils.h"
 #include "match/deck/card_selection_panel_script.h"
 #include "match/diagnostics.h"
@@ -18,7 +19,6 @@
 #include "match/lobby_ui/match_making_panel_script.h"
 #include "match/lobby_ui/match_making_player_script.h"
 #include "match/pitchfall_game_manager.h"
-#include "match/ui_refs.h"
 
 namespace Tessaro::Pitchfall {
 
@@ -114,12 +114,12 @@ std::optional<Orvane::Realtime::Player> UIPanelManagerScript::LocalPlayer() cons
 
 void UIPanelManagerScript::Refresh() {
   Orvane::UI::UIPanelManager::Refresh();
-  Hide(CardSelectionPanel);
+  theme::Hide(CardSelectionPanel);
   if (CurrentPanel == UIPanels::CustomPanel && CurrentCustomPanel == CustomPanel::CardSelectionPanel)
-    Show(CardSelectionPanel);
+    theme::Show(CardSelectionPanel);
 }
 
-void UIPanelManagerScript::HideAllCustomPanels() { Hide(CardSelectionPanel); }
+void UIPanelManagerScript::HideAllCustomPanels() { theme::Hide(CardSelectionPanel); }
 
 void UIPanelManagerScript::RefreshCards(const std::vector<CardItem>& cards) {
   if (CardSelectionPanelScript) CardSelectionPanelScript->RefreshCards(cards);
@@ -169,7 +169,7 @@ void UIPanelManagerScript::OnSelectInviteJoinGame(const std::string& id) {
   JoinInviteGame();
   GameId = Utils::Trim(id);
   pin = BriskoroomPinText ? Utils::Trim(BriskoroomPinText->Value()) : std::string();
-  SetText(warningText, "");
+  theme::SetText(warningText, "");
   deckConfirmed_ = true;
   if (roomJoined_) {
     SendJoin();
@@ -252,8 +252,8 @@ void UIPanelManagerScript::OnMatchMakingResponse(const Orvane::Realtime::MatchMa
   matchFound = true;
   matchMakingRoutine.Stop();
   if (MatchMakingConfig && MatchMakingConfig->CatalogCode == "frnds") {
-    Show(roomCreatedPopup);
-    SetText(roomCodeText, GameId);
+    theme::Show(roomCreatedPopup);
+    theme::SetText(roomCodeText, GameId);
     return;
   }
   ConnectGame();
@@ -263,7 +263,7 @@ void UIPanelManagerScript::OnMatchMakingResponse(const Orvane::Realtime::MatchMa
 }
 
 void UIPanelManagerScript::JoinCreatedRoom() {
-  Hide(roomCreatedPopup);
+  theme::Hide(roomCreatedPopup);
   Panel(UIPanels::MatchMakingPanel);
   ConnectGame();
   SetTitle(JoinGameStatus);
@@ -273,22 +273,22 @@ void UIPanelManagerScript::JoinCreatedRoom() {
 
 void UIPanelManagerScript::CopyText() {
   if (auto* system = GetRuntime().Service<engine::SystemServices>())
-    system->SetClipboard(TextOf(roomCodeText));
+    system->SetClipboard(theme::TextOf(roomCodeText));
 }
 
 void UIPanelManagerScript::JoinBriskoroom() {
   std::string code = BriskoroomCodeText ? Utils::Trim(BriskoroomCodeText->Value()) : std::string();
   std::string typedPin = BriskoroomPinText ? Utils::Trim(BriskoroomPinText->Value()) : std::string();
   if (code.empty()) {
-    Show(codeWarningText);
+    theme::Show(codeWarningText);
     return;
   }
   if (typedPin.empty()) {
-    Show(pinWarningText);
+    theme::Show(pinWarningText);
     return;
   }
-  Hide(codeWarningText);
-  Hide(pinWarningText);
+  theme::Hide(codeWarningText);
+  theme::Hide(pinWarningText);
   OnSelectInviteJoinGame(code);
 }
 
@@ -450,17 +450,17 @@ void UIPanelManagerScript::GameJoinError(const Orvane::Realtime::OnGameJoinFaile
   if (missing || full || wrongPin) LeaveRoomChannels();
   bool brisko = MatchMakingConfig && MatchMakingConfig->IsBriskoMatch;
   if (wrongPin) {
-    SetText(briskoWarningText, "That pin does not open this room");
+    theme::SetText(briskoWarningText, "That pin does not open this room");
     Panel(UIPanels::BriskoPanel);
   }
   if (missing) {
-    SetText(warningText, "Invalid Game Id");
+    theme::SetText(warningText, "Invalid Game Id");
     OnPlayerActionError("not_found");
   }
   if (full) {
-    SetText(warningText, "Lobby is Full ");
+    theme::SetText(warningText, "Lobby is Full ");
     if (brisko) {
-      SetText(briskoWarningText, "Lobby is Full ");
+      theme::SetText(briskoWarningText, "Lobby is Full ");
       Panel(UIPanels::BriskoPanel);
     } else {
       OnPlayerActionError("room_full");

@@ -1,6 +1,7 @@
 #include "match/lobby_ui/game_over_status_panel.h"
 
 #include "foundation/events/game_events.h"
+#include "foundation/theme/kit.h"
 #include "foundation/widgets/game_start_tween_handler.h"
 #include "match/cards/resource_provide.h"
 #include "match/sound.h"
@@ -34,8 +35,8 @@ void GameOverStatusPanel::StatusDelay() {
   set(MatchResultBackground, art.background);
   set(MatchResultBanner, art.banner);
   set(MatchResultIcon, art.icon);
-  if (MatchResultIcon) MatchResultIcon->node().SetActive(status != GameOverStatus::OpponentWon);
-  if (MatchResultTitle) MatchResultTitle->text = art.title;
+  theme::SetShown(MatchResultIcon, status != GameOverStatus::OpponentWon);
+  theme::SetText(MatchResultTitle, art.title);
   if (MatchResultPanel) {
     MatchResultPanel->SetActive(true);
     if (gameStartTweenHandler) {

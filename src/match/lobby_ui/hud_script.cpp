@@ -1,24 +1,22 @@
 #include "match/lobby_ui/hud_script.h"
 
 #include "engine/animation/tweens.h"
+#include "foundation/theme/kit.h"
 #include "match/cards/avatars.h"
 #include "match/cards/resource_provide.h"
 #include "match/lobby_ui/radial_timer_script.h"
 #include "match/sound.h"
-#include "match/ui_refs.h"
 
 namespace Orvane::UI {
-
-using Tessaro::Pitchfall::SetText;
 
 void PlayerScript::SetPlayer(const Orvane::Realtime::Player& player) {
   Player = player;
   SetAvatar(player.Avatar);
-  SetText(Name, player.Name);
+  theme::SetText(Name, player.Name);
   ClearTimer();
 }
 
-void PlayerScript::SetName(const std::string& name) { SetText(Name, name); }
+void PlayerScript::SetName(const std::string& name) { theme::SetText(Name, name); }
 
 void PlayerScript::SetAvatar(const std::string& avatar) {
   auto sprite = Tessaro::Pitchfall::LoadAvatar(avatar);
@@ -27,33 +25,31 @@ void PlayerScript::SetAvatar(const std::string& avatar) {
 
 void PlayerScript::SetTimer(int seconds) {
   if (TimerScript) TimerScript->Setup(seconds, seconds, true);
-  SetText(TimerText, FormatTime(seconds));
-  if (TimerImage) TimerImage->color = TimerTextColorOk;
+  theme::SetText(TimerText, FormatTime(seconds));
+  theme::SetColour(TimerImage, TimerTextColorOk);
 }
 
 void PlayerScript::DecrTimer(int seconds) {
   if (TimerScript) TimerScript->Refresh(seconds, false);
-  SetText(TimerText, FormatTime(seconds));
-  if (TimerImage) TimerImage->color = seconds > 5 ? TimerTextColorOk : TimerTextColorDanger;
+  theme::SetText(TimerText, FormatTime(seconds));
+  theme::SetColour(TimerImage, seconds > 5 ? TimerTextColorOk : TimerTextColorDanger);
 }
 
 void PlayerScript::ActivateTurn(bool status) {
   if (!TurnIndicator) return;
   TurnIndicator->SetActive(status);
-  Tessaro::Pitchfall::Show(Timer, status);
+  theme::SetShown(Timer, status);
 }
 
-void PlayerScript::ClearTimer() {
-  if (TimerImage) TimerImage->fillAmount = 0;
-}
+void PlayerScript::ClearTimer() { theme::SetFill(TimerImage, 0); }
 
 void PlayerScript::Reset() {
-  SetText(Name, "");
+  theme::SetText(Name, "");
   if (TimerImage) {
     TimerImage->fillAmount = 1;
     TimerImage->color = TimerTextColorOk;
   }
-  SetText(TimerText, "");
+  theme::SetText(TimerText, "");
 }
 
 std::string PlayerScript::FormatTime(int seconds) { return std::to_string(seconds - 60 * (seconds / 60)); }

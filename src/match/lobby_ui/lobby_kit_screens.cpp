@@ -3,6 +3,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/graphic.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "match/lobby_ui/connection_status_script.h"
 #include "match/lobby_ui/match_making_panel_script.h"
@@ -17,11 +18,6 @@ using namespace engine;
 using namespace engine::ui;
 using Image = engine::ui::Image;
 using Text = engine::ui::Text;
-using Tessaro::Pitchfall::screen::Art;
-using Tessaro::Pitchfall::screen::Card;
-using Tessaro::Pitchfall::screen::Fill;
-using Tessaro::Pitchfall::screen::Line;
-using Tessaro::Pitchfall::screen::Place;
 namespace color = theme::color;
 
 namespace {
@@ -50,7 +46,7 @@ class FaceShuffle : public engine::Component {
 };
 
 void FaceReel(Node& parent, Vec2 position, float size) {
-  Node& holder = Place(parent, "FaceReel", {0.5f, 0.5f}, position, {size, size});
+  Node& holder = theme::Place(parent, "FaceReel", theme::Size{size, size}, theme::At(position));
   Image& picture = theme::Avatar(holder, "Face", size);
   picture.node().Parent()->Stretch();
   auto& shuffle = holder.Add<FaceShuffle>();
@@ -74,70 +70,73 @@ void LeaveLink(Node& form, UIPanelManager& lobby, std::string name, std::string_
 }
 
 Node& Spinner(Node& parent, Vec2 position, std::string_view sprite) {
-  Node& node = Place(parent, "Spinner", {0.5f, 0.5f}, position, {120, 120});
-  auto& image = node.Add<Image>(theme::Sprite(node, sprite));
-  image.preserveAspect = true;
-  image.raycastTarget = false;
+  Node& node = theme::Place(parent, "Spinner", theme::Size{120, 120}, theme::At(position));
+  theme::Decoration(node, sprite, Color::White(), true);
   tween::Rotate(node, {0, 0, -360}, 1.2f).SetLoops(-1, LoopType::Incremental);
   return node;
 }
 
 void Stat(Node& card, std::string_view label, Ref<Text>& value, Vec2 position) {
   std::string name(label);
-  Line(card, name + "Label", label, {position.x, position.y + 26}, {200, 40}, theme::size::Small,
-       color::Muted);
-  value = Line(card, name + "Amount", "-", {position.x, position.y - 18}, {200, 56}, 48, color::Text,
-               FontFace::BodyBold);
+  theme::TextOn(
+      theme::Place(card, name + "Label", theme::Size{200, 40}, theme::At{position.x, position.y + 26}), label,
+      theme::style::Muted);
+  value = theme::TextOn(
+      theme::Place(card, name + "Amount", theme::Size{200, 56}, theme::At{position.x, position.y - 18}), "-",
+      theme::style::Bold.Sized(48));
 }
 
 MatchMakingPlayerScript& PlayerCard(Node& parent, std::string name, bool opponent, const PlayerCardLook& look,
                                     const std::function<void(Node&, MatchMakingPlayerScript&)>& body) {
-  Node& card = Card(parent, std::move(name), {0.5f, 0.5f}, look.position, look.size, true);
+  Node& card = theme::PlacedPanel(parent, std::move(name), theme::Size(look.size), theme::At(look.position),
+                                  theme::anchor::Centre, theme::PanelShade::Inset);
   auto& script = card.Add<MatchMakingPlayerScript>();
   script.isOpponent = opponent;
-  Node& holder = Place(card, "AvatarHolder", {0.5f, 1}, {0, -48}, {216, 216});
+  Node& holder =
+      theme::Place(card, "AvatarHolder", theme::Size{216, 216}, theme::At{0, -48}, theme::anchor::Top);
   Image& avatar = theme::Avatar(holder, "Image", 216);
   avatar.node().Parent()->Stretch();
   script.Image = avatar;
-  script.Name = Line(card, "Name", opponent ? "Opponent" : "You", {0, look.nameY}, {420, 64},
-                     theme::size::Heading, color::Text, FontFace::Display);
-  script.Status = Line(card, "Status", "", {0, look.nameY - 60}, {420, 48}, theme::size::Small, color::Gold);
+  script.Name = theme::TextOn(theme::Place(card, "Name", theme::Size{420, 64}, theme::At{0, look.nameY}),
+                              opponent ? "Opponent" : "You", theme::style::Heading);
+  script.Status =
+      theme::TextOn(theme::Place(card, "Status", theme::Size{420, 48}, theme::At{0, look.nameY - 60}), "",
+                    theme::style::Small.Coloured(color::Gold));
   script.Status->node().SetActive(false);
   if (body) body(card, script);
   // The searching state covers the card until a player shows.
-  Node& searching = Fill(card, "SearchingForOpponentPanel");
+  Node& searching = theme::Fill(card, "SearchingForOpponentPanel");
   auto& cover = searching.Add<Image>(theme::Sprite(searching, "UI/PanelDark"));
   cover.type = Image::Type::Sliced;
-  Node& anim = Fill(searching, "PlayerProfileAnim");
+  Node& anim = theme::Fill(searching, "PlayerProfileAnim");
   FaceReel(anim, {0, look.size.y / 2 - 48 - 108}, 216);
-  Line(anim, "FindingText", "Finding an opponent", {0, look.nameY}, {420, 56}, theme::size::Body,
-       color::Muted);
+  theme::TextOn(theme::Place(anim, "FindingText", theme::Size{420, 56}, theme::At{0, look.nameY}),
+                "Finding an opponent", theme::style::Body.Coloured(color::Muted));
   searching.SetActive(opponent);
   anim.SetActive(opponent);
   script.SearchingForOpponentPanel = searching;
   script.PlayerProfileAnim = anim;
-  Node& bets = Place(card, "BetsRootGO", {0.5f, 0}, {0, 24}, {420, 72});
+  Node& bets =
+      theme::Place(card, "BetsRootGO", theme::Size{420, 72}, theme::At{0, 24}, theme::anchor::Bottom);
   bets.SetActive(false);
   script.BetsRootGO = bets;
-  script.Amount =
-      Line(bets, "Amount", "", {0, 0}, {420, 72}, theme::size::Body, color::Gold, FontFace::BodyBold);
+  script.Amount = theme::TextOn(theme::Place(bets, "Amount", theme::Size{420, 72}), "",
+                                theme::style::Bold.Coloured(color::Gold));
   return script;
 }
 
 RadialTimerScript& CountdownRing(Node& parent, Vec2 position, float size) {
-  Node& timer = Place(parent, "Timer", {0.5f, 0.5f}, position, {size, size});
-  auto& ring = timer.Add<Image>(theme::Sprite(timer, "UI/Dot"));
+  Node& timer = theme::Place(parent, "Timer", theme::Size{size, size}, theme::At(position));
+  auto& ring = theme::Decoration(timer, "UI/Dot", color::Action);
   ring.type = Image::Type::Filled;
   ring.fillMethod = Image::FillMethod::Radial360;
   ring.fillOrigin = Image::RadialTop;
-  ring.color = color::Action;
-  ring.raycastTarget = false;
-  Node& inner = Fill(timer, "Inner");
-  inner.sizeDelta = {-24, -24};
+  Node& inner = theme::Fill(timer, "Inner", theme::Insets::All(12));
   inner.Add<Image>(theme::Sprite(inner, "UI/Dot")).color = color::Ground;
   auto& script = timer.Add<RadialTimerScript>();
   script.FillImage = ring;
-  script.Timer = Line(timer, "Seconds", "", {0, 0}, {120, 80}, 60, color::Text, FontFace::Display);
+  script.Timer = theme::TextOn(theme::Place(timer, "Seconds", theme::Size{120, 80}), "",
+                               theme::style::Heading.Sized(60));
   return script;
 }
 
@@ -164,16 +163,16 @@ InviteMatchMakingPanelScript& InvitePanel(Node& root, UIPanelManager& lobby, std
 }
 
 void ConnectionBanner(Node& root, UIPanelManager& lobby, std::string_view text) {
-  Node& banner = Place(root, "DisconnectPanel", {0.5f, 1}, {0, -24}, {720, 96});
-  auto& pill = banner.Add<Image>(theme::Sprite(banner, "UI/Pill"));
-  pill.type = Image::Type::Sliced;
-  pill.color = color::Danger;
-  pill.raycastTarget = false;
+  Node& banner =
+      theme::Place(root, "DisconnectPanel", theme::Size{720, 96}, theme::At{0, -24}, theme::anchor::Top);
+  theme::Decoration(banner, "UI/Pill", color::Danger);
   auto& status = banner.Add<ConnectionStatusScript>();
-  Image& icon = Art(banner, "NotConnectedImage", "UI/Icons/Close", {-290, 0}, {56, 56});
+  Image& icon =
+      theme::Decoration(theme::Place(banner, "NotConnectedImage", theme::Size{56, 56}, theme::At{-290, 0}),
+                        "UI/Icons/Close", Color::White(), true);
   status.NotConnectedImage = icon.node();
-  Text& label =
-      Line(banner, "NotText", text, {30, 0}, {580, 60}, theme::size::Small, color::Text, FontFace::BodyBold);
+  Text& label = theme::TextOn(theme::Place(banner, "NotText", theme::Size{580, 60}, theme::At{30, 0}), text,
+                              theme::style::Small.Face(FontFace::BodyBold));
   status.NotText = label.node();
   banner.SetActive(false);
   lobby.DisconnectPanel = banner;

@@ -4,18 +4,16 @@
 #include "engine/system/system.h"
 #include "engine/ui/event_system.h"
 #include "foundation/events/session_events.h"
+#include "foundation/theme/kit.h"
 #include "foundation/utils/utils.h"
 #include "match/loading/loading_panel_ui_manager.h"
 #include "match/lobby_ui/match_making_player_script.h"
 #include "match/lobby_ui/radial_timer_script.h"
 #include "match/lobby_ui/ui_panel_manager.h"
 #include "match/pitchfall_game_manager.h"
-#include "match/ui_refs.h"
 #include "platform/rest/orvane_api_manager.h"
 
 namespace Orvane::UI {
-
-using Tessaro::Pitchfall::SetText;
 
 namespace {
 
@@ -47,7 +45,7 @@ void MatchMakingPanelScript::OnDestroy() {
 }
 
 void MatchMakingPanelScript::Reset() {
-  for (auto* text : {&Title, &FindingOppText, &RoomDescription, &RoomName}) SetText(*text, "");
+  for (auto* text : {&Title, &FindingOppText, &RoomDescription, &RoomName}) theme::SetText(*text, "");
 }
 
 void MatchMakingPanelScript::CloseMM() {
@@ -64,21 +62,17 @@ void MatchMakingPanelScript::CloseMM() {
   if (loadingPanelScript) loadingPanelScript->SceneLoadingScreen(operation);
 }
 
-void MatchMakingPanelScript::SetTitle(const std::string& text) { SetText(Title, text); }
+void MatchMakingPanelScript::SetTitle(const std::string& text) { theme::SetText(Title, text); }
 
 void MatchMakingPanelScript::SetRoomName(const std::string& text) {
-  SetText(RoomName, text);
-  if (RoomName) RoomName->node().SetActive(true);
-  if (RoomDescription) RoomDescription->node().SetActive(true);
+  theme::SetText(RoomName, text);
+  theme::Show(RoomName);
+  theme::Show(RoomDescription);
 }
 
-void MatchMakingPanelScript::ShowTimer() {
-  if (TimerScript) TimerScript->node().SetActive(true);
-}
+void MatchMakingPanelScript::ShowTimer() { theme::Show(TimerScript); }
 
-void MatchMakingPanelScript::HideTimer() {
-  if (TimerScript) TimerScript->node().SetActive(false);
-}
+void MatchMakingPanelScript::HideTimer() { theme::Hide(TimerScript); }
 
 void MatchMakingPanelScript::SetTimer(int seconds) {
   if (TimerScript) TimerScript->Setup(seconds, seconds, true);
@@ -88,11 +82,11 @@ void MatchMakingPanelScript::DecrTimer(int seconds) {
   if (TimerScript) TimerScript->Refresh(seconds, true);
 }
 
-void MatchMakingPanelScript::ShowSharePanel() { Tessaro::Pitchfall::Show(SharePanel); }
-void MatchMakingPanelScript::HideSharePanel() { Tessaro::Pitchfall::Hide(SharePanel); }
+void MatchMakingPanelScript::ShowSharePanel() { theme::Show(SharePanel); }
+void MatchMakingPanelScript::HideSharePanel() { theme::Hide(SharePanel); }
 
 void MatchMakingPanelScript::CopyRoomCode() { Copy(GetRuntime(), roomCode); }
-void MatchMakingPanelScript::CopyText() { Copy(GetRuntime(), Tessaro::Pitchfall::TextOf(RoomName)); }
+void MatchMakingPanelScript::CopyText() { Copy(GetRuntime(), theme::TextOf(RoomName)); }
 
 void MatchMakingPanelScript::SetLeftPlayer(const Orvane::Realtime::Player& player) {
   if (!LeftSidePlayerScript) return;
@@ -130,10 +124,10 @@ void InviteMatchMakingPanelScript::SelectNewGame() {
 void InviteMatchMakingPanelScript::SelectJoinGame() {
   std::string code = GameCodeInput ? foundation::Utils::Trim(GameCodeInput->Value()) : std::string();
   if (code.empty()) {
-    Tessaro::Pitchfall::Show(warningText);
+    theme::Show(warningText);
     return;
   }
-  Tessaro::Pitchfall::Hide(warningText);
+  theme::Hide(warningText);
   if (UIPanelManager) UIPanelManager->OnSelectInviteJoinGame(code);
 }
 

@@ -1,15 +1,12 @@
 #include "match/lobby_ui/match_making_player_script.h"
 
+#include "foundation/theme/kit.h"
 #include "match/cards/avatars.h"
 #include "match/cards/resource_provide.h"
 #include "match/deck/card_item_script.h"
-#include "match/ui_refs.h"
 #include "platform/rest/orvane_api_manager.h"
 
 namespace Orvane::UI {
-
-using Tessaro::Pitchfall::SetText;
-using Tessaro::Pitchfall::Show;
 
 namespace {
 
@@ -28,13 +25,13 @@ Tessaro::Pitchfall::CardItem Best(std::int16_t type) {
 
 void MatchMakingPlayerScript::Refresh(const Orvane::Realtime::Player& player) {
   Player = player;
-  SetText(Name, player.Name);
+  theme::SetText(Name, player.Name);
   if (Image) {
     if (auto sprite = Tessaro::Pitchfall::LoadAvatar(player.Avatar)) Image->sprite = sprite;
   }
   if (PlayerProfileAnim && PlayerProfileAnim->ActiveSelf()) {
     StopProfileAnimation();
-    Tessaro::Pitchfall::Hide(SearchingForOpponentPanel);
+    theme::Hide(SearchingForOpponentPanel);
   }
 }
 
@@ -45,10 +42,10 @@ void MatchMakingPlayerScript::SetupPlayerData() {
 
 void MatchMakingPlayerScript::SetupPlayerData(const Tessaro::Pitchfall::UserProperties& properties) {
   playerData = properties;
-  SetText(matchesWonAmount, std::to_string(properties.gw_total));
-  SetText(totalMatchesAmount, std::to_string(properties.g_total));
-  SetText(totalRunsAmount, std::to_string(properties.r_total));
-  SetText(totalWicketsAmount, std::to_string(properties.w_total));
+  theme::SetText(matchesWonAmount, std::to_string(properties.gw_total));
+  theme::SetText(totalMatchesAmount, std::to_string(properties.g_total));
+  theme::SetText(totalRunsAmount, std::to_string(properties.r_total));
+  theme::SetText(totalWicketsAmount, std::to_string(properties.w_total));
   SetupLastThreeMatches(properties.gh_last);
 }
 
@@ -61,7 +58,7 @@ void MatchMakingPlayerScript::SetupLastThreeMatches(const std::vector<int>& gh_l
     if (shown)
       if (auto sprite = ResourceProvide::SetResultSprite(gh_last[i])) image->sprite = sprite;
   }
-  Tessaro::Pitchfall::Show(NoFormText, gh_last.empty());
+  theme::SetShown(NoFormText, gh_last.empty());
 }
 
 void MatchMakingPlayerScript::SetBestCards(const Tessaro::Pitchfall::CardItem& battingCard,
@@ -84,22 +81,22 @@ void MatchMakingPlayerScript::SetPlayerStatus(const std::string& text) {
 }
 
 void MatchMakingPlayerScript::StartProfileAnimation() {
-  Tessaro::Pitchfall::Hide(BetsRootGO);
-  if (Status) Status->node().SetActive(false);
-  if (Name) Name->node().SetActive(false);
-  if (Image) Image->node().SetActive(false);
-  Show(PlayerProfileAnim);
-  Show(SearchingForOpponentPanel);
+  theme::Hide(BetsRootGO);
+  theme::Hide(Status);
+  theme::Hide(Name);
+  theme::Hide(Image);
+  theme::Show(PlayerProfileAnim);
+  theme::Show(SearchingForOpponentPanel);
 }
 
 void MatchMakingPlayerScript::StopProfileAnimation() {
-  if (Name) Name->node().SetActive(true);
-  if (Image) Image->node().SetActive(true);
-  Tessaro::Pitchfall::Hide(PlayerProfileAnim);
+  theme::Show(Name);
+  theme::Show(Image);
+  theme::Hide(PlayerProfileAnim);
 }
 
-void MatchMakingPlayerScript::ShowBets() { Show(BetsRootGO); }
-void MatchMakingPlayerScript::HideBets() { Tessaro::Pitchfall::Hide(BetsRootGO); }
+void MatchMakingPlayerScript::ShowBets() { theme::Show(BetsRootGO); }
+void MatchMakingPlayerScript::HideBets() { theme::Hide(BetsRootGO); }
 
 Tessaro::Pitchfall::CardItem MatchMakingPlayerScript::GetBestBattingCard() { return Best(1); }
 Tessaro::Pitchfall::CardItem MatchMakingPlayerScript::GetBestBowlingCard() { return Best(0); }

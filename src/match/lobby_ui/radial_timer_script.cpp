@@ -1,6 +1,7 @@
 #include "match/lobby_ui/radial_timer_script.h"
 
 #include <string>
+#include "foundation/theme/kit.h"
 
 #include "engine/scene/node.h"
 
@@ -15,8 +16,8 @@ void RadialTimerScript::Refresh(int timer, bool activate) { Show(timer, activate
 
 void RadialTimerScript::Show(int timer, bool activate) {
   if (activate && !node().ActiveSelf()) node().SetActive(true);
-  if (Timer) Timer->text = std::to_string(timer);
-  if (FillImage) FillImage->fillAmount = Total > 0 ? static_cast<float>(timer) / Total : 0;
+  theme::SetText(Timer, std::to_string(timer));
+  theme::SetFill(FillImage, Total > 0 ? static_cast<float>(timer) / Total : 0);
 }
 
 }  // namespace Orvane::UI

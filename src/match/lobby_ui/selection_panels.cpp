@@ -1,6 +1,7 @@
 #include "match/lobby_ui/selection_panels.h"
 
 #include <algorithm>
+#include "foundation/theme/kit.h"
 
 #include "engine/scene/node.h"
 #include "match/lobby_ui/ui_panel_manager.h"
@@ -35,7 +36,7 @@ void GameConfigItemScript::Setup(GameConfigSelectionPanelScript& panel,
                                  const Orvane::Realtime::GameConfig& config) {
   Script = panel;
   GameConfig = config;
-  if (Title) Title->text = std::to_string(config.economy.ante) + " " + config.economy.item_code;
+  theme::SetText(Title, std::to_string(config.economy.ante) + " " + config.economy.item_code);
   Id = config.id;
 }
 
@@ -71,7 +72,7 @@ void VariantItemScript::Setup(VariantSelectionPanelScript& panel,
   Script = panel;
   Variant = variant;
   Code = variant.code;
-  if (Title) Title->text = variant.name;
+  theme::SetText(Title, variant.name);
   SelectVariant();
 }
 

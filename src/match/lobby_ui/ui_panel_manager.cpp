@@ -1,5 +1,6 @@
 #include "match/lobby_ui/ui_panel_manager.h"
 
+#include "foundation/theme/kit.h"
 #include "match/lobby_ui/connection_status_script.h"
 #include "match/lobby_ui/invite_match_making_panel_script.h"
 #include "match/lobby_ui/selection_panels.h"
@@ -30,9 +31,7 @@ void UIPanelManager::HideAllPanels() {
     HidePanel(*panel);
 }
 
-void UIPanelManager::ActivatePanel(const Ref<Node>& panel, bool flag) {
-  if (panel) panel->SetActive(flag);
-}
+void UIPanelManager::ActivatePanel(const Ref<Node>& panel, bool flag) { theme::SetShown(panel, flag); }
 
 void UIPanelManager::HidePanel(const Ref<Node>& panel) {
   if (panel && panel->ActiveSelf()) panel->SetActive(false);

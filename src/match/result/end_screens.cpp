@@ -3,6 +3,7 @@
 #include "engine/scene/runtime.h"
 #include "foundation/effects/ui_effects.h"
 #include "foundation/settings/settings_assets.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "foundation/widgets/game_start_tween_handler.h"
 #include "match/deck/card_item_script.h"
@@ -27,11 +28,15 @@ namespace {
 
 // One column of the scorecard: the batting side's name, its total and the rows of its balls.
 Node& ScoreColumn(Node& card, std::string name, float x, Ref<Text>& side, Ref<Text>& total) {
-  Node& column = Card(card, std::move(name), {0.5f, 0.5f}, {x, -120}, {480, 1080}, true);
-  side = Line(column, "Name", "", {0, 480}, {440, 64}, theme::size::Heading, color::Text, FontFace::Display);
-  total = Line(column, "Total", "-", {0, 400}, {440, 96}, theme::size::Title, color::Gold, FontFace::Display);
-  Line(column, "Columns", "Bat  |  Bowl  |  Runs", {0, 320}, {440, 44}, theme::size::Small, color::Muted);
-  Node& rows = Place(column, "Balls", {0.5f, 1}, {0, -270}, {448, 760});
+  Node& column = theme::PlacedPanel(card, std::move(name), theme::Size{480, 1080}, theme::At{x, -120},
+                                    theme::anchor::Centre, theme::PanelShade::Inset);
+  side = theme::TextOn(theme::Place(column, "Name", theme::Size{440, 64}, theme::At{0, 480}), "",
+                       theme::style::Heading);
+  total = theme::TextOn(theme::Place(column, "Total", theme::Size{440, 96}, theme::At{0, 400}), "-",
+                        theme::style::GoldTitle);
+  theme::TextOn(theme::Place(column, "Columns", theme::Size{440, 44}, theme::At{0, 320}),
+                "Bat  |  Bowl  |  Runs", theme::style::Muted);
+  Node& rows = theme::Place(column, "Balls", theme::Size{448, 760}, theme::At{0, -270}, theme::anchor::Top);
   auto& layout = rows.Add<VerticalLayout>();
   layout.spacing = 12;
   layout.childAlignment = TextAnchor::UpperCenter;
@@ -45,14 +50,14 @@ ScoreCardItem& Row(Node& parent) {
   Node& row = parent.AddChild("EachBallScore");
   row.SetSize({448, 96});
   row.Add<LayoutElement>().preferredHeight = 96;
-  auto& pill = row.Add<Image>(theme::Sprite(row, "UI/Pill"));
-  pill.type = Image::Type::Sliced;
-  pill.raycastTarget = false;
+  theme::Decoration(row, "UI/Pill");
   auto& item = row.Add<ScoreCardItem>();
-  item.m_batCardText = Line(row, "BatCard", "", {-140, 0}, {170, 56}, theme::size::Small, color::Text);
-  item.m_bowlCardText = Line(row, "BowlCard", "", {40, 0}, {170, 56}, theme::size::Small, color::Muted);
-  item.m_runsText =
-      Line(row, "Runs", "", {175, 0}, {80, 64}, theme::size::Heading, color::Gold, FontFace::Display);
+  item.m_batCardText = theme::TextOn(theme::Place(row, "BatCard", theme::Size{170, 56}, theme::At{-140, 0}),
+                                     "", theme::style::Small);
+  item.m_bowlCardText = theme::TextOn(theme::Place(row, "BowlCard", theme::Size{170, 56}, theme::At{40, 0}),
+                                      "", theme::style::Muted);
+  item.m_runsText = theme::TextOn(theme::Place(row, "Runs", theme::Size{80, 64}, theme::At{175, 0}), "",
+                                  theme::style::GoldHeading);
   row.SetActive(false);
   return item;
 }
@@ -76,21 +81,25 @@ InningsBreakScript& BuildInningsBreak(Node& root, Orvane::UI::HUDScript& hud) {
   auto& script = page.Add<InningsBreakScript>();
   script.canvasGroup = group;
   script.hudScript = hud;
-  Text& caption = Line(page, "InningsBreakText", "Innings break", {0, 820}, {936, 100}, theme::size::Title,
-                       color::Gold, FontFace::Display);
+  Text& caption =
+      theme::TextOn(theme::Place(page, "InningsBreakText", theme::Size{936, 100}, theme::At{0, 820}),
+                    "Innings break", theme::style::GoldTitle);
   script.InningsBreakText = caption.node();
   // Both players on a plate of their own, clear of the floodlights behind.
-  Node& players = Card(page, "Players", {0.5f, 0.5f}, {0, 640}, {1032, 200}, true);
+  Node& players = theme::PlacedPanel(page, "Players", theme::Size{1032, 200}, theme::At{0, 640},
+                                     theme::anchor::Centre, theme::PanelShade::Inset);
   Image& you = theme::Avatar(players, "PlayerIcon", 140);
   you.node().Parent()->anchoredPosition = {-440, 0};
   script.playerIcon = you;
-  script.playerName = Line(players, "PlayerName", "", {-180, 0}, {320, 64}, theme::size::Body, color::Text,
-                           FontFace::BodyBold, TextAnchor::MiddleLeft);
+  script.playerName =
+      theme::TextOn(theme::Place(players, "PlayerName", theme::Size{320, 64}, theme::At{-180, 0}), "",
+                    theme::style::Bold.Aligned(TextAnchor::MiddleLeft));
   Image& them = theme::Avatar(players, "OpponentIcon", 140);
   them.node().Parent()->anchoredPosition = {440, 0};
   script.opponentIcon = them;
-  script.opponentName = Line(players, "OpponentName", "", {180, 0}, {320, 64}, theme::size::Body, color::Text,
-                             FontFace::BodyBold, TextAnchor::MiddleRight);
+  script.opponentName =
+      theme::TextOn(theme::Place(players, "OpponentName", theme::Size{320, 64}, theme::At{180, 0}), "",
+                    theme::style::Bold.Aligned(TextAnchor::MiddleRight));
   script.firstBatInningsContainer =
       ScoreColumn(page, "FirstInnings", -258, script.firstBatInningsName, script.firstBatInningsTotalScore);
   script.secondBatInningsContainer =
@@ -106,95 +115,104 @@ InningsBreakScript& BuildInningsBreak(Node& root, Orvane::UI::HUDScript& hud) {
   return script;
 }
 
-GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
-  Node& page = theme::Page(root, "GameOverResultPanel");
-  page.anchoredPosition = {1200, 0};
-  auto& script = page.Add<GameOverResultPanelScript>();
-  script.thisTransform = page;
-  script.hudScript = hud;
-  Line(page, "Heading", "Full time", {0, 820}, {936, 112}, theme::size::Title, color::Gold,
-       FontFace::Display);
-  script.winlossText = Line(page, "WinLossText", "", {0, 720}, {936, 64}, theme::size::Heading, color::Text,
-                            FontFace::Display);
-  for (int side = 0; side < 2; ++side) {
-    float x = side == 0 ? -258.f : 258.f;
-    Node& card =
-        Card(page, side == 0 ? "PlayerOneSide" : "PlayerTwoSide", {0.5f, 0.5f}, {x, 300}, {480, 640}, true);
-    Node& glow = Place(card, "WinnerGlow", {0.5f, 1}, {0, 20}, {320, 320});
-    auto& glowImage = glow.Add<Image>(theme::Sprite(glow, "UI/Glow"));
-    glowImage.color = color::Gold;
-    glowImage.raycastTarget = false;
-    glow.SetActive(false);
-    Node& holder = Place(card, "AvatarHolder", {0.5f, 1}, {0, -40}, {220, 220});
-    Image& avatar = theme::Avatar(holder, "Avatar", 220);
-    avatar.node().Parent()->Stretch();
-    Text& name =
-        Line(card, "Name", "", {0, 22}, {440, 64}, theme::size::Heading, color::Text, FontFace::Display);
-    Text& result =
-        Line(card, "Result", "", {0, -32}, {440, 56}, theme::size::Heading, color::Gold, FontFace::Display);
-    Line(card, "ScoreLabel", "Runs", {0, -82}, {440, 40}, theme::size::Small, color::Muted);
-    Text& score = Line(card, "Score", "", {0, -150}, {440, 110}, 104, color::Text, FontFace::Display);
-    Node& win = Place(card, "WinBadge", {1, 1}, {-16, -16}, {110, 110});
-    win.Add<Image>(theme::Sprite(win, "Tutorial/Win-LossScreen/W_Cup")).preserveAspect = true;
-    win.SetActive(false);
-    Text& coins = Line(card, "Coins", "", {40, -262}, {200, 64}, theme::size::Heading, color::Gold,
-                       FontFace::Display, TextAnchor::MiddleLeft);
-    auto& spin = CoinSpin(Art(coins.node(), "CoinIcon", "UI/Icons/Coin", {-140, 0}, {64, 64}));
-    Text& left = Line(card, "LeftText", "Left the match", {0, 170}, {440, 56}, theme::size::Body,
-                      color::Danger, FontFace::BodyBold);
-    left.node().SetActive(false);
-    if (side == 0) {
-      script.PlayerOne = name;
-      script.PlayerOneImage = avatar;
-      script.PlayerOneResult = result;
-      script.PlayerOneScore = score;
-      script.PlayerOneWinnerGlow = glow;
-      script.PlayerOneLeftTxt = left;
-      script.IsOpponentWin = win;
-      script.player1Coins = coins;
-      script.player1Anim = spin;
-    } else {
-      script.PlayerTwo = name;
-      script.PlayerTwoImage = avatar;
-      script.PlayerTwoResult = result;
-      script.PlayerTwoScore = score;
-      script.PlayerTwoWinnerGlow = glow;
-      script.PlayerTwoLeftTxt = left;
-      script.IsPlayerWin = win;
-      script.player2Coins = coins;
-      script.player2Anim = spin;
-    }
+namespace {
+
+// One player's side of the result: avatar, name, outcome, runs, coins and the marks of a win or a walk-out.
+void ResultSide(Node& page, GameOverResultPanelScript& script, int side) {
+  float x = side == 0 ? -258.f : 258.f;
+  Node& card = theme::PlacedPanel(page, side == 0 ? "PlayerOneSide" : "PlayerTwoSide", theme::Size{480, 640},
+                                  theme::At{x, 300}, theme::anchor::Centre, theme::PanelShade::Inset);
+  Node& glow = theme::Place(card, "WinnerGlow", theme::Size{320, 320}, theme::At{0, 20}, theme::anchor::Top);
+  theme::Decoration(glow, "UI/Glow", color::Gold);
+  glow.SetActive(false);
+  Node& holder =
+      theme::Place(card, "AvatarHolder", theme::Size{220, 220}, theme::At{0, -40}, theme::anchor::Top);
+  Image& avatar = theme::Avatar(holder, "Avatar", 220);
+  avatar.node().Parent()->Stretch();
+  Text& name = theme::TextOn(theme::Place(card, "Name", theme::Size{440, 64}, theme::At{0, 22}), "",
+                             theme::style::Heading);
+  Text& result = theme::TextOn(theme::Place(card, "Result", theme::Size{440, 56}, theme::At{0, -32}), "",
+                               theme::style::GoldHeading);
+  theme::TextOn(theme::Place(card, "ScoreLabel", theme::Size{440, 40}, theme::At{0, -82}), "Runs",
+                theme::style::Muted);
+  Text& score = theme::TextOn(theme::Place(card, "Score", theme::Size{440, 110}, theme::At{0, -150}), "",
+                              theme::style::Heading.Sized(104));
+  Node& win =
+      theme::Place(card, "WinBadge", theme::Size{110, 110}, theme::At{-16, -16}, theme::anchor::TopRight);
+  win.Add<Image>(theme::Sprite(win, "Tutorial/Win-LossScreen/W_Cup")).preserveAspect = true;
+  win.SetActive(false);
+  Text& coins = theme::TextOn(theme::Place(card, "Coins", theme::Size{200, 64}, theme::At{40, -262}), "",
+                              theme::style::GoldHeading.Aligned(TextAnchor::MiddleLeft));
+  auto& spin = CoinSpin(
+      theme::Decoration(theme::Place(coins.node(), "CoinIcon", theme::Size{64, 64}, theme::At{-140, 0}),
+                        "UI/Icons/Coin", Color::White(), true));
+  Text& left = theme::TextOn(theme::Place(card, "LeftText", theme::Size{440, 56}, theme::At{0, 170}),
+                             "Left the match", theme::style::Bold.Coloured(color::Danger));
+  left.node().SetActive(false);
+  if (side == 0) {
+    script.PlayerOne = name;
+    script.PlayerOneImage = avatar;
+    script.PlayerOneResult = result;
+    script.PlayerOneScore = score;
+    script.PlayerOneWinnerGlow = glow;
+    script.PlayerOneLeftTxt = left;
+    script.IsOpponentWin = win;
+    script.player1Coins = coins;
+    script.player1Anim = spin;
+  } else {
+    script.PlayerTwo = name;
+    script.PlayerTwoImage = avatar;
+    script.PlayerTwoResult = result;
+    script.PlayerTwoScore = score;
+    script.PlayerTwoWinnerGlow = glow;
+    script.PlayerTwoLeftTxt = left;
+    script.IsPlayerWin = win;
+    script.player2Coins = coins;
+    script.player2Anim = spin;
   }
-  // Between the two avatars, clear of the names.
-  Node& tie = Place(page, "TieImage", {0.5f, 0.5f}, {0, 500}, {140, 140});
-  tie.Add<Image>(theme::Sprite(tie, "Tutorial/Win-LossScreen/Draw_Icon")).preserveAspect = true;
-  tie.SetActive(false);
-  script.TieImage = tie;
-  script.TieText =
-      Line(page, "TieText", "", {0, 170}, {400, 100}, theme::size::Title, color::Gold, FontFace::Display);
-  // The latest ball.
-  Node& last = Card(page, "LastBall", {0.5f, 0.5f}, {0, -190}, {1032, 300}, true);
-  Line(last, "Label", "Last ball", {0, 118}, {240, 48}, theme::size::Small, color::Muted);
+}
+
+// The latest ball: both cards and what came of it.
+void LastBall(Node& page, GameOverResultPanelScript& script) {
+  Node& last = theme::PlacedPanel(page, "LastBall", theme::Size{1032, 300}, theme::At{0, -190},
+                                  theme::anchor::Centre, theme::PanelShade::Inset);
+  theme::TextOn(theme::Place(last, "Label", theme::Size{240, 48}, theme::At{0, 118}), "Last ball",
+                theme::style::Muted);
   auto& left = CardView(last, "LeftCard", 150);
   left.node().anchoredPosition = {-300, -10};
   auto& right = CardView(last, "RightCard", 150);
   right.node().anchoredPosition = {300, -10};
   script.leftCard = left;
   script.rightCard = right;
-  script.outcomeText = Line(last, "Outcome", "", {0, 0}, {300, 140}, 120, color::Gold, FontFace::Display);
-  // Quick-match rewards.
-  Node& rewards = Card(page, "RewardsPanel", {0.5f, 0.5f}, {0, -440}, {1032, 130});
-  Line(rewards, "Label", "Rewards", {-380, 0}, {220, 56}, theme::size::Body, color::Muted);
-  script.coinsAmount = Line(rewards, "CoinsAmount", "", {-40, 0}, {220, 80}, theme::size::Heading,
-                            color::Gold, FontFace::Display, TextAnchor::MiddleLeft);
-  script.CoinDecrementAnim =
-      CoinSpin(Art(script.coinsAmount->node(), "CoinIcon", "UI/Icons/Coin", {-150, 0}, {72, 72}));
-  script.starsAmount = Line(rewards, "StarsAmount", "", {340, 0}, {200, 80}, theme::size::Heading,
-                            color::Gold, FontFace::Display, TextAnchor::MiddleLeft);
-  Art(script.starsAmount->node(), "StarIcon", "UI/Icons/Star", {-150, 0}, {72, 72});
+  script.outcomeText = theme::TextOn(theme::Place(last, "Outcome", theme::Size{300, 140}), "",
+                                     theme::style::Heading.Sized(120).Coloured(color::Gold));
+}
+
+// The coins and stars of a quick match.
+void Rewards(Node& page, GameOverResultPanelScript& script) {
+  Node& rewards = theme::PlacedPanel(page, "RewardsPanel", theme::Size{1032, 130}, theme::At{0, -440});
+  theme::TextOn(theme::Place(rewards, "Label", theme::Size{220, 56}, theme::At{-380, 0}), "Rewards",
+                theme::style::Body.Coloured(color::Muted));
+  script.coinsAmount =
+      theme::TextOn(theme::Place(rewards, "CoinsAmount", theme::Size{220, 80}, theme::At{-40, 0}), "",
+                    theme::style::GoldHeading.Aligned(TextAnchor::MiddleLeft));
+  script.CoinDecrementAnim = CoinSpin(theme::Decoration(
+      theme::Place(script.coinsAmount->node(), "CoinIcon", theme::Size{72, 72}, theme::At{-150, 0}),
+      "UI/Icons/Coin", Color::White(), true));
+  script.starsAmount =
+      theme::TextOn(theme::Place(rewards, "StarsAmount", theme::Size{200, 80}, theme::At{340, 0}), "",
+                    theme::style::GoldHeading.Aligned(TextAnchor::MiddleLeft));
+  theme::Decoration(
+      theme::Place(script.starsAmount->node(), "StarIcon", theme::Size{72, 72}, theme::At{-150, 0}),
+      "UI/Icons/Star", Color::White(), true);
   rewards.SetActive(false);
   script.RewardsPanel = rewards;
-  Node& buttons = Place(page, "Buttons", {0.5f, 0}, {0, 96}, {936, 300});
+}
+
+// The way back to the hub, the scorecard and the friend request.
+void ResultButtons(Node& page, GameOverResultPanelScript& script) {
+  Node& buttons =
+      theme::Place(page, "Buttons", theme::Size{936, 300}, theme::At{0, 96}, theme::anchor::Bottom);
   Button& leave = theme::PrimaryButton(buttons, "Play_Btn", "Back to the hub");
   leave.node().SetAnchors({0, 0}, {1, 0});
   leave.node().pivot = {0.5f, 0};
@@ -216,37 +234,58 @@ GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
   friendButton.OnClick(script, &GameOverResultPanelScript::SendFriendRequest);
   script.addFriendButton = friendButton;
   // Between the rewards and the buttons, clear of both.
-  Text& sent = Line(page, "FriendRequestSent", "Friend request sent", {0, -535}, {936, 44},
-                    theme::size::Small, color::Turf, FontFace::BodyBold);
+  Text& sent = theme::TextOn(
+      theme::Place(page, "FriendRequestSent", theme::Size{936, 44}, theme::At{0, -535}),
+      "Friend request sent", theme::style::Small.Coloured(color::Turf).Face(FontFace::BodyBold));
   script.FriendRequestSentMessage = sent.node();
+}
+
+}  // namespace
+
+GameOverResultPanelScript& BuildResult(Node& root, Orvane::UI::HUDScript& hud) {
+  Node& page = theme::Page(root, "GameOverResultPanel");
+  page.anchoredPosition = {1200, 0};
+  auto& script = page.Add<GameOverResultPanelScript>();
+  script.thisTransform = page;
+  script.hudScript = hud;
+  theme::TextOn(theme::Place(page, "Heading", theme::Size{936, 112}, theme::At{0, 820}), "Full time",
+                theme::style::GoldTitle);
+  script.winlossText = theme::TextOn(
+      theme::Place(page, "WinLossText", theme::Size{936, 64}, theme::At{0, 720}), "", theme::style::Heading);
+  for (int side = 0; side < 2; ++side) ResultSide(page, script, side);
+  // Between the two avatars, clear of the names.
+  Node& tie = theme::Place(page, "TieImage", theme::Size{140, 140}, theme::At{0, 500});
+  tie.Add<Image>(theme::Sprite(tie, "Tutorial/Win-LossScreen/Draw_Icon")).preserveAspect = true;
+  tie.SetActive(false);
+  script.TieImage = tie;
+  script.TieText = theme::TextOn(theme::Place(page, "TieText", theme::Size{400, 100}, theme::At{0, 170}), "",
+                                 theme::style::GoldTitle);
+  LastBall(page, script);
+  Rewards(page, script);
+  ResultButtons(page, script);
   // Active but off screen: it hears the outcome sentence during the match and slides in at the end.
   return script;
 }
 
 Orvane::UI::GameOverStatusPanel& BuildBanner(Node& root) {
-  Node& holder = Fill(root, "GameOverStatus");
+  Node& holder = theme::Fill(root, "GameOverStatus");
   auto& banner = holder.Add<Orvane::UI::GameOverStatusPanel>();
   auto& slides = holder.Add<foundation::GameStartTweenHandler>();
-  Node& panel = Place(holder, "MatchResultPanel", {0.5f, 0.5f}, {0, 1600}, {1080, 900});
-  auto& background = panel.Add<Image>();
-  background.preserveAspect = true;
-  background.raycastTarget = false;
-  Node& bannerNode = Place(panel, "Banner", {0.5f, 0.5f}, {0, -160}, {900, 260});
-  auto& bannerImage = bannerNode.Add<Image>();
-  bannerImage.preserveAspect = true;
-  bannerImage.raycastTarget = false;
+  Node& panel = theme::Place(holder, "MatchResultPanel", theme::Size{1080, 900}, theme::At{0, 1600});
+  auto& background = theme::Decoration(panel, {}, Color::White(), true);
+  Node& bannerNode = theme::Place(panel, "Banner", theme::Size{900, 260}, theme::At{0, -160});
+  auto& bannerImage = theme::Decoration(bannerNode, {}, Color::White(), true);
   banner.MatchResultTitle =
-      Line(bannerNode, "Title", "", {0, 14}, {760, 150}, 128, color::Ground, FontFace::Display);
-  Node& icon = Place(panel, "Icon", {0.5f, 0.5f}, {0, 150}, {300, 300});
+      theme::TextOn(theme::Place(bannerNode, "Title", theme::Size{760, 150}, theme::At{0, 14}), "",
+                    theme::style::Heading.Sized(128).Coloured(color::Ground));
+  Node& icon = theme::Place(panel, "Icon", theme::Size{300, 300}, theme::At{0, 150});
   // The cup or the draw mark grows in as the banner arrives.
   auto& grow = icon.Add<foundation::GameOverAnimations>();
   grow.main = icon;
   grow.startScale = {0.3f, 0.3f, 1};
   grow.endScale = {1, 1, 1};
   grow.animationTime = 0.6f;
-  auto& iconImage = icon.Add<Image>();
-  iconImage.preserveAspect = true;
-  iconImage.raycastTarget = false;
+  auto& iconImage = theme::Decoration(icon, {}, Color::White(), true);
   banner.MatchResultBackground = background;
   banner.MatchResultBanner = bannerImage;
   banner.MatchResultIcon = iconImage;
@@ -259,22 +298,24 @@ Orvane::UI::GameOverStatusPanel& BuildBanner(Node& root) {
 LoadingPanelUIManager& BuildLoading(Node& root) {
   Node& page = theme::Page(root, "LoadingPanel");
   auto& loading = page.Add<LoadingPanelUIManager>();
-  Line(page, "Heading", "Pitchfall", {0, 640}, {936, 160}, 168, color::Gold, FontFace::Display);
+  theme::TextOn(theme::Place(page, "Heading", theme::Size{936, 160}, theme::At{0, 640}), "Pitchfall",
+                theme::style::Heading.Sized(168).Coloured(color::Gold));
   auto& left = CardView(page, "LeftCard", 300);
   left.node().anchoredPosition = {-200, 160};
   auto& right = CardView(page, "RightCard", 300);
   right.node().anchoredPosition = {200, 160};
   loading.leftCard = left;
   loading.rightCard = right;
-  Text& hint =
-      Line(page, "HintText", "", {0, -200}, {936, 160}, theme::size::Body, color::Text, FontFace::BodyBold);
+  Text& hint = theme::TextOn(theme::Place(page, "HintText", theme::Size{936, 160}, theme::At{0, -200}), "",
+                             theme::style::Bold);
   hint.richText = true;
   hint.wrap = true;
   loading.hintText = hint;
-  Node& bar = Place(page, "LoadingBar", {0.5f, 0}, {0, 300}, {936, 48});
+  Node& bar =
+      theme::Place(page, "LoadingBar", theme::Size{936, 48}, theme::At{0, 300}, theme::anchor::Bottom);
   auto& track = bar.Add<Image>(theme::Sprite(bar, "UI/Pill"));
   track.type = Image::Type::Sliced;
-  Node& fill = Fill(bar, "Fill");
+  Node& fill = theme::Fill(bar, "Fill");
   auto& fillImage = fill.Add<Image>();
   fillImage.color = color::Action;
   fillImage.type = Image::Type::Filled;
@@ -282,7 +323,8 @@ LoadingPanelUIManager& BuildLoading(Node& root) {
   fillImage.fillAmount = 0;
   loading.loadingBar = fillImage;
   loading.loadingBarText =
-      Line(page, "LoadingBarText", "", {0, -540}, {600, 56}, theme::size::Body, color::Muted);
+      theme::TextOn(theme::Place(page, "LoadingBarText", theme::Size{600, 56}, theme::At{0, -540}), "",
+                    theme::style::Body.Coloured(color::Muted));
   if (auto* assets = root.GetRuntime().Service<engine::Assets>())
     loading.cardItemslist = foundation::CardItemsSO::Load(*assets);
   page.SetActive(false);

@@ -7,6 +7,7 @@
 #include "foundation/effects/ui_effects.h"
 #include "foundation/events/session_events.h"
 #include "foundation/settings/settings_assets.h"
+#include "foundation/theme/kit.h"
 #include "foundation/widgets/game_start_tween_handler.h"
 #include "match/cards/avatars.h"
 #include "match/cards/resource_provide.h"
@@ -17,7 +18,6 @@
 #include "match/lobby_ui/hud_script.h"
 #include "match/pitchfall_game_manager.h"
 #include "match/sound.h"
-#include "match/ui_refs.h"
 #include "platform/rest/orvane_api_manager.h"
 #include "services/analytics.h"
 
@@ -70,14 +70,14 @@ void SetAvatar(const engine::Ref<engine::ui::Image>& image, const std::string& a
 }  // namespace
 
 void GameOverResultPanelScript::OnStart() {
-  SetText(PlayerOneResult, "");
-  SetText(PlayerTwoResult, "");
-  SetText(TieText, "");
-  Hide(TieImage);
-  ShowOf(PlayerOneLeftTxt, false);
-  ShowOf(PlayerTwoLeftTxt, false);
-  ShowOf(addFriendButton, gameConfigSettings && gameConfigSettings->activeCatalog == "esports");
-  Hide(FriendRequestSentMessage);
+  theme::SetText(PlayerOneResult, "");
+  theme::SetText(PlayerTwoResult, "");
+  theme::SetText(TieText, "");
+  theme::Hide(TieImage);
+  theme::SetShown(PlayerOneLeftTxt, false);
+  theme::SetShown(PlayerTwoLeftTxt, false);
+  theme::SetShown(addFriendButton, gameConfigSettings && gameConfigSettings->activeCatalog == "esports");
+  theme::Hide(FriendRequestSentMessage);
   EventManager::Instance().AddListener(*this, &GameOverResultPanelScript::HandleRemainingScore);
 }
 
@@ -86,7 +86,7 @@ void GameOverResultPanelScript::OnDestroy() {
 }
 
 void GameOverResultPanelScript::HandleRemainingScore(const foundation::SendRemainingScoreEvent& e) {
-  SetText(winlossText, e.Outcome);
+  theme::SetText(winlossText, e.Outcome);
 }
 
 std::string GameOverResultPanelScript::MatchType() const {
@@ -108,8 +108,8 @@ engine::Routine GameOverResultPanelScript::ResultRoutine(PVPResult result) {
     }
   }
   CoinRewards(result);
-  Hide(PlayerOneWinnerGlow);
-  Hide(PlayerTwoWinnerGlow);
+  theme::Hide(PlayerOneWinnerGlow);
+  theme::Hide(PlayerTwoWinnerGlow);
   PlayerDisplay();
   ResultDisplay(result);
   if (result.Reason == "quit") Walkover(result);
@@ -139,22 +139,22 @@ engine::Routine GameOverResultPanelScript::ResultRoutine(PVPResult result) {
 void GameOverResultPanelScript::Walkover(const PVPResult& r) {
   std::string local = LocalId();
   bool left = !local.empty() && r.Loser.id == local;
-  SetText(winlossText, left ? "You left the match" : "Your opponent left");
-  ShowOf(winlossText, true);
+  theme::SetText(winlossText, left ? "You left the match" : "Your opponent left");
+  theme::SetShown(winlossText, true);
   // The runs each side made before the match ended, as the server counted them.
   for (int side = 0; side < 2; ++side) {
     const auto& card = hudScript ? (side == 0 ? hudScript->PlayerOne : hudScript->PlayerTwo) : nullptr;
     std::string id = card && card->Player ? card->Player->Id : std::string();
     const auto& row = r.Winner.id == id ? r.Winner : r.Loser;
     if (!id.empty())
-      SetText(side == 0 ? PlayerOneScore : PlayerTwoScore, row.score.empty() ? "0" : row.score);
+      theme::SetText(side == 0 ? PlayerOneScore : PlayerTwoScore, row.score.empty() ? "0" : row.score);
   }
   if (!ballSeen_) {
     // Nothing to show under "Last ball" but that.
-    ShowOf(leftCard, false);
-    ShowOf(rightCard, false);
-    SetText(outcomeText, "No ball was bowled");
-    Hide(ScoreCardButton);
+    theme::SetShown(leftCard, false);
+    theme::SetShown(rightCard, false);
+    theme::SetText(outcomeText, "No ball was bowled");
+    theme::Hide(ScoreCardButton);
   }
 }
 
@@ -167,13 +167,13 @@ void GameOverResultPanelScript::WalkoverRewards(const PVPResult& r) {
     const auto& id = card->Player->Id;
     int amount = r.Winner.id == id ? r.Winner.Amount : r.Loser.id == id ? r.Loser.Amount : 0;
     (side == 0 ? player1Amount : player2Amount) = amount;
-    SetText(side == 0 ? player1Coins : player2Coins, std::to_string(amount));
+    theme::SetText(side == 0 ? player1Coins : player2Coins, std::to_string(amount));
   }
   if (MatchType() == "Quickmatch" && !local.empty()) {
     bool won = r.Winner.id == local;
     int coins = won ? r.Winner.Amount : r.Loser.Amount;
     if (!won && !r.Paid.empty()) coins = r.Paid.front().amount;
-    SetText(coinsAmount, std::to_string(coins));
+    theme::SetText(coinsAmount, std::to_string(coins));
   }
 }
 
@@ -187,8 +187,8 @@ void GameOverResultPanelScript::PostScore(const std::string& score) {
 
 void GameOverResultPanelScript::CoinRewards(const PVPResult& result) {
   player1Amount = player2Amount = 0;
-  SetText(player1Coins, "");
-  SetText(player2Coins, "");
+  theme::SetText(player1Coins, "");
+  theme::SetText(player2Coins, "");
   if (!hudScript) return;
   auto manager = PitchfallGameManager::Instance;
   // Each side's reward goes with the player shown on that side.
@@ -202,7 +202,7 @@ void GameOverResultPanelScript::CoinRewards(const PVPResult& result) {
     if (!seated) Diagnose("game_over_panel_script", "rewards", "given_key_is_not_in_the_dictionery");
     int amount = CoinsOf(result, id);
     (side == 0 ? player1Amount : player2Amount) = amount;
-    SetText(side == 0 ? player1Coins : player2Coins, std::to_string(amount));
+    theme::SetText(side == 0 ? player1Coins : player2Coins, std::to_string(amount));
   }
 }
 
@@ -210,7 +210,7 @@ void GameOverResultPanelScript::PlayerDisplay() {
   auto manager = PitchfallGameManager::Instance;
   if (!manager) return;
   auto show = [&](int side, const Orvane::Realtime::Player& player) {
-    SetText(side == 0 ? PlayerOne : PlayerTwo, player.Name);
+    theme::SetText(side == 0 ? PlayerOne : PlayerTwo, player.Name);
     SetAvatar(side == 0 ? PlayerOneImage : PlayerTwoImage, player.Avatar);
   };
   auto opponent = manager->UIPanelManager ? manager->UIPanelManager->opponentPlayer : std::nullopt;
@@ -239,50 +239,50 @@ void GameOverResultPanelScript::ResultDisplay(const PVPResult& r) {
   std::string local = localPlayer->Id;
   std::string opponent = opponentPlayer->Id;
   if (r.Reason == "quit") {
-    SetText(PlayerOneScore, "");
-    SetText(PlayerTwoScore, "");
-    SetText(TieText, "");
-    Hide(TieImage);
+    theme::SetText(PlayerOneScore, "");
+    theme::SetText(PlayerTwoScore, "");
+    theme::SetText(TieText, "");
+    theme::Hide(TieImage);
     if (r.Loser.id == local) {
-      SetText(PlayerTwoResult, "WINNER");
-      Show(PlayerTwoWinnerGlow);
+      theme::SetText(PlayerTwoResult, "WINNER");
+      theme::Show(PlayerTwoWinnerGlow);
       WinLossAnalytics(false);
     } else {
-      SetText(PlayerOneResult, "WINNER");
-      Show(PlayerOneWinnerGlow);
+      theme::SetText(PlayerOneResult, "WINNER");
+      theme::Show(PlayerOneWinnerGlow);
       WinLossAnalytics(true);
     }
     return;
   }
   if (r.Reason == "game_over" && r.Status == "tie") {
-    SetText(PlayerOneResult, "");
-    SetText(PlayerTwoResult, "");
-    SetText(PlayerOneScore, TieScore(r, local, 0));
-    SetText(PlayerTwoScore, TieScore(r, opponent, 1));
-    SetText(TieText, "DRAW");
-    Show(TieImage);
-    ShowOf(winlossText, false);
+    theme::SetText(PlayerOneResult, "");
+    theme::SetText(PlayerTwoResult, "");
+    theme::SetText(PlayerOneScore, TieScore(r, local, 0));
+    theme::SetText(PlayerTwoScore, TieScore(r, opponent, 1));
+    theme::SetText(TieText, "DRAW");
+    theme::Show(TieImage);
+    theme::SetShown(winlossText, false);
   } else if (r.Reason == "game_over") {
     bool localWon = r.Winner.id == local;
     if (localWon) {
-      Show(IsOpponentWin);
-      SetText(PlayerOneScore, r.Winner.score);
-      Show(PlayerOneWinnerGlow);
+      theme::Show(IsOpponentWin);
+      theme::SetText(PlayerOneScore, r.Winner.score);
+      theme::Show(PlayerOneWinnerGlow);
     } else {
-      SetText(PlayerOneResult, "");
-      SetText(PlayerOneScore, r.Loser.score);
+      theme::SetText(PlayerOneResult, "");
+      theme::SetText(PlayerOneScore, r.Loser.score);
     }
     WinLossAnalytics(localWon);
     if (r.Winner.id == opponent) {
-      Show(IsPlayerWin);
-      SetText(PlayerTwoScore, r.Winner.score);
-      Show(PlayerTwoWinnerGlow);
+      theme::Show(IsPlayerWin);
+      theme::SetText(PlayerTwoScore, r.Winner.score);
+      theme::Show(PlayerTwoWinnerGlow);
     } else {
-      SetText(PlayerTwoResult, "");
-      SetText(PlayerTwoScore, r.Loser.score);
+      theme::SetText(PlayerTwoResult, "");
+      theme::SetText(PlayerTwoScore, r.Loser.score);
     }
-    SetText(TieText, "");
-    Hide(TieImage);
+    theme::SetText(TieText, "");
+    theme::Hide(TieImage);
   }
   manager->LeaveGame();
 }
@@ -296,17 +296,17 @@ void GameOverResultPanelScript::ResultDisplayBySeat(const PVPResult& r) {
     return seat == game->Seating.end() ? -1 : seat->second;
   };
   if (r.Reason == "quit") {
-    SetText(PlayerOneScore, "");
-    SetText(PlayerTwoScore, "");
-    SetText(TieText, "");
-    Hide(TieImage);
+    theme::SetText(PlayerOneScore, "");
+    theme::SetText(PlayerTwoScore, "");
+    theme::SetText(TieText, "");
+    theme::Hide(TieImage);
     if (seatOf(r.Loser.id) == 1) {
-      SetText(PlayerOneResult, "WINNER");
-      Show(PlayerOneWinnerGlow);
+      theme::SetText(PlayerOneResult, "WINNER");
+      theme::Show(PlayerOneWinnerGlow);
       WinLossAnalytics(true);
     } else if (seatOf(r.Loser.id) == 0) {
-      SetText(PlayerTwoResult, "WINNER");
-      Show(PlayerTwoWinnerGlow);
+      theme::SetText(PlayerTwoResult, "WINNER");
+      theme::Show(PlayerTwoWinnerGlow);
       WinLossAnalytics(false);
     }
     return;
@@ -319,25 +319,25 @@ void GameOverResultPanelScript::ResultDisplayBySeat(const PVPResult& r) {
       auto& result = seat == 0 ? PlayerOneResult : PlayerTwoResult;
       auto& score = seat == 0 ? PlayerOneScore : PlayerTwoScore;
       if (tie) {
-        SetText(result, "");
-        SetText(score, TieScore(r, player.Id, static_cast<std::size_t>(seat)));
-        Show(TieImage);
+        theme::SetText(result, "");
+        theme::SetText(score, TieScore(r, player.Id, static_cast<std::size_t>(seat)));
+        theme::Show(TieImage);
         if (seat == 0) {
-          SetText(TieText, "DRAW");
-          ShowOf(winlossText, false);
+          theme::SetText(TieText, "DRAW");
+          theme::SetShown(winlossText, false);
         }
       } else if (r.Winner.id == player.Id) {
-        Show(seat == 0 ? IsOpponentWin : IsPlayerWin);
-        SetText(score, r.Winner.score);
-        Show(seat == 0 ? PlayerOneWinnerGlow : PlayerTwoWinnerGlow);
-        SetText(TieText, "");
-        Hide(TieImage);
+        theme::Show(seat == 0 ? IsOpponentWin : IsPlayerWin);
+        theme::SetText(score, r.Winner.score);
+        theme::Show(seat == 0 ? PlayerOneWinnerGlow : PlayerTwoWinnerGlow);
+        theme::SetText(TieText, "");
+        theme::Hide(TieImage);
         if (seat == 0) WinLossAnalytics(true);
       } else {
-        SetText(result, "");
-        SetText(score, r.Loser.score);
-        SetText(TieText, "");
-        Hide(TieImage);
+        theme::SetText(result, "");
+        theme::SetText(score, r.Loser.score);
+        theme::SetText(TieText, "");
+        theme::Hide(TieImage);
         if (seat == 0) WinLossAnalytics(false);
       }
     }
@@ -353,22 +353,22 @@ void GameOverResultPanelScript::WinLossAnalytics(bool won) {
 }
 
 void GameOverResultPanelScript::QuickMatchRewards(const PVPResult& r, bool won, bool tied) {
-  Show(RewardsPanel);
-  ShowOf(coinsAmount, true);
-  ShowOf(starsAmount, true);
+  theme::Show(RewardsPanel);
+  theme::SetShown(coinsAmount, true);
+  theme::SetShown(starsAmount, true);
   if (MatchType() != "Quickmatch") {
-    Hide(RewardsPanel);
-    ShowOf(coinsAmount, false);
-    ShowOf(starsAmount, false);
+    theme::Hide(RewardsPanel);
+    theme::SetShown(coinsAmount, false);
+    theme::SetShown(starsAmount, false);
     return;
   }
   if (tied || won) {
     int coins = (tied ? 100 : 200) + (r.Rewards.empty() ? 0 : r.Rewards.front().amount);
-    SetText(coinsAmount, std::to_string(coins));
-    SetText(starsAmount, "10");
+    theme::SetText(coinsAmount, std::to_string(coins));
+    theme::SetText(starsAmount, "10");
   } else {
-    SetText(coinsAmount, r.Paid.empty() ? "-100" : std::to_string(r.Paid.front().amount));
-    ShowOf(starsAmount, false);
+    theme::SetText(coinsAmount, r.Paid.empty() ? "-100" : std::to_string(r.Paid.front().amount));
+    theme::SetShown(starsAmount, false);
   }
 }
 
@@ -378,7 +378,7 @@ void GameOverResultPanelScript::DisplayBestOutcome(const ShowdownResult& r) {
   if (leftCard && !cards.empty()) leftCard->Setup(cards[0].card);
   if (rightCard && cards.size() > 1) rightCard->Setup(cards[1].card);
   int runs = r.Data.result.runs;
-  SetText(outcomeText, runs == 0 && r.Data.result.wickets > 0 ? "W" : std::to_string(runs));
+  theme::SetText(outcomeText, runs == 0 && r.Data.result.wickets > 0 ? "W" : std::to_string(runs));
 }
 
 void GameOverResultPanelScript::Play_Btn(const std::string& scenename) {
@@ -416,13 +416,13 @@ void GameOverResultPanelScript::SendFriendRequest() {
     api->SendFriendRequest(handle);
   }
   if (!sent) return;
-  Show(FriendRequestSentMessage);
+  theme::Show(FriendRequestSentMessage);
   StartRoutine(HideFriendRequestMessage());
 }
 
 engine::Routine GameOverResultPanelScript::HideFriendRequestMessage() {
   co_await engine::Seconds{3};
-  Hide(FriendRequestSentMessage);
+  theme::Hide(FriendRequestSentMessage);
 }
 
 void GameOverResultPanelScript::CoinsAnim() {
@@ -454,21 +454,21 @@ void GameOverResultPanelScript::CoinsAnim() {
 }
 
 void GameOverResultPanelScript::OnGamePhase() {
-  ShowOf(PlayerOneLeftTxt, false);
-  ShowOf(PlayerTwoLeftTxt, false);
-  SetText(PlayerOneResult, "");
-  SetText(PlayerTwoResult, "");
-  SetText(TieText, "");
-  Hide(TieImage);
+  theme::SetShown(PlayerOneLeftTxt, false);
+  theme::SetShown(PlayerTwoLeftTxt, false);
+  theme::SetText(PlayerOneResult, "");
+  theme::SetText(PlayerTwoResult, "");
+  theme::SetText(TieText, "");
+  theme::Hide(TieImage);
 }
 
 void GameOverResultPanelScript::OnPlayerLeave(const std::string&, int position) {
   if (position == 1) {
-    ShowOf(PlayerTwoLeftTxt, true);
-    ShowOf(PlayerTwoImage, false);
+    theme::SetShown(PlayerTwoLeftTxt, true);
+    theme::SetShown(PlayerTwoImage, false);
   } else if (position == 0) {
-    ShowOf(PlayerOneLeftTxt, true);
-    ShowOf(PlayerOneImage, false);
+    theme::SetShown(PlayerOneLeftTxt, true);
+    theme::SetShown(PlayerOneImage, false);
   }
 }
 

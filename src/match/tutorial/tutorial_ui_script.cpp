@@ -1,7 +1,7 @@
 #include "match/tutorial/tutorial_ui_script.h"
 
 #include "foundation/preferences/session_preferences.h"
-#include "match/ui_refs.h"
+#include "foundation/theme/kit.h"
 
 namespace Tessaro::Pitchfall {
 
@@ -26,29 +26,30 @@ void TutorialUIScript::OnDisable() {
 
 void TutorialUIScript::HideAll() {
   for (auto* n : {&tutorialBGPanel, &tutorialPopup, &PlayCardHandObject, &ScoreCardPointer, &TimerPointer})
-    Hide(*n);
+    theme::Hide(*n);
 }
 
 void TutorialUIScript::ShowPopup() {
-  Show(tutorialBGPanel);
-  Show(tutorialPopup);
+  theme::Show(tutorialBGPanel);
+  theme::Show(tutorialPopup);
 }
 
 void TutorialUIScript::FirstTutorial(const std::string& turn) {
   ShowPopup();
-  if (turn == bat || turn == bowl) SetText(tutorialDescription, "It's your turn, tap to play the card");
+  if (turn == bat || turn == bowl)
+    theme::SetText(tutorialDescription, "It's your turn, tap to play the card");
 }
 
 void TutorialUIScript::SecondTutorial() {
   ShowPopup();
-  SetText(tutorialDescription, " You have 10 seconds \n to drop the card");
-  Show(TimerPointer);
+  theme::SetText(tutorialDescription, " You have 10 seconds \n to drop the card");
+  theme::Show(TimerPointer);
 }
 
 void TutorialUIScript::ThirdTutorial() {
   ShowPopup();
-  SetText(tutorialDescription, "Each innings has a maximum of 6 balls");
-  Show(ScoreCardPointer);
+  theme::SetText(tutorialDescription, "Each innings has a maximum of 6 balls");
+  theme::Show(ScoreCardPointer);
 }
 
 void TutorialUIScript::SecondInningsTutorial(const std::string& turn, int targetScore) {
@@ -61,7 +62,7 @@ void TutorialUIScript::SecondInningsTutorial(const std::string& turn, int target
   }
   for (std::size_t at = text.find("%x"); at != std::string::npos; at = text.find("%x", at))
     text.replace(at, 2, std::to_string(targetScore));
-  SetText(tutorialDescription, text);
+  theme::SetText(tutorialDescription, text);
 }
 
 void TutorialUIScript::CardPlayed(const foundation::PlayCardTutorialEvent&) {

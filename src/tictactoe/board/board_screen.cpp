@@ -1,5 +1,6 @@
 #include "tictactoe/board/board_screen.h"
 
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "tictactoe/board/game_play_manager.h"
 #include "tictactoe/board/grid_script.h"
@@ -16,6 +17,8 @@ std::string_view ThemeFolder(int theme) {
 
 namespace {
 
+constexpr float kCells = 720;  // the cells of any board size, inside its frame
+
 std::string Skin(int theme, std::string_view piece) {
   return "TicTacToe/" + std::string(ThemeFolder(theme)) + "/" + std::string(piece);
 }
@@ -31,13 +34,11 @@ ui::Image& Stroke(Node& parent, std::string name, float rotation, ui::Image::Fil
   Node& node = parent.AddChild(std::move(name));
   node.SetSize({160, 160});
   node.localEuler = {0, 0, rotation};
-  auto& image = node.Add<ui::Image>();
+  auto& image = theme::Decoration(node, {}, engine::Color::White(), true);
   image.type = ui::Image::Type::Filled;
   image.fillMethod = method;
   image.fillOrigin = method == ui::Image::FillMethod::Radial360 ? static_cast<int>(ui::Image::RadialTop)
                                                                 : static_cast<int>(ui::Image::Left);
-  image.preserveAspect = true;
-  image.raycastTarget = false;
   return image;
 }
 
@@ -76,12 +77,10 @@ ElementData& MakeMarker(Node& parent, std::string name, bool cross,
     Stroke(node, "StrokeOne", 0, ui::Image::FillMethod::Horizontal);
     Stroke(node, "StrokeTwo", 90, ui::Image::FillMethod::Horizontal);
   } else {
-    auto& image = node.Add<ui::Image>();
+    auto& image = theme::Decoration(node, {}, engine::Color::White(), true);
     image.type = ui::Image::Type::Filled;
     image.fillMethod = ui::Image::FillMethod::Radial360;
     image.fillOrigin = ui::Image::RadialTop;
-    image.preserveAspect = true;
-    image.raycastTarget = false;
   }
   auto& marker = node.Add<ElementData>();
   marker.X_Sprites = xSkins;
@@ -92,44 +91,9 @@ ElementData& MakeMarker(Node& parent, std::string name, bool cross,
 
 }  // namespace
 
-BoardParts BuildBoard(Node& parent, GamePlayManager& controller) {
-  Node& root = parent.AddChild("Board");
-  root.SetSize({900, 900});
-  auto xSkins = Skins(root, "X"), oSkins = Skins(root, "O");
-
-  Node& background = root.AddChild("GridBackground");
-  background.Stretch();
-  auto& backgroundImage = background.Add<ui::Image>(theme::color::Panel);
-  backgroundImage.raycastTarget = false;
-
-  Node& gridNode = root.AddChild("Grid");
-  gridNode.Stretch();
-  auto& grid = gridNode.Add<GridScript>();
-  grid.GridBackground = backgroundImage;
-  grid.GridSkins = Skins(root, "Grid");
-  grid.LineSkins = Skins(root, "Line");
-  grid.WinLineSkins = Skins(root, "WinLine");
-
-  Node& lines = gridNode.AddChild("LineHolder");
-  lines.SetSize({0, 0});
-  grid.LineHolder = lines;
-
-  Node& cells = gridNode.AddChild("Cells");
-  cells.SetSize({720, 720});
-  auto& layout = cells.Add<ui::GridLayout>();
-  layout.childAlignment = ui::TextAnchor::UpperLeft;
-  grid.GridLayout = layout;
-
-  Node& winLine = gridNode.AddChild("WinLine");
-  winLine.SetSize({720, 28});
-  auto& winImage = winLine.Add<ui::Image>(engine::Color::White());
-  winImage.type = ui::Image::Type::Filled;
-  winImage.fillMethod = ui::Image::FillMethod::Horizontal;
-  winImage.raycastTarget = false;
-  winLine.SetActive(false);
-  grid.WinLine = winImage;
-
-  // The pools keep their idle pieces out of sight under themselves.
+// The pools of cells and lines; they keep their idle pieces out of sight under themselves.
+void Pools(Node& root, GridScript& grid, const std::vector<engine::SpritePtr>& xSkins,
+           const std::vector<engine::SpritePtr>& oSkins) {
   Node& cellPool = root.AddChild("CellPool");
   auto& cellObjects = cellPool.Add<Orvane::Realtime::UI::SceneObjectPool>();
   cellObjects.PoolId = "cells";
@@ -143,15 +107,44 @@ BoardParts BuildBoard(Node& parent, GamePlayManager& controller) {
   lineObjects.pieceTemplate = [](Node& under) -> Node& {
     Node& node = under.AddChild("Line");
     auto& line = node.Add<GridLineScript>();
-    auto& image = node.Add<ui::Image>(engine::Color::White());
-    image.raycastTarget = false;
+    auto& image = theme::Decoration(node);
     line.Line = image;
     return node;
   };
   grid.LineObjectPool = lineObjects;
+}
 
-  Node& markers = root.AddChild("Markers");
-  markers.SetSize({0, 0});
+BoardParts BuildBoard(Node& parent, GamePlayManager& controller) {
+  Node& root = theme::Place(parent, "Board", theme::Size{900, 900});
+  auto xSkins = Skins(root, "X"), oSkins = Skins(root, "O");
+
+  auto& backgroundImage = theme::Decoration(theme::Fill(root, "GridBackground"), {}, theme::color::Panel);
+
+  Node& gridNode = theme::Fill(root, "Grid");
+  auto& grid = gridNode.Add<GridScript>();
+  grid.GridBackground = backgroundImage;
+  grid.GridSkins = Skins(root, "Grid");
+  grid.LineSkins = Skins(root, "Line");
+  grid.WinLineSkins = Skins(root, "WinLine");
+
+  Node& lines = theme::Place(gridNode, "LineHolder", theme::Size{0, 0});
+  grid.LineHolder = lines;
+
+  Node& cells = theme::Place(gridNode, "Cells", theme::Size{kCells, kCells});
+  auto& layout = cells.Add<ui::GridLayout>();
+  layout.childAlignment = ui::TextAnchor::UpperLeft;
+  grid.GridLayout = layout;
+
+  Node& winLine = theme::Place(gridNode, "WinLine", theme::Size{kCells, 28});
+  auto& winImage = theme::Decoration(winLine);
+  winImage.type = ui::Image::Type::Filled;
+  winImage.fillMethod = ui::Image::FillMethod::Horizontal;
+  winLine.SetActive(false);
+  grid.WinLine = winImage;
+
+  Pools(root, grid, xSkins, oSkins);
+
+  Node& markers = theme::Place(root, "Markers", theme::Size{0, 0});
   controller.Gamepanel = markers;
   controller.Temp_X = MakeMarker(markers, "Temp_X", true, xSkins, oSkins);
   controller.Temp_O = MakeMarker(markers, "Temp_O", false, xSkins, oSkins);

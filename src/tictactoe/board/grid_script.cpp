@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include "foundation/theme/kit.h"
 
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
@@ -22,10 +23,6 @@ const T* At(const std::vector<T>& list, int index) {
 
 void Square(engine::Node& node, float edge) { node.SetSize({edge, edge}); }
 
-void SetFill(const engine::Ref<engine::ui::Image>& image, float amount) {
-  if (image) image->fillAmount = amount;
-}
-
 }  // namespace
 
 // --- PawnScript
@@ -42,7 +39,7 @@ void PawnScript::Refresh(const PawnEntity& pawn, int theme, float cellSize) {
       if (auto* skin = At(X_Skins, theme)) (*stroke)->sprite = *skin;
       (*stroke)->node().SetActive(true);
     }
-    if (OImage) OImage->node().SetActive(false);
+    theme::Hide(OImage);
   } else if (IsRoleO()) {
     if (OImage) {
       Square(OImage->node(), cellSize - 40);
@@ -61,16 +58,16 @@ void PawnScript::PlayAnimation() {
   animating_ = true;
   const float stroke = 0.16f;
   if (IsRoleX()) {
-    SetFill(XImageOne, 0);
-    SetFill(XImageTwo, 0);
-    engine::tween::Value(*this, 0.f, 1.f, stroke, [this](float v) { SetFill(XImageOne, v); });
-    engine::tween::Value(*this, 0.f, 1.f, stroke, [this](float v) { SetFill(XImageTwo, v); })
+    theme::SetFill(XImageOne, 0);
+    theme::SetFill(XImageTwo, 0);
+    engine::tween::Value(*this, 0.f, 1.f, stroke, [this](float v) { theme::SetFill(XImageOne, v); });
+    engine::tween::Value(*this, 0.f, 1.f, stroke, [this](float v) { theme::SetFill(XImageTwo, v); })
         .SetDelay(stroke)
         .OnComplete([this] { animating_ = false; });
   } else if (IsRoleO()) {
-    SetFill(OImage, 0);
+    theme::SetFill(OImage, 0);
     engine::tween::Value(*this, 0.f, 1.f, 2 * stroke, [this](float v) {
-      SetFill(OImage, v);
+      theme::SetFill(OImage, v);
     }).OnComplete([this] { animating_ = false; });
   } else {
     animating_ = false;
@@ -80,7 +77,7 @@ void PawnScript::PlayAnimation() {
 void PawnScript::StopAnimation() {
   engine::tween::Kill(*this);
   animating_ = false;
-  for (auto* image : {&XImageOne, &XImageTwo, &OImage}) SetFill(*image, 1);
+  for (auto* image : {&XImageOne, &XImageTwo, &OImage}) theme::SetFill(*image, 1);
 }
 
 void PawnScript::Hide() {

@@ -1,6 +1,7 @@
 #include "tictactoe/chat/chat_and_emoji_panel_script.h"
 
 #include <charconv>
+#include "foundation/theme/kit.h"
 
 #include "engine/assets/assets.h"
 #include "engine/scene/runtime.h"
@@ -10,13 +11,7 @@
 
 namespace TicTacToe {
 
-namespace {
-
-void Show(const engine::Ref<engine::Node>& node, bool on) {
-  if (node && node->ActiveSelf() != on) node->SetActive(on);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void ChatAndEmojiPanelScript::OnStart() {
   auto manager = GameManager::Instance;
@@ -60,7 +55,7 @@ void ChatAndEmojiPanelScript::OnDestroy() {
 void ChatAndEmojiPanelScript::OnGamePhase() { HidePanel(); }
 
 void ChatAndEmojiPanelScript::HidePanel() {
-  Show(PlayerPanel, false);
+  theme::SetShown(PlayerPanel, false);
   if (ChatObj == PlayerPanel) IsActive = false;
 }
 
@@ -99,7 +94,7 @@ void ChatAndEmojiPanelScript::OnChat(const Orvane::Realtime::ChatMessage& messag
   if (card < 0) return;
   if (auto& bubble = chatRecievePlayers[static_cast<size_t>(card)]) {
     bubble->text = message.msg;
-    Show(engine::Ref<engine::Node>(bubble->node().Parent()), true);
+    theme::SetShown(engine::Ref<engine::Node>(bubble->node().Parent()), true);
     bubble->node().SetActive(true);
   }
   HidePanel();
@@ -107,7 +102,7 @@ void ChatAndEmojiPanelScript::OnChat(const Orvane::Realtime::ChatMessage& messag
   Invoke(kChatSeconds, [this, generation] {
     if (generation != chatGeneration_) return;
     for (auto& bubble : chatRecievePlayers)
-      if (bubble) Show(engine::Ref<engine::Node>(bubble->node().Parent()), false);
+      if (bubble) theme::SetShown(engine::Ref<engine::Node>(bubble->node().Parent()), false);
   });
   PlayEffect(*this, "PopUpSound");
 }
@@ -131,8 +126,7 @@ void ChatAndEmojiPanelScript::OnGift(const Orvane::Realtime::GiftMessage& messag
     giftTimerRunning_ = true;
     Invoke(kGiftSeconds, [this] {
       giftTimerRunning_ = false;
-      for (auto& image : GiftRecievePlayers)
-        if (image) image->node().SetActive(false);
+      for (auto& image : GiftRecievePlayers) theme::Hide(image);
     });
   }
   PlayEffect(*this, "PopUpSound");
@@ -168,24 +162,24 @@ void ChatAndEmojiPanelScript::OnUpdate() {
 }
 
 void ChatAndEmojiPanelScript::OnChatButtonClick() {
-  Show(ChatPanel, true);
-  Show(GiftPanel, false);
-  if (ChatBtnPanel) ChatBtnPanel->color = SelectedColor;
-  if (EmojiBtnPanel) EmojiBtnPanel->color = DeSelectedColor;
+  theme::SetShown(ChatPanel, true);
+  theme::SetShown(GiftPanel, false);
+  theme::SetColour(ChatBtnPanel, SelectedColor);
+  theme::SetColour(EmojiBtnPanel, DeSelectedColor);
   PlayEffect(*this, "ButtonClick_06");
 }
 
 void ChatAndEmojiPanelScript::OnGiftButtonClick() {
-  Show(ChatPanel, false);
-  Show(GiftPanel, true);
-  if (ChatBtnPanel) ChatBtnPanel->color = DeSelectedColor;
-  if (EmojiBtnPanel) EmojiBtnPanel->color = SelectedColor;
+  theme::SetShown(ChatPanel, false);
+  theme::SetShown(GiftPanel, true);
+  theme::SetColour(ChatBtnPanel, DeSelectedColor);
+  theme::SetColour(EmojiBtnPanel, SelectedColor);
   PlayEffect(*this, "ButtonClick_06");
 }
 
 void ChatAndEmojiPanelScript::OnChatObjStatus() {
   IsActive = !IsActive;
-  Show(ChatObj, IsActive);
+  theme::SetShown(ChatObj, IsActive);
 }
 
 // --- ChatPanelSelecter
@@ -214,8 +208,8 @@ void ChatPanelSelecter::SetChatPanel() {
     for (size_t i = 0; i < players.size() && i < 2; ++i)
       if (manager->IsLocalPlayer(players[i].Id)) playing = true;
   }
-  Show(player1, playing);
-  Show(player2, false);
+  theme::SetShown(player1, playing);
+  theme::SetShown(player2, false);
 }
 
 }  // namespace TicTacToe

@@ -1,6 +1,7 @@
 #include "tictactoe/hud/hud_script.h"
 
 #include <fmt/format.h>
+#include "foundation/theme/kit.h"
 
 #include "foundation/theme/theme.h"
 #include "tictactoe/board/game_play_manager.h"
@@ -10,13 +11,7 @@
 
 namespace TicTacToe {
 
-namespace {
-
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
-  if (text) text->text = value;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // --- PlayerScript
 // -------------------------------------------------------------------------------------------
@@ -27,15 +22,15 @@ std::string PlayerScript::FormatTime(int t) {
 }
 
 void PlayerScript::SetTimer(int t) {
-  SetText(TimerText, FormatTime(t));
-  if (TimerImage) TimerImage->color = ColorGreen;
+  theme::SetText(TimerText, FormatTime(t));
+  theme::SetColour(TimerImage, ColorGreen);
 }
 
 void PlayerScript::DecrTimer(int t) {
-  if (TimerImage) TimerImage->fillAmount = static_cast<float>(t) / kTurnSeconds;
-  SetText(TimerText, FormatTime(t));
+  theme::SetFill(TimerImage, static_cast<float>(t) / kTurnSeconds);
+  theme::SetText(TimerText, FormatTime(t));
   if (t < 6) {
-    if (TimerImage) TimerImage->color = ColorRed;
+    theme::SetColour(TimerImage, ColorRed);
     if (t <= 1)
       if (auto controller = GamePlayManager::Instance) controller->CheckInputAvailability(false);
   } else if (TimerImage) {
@@ -43,11 +38,9 @@ void PlayerScript::DecrTimer(int t) {
   }
 }
 
-void PlayerScript::ClearTimer() {
-  if (TimerImage) TimerImage->fillAmount = 0;
-}
+void PlayerScript::ClearTimer() { theme::SetFill(TimerImage, 0); }
 
-void PlayerScript::SetName(const std::string& name) { SetText(Name, name); }
+void PlayerScript::SetName(const std::string& name) { theme::SetText(Name, name); }
 
 void PlayerScript::SetAvatar(const std::string& avatar) {
   if (!AvatarImage) return;
@@ -55,12 +48,12 @@ void PlayerScript::SetAvatar(const std::string& avatar) {
 }
 
 void PlayerScript::ResetPlayerInfo() {
-  SetText(Name, "");
+  theme::SetText(Name, "");
   if (TimerImage) {
     TimerImage->fillAmount = 1;
     TimerImage->color = ColorGreen;
   }
-  SetText(TimerText, FormatTime(kTurnSeconds));
+  theme::SetText(TimerText, FormatTime(kTurnSeconds));
 }
 
 // --- HUDScript
@@ -120,16 +113,17 @@ void HUDScript::OnTurnTimerClear(const std::string& id) {
 
 void HUDScript::OnScoresSet(const Orvane::Realtime::ScoresBody& body) {
   for (const auto& item : body.Scores)
-    if (auto* card = CardOfPlayer(item.PlayerId, true)) SetText(card->PlayerScore, item.Score);
+    if (auto* card = CardOfPlayer(item.PlayerId, true)) theme::SetText(card->PlayerScore, item.Score);
 }
 
 void HUDScript::OnScoreIncr(const Orvane::Realtime::ScoreChangeBody& body) {
-  if (auto* card = CardOfPlayer(body.PlayerId, true)) SetText(card->PlayerScore, std::to_string(body.Score));
+  if (auto* card = CardOfPlayer(body.PlayerId, true))
+    theme::SetText(card->PlayerScore, std::to_string(body.Score));
 }
 
 void HUDScript::Results(const Orvane::Realtime::PVPResult&) {
   for (auto& card : Players)
-    if (card) SetText(card->PlayerScore, "");
+    if (card) theme::SetText(card->PlayerScore, "");
 }
 
 void HUDScript::SetPlayerInfo() {
@@ -182,7 +176,7 @@ void TurnStatusScript::OnUpdate() {
 void TimerScript::OnUpdate() {
   if (Timer <= 0) return;
   TimeLeft -= DeltaTime();
-  if (TimerBar) TimerBar->fillAmount = TimeLeft / Timer;
+  theme::SetFill(TimerBar, TimeLeft / Timer);
 }
 
 void LoaderScript::OnUpdate() {

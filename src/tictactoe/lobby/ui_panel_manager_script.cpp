@@ -1,6 +1,7 @@
 #include "tictactoe/lobby/ui_panel_manager_script.h"
 
 #include "engine/core/log.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "match/lobby_ui/game_over_status_panel.h"
 #include "match/lobby_ui/hud_script.h"
@@ -258,7 +259,7 @@ void UIPanelManagerScript::OnPhaseTimerDecr(const rt::TimerDecrEventBody& body) 
 void UIPanelManagerScript::OnGamePhase() {
   HideBanner();
   if (BetweenGamesOutcome) BetweenGamesOutcome->text.clear();
-  if (BetweenGamesOverlay) BetweenGamesOverlay->SetActive(false);
+  theme::Hide(BetweenGamesOverlay);
   Go(UIPanels::GamePanel);
   if (auto manager = GameManager::Instance) manager->BuildBoardForGame(GridSize, ThemePos);
 }
@@ -268,7 +269,7 @@ void UIPanelManagerScript::OnResult(const rt::PVPResult& result) {
   int status = ResultStatus(result);
   if (GameOverStatusPanel) GameOverStatusPanel->SetStatus(static_cast<Orvane::UI::GameOverStatus>(status));
   // The banner goes when the rematch counts down; its card keeps the result in view.
-  if (BetweenGamesOutcome) BetweenGamesOutcome->text = OutcomeText(status);
+  theme::SetText(BetweenGamesOutcome, OutcomeText(status));
 }
 
 const char* UIPanelManagerScript::OutcomeText(int status) {
@@ -281,7 +282,7 @@ void UIPanelManagerScript::OnGameOver() { Go(UIPanels::GameOverPanel); }
 void UIPanelManagerScript::OnBetweenGames() {
   Go(UIPanels::BetweenGamesPanel);
   HideBanner();
-  if (BetweenGamesOverlay) BetweenGamesOverlay->SetActive(true);
+  theme::Show(BetweenGamesOverlay);
 }
 
 void UIPanelManagerScript::OnTurnTimerSet(const rt::TimerSetEventBody& body) {
@@ -323,7 +324,7 @@ void UIPanelManagerScript::ShowSeriesOver() {
   auto manager = GameManager::Instance;
   if (!manager || !manager->Game() || manager->Game()->IsGamePhase()) return;
   HideBanner();
-  if (BetweenGamesOverlay) BetweenGamesOverlay->SetActive(true);
+  theme::Show(BetweenGamesOverlay);
   if (BetweenGamesWidget) BetweenGamesWidget->CheckOpponentLeft();
 }
 
@@ -342,7 +343,7 @@ void UIPanelManagerScript::HideBanner() {
   // The result banner of the last game must not cover the next board.
   if (GameOverStatusPanel) {
     GameOverStatusPanel->CancelInvokes();
-    if (GameOverStatusPanel->MatchResultPanel) GameOverStatusPanel->MatchResultPanel->SetActive(false);
+    theme::Hide(GameOverStatusPanel->MatchResultPanel);
   }
 }
 

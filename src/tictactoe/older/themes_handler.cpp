@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/preferences/preferences.h"
+#include "foundation/theme/kit.h"
 #include "hub/popups/unlock_theme.h"
 #include "platform/rest/orvane_ingame_api_manager.h"
 #include "tictactoe/game_manager.h"
@@ -107,7 +108,7 @@ void ShowTheme::Show_SelectedTheme() {
   int index = lobby->SelectedVar;
   if (VariantImage && index >= 0 && index < static_cast<int>(VariantSprites.size()))
     VariantImage->sprite = VariantSprites[static_cast<size_t>(index)];
-  if (SelectedVar) SelectedVar->text = lobby->SelectedVariant;
+  theme::SetText(SelectedVar, lobby->SelectedVariant);
 }
 
 }  // namespace TicTacToe

@@ -1,6 +1,7 @@
 #include "tictactoe/older/ui_manager_script.h"
 
 #include <fmt/format.h>
+#include "foundation/theme/kit.h"
 
 #include <charconv>
 
@@ -23,14 +24,6 @@ using Param = foundation::FirebaseController::ParameterType;
 
 namespace {
 
-void Show(const engine::Ref<engine::Node>& node, bool on) {
-  if (node && node->ActiveSelf() != on) node->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
-  if (text) text->text = value;
-}
-
 const char* PanelName(UIManagerScript::UIPanels panel) {
   static const char* const kNames[] = {
       "LobbyConnectpanel", "LobbyPanel",        "GameJoinPanel", "GameLandingPanel", "GamePanel",
@@ -52,7 +45,7 @@ void UIManagerScript::OnDestroy() {
 
 void UIManagerScript::OnUpdate() {
   SetPanel();
-  for (auto* mark : {&NotConnectedImage, &NotText, &DisconnectPanel}) Show(*mark, !Connected);
+  for (auto* mark : {&NotConnectedImage, &NotText, &DisconnectPanel}) theme::SetShown(*mark, !Connected);
 }
 
 void UIManagerScript::Go(UIPanels panel) {
@@ -80,58 +73,58 @@ void UIManagerScript::SetPanel() {
   ShowPanel = false;
   for (auto* panel : {&LobbyConnectpanel, &VariantsPanel, &LobbyPanel, &GameJoinPanel, &GameLandingPanel,
                       &GameOverPanel, &BetweenGamesPanel, &gameOverStatusPanel})
-    Show(*panel, false);
+    theme::SetShown(*panel, false);
   if (CurrentPanel != UIPanels::GameOverPanel && CurrentPanel != UIPanels::GameOverStatus)
-    Show(GamePanel, false);
+    theme::SetShown(GamePanel, false);
   engine::log::Info("CURRENT PANEL : {}", PanelName(CurrentPanel));
   switch (CurrentPanel) {
     case UIPanels::LobbyConnectpanel:
-      Show(LobbyConnectpanel, true);
+      theme::SetShown(LobbyConnectpanel, true);
       break;
     case UIPanels::LobbyPanel:
-      Show(SelectedTheme, true);
+      theme::SetShown(SelectedTheme, true);
       if (SelectedTheme)
         if (auto* summary = SelectedTheme->Get<ShowTheme>()) summary->Show_SelectedTheme();
-      Show(Themes, false);
-      Show(LobbyPanel, true);
-      SetText(LobbyStatusText, lobbyInitialText);
-      for (auto* button : {&ReadyButton, &CreateButton, &JoinButton}) Show(*button, true);
-      for (auto* loader : {&ReadyLoader, &CreateLoader, &JoinLoader}) Show(*loader, false);
-      Show(Confitte, false);
+      theme::SetShown(Themes, false);
+      theme::SetShown(LobbyPanel, true);
+      theme::SetText(LobbyStatusText, lobbyInitialText);
+      for (auto* button : {&ReadyButton, &CreateButton, &JoinButton}) theme::SetShown(*button, true);
+      for (auto* loader : {&ReadyLoader, &CreateLoader, &JoinLoader}) theme::SetShown(*loader, false);
+      theme::SetShown(Confitte, false);
       break;
     case UIPanels::GameJoinPanel:
-      Show(GameJoinPanel, true);
+      theme::SetShown(GameJoinPanel, true);
       break;
     case UIPanels::GameLandingPanel:
       if (auto flow = OlderBoardFlow::Instance) flow->IsVariantRecieved = false;
       engine::log::Info("ON GameLandingPanel");
-      Show(GameLandingPanel, true);
+      theme::SetShown(GameLandingPanel, true);
       if (GameLandingPanelScript) {
         GameLandingPanelScript->GameJoinFee = GameJoinFee;
         GameLandingPanelScript->Refresh();
       }
       break;
     case UIPanels::GamePanel:
-      Show(GamePanel, true);
-      Show(SelectedTheme, false);
-      Show(Confitte, false);
+      theme::SetShown(GamePanel, true);
+      theme::SetShown(SelectedTheme, false);
+      theme::SetShown(Confitte, false);
       break;
     case UIPanels::GameOverPanel:
       if (auto flow = OlderBoardFlow::Instance) flow->IsVariantRecieved = false;
-      Show(GameOverPanel, true);
-      SetText(GameOverStatusText, "");
+      theme::SetShown(GameOverPanel, true);
+      theme::SetText(GameOverStatusText, "");
       break;
     case UIPanels::BetweenGamesPanel:
-      Show(BetweenGamesPanel, true);
+      theme::SetShown(BetweenGamesPanel, true);
       break;
     case UIPanels::ThemePanel:
       break;
     case UIPanels::VariantsPanel:
-      Show(VariantsPanel, true);
-      Show(SelectedTheme, false);
+      theme::SetShown(VariantsPanel, true);
+      theme::SetShown(SelectedTheme, false);
       break;
     case UIPanels::GameOverStatus:
-      Show(gameOverStatusPanel, true);
+      theme::SetShown(gameOverStatusPanel, true);
       break;
   }
 }
@@ -147,7 +140,7 @@ void UIManagerScript::SelectVariant(int id) {
 
 void UIManagerScript::ActivateTheme() {
   CurrentPanel = UIPanels::ThemePanel;
-  Show(Themes, true);
+  theme::SetShown(Themes, true);
 }
 
 void UIManagerScript::JoinLobbyNextClick() {
@@ -161,7 +154,7 @@ void UIManagerScript::JoinLobbyNextClick() {
     return;
   }
   CurrentPanel = UIPanels::LobbyPanel;
-  SetText(GameJoinFeeText, "Join FEE - 50 COINS");
+  theme::SetText(GameJoinFeeText, "Join FEE - 50 COINS");
   engine::log::Info("GAME JOIN FEEE NEXT CLICK : {}", GameJoinFee);
   PlayEffect(*this, "ButtonClick_06");
   ShowPanel = true;
@@ -181,13 +174,13 @@ void UIManagerScript::LobbyReady(const std::string& access) {
   if (!manager) return;
   manager->UiButtonEvent("lobby-ready");
   if (access == "private") {
-    Show(CreateButton, false);
-    Show(CreateLoader, true);
+    theme::SetShown(CreateButton, false);
+    theme::SetShown(CreateLoader, true);
   } else {
-    Show(ReadyButton, false);
-    Show(ReadyLoader, true);
+    theme::SetShown(ReadyButton, false);
+    theme::SetShown(ReadyLoader, true);
   }
-  SetText(LobbyStatusText, "Finding a game for you...");
+  theme::SetText(LobbyStatusText, "Finding a game for you...");
   manager->LobbyReady(access, SelectedVariant);
   LogEvent(static_cast<int>(Param::LobbyCreation), SelectedVariant + "--" + access);
   LogEvent(static_cast<int>(Param::VariantSelection), SelectedVariant);
@@ -202,16 +195,16 @@ void UIManagerScript::ConnectGame() {
   if (controller) controller->RoomCodeText = text;
   std::string code = manager ? manager->GameCode : std::string();
   if (text.size() < 3 || code.size() < 3 || text.compare(0, 3, code, 0, 3) != 0) {
-    SetText(gamejoinErrorText, kInvalidGameId);
+    theme::SetText(gamejoinErrorText, kInvalidGameId);
     return;
   }
   if (!manager) return;
   manager->UiInputEvent("game-id", text);
   manager->UiButtonEvent("game-connect");
-  Show(JoinLoader, true);
+  theme::SetShown(JoinLoader, true);
   manager->ConnectGame(text);
   if (controller) controller->RoomAccess = "private";
-  SetText(gamejoinErrorText, "");
+  theme::SetText(gamejoinErrorText, "");
   LogEvent(static_cast<int>(Param::LobbyCreation), SelectedVariant + "--JoinGame");
 }
 
@@ -223,10 +216,10 @@ void UIManagerScript::ShareRoomCode() {
 
 void UIManagerScript::Home() {
   PlayEffect(*this, "ButtonClick_06");
-  Show(SelectedTheme, false);
-  Show(Confitte, false);
+  theme::SetShown(SelectedTheme, false);
+  theme::SetShown(Confitte, false);
   if (CurrentPanel == UIPanels::ThemePanel) {
-    Show(Themes, false);
+    theme::SetShown(Themes, false);
     CurrentPanel = UIPanels::LobbyConnectpanel;
     return;
   }
@@ -305,7 +298,7 @@ engine::Routine UIManagerScript::SStart() {
   }
   if (auto back = foundation::BackHandler_InGame::Instance())
     back->OnBackClick.Add(*this, &UIManagerScript::OnBackClick);
-  SetText(GameOverStatusText, "");
+  theme::SetText(GameOverStatusText, "");
   Go(UIPanels::LobbyConnectpanel);
   co_await engine::Seconds{0.1f};
   LobbyConnect();
@@ -336,7 +329,7 @@ void UIManagerScript::OnJoinLobby() {
 void UIManagerScript::OnReceiveGameVariants(const Orvane::Realtime::VariantList&) {
   auto manager = GameManager::Instance;
   if (manager && manager->Game()) return;
-  Show(SelectedTheme, false);
+  theme::SetShown(SelectedTheme, false);
   Go(UIPanels::VariantsPanel);
 }
 
@@ -348,7 +341,7 @@ void UIManagerScript::OnConnectGame(const Orvane::Realtime::ConnectGameReply& re
 }
 
 void UIManagerScript::OnJoinGame() {
-  Show(Confitte, false);
+  theme::SetShown(Confitte, false);
   auto manager = GameManager::Instance;
   auto* game = manager ? manager->Game() : nullptr;
   if (!game) return;
@@ -400,7 +393,7 @@ void UIManagerScript::ShowGameOver() { Go(UIPanels::GameOverPanel); }
 
 void UIManagerScript::OnBetweenGames() {
   IsRematch = true;
-  Show(Confitte, false);
+  theme::SetShown(Confitte, false);
   ClosePause();
   Go(UIPanels::BetweenGamesPanel);
 }
@@ -408,9 +401,9 @@ void UIManagerScript::OnBetweenGames() {
 engine::Routine UIManagerScript::GameOverConfitte() {
   co_await engine::Seconds{1};
   PlayEffect(*this, "CrowdApplause_01");
-  Show(Confitte, true);
+  theme::SetShown(Confitte, true);
   co_await engine::Seconds{6};
-  Show(Confitte, false);
+  theme::SetShown(Confitte, false);
 }
 
 void UIManagerScript::Results(const Orvane::Realtime::PVPResult& result) {
@@ -426,26 +419,26 @@ void UIManagerScript::Results(const Orvane::Realtime::PVPResult& result) {
   } else {
     outcome = result.Winner.id == self ? "-Win" : "-Loose";
   }
-  Show(gameOverStatus, true);
+  theme::SetShown(gameOverStatus, true);
   LogEvent(static_cast<int>(Param::GameOver), SelectedVariant + outcome);
 }
 
 void UIManagerScript::GameJoinError(const Orvane::Realtime::OnGameJoinFailedMessage& message) {
   if (message.code == "not_found") {
     LogEvent(-1, message.code);
-    SetText(gamejoinErrorText, kInvalidGameId);
+    theme::SetText(gamejoinErrorText, kInvalidGameId);
   }
   if (message.reason == "join crashed") {
     LogEvent(-1, message.reason);
-    SetText(gamejoinErrorText, "Error: Lobby is Full ");
+    theme::SetText(gamejoinErrorText, "Error: Lobby is Full ");
   }
 }
 
 void UIManagerScript::OnPlayerInfo(const Orvane::Realtime::Player& player) {
-  SetText(PlayerNameText, player.Name);
-  SetText(HandleText, "Handle: " + player.Handle);
-  SetText(Id, "ID: " + player.Id);
-  SetText(ProjectId, "ProjectID: " + player.ProjectId);
+  theme::SetText(PlayerNameText, player.Name);
+  theme::SetText(HandleText, "Handle: " + player.Handle);
+  theme::SetText(Id, "ID: " + player.Id);
+  theme::SetText(ProjectId, "ProjectID: " + player.ProjectId);
 }
 
 // --- GameJoinPanelScript
@@ -460,32 +453,32 @@ void GameJoinPanelScript::SetData(const Orvane::Realtime::ConnectGameReply& repl
   auto yes = [](bool b) { return std::string(b ? "Yes" : "No"); };
   const auto& players = reply.Config.Players;
   const auto& chips = reply.Config.Chips;
-  SetText(JoinStatus, reply.Status);
-  SetText(JoinRoles, joined(reply.Roles));
-  SetText(Access, players.IsPublic() ? "Public" : "Private");
-  SetText(MinPlayers, std::to_string(players.Min));
-  SetText(MaxPlayers, std::to_string(players.Max));
-  SetText(AllowViewers, yes(players.AllowViewers));
-  SetText(PinRequired, yes(players.PinRequired));
-  SetText(InviteOnly, yes(players.InviteOnly));
-  SetText(Roles, joined(players.Roles));
-  SetText(Item, chips.Item);
-  SetText(JoinFee, std::to_string(chips.JoinFee));
-  SetText(Ante, std::to_string(chips.Ante));
+  theme::SetText(JoinStatus, reply.Status);
+  theme::SetText(JoinRoles, joined(reply.Roles));
+  theme::SetText(Access, players.IsPublic() ? "Public" : "Private");
+  theme::SetText(MinPlayers, std::to_string(players.Min));
+  theme::SetText(MaxPlayers, std::to_string(players.Max));
+  theme::SetText(AllowViewers, yes(players.AllowViewers));
+  theme::SetText(PinRequired, yes(players.PinRequired));
+  theme::SetText(InviteOnly, yes(players.InviteOnly));
+  theme::SetText(Roles, joined(players.Roles));
+  theme::SetText(Item, chips.Item);
+  theme::SetText(JoinFee, std::to_string(chips.JoinFee));
+  theme::SetText(Ante, std::to_string(chips.Ante));
   if (chips.BuyInRequired) {
-    SetText(BuyIn, "Yes");
-    SetText(MinBuyIn, std::to_string(chips.MinBuyIn));
-    SetText(MaxBuyIn, std::to_string(chips.MaxBuyIn));
+    theme::SetText(BuyIn, "Yes");
+    theme::SetText(MinBuyIn, std::to_string(chips.MinBuyIn));
+    theme::SetText(MaxBuyIn, std::to_string(chips.MaxBuyIn));
   } else {
-    SetText(BuyIn, "No");
-    SetText(MinBuyIn, "0");
-    SetText(MaxBuyIn, "0");
+    theme::SetText(BuyIn, "No");
+    theme::SetText(MinBuyIn, "0");
+    theme::SetText(MaxBuyIn, "0");
   }
   std::string blinds;
   for (const auto& blind : chips.Blinds) blinds += blind.Role + " - " + std::to_string(blind.Amount) + " ,";
   if (!blinds.empty()) blinds.pop_back();
-  SetText(Blinds, chips.Blinds.empty() ? "None" : blinds);
-  Show(BuyInGO, chips.BuyInRequired);
+  theme::SetText(Blinds, chips.Blinds.empty() ? "None" : blinds);
+  theme::SetShown(BuyInGO, chips.BuyInRequired);
 }
 
 void GameJoinPanelScript::JoinGame() {

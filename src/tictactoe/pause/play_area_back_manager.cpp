@@ -3,21 +3,16 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/runtime.h"
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/kit.h"
 #include "tictactoe/sound.h"
 
 namespace TicTacToe {
 
-namespace {
-
-void Show(const engine::Ref<engine::Node>& node, bool on) {
-  if (node) node->SetActive(on);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void PlayAreaBackManager::OnCreate() {
   Instance = this;
-  Show(Backpanel, false);
+  theme::SetShown(Backpanel, false);
 }
 
 void PlayAreaBackManager::OnDestroy() {
@@ -37,7 +32,7 @@ void PlayAreaBackManager::ApplySounds(bool muted) {
 }
 
 void PlayAreaBackManager::CheckSettings() {
-  Show(BackPanelBtn, true);
+  theme::SetShown(BackPanelBtn, true);
   ApplyMusic(Orvane::SessionPreferences::Music());
   ApplySounds(Orvane::SessionPreferences::Sounds());
 }
@@ -60,26 +55,26 @@ void PlayAreaBackManager::Sounds() {
 void PlayAreaBackManager::BackButtonClick() {
   Click();
   if (IsPopOpened) {
-    Show(Backpanel, false);
-    Show(BackPanelBtn, true);
+    theme::SetShown(Backpanel, false);
+    theme::SetShown(BackPanelBtn, true);
     IsPopOpened = false;
   } else {
-    Show(Backpanel, true);
-    Show(BackPanelBtn, false);
+    theme::SetShown(Backpanel, true);
+    theme::SetShown(BackPanelBtn, false);
     IsPopOpened = true;
   }
 }
 
 void PlayAreaBackManager::BackPanelClick() {
   Click();
-  Show(Backpanel, true);
-  Show(BackPanelBtn, false);
+  theme::SetShown(Backpanel, true);
+  theme::SetShown(BackPanelBtn, false);
 }
 
 void PlayAreaBackManager::CloseBtnClick() {
   Click();
-  Show(Backpanel, false);
-  Show(BackPanelBtn, true);
+  theme::SetShown(Backpanel, false);
+  theme::SetShown(BackPanelBtn, true);
 }
 
 }  // namespace TicTacToe

@@ -2,6 +2,7 @@
 
 #include "engine/scene/runtime.h"
 #include "engine/system/system.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "services/share_sheet.h"
 #include "tictactoe/board/game_play_manager.h"
@@ -12,19 +13,6 @@
 namespace TicTacToe {
 
 namespace {
-
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
-  if (text) text->text = value;
-}
-
-void Show(const engine::Ref<engine::Node>& node, bool on) {
-  if (node && node->ActiveSelf() != on) node->SetActive(on);
-}
-
-template <class T>
-void ShowOf(const engine::Ref<T>& part, bool on) {
-  if (part) Show(engine::Ref<engine::Node>(&part->node()), on);
-}
 
 TicTacToeGame* Model() {
   auto manager = GameManager::Instance;
@@ -37,7 +25,7 @@ TicTacToeGame* Model() {
 // -------------------------------------------------------------------------------------------
 
 void BetweenGames::OnStart() {
-  Show(OpponentLeftPanel, false);
+  theme::SetShown(OpponentLeftPanel, false);
   auto manager = GameManager::Instance;
   if (!manager) return;
   decrHandler_ = manager->OnPhaseTimerDecr.Add(
@@ -72,8 +60,8 @@ void BetweenGames::OnPhaseTimerSet(const Orvane::Realtime::TimerSetEventBody& bo
 }
 
 void BetweenGames::ShowTime(int seconds) {
-  SetText(timerText, std::to_string(seconds));
-  if (TimerFillImage) TimerFillImage->fillAmount = static_cast<float>(seconds) / kPhaseRingSeconds;
+  theme::SetText(timerText, std::to_string(seconds));
+  theme::SetFill(TimerFillImage, static_cast<float>(seconds) / kPhaseRingSeconds);
 }
 
 void BetweenGames::OnPlayerLeave(const std::string&, std::int16_t) {
@@ -86,10 +74,10 @@ void BetweenGames::OnPlayerLeave(const std::string&, std::int16_t) {
 void BetweenGames::CheckOpponentLeft() {
   auto controller = GamePlayManager::Instance;
   if (controller && controller->OpponentPlayerLeft) {
-    SetText(RoomCodeText, " Room code : " + controller->RoomCodeText);
-    Show(OpponentLeftPanel, true);
+    theme::SetText(RoomCodeText, " Room code : " + controller->RoomCodeText);
+    theme::SetShown(OpponentLeftPanel, true);
   } else {
-    Show(OpponentLeftPanel, false);
+    theme::SetShown(OpponentLeftPanel, false);
   }
 }
 
@@ -102,7 +90,7 @@ void BetweenGames::OnGamePhase() {
 // --------------------------------------------------------------------------------------
 
 void GameJoiningStatus::OnCreate() {
-  SetText(Status, "Waiting For Player");
+  theme::SetText(Status, "Waiting For Player");
   auto manager = GameManager::Instance;
   if (!manager) return;
   setHandler_ = manager->OnPhaseTimerSet.Add(
@@ -120,27 +108,27 @@ void GameJoiningStatus::OnDestroy() {
 
 void GameJoiningStatus::OnSetPhaseTimer(const Orvane::Realtime::TimerSetEventBody& body) {
   if (!Model()) return;
-  ShowOf(TimerImage, true);
-  SetText(TimerText, std::to_string(body.Timer));
+  theme::SetShown(TimerImage, true);
+  theme::SetText(TimerText, std::to_string(body.Timer));
 }
 
 void GameJoiningStatus::OnDecrPhaseTimer(const Orvane::Realtime::TimerDecrEventBody& body) {
   if (!Model()) return;
-  SetText(TimerText, std::to_string(body.Timer));
-  if (TimerImage) TimerImage->fillAmount = static_cast<float>(body.Timer) / kPhaseRingSeconds;
+  theme::SetText(TimerText, std::to_string(body.Timer));
+  theme::SetFill(TimerImage, static_cast<float>(body.Timer) / kPhaseRingSeconds);
 }
 
 // --- GameLandingPanelScript
 // ---------------------------------------------------------------------------------
 
 void GameLandingPanelScript::OnEnable() {
-  for (auto* anim : {&player1CoinAnim, &player2CoinAnim, &CoinIncrementAnim}) ShowOf(*anim, false);
-  Show(PlayerTwoAnim, true);
+  for (auto* anim : {&player1CoinAnim, &player2CoinAnim, &CoinIncrementAnim}) theme::SetShown(*anim, false);
+  theme::SetShown(PlayerTwoAnim, true);
 }
 
 void GameLandingPanelScript::OnStart() {
-  SetText(Player01LeftText, "");
-  SetText(Player02LeftText, "");
+  theme::SetText(Player01LeftText, "");
+  theme::SetText(Player02LeftText, "");
   ShowTimer = false;
   auto manager = GameManager::Instance;
   if (!manager) return;
@@ -157,9 +145,9 @@ void GameLandingPanelScript::OnDestroy() {
 }
 
 void GameLandingPanelScript::OnGamePhase() {
-  SetText(FindingOppText, "");
-  SetText(RoomNameDescription, "");
-  SetText(RoomName, "");
+  theme::SetText(FindingOppText, "");
+  theme::SetText(RoomNameDescription, "");
+  theme::SetText(RoomName, "");
 }
 
 void GameLandingPanelScript::OnPlayerLeave(const std::string&, std::int16_t seat) {
@@ -168,15 +156,15 @@ void GameLandingPanelScript::OnPlayerLeave(const std::string&, std::int16_t seat
   auto controller = GamePlayManager::Instance;
   if (controller) controller->OpponentPlayerLeft = true;
   if (!game->IsReadyPhase()) return;
-  SetText(FindingOppText, "");
-  SetText(RoomNameDescription, "Opponent left, Share room code with your friends");
-  SetText(RoomName, "Room Code : " + (controller ? controller->RoomCodeText : std::string()));
-  Show(ShareBtn, true);
+  theme::SetText(FindingOppText, "");
+  theme::SetText(RoomNameDescription, "Opponent left, Share room code with your friends");
+  theme::SetText(RoomName, "Room Code : " + (controller ? controller->RoomCodeText : std::string()));
+  theme::SetShown(ShareBtn, true);
   auto clear = [](const engine::Ref<engine::ui::Text>& left, const engine::Ref<engine::ui::Image>& image,
                   const engine::Ref<engine::ui::Text>& name) {
-    SetText(left, "Opponent Left");
+    theme::SetText(left, "Opponent Left");
     if (image) image->sprite = nullptr;
-    SetText(name, "");
+    theme::SetText(name, "");
   };
   if (seat == 1) clear(Player02LeftText, PlayerTwoImage, PlayerTwo);
   if (seat == 0) clear(Player01LeftText, PlayerOneImage, PlayerOne);
@@ -194,10 +182,10 @@ void GameLandingPanelScript::ShowPlayerImage(const engine::Ref<engine::ui::Image
 }
 
 void GameLandingPanelScript::Refresh() {
-  ShowOf(PlayerOneImage, false);
-  ShowOf(PlayerTwoImage, false);
-  SetText(PlayerOne, "");
-  SetText(PlayerTwo, "");
+  theme::SetShown(PlayerOneImage, false);
+  theme::SetShown(PlayerTwoImage, false);
+  theme::SetText(PlayerOne, "");
+  theme::SetText(PlayerTwo, "");
   auto* game = Model();
   if (!game) return;
   auto controller = GamePlayManager::Instance;
@@ -206,28 +194,28 @@ void GameLandingPanelScript::Refresh() {
   size_t players = game->Players.size();
   std::string fee = std::to_string(GameJoinFee);
   if (players < 2) {
-    SetText(Status, "Waiting For Player..");
-    SetText(Player1Amount, fee);
-    SetText(Player2Amount, fee);
+    theme::SetText(Status, "Waiting For Player..");
+    theme::SetText(Player1Amount, fee);
+    theme::SetText(Player2Amount, fee);
     if (isPrivate) {
-      SetText(FindingOppText, "");
-      SetText(RoomNameDescription, "Share room code with your friends");
-      SetText(RoomName, "Room Code : " + code);
-      Show(ShareBtn, true);
+      theme::SetText(FindingOppText, "");
+      theme::SetText(RoomNameDescription, "Share room code with your friends");
+      theme::SetText(RoomName, "Room Code : " + code);
+      theme::SetShown(ShareBtn, true);
     } else {
-      SetText(FindingOppText, "Finding Opponent...");
+      theme::SetText(FindingOppText, "Finding Opponent...");
     }
     PlayEffect(*this, "Matching");
   } else if (players == 2) {
-    SetText(Status, "Ready up..");
+    theme::SetText(Status, "Ready up..");
     if (isPrivate) {
-      SetText(FindingOppText, "");
-      SetText(RoomNameDescription, "Game Starts In...");
-      SetText(RoomName, "Room Code : " + code);
-      SetText(Player01LeftText, "");
-      SetText(Player02LeftText, "");
+      theme::SetText(FindingOppText, "");
+      theme::SetText(RoomNameDescription, "Game Starts In...");
+      theme::SetText(RoomName, "Room Code : " + code);
+      theme::SetText(Player01LeftText, "");
+      theme::SetText(Player02LeftText, "");
     } else {
-      SetText(FindingOppText, "Game Starts In...");
+      theme::SetText(FindingOppText, "Game Starts In...");
     }
     MatchFound();
   }
@@ -235,33 +223,33 @@ void GameLandingPanelScript::Refresh() {
     auto it = game->Seating.find(player.Id);
     if (it == game->Seating.end()) continue;
     if (it->second == 0) {
-      SetText(PlayerOne, player.Name);
+      theme::SetText(PlayerOne, player.Name);
       ShowPlayerImage(PlayerOneImage, player.Avatar);
     } else if (it->second == 1) {
-      SetText(PlayerTwo, player.Name);
+      theme::SetText(PlayerTwo, player.Name);
       ShowPlayerImage(PlayerTwoImage, player.Avatar);
     }
   }
 }
 
 void GameLandingPanelScript::MatchFound() {
-  Show(ShareBtn, false);
+  theme::SetShown(ShareBtn, false);
   Invoke(0.6f, [this] { CoinsAnim(); });
   if (auto* audio = GetRuntime().Service<engine::Audio>()) audio->StopAllEffects();
   PlayEffect(*this, "MatchFound");
 }
 
 void GameLandingPanelScript::SetPhaseTimer(const std::string&, std::int16_t timer) {
-  Show(TimerImageParent, true);
-  SetText(TimerText, std::to_string(timer));
+  theme::SetShown(TimerImageParent, true);
+  theme::SetText(TimerText, std::to_string(timer));
   if (TotalAmount && TotalAmount->node().Parent()) TotalAmount->node().Parent()->SetActive(true);
 }
 
 void GameLandingPanelScript::DecrPhaseTimer(const std::string&, std::int16_t timer) {
-  Show(TimerImageParent, true);
+  theme::SetShown(TimerImageParent, true);
   PlayEffect(*this, "Tick_02");
-  SetText(TimerText, std::to_string(timer));
-  if (TimerImage) TimerImage->fillAmount = static_cast<float>(timer) / kPhaseRingSeconds;
+  theme::SetText(TimerText, std::to_string(timer));
+  theme::SetFill(TimerImage, static_cast<float>(timer) / kPhaseRingSeconds);
 }
 
 void GameLandingPanelScript::CoinsAnim() {
@@ -292,17 +280,17 @@ void GameLandingPanelScript::CoinsAnim() {
 void GameLandingPanelScript::OnMatchMaking(const Orvane::Realtime::MatchMakingReply& reply) {
   auto controller = GamePlayManager::Instance;
   if (controller && controller->RoomAccess == "private") {
-    ShowOf(RoomName, true);
-    SetText(RoomName, "Room Code : " + reply.game_id);
-    Show(ShareBtn, true);
+    theme::SetShown(RoomName, true);
+    theme::SetText(RoomName, "Room Code : " + reply.game_id);
+    theme::SetShown(ShareBtn, true);
     controller->RoomCodeText = reply.game_id;
-    SetText(RoomNameDescription, "Share room code with your friends");
-    ShowOf(FindingOppText, false);
+    theme::SetText(RoomNameDescription, "Share room code with your friends");
+    theme::SetShown(FindingOppText, false);
   } else {
-    SetText(RoomNameDescription, "");
-    ShowOf(RoomName, false);
-    ShowOf(FindingOppText, true);
-    Show(ShareBtn, false);
+    theme::SetText(RoomNameDescription, "");
+    theme::SetShown(RoomName, false);
+    theme::SetShown(FindingOppText, true);
+    theme::SetShown(ShareBtn, false);
   }
   roomCode = reply.game_id;
   CopyRoomCode();
@@ -321,7 +309,7 @@ void Copy::OnCreate() {
   if (myButton) myButton->interactable = false;
   if (myImage) myImage->raycastTarget = false;
   if (!myChildImage && node().ChildCount() > 0) myChildImage = &node().Child(0);
-  Show(myChildImage, false);
+  theme::SetShown(myChildImage, false);
   if (auto manager = GameManager::Instance) {
     matchHandler_ = manager->OnMatchMakingReceive.Add(
         *this, [this](const Orvane::Realtime::MatchMakingReply& reply) { OnMatchMaking(reply); });
@@ -341,18 +329,18 @@ void Copy::OnMatchMaking(const Orvane::Realtime::MatchMakingReply& reply) {
     myButton->OnClick(*this, &Copy::ShareRoomCode);
     shareBound_ = true;
   }
-  Show(myChildImage, false);
+  theme::SetShown(myChildImage, false);
 }
 
 void Copy::CopyRoomCode() {
   PlayEffect(*this, "ButtonClick_06");
   if (auto* system = GetRuntime().Service<engine::SystemServices>()) system->SetClipboard(roomId);
-  Show(myChildImage, true);
+  theme::SetShown(myChildImage, true);
   if (popupPending_) return;
   popupPending_ = true;
   Invoke(kPopupSeconds, [this] {
     popupPending_ = false;
-    Show(myChildImage, false);
+    theme::SetShown(myChildImage, false);
   });
 }
 
