@@ -2,10 +2,10 @@
 // "name value limit":
 //   server_sign_in_scaling         logins a second with 32 clients over those with one client
 //   server_flood_heartbeat_ratio   heartbeat round trip p99 during a login flood (right and wrong passwords
-//                                  and unknown addresses) over the quiet one
+//                                  and unknown addresses) over the quiet one, in quiet and flood windows
+//                                  that take turns
 //   server_matches_at_200ms        two-player tic-tac-toe matches at real speed, at once, whose replies keep
-//   a
-//                                  p99 under 200 ms (the largest of the steps tried)
+//                                  a p99 under 200 ms (the largest of the steps tried)
 //   server_room_flood_mb           resident memory a minute after a 10 s flood of friends' rooms from one
 //                                  socket, less before
 // The server is the real program (beside this one in bin/), started with its own data folder; every load is
@@ -14,6 +14,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -86,9 +88,15 @@ class Server {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, (data.parent_path() / "server.log").c_str(),
                                      O_WRONLY | O_CREAT | O_APPEND, 0600);
-    if (posix_spawn(&pid_, args[0].c_str(), &actions, nullptr, argv.data(), environ) != 0)
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    // A session of its own, as a server started by itself has: the kernel then shares the processors
+    // between it and this program's clients as between two programs, rather than as one group.
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    if (posix_spawn(&pid_, args[0].c_str(), &actions, &attributes, argv.data(), environ) != 0)
       throw std::runtime_error("cannot start " + args[0]);
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     for (int i = 0; i < 300; ++i) {
       asio::io_context io;
       tcp::socket s(io);
@@ -299,7 +307,25 @@ class Socket : public std::enable_shared_from_this<Socket> {
 
 std::string Text(const json::value& v) { return v.is_string() ? std::string(v.as_string()) : ""; }
 
-// Heartbeats every 20 ms on one socket, with their round trips, on a thread of their own.
+// The measuring thread asks for short turns on the processor, as the server's loop does, so that what it
+// measures is the server and not its own wait behind other programs' turns (the kernel's struct sched_attr,
+// which the C library does not declare).
+void AskShortTurns() {
+#ifdef SYS_sched_setattr
+  struct {
+    uint32_t size, policy;
+    uint64_t flags;
+    int32_t nice;
+    uint32_t priority;
+    uint64_t runtime, deadline, period;
+  } attr{};
+  attr.size = sizeof attr;
+  attr.runtime = 100'000;  // ns
+  syscall(SYS_sched_setattr, 0, &attr, 0);
+#endif
+}
+
+// Heartbeats every 5 ms on one socket, with their round trips, on a thread of their own.
 class Heartbeats {
  public:
   Heartbeats(uint16_t port, const std::string& token) : socket_(std::make_shared<Socket>(io_)), timer_(io_) {
@@ -312,7 +338,10 @@ class Heartbeats {
     };
     socket_->onOpen = [this] { Beat(); };
     socket_->Open(port, token);
-    thread_ = std::thread([this] { io_.run(); });
+    thread_ = std::thread([this] {
+      AskShortTurns();
+      io_.run();
+    });
   }
   ~Heartbeats() {
     asio::post(io_, [this] {
@@ -332,7 +361,7 @@ class Heartbeats {
  private:
   void Beat() {
     sent_[socket_->Push("phoenix", "heartbeat", "{}")] = Clock::now();
-    timer_.expires_after(std::chrono::milliseconds(20));
+    timer_.expires_after(std::chrono::milliseconds(5));
     timer_.async_wait([this](beast::error_code ec) {
       if (!ec) Beat();
     });
@@ -540,6 +569,68 @@ int RoomFlood(uint16_t port, const Account& account, double seconds) {
   return rooms;
 }
 
+// Heartbeat round trips p99, quiet and during a login flood from 32 clients (right and wrong passwords and
+// unknown addresses). The two are measured alike and side by side: quiet and flood windows take turns, so
+// that other work on the machine falls on both, and each gathers over a thousand round trips.
+std::pair<double, double> FloodHeartbeats(const Server& server, const std::vector<Account>& players,
+                                          bool quick) {
+  const int rounds = quick ? 1 : 4;
+  const auto window = std::chrono::milliseconds(quick ? 300 : 2000);
+  const auto settle = std::chrono::milliseconds(quick ? 100 : 500);
+  Heartbeats beats(server.port(), players[0].token);
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool flooding = false, done = false;
+  std::vector<std::thread> flood;
+  for (int t = 0; t < 32; ++t) {
+    flood.emplace_back([&, t] {
+      HttpClient c(server.port());
+      for (size_t i = t;; i += 32) {
+        {
+          std::unique_lock<std::mutex> lock(mutex);
+          changed.wait(lock, [&] { return flooding || done; });
+          if (done) return;
+        }
+        const Account& a = players[i % players.size()];
+        if (t % 4 == 0) Login(c, a.email, "secret12");
+        if (t % 4 == 1 || t % 4 == 2) Login(c, a.email, "wrong-password");
+        if (t % 4 == 3) Login(c, "nobody" + std::to_string(i) + "@example.test", "wrong-password");
+      }
+    });
+  }
+  auto set = [&](bool on, bool end) {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      flooding = on;
+      done = end;
+    }
+    changed.notify_all();
+  };
+  // Each window starts a moment after the change, once the logins under way have ended or begun.
+  auto gather = [&](std::vector<double>& into) {
+    std::this_thread::sleep_for(settle);
+    beats.Take();
+    std::this_thread::sleep_for(window);
+    auto got = beats.Take();
+    into.insert(into.end(), got.begin(), got.end());
+  };
+  std::vector<double> quiet, busy;
+  for (int r = 0; r < rounds; ++r) {
+    set(false, false);
+    gather(quiet);
+    set(true, false);
+    gather(busy);
+  }
+  set(false, true);
+  for (auto& t : flood) t.join();
+  for (auto* v : {&quiet, &busy}) {
+    std::fprintf(stderr, "heartbeats %s: %zu, round trip p50 %.3f ms, p90 %.3f ms, p99 %.3f ms\n",
+                 v == &quiet ? "quiet" : "in the flood", v->size(), Percentile(*v, 0.5), Percentile(*v, 0.9),
+                 Percentile(*v, 0.99));
+  }
+  return {Percentile(quiet, 0.99), Percentile(busy, 0.99)};
+}
+
 // In a brief run the figures only show that each measure works and are not held to their limits.
 bool quickRun = false;
 bool allMet = true;
@@ -581,30 +672,7 @@ int main(int argc, char** argv) {
       Line("server_sign_in_scaling", many / one, ">=3");
 
       // Heartbeats, quiet and during a flood of right and wrong passwords and unknown addresses.
-      Heartbeats beats(server.port(), players[0].token);
-      std::this_thread::sleep_for(std::chrono::milliseconds(quick ? 200 : 1000));
-      beats.Take();
-      std::this_thread::sleep_for(std::chrono::milliseconds(quick ? 500 : 4000));
-      double quiet = Percentile(beats.Take(), 0.99);
-      std::atomic<bool> flooding{true};
-      std::vector<std::thread> flood;
-      for (int t = 0; t < 32; ++t) {
-        flood.emplace_back([&, t] {
-          HttpClient c(server.port());
-          for (size_t i = t; flooding; i += 32) {
-            const Account& a = players[i % players.size()];
-            if (t % 4 == 0) Login(c, a.email, "secret12");
-            if (t % 4 == 1 || t % 4 == 2) Login(c, a.email, "wrong-password");
-            if (t % 4 == 3) Login(c, "nobody" + std::to_string(i) + "@example.test", "wrong-password");
-          }
-        });
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(quick ? 200 : 1000));
-      beats.Take();
-      std::this_thread::sleep_for(std::chrono::milliseconds(quick ? 500 : 4000));
-      double busy = Percentile(beats.Take(), 0.99);
-      flooding = false;
-      for (auto& t : flood) t.join();
+      auto [quiet, busy] = FloodHeartbeats(server, players, quick);
       Line("server_flood_heartbeat_ratio", busy / std::max(quiet, 1e-3), "<=5");
       std::fprintf(stderr, "heartbeat p99: %.3f ms quiet, %.3f ms in the flood\n", quiet, busy);
     }

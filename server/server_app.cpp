@@ -8,6 +8,7 @@
 
 #include "server/auth/signing_key.h"
 #include "server/content/content.h"
+#include "server/core/cpu_turns.h"
 #include "server/core/scheduler.h"
 #include "server/core/time_text.h"
 #include "server/faults/faults.h"
@@ -102,6 +103,10 @@ std::error_code ServerApp::Listen() { return impl_->http.Listen(impl_->options.p
 uint16_t ServerApp::Port() const { return impl_->http.Port(); }
 
 void ServerApp::Run() {
+  // The loop wakes for every request and frame and is done in a fraction of a millisecond. Without this
+  // it could wait out a hashing worker's or another program's whole turn on its processor first: a flood
+  // of logins then held heartbeats up by several milliseconds.
+  AskShortTurns();
   auto guard = boost::asio::make_work_guard(impl_->io);
   impl_->io.run();
 }

@@ -21,6 +21,7 @@
 #include <deque>
 #include <thread>
 
+#include "server/core/cpu_turns.h"
 #include "server/http/router.h"
 
 namespace pfserver {
@@ -37,7 +38,6 @@ namespace {
 constexpr size_t kMaxQueuedBytes = size_t{8} * 1024 * 1024;
 // Connections over the limit that are told so at once; past that they are closed without a word.
 constexpr size_t kMaxRefusing = 16;
-constexpr int kWorkerNice = 10;
 
 struct Counted {
   explicit Counted(size_t& n) : n(n) { ++n; }
@@ -225,9 +225,7 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
 
   static asio::awaitable<void> OnWorker(std::shared_ptr<Deferred> deferred) {
     // Workers yield to the loop: a flood of hashing must not hold up heartbeats and moves.
-    thread_local bool lowered = [] {
-      return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice) == 0;
-    }();
+    thread_local bool lowered = YieldToLoop();
     (void)lowered;
     try {
       deferred->work();
