@@ -146,7 +146,7 @@ void BatsmanCaption(Node& pitch, CutsceneControllerView& view) {
   caption.SetAnchors({0.5f, 0}, {0.5f, 0});
   caption.pivot = {0.5f, 0};
   caption.anchoredPosition = {0, 72};
-  caption.sizeDelta = {720, 144};
+  caption.sizeDelta = {720, 124};
   theme::Decoration(caption, "UI/PanelDark");
   view.CutsceneScoreCardContainer = &caption;
   engine::ui::Image& avatar = theme::Avatar(caption, "BatsmanPicture", 112);

@@ -454,8 +454,9 @@ foundation::GameStartTweenHandler& BuildMatch(Node& gamePanel, GamePlayManager& 
   auto& pitch = BuildPitch(gamePanel);
   pitch.GameStartTweenHandler = slides;
   pitch.roster = SceneRoster();
-  // The batsman's caption sits under the batsman, over the plates of the two cards.
-  if (pitch.CutsceneScoreCardContainer) pitch.CutsceneScoreCardContainer->anchoredPosition = {0, 264};
+  // The batsman's caption sits under the batsman, over the plates of the two cards, and wholly behind the
+  // hand of cards between balls.
+  if (pitch.CutsceneScoreCardContainer) pitch.CutsceneScoreCardContainer->anchoredPosition = {0, 236};
   director.CutsceneControllerView = pitch;
 
   auto& innings = Scoreboard(gamePanel, slides);
