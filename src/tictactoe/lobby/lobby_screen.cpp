@@ -136,7 +136,8 @@ void ThemeChoice(Node& row, kit::ThemeSelectionPanelScript& themePanel, ThemeShe
   themePanel.ThemeItems.emplace_back(item);
   // A theme not owned is veiled, with a lock and its price.
   Node& lock = theme::Fill(item.node(), "Lock");
-  theme::Decoration(lock, {}, color::Ground.WithAlpha(0.6f));
+  // In the button's own rounded shape, so that its corners stay round.
+  theme::Decoration(lock, "UI/ButtonSecondary", color::Ground.WithAlpha(0.6f));
   theme::Decoration(theme::Place(lock, "Padlock", theme::Size{96, 96}, theme::At{0, 40}), "UI/Icons/Lock",
                     Color::White(), true);
   Text& price = theme::TextOn(theme::Place(lock, "Price", theme::Size{240, 56}, theme::At{0, -40}), "",
