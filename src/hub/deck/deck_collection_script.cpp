@@ -34,7 +34,12 @@ void DeckCollectionScript::Close() {
 }
 
 void DeckCollectionScript::LoadDeckData() {
-  CardItems.clear();
+  // Nothing is asked for a deck nobody sees.
+  if (panel && !panel->ActiveSelf()) {
+    isloaded = false;
+    return;
+  }
+  isloaded = true;
   if (OrvaneApiManager::Instance) {
     OrvaneApiManager::Guard("load the deck", [this] {
       // Which cards are owned comes from the stored inventory: a device that has none yet fetches it.
@@ -43,7 +48,6 @@ void DeckCollectionScript::LoadDeckData() {
       OrvaneApiManager::Instance->Show_Catalog([this](const CatalogResponse& c) { Response(c); });
     });
   }
-  isloaded = true;
 }
 
 int DeckCollectionScript::SortCardItemList(const DeckCardItem& x, const DeckCardItem& y) {
@@ -54,6 +58,40 @@ int DeckCollectionScript::SortCardItemList(const DeckCardItem& x, const DeckCard
 
 void DeckCollectionScript::Response(const CatalogResponse& catalog) {
   if (!CatalogItems || !DeckCardItemTemplate) return;
+  std::vector<std::string> missing;
+  auto facade = OrvaneApiManager::Instance;
+  if (facade && facade->Client) {
+    for (const auto& [code, owned] : ResourceProvide::ReadCardLookup().owned)
+      if (!facade->Client->HasItemProperties(owned.id)) missing.push_back(owned.id);
+  }
+  statisticsRoutine_.Stop();
+  if (missing.empty()) {
+    Build(catalog);
+    return;
+  }
+  // Until the tiles are rebuilt, opening the deck again starts over.
+  isloaded = false;
+  statisticsRoutine_ = StartRoutine(ReadStatisticsThenBuild(catalog, std::move(missing)));
+}
+
+Routine DeckCollectionScript::ReadStatisticsThenBuild(CatalogResponse catalog, std::vector<std::string> ids) {
+  std::exception_ptr failure;
+  try {
+    co_await Background{OrvaneApiManager::Instance->Client->ReadItemPropertiesJob(ids)};
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  // A failed read is reported as every request of the deck is; the tiles stay as they were, and the deck
+  // asks again when it is next opened.
+  if (failure) {
+    OrvaneApiManager::Guard("load the deck", [&] { std::rethrow_exception(failure); });
+    co_return;
+  }
+  Build(catalog);
+}
+
+void DeckCollectionScript::Build(const CatalogResponse& catalog) {
+  isloaded = true;
   for (Node* child : CatalogItems->Children()) child->Destroy();
   CardItems.clear();
   // The owned cards are read once for the whole build, not once per tile.
