@@ -81,24 +81,32 @@ Routine DeckCollectionScript::ReadStatisticsThenBuild(CatalogResponse catalog, s
   } catch (...) {
     failure = std::current_exception();
   }
-  // A failed read is reported as every request of the deck is; the tiles stay as they were, and the deck
-  // asks again when it is next opened.
-  if (failure) {
-    OrvaneApiManager::Guard("load the deck", [&] { std::rethrow_exception(failure); });
-    co_return;
-  }
+  // A failed read is reported as every request of the deck is. The deck still shows the cards the device
+  // knows, without the statistics it could not read, and asks again when it is next opened.
+  if (failure) OrvaneApiManager::Guard("load the deck", [&] { std::rethrow_exception(failure); });
   Build(catalog);
+  if (failure) isloaded = false;
 }
 
 void DeckCollectionScript::Build(const CatalogResponse& catalog) {
   isloaded = true;
   for (Node* child : CatalogItems->Children()) child->Destroy();
   CardItems.clear();
-  // The owned cards are read once for the whole build, not once per tile.
+  // The owned cards are read once for the whole build, not once per tile; statistics not kept (a read
+  // that failed) are not asked for here.
   const auto cards = ResourceProvide::ReadCardLookup();
+  auto facade = OrvaneApiManager::Instance;
   for (const auto& item : catalog.items) {
     auto entry = item;
-    auto data = cards.Data(entry.code);
+    Tessaro::Pitchfall::CardData data;
+    data.level = 1;
+    if (auto owned = cards.owned.find(entry.code); owned != cards.owned.end()) {
+      if (facade && facade->Client && facade->Client->HasItemProperties(owned->second.id)) {
+        data = cards.Data(entry.code);
+      } else {
+        data.level = owned->second.level;
+      }
+    }
     entry.level = data.level;
     DeckCardItem& tile = DeckCardItemTemplate(*CatalogItems);
     tile.node().name = entry.code;
