@@ -15,6 +15,7 @@
 #include "engine/ui/event_system.h"
 #include "platform/phoenix/socket_environment.h"
 #include "platform/realtime/server_settings.h"
+#include "platform/rest/orvane_api_client.h"
 #include "services/analytics.h"
 
 namespace app {
@@ -100,6 +101,8 @@ Application::~Application() {
   host_.reset();
   runtime_.reset();
   Orvane::Phoenix::SocketEnvironment::Uninstall();
+  // What the REST clients read lives as long as the game: the next launch asks again.
+  Orvane::Realtime::OrvaneApiClient::ForgetEverything();
   localServices_.reset();
   services::Analytics::Install(nullptr);
   services::Attribution::Install(nullptr);

@@ -19,7 +19,6 @@
 #include "match/loading/loading_panel_ui_manager.h"
 #include "match/scene_parts.h"
 #include "platform/realtime/server_settings.h"
-#include "platform/rest/orvane_api_client.h"
 #include "platform/rest/orvane_api_manager.h"
 #include "platform/rest/orvane_ingame_api_manager.h"
 
@@ -40,8 +39,6 @@ class HubMusic final : public Component {
 }  // namespace
 
 void BuildStartScene(Scene& scene) {
-  // Back from a match, played out or left: what it did to the cards' statistics is read afresh.
-  Orvane::Realtime::OrvaneApiClient::ForgetItemProperties();
   Node& root = scene.Root();
   // Managers first: the screens subscribe to them when they are created.
   Node& firebase = root.AddChild("FirebaseController");

@@ -57,7 +57,16 @@ engine::Routine PitchfallGameManager::StartUp() {
   co_return;
 }
 
+void PitchfallGameManager::NotePlayed(const ShowdownResult& ball) {
+  for (const auto& card : ball.Data.cards)
+    if (!card.card.id.empty() &&
+        std::find(playedCards_.begin(), playedCards_.end(), card.card.id) == playedCards_.end())
+      playedCards_.push_back(card.card.id);
+}
+
 void PitchfallGameManager::OnDestroy() {
+  // A match left before its result may still be settled by the server.
+  if (!resultSeen_) Orvane::Realtime::OrvaneApiClient::ForgetMatch(playedCards_);
   try {
     if (Client && Client->Socket) Client->Socket->Disconnect();
   } catch (...) {
@@ -150,7 +159,9 @@ void PitchfallGameManager::ProcessGamePlayEvent(const RawEvent& event) {
     engine::log::Info("innings Event {}", body);
     if (GamePlayManager) GamePlayManager->OnInningsEvent(FromJson<InningsData>(body));
   } else if (event.Name == "balls") {
-    if (GamePlayManager) GamePlayManager->OnMissedBalls(FromJson<BallsEventData>(body).balls);
+    auto balls = FromJson<BallsEventData>(body).balls;
+    for (const auto& ball : balls) NotePlayed(ball);
+    if (GamePlayManager) GamePlayManager->OnMissedBalls(balls);
   } else if (event.Name == "best_cards") {
     engine::log::Info("best_cards Event : {}", body);
     auto data = FromJson<BestCardEventData>(body);
@@ -169,13 +180,15 @@ void PitchfallGameManager::ProcessResult(const RawEvent& event) {
       return;
     }
     engine::log::Info("INSIDE RESULT SCREEN");
-    // The match added to the statistics of the cards it played.
-    Orvane::Realtime::OrvaneApiClient::ForgetItemProperties();
+    // The match paid, and added to the player's statistics and those of the cards it played.
+    resultSeen_ = true;
+    Orvane::Realtime::OrvaneApiClient::ForgetMatch(playedCards_);
     OnResult.Raise(result);
     if (GamePlayManager && GamePlayManager->GameOverResultPanelScript)
       GamePlayManager->GameOverResultPanelScript->Results(result);
   } else if (event.Type == "showdown") {
     auto result = FromJson<ShowdownResult>(body);
+    NotePlayed(result);
     if (Game()) Game()->SetShowdownResult(result);
     if (GamePlayManager) GamePlayManager->OnShowdownResult(result);
   }

@@ -71,7 +71,12 @@ class PitchfallGameManager final
   engine::Routine StartUp();
   void Route(const std::string& id, const std::string& data, bool fromEvent);
   void SendAction(const std::string& action);
+  void NotePlayed(const ShowdownResult& ball);
 
+  // The cards the balls so far played, both players' (the platform adds to their statistics), and whether
+  // the match's result came.
+  std::vector<std::string> playedCards_;
+  bool resultSeen_ = false;
   // The game channel whose join made the current model.
   std::string gameTopic_;
 };

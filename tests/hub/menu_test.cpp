@@ -9,6 +9,7 @@
 #include "hub/home/menu_manager_script.h"
 #include "hub/home/settings_manager_script.h"
 #include "hub/support/hub_fixture.h"
+#include "platform/rest/orvane_api_client.h"
 #include "services/analytics.h"
 
 namespace pf::test {
@@ -183,6 +184,8 @@ TEST_F(MenuTest, QuickMatchLaunchesTheMatchOnceAndTheReturnRefreshesTheHub) {
   account->coins = 1200;
   account->tier = "inter";
   account->level = 8;
+  // As the match does with its result.
+  Orvane::Realtime::OrvaneApiClient::ForgetMatch({});
   foundation::EventManager::Instance().TriggerEvent(foundation::MatchPlayedEvent("lost"));
   runtime.Scenes().UnloadAsync("Pitchfall");
   Frames(5);

@@ -34,7 +34,12 @@ void DeckCollectionScript::Close() {
 }
 
 void DeckCollectionScript::LoadDeckData() {
-  CardItems.clear();
+  // Nothing is asked for a deck nobody sees.
+  if (panel && !panel->ActiveSelf()) {
+    isloaded = false;
+    return;
+  }
+  isloaded = true;
   if (OrvaneApiManager::Instance) {
     OrvaneApiManager::Guard("load the deck", [this] {
       // Which cards are owned comes from the stored inventory: a device that has none yet fetches it.
@@ -43,7 +48,6 @@ void DeckCollectionScript::LoadDeckData() {
       OrvaneApiManager::Instance->Show_Catalog([this](const CatalogResponse& c) { Response(c); });
     });
   }
-  isloaded = true;
 }
 
 int DeckCollectionScript::SortCardItemList(const DeckCardItem& x, const DeckCardItem& y) {
@@ -54,13 +58,55 @@ int DeckCollectionScript::SortCardItemList(const DeckCardItem& x, const DeckCard
 
 void DeckCollectionScript::Response(const CatalogResponse& catalog) {
   if (!CatalogItems || !DeckCardItemTemplate) return;
+  std::vector<std::string> missing;
+  auto facade = OrvaneApiManager::Instance;
+  if (facade && facade->Client) {
+    for (const auto& [code, owned] : ResourceProvide::ReadCardLookup().owned)
+      if (!facade->Client->HasItemProperties(owned.id)) missing.push_back(owned.id);
+  }
+  statisticsRoutine_.Stop();
+  if (missing.empty()) {
+    Build(catalog);
+    return;
+  }
+  // Until the tiles are rebuilt, opening the deck again starts over.
+  isloaded = false;
+  statisticsRoutine_ = StartRoutine(ReadStatisticsThenBuild(catalog, std::move(missing)));
+}
+
+Routine DeckCollectionScript::ReadStatisticsThenBuild(CatalogResponse catalog, std::vector<std::string> ids) {
+  std::exception_ptr failure;
+  try {
+    co_await Background{OrvaneApiManager::Instance->Client->ReadItemPropertiesJob(ids)};
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  // A failed read is reported as every request of the deck is. The deck still shows the cards the device
+  // knows, without the statistics it could not read, and asks again when it is next opened.
+  if (failure) OrvaneApiManager::Guard("load the deck", [&] { std::rethrow_exception(failure); });
+  Build(catalog);
+  if (failure) isloaded = false;
+}
+
+void DeckCollectionScript::Build(const CatalogResponse& catalog) {
+  isloaded = true;
   for (Node* child : CatalogItems->Children()) child->Destroy();
   CardItems.clear();
-  // The owned cards are read once for the whole build, not once per tile.
+  // The owned cards are read once for the whole build, not once per tile; statistics not kept (a read
+  // that failed) are not asked for here.
   const auto cards = ResourceProvide::ReadCardLookup();
+  auto facade = OrvaneApiManager::Instance;
   for (const auto& item : catalog.items) {
     auto entry = item;
-    auto data = cards.Data(entry.code);
+    Tessaro::Pitchfall::CardData data;
+    data.level = 1;
+    if (auto owned = cards.owned.find(entry.code); owned != cards.owned.end()) {
+      if (facade && facade->Client && facade->Client->HasItemProperties(owned->second.id)) {
+        data = cards.Data(entry.code);
+      } else {
+        data.level = owned->second.level;
+      }
+    }
     entry.level = data.level;
     DeckCardItem& tile = DeckCardItemTemplate(*CatalogItems);
     tile.node().name = entry.code;

@@ -1,14 +1,17 @@
 #pragma once
 // The deck collection: one tile per card of the platform's card catalogue with the owned level and
 // statistics, sorted by card XP, behind batting, bowling and token-card tabs and all, upgradable and
-// unlockable filters. Tapping a tile opens its statistics. Building the deck makes one blocking request for
-// the catalogue and one per owned card; the tabs and filters only show and hide tiles.
+// unlockable filters. Tapping a tile opens its statistics. The deck is built when it is shown: the catalogue
+// and the statistics of the owned cards come from what the client keeps, and statistics not kept yet are read
+// on a pool thread before the tiles are rebuilt, so no frame waits for them; the tabs and filters only show
+// and hide tiles.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "hub/deck/deck_card_item.h"
@@ -39,8 +42,11 @@ class DeckCollectionScript final : public engine::Component {
   void Open();
   void Close();
 
+  // Builds the deck now when it is shown, and when it is next opened otherwise.
   void LoadDeckData();
   void Response(const Orvane::Realtime::CatalogResponse& catalog);
+  // Whether the deck waits for cards' statistics read on a pool thread.
+  bool ReadingStatistics() const { return statisticsRoutine_.Running(); }
   // Orders two tiles by card XP, more first; -1, 0 or 1.
   static int SortCardItemList(const DeckCardItem& x, const DeckCardItem& y);
   void LoadBattingCards() { LoadTypeCards("bat"); }
@@ -62,6 +68,10 @@ class DeckCollectionScript final : public engine::Component {
 
  private:
   void LoadTypeCards(const std::string& type);
+  void Build(const Orvane::Realtime::CatalogResponse& catalog);
+  engine::Routine ReadStatisticsThenBuild(Orvane::Realtime::CatalogResponse catalog,
+                                          std::vector<std::string> ids);
+  engine::RoutineHandle statisticsRoutine_;
   void SelectFilter(engine::ui::Button* selected);
   void ShowFiltered(bool upgradable, const std::string& emptyMessage);
   void ShowMessage(const std::string& text);

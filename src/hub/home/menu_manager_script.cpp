@@ -604,8 +604,7 @@ void MenuManagerScript::OnSceneUnloaded(const std::string& sceneName) {
   if (sceneName != kMatchScene) return;
   isGameSceneActive = false;
   if (hooks.LoadDeckData) hooks.LoadDeckData();
-  // The match moved the totals and the cards' statistics on the platform: they are read afresh.
-  Orvane::Realtime::OrvaneApiClient::ForgetItemProperties();
+  // The match forgot what it changed on the platform (the totals, the statistics): they are read afresh.
   auto facade = OrvaneApiManager::Instance;
   if (facade && facade->Client) {
     Tessaro::Pitchfall::UserProperties properties;

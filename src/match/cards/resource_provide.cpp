@@ -195,6 +195,12 @@ CardData ResourceProvide::GetCardDataById(std::string_view inventoryId) {
   return Unknown();
 }
 
+int ResourceProvide::GetCardLevelById(std::string_view inventoryId) {
+  for (const auto& owned : Inventory())
+    if (owned.id == inventoryId) return owned.level;
+  return Unknown().level;
+}
+
 std::optional<CatalogItem> ResourceProvide::GetUpgrade(int level, std::string_view itemType) {
   auto cache = Orvane::Realtime::OrvaneIngameApiManager::Instance;
   if (!cache) {

@@ -49,6 +49,8 @@ class ResourceProvide {
   };
   static CardLookup ReadCardLookup();
   static Tessaro::Pitchfall::CardData GetCardDataById(std::string_view inventoryId);
+  // The owned card's level as the stored inventory holds it (1 for a card not owned), asking nothing.
+  static int GetCardLevelById(std::string_view inventoryId);
   static std::optional<Orvane::Realtime::CatalogItem> GetUpgrade(int level, std::string_view itemType);
 
   // Levels: art and sheet names, shown names, colours.

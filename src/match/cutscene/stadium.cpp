@@ -105,6 +105,8 @@ bool OnCanvas(const std::array<Projection, 4>& q) {
 }
 
 constexpr float kTowerAngles[] = {1.18f, 1.96f, 4.32f, 5.1f};
+// A spectator's dot: two triangles.
+constexpr std::size_t kDotVertices = 6;
 constexpr float kTowerBeyond = 62, kTowerHeight = 58;
 
 bool SameLens(const Lens& a, const Lens& b) {
@@ -121,21 +123,6 @@ void StadiumGraphic::Paint(PitchPainter& painter) {
   // The ground stands still while the camera does: then only the stars twinkle every frame, and the
   // crowd's flashes move on a few times a second; the rest is what was painted before.
   const auto flashTick = static_cast<std::uint32_t>(node().GetRuntime().time * 6);
-  auto ground = [&] {
-    const std::size_t from = painter.Size();
-    Towers(painter, false);
-    Outfield(painter);
-    Strip(painter);
-    Stands(painter);
-    Boards(painter);
-    Towers(painter, true);
-    RoofLights(painter);
-    painted_.vertices.resize(painted_.sky);
-    painted_.vertices.insert(painted_.vertices.end(),
-                             painter.Vertices().begin() + static_cast<std::ptrdiff_t>(from),
-                             painter.Vertices().end());
-    painted_.flashTick = flashTick;
-  };
   if (!painted_.valid || !SameLens(painted_.lens, painter.lens()) || painted_.alpha != painter.Alpha()) {
     const std::size_t from = painter.Size();
     Sky(painter);
@@ -146,16 +133,54 @@ void StadiumGraphic::Paint(PitchPainter& painter) {
     painted_.lens = painter.lens();
     painted_.alpha = painter.Alpha();
     Stars(painter);
-    ground();
+    PaintGround(painter.lens(), painter.Alpha());
+    AppendGround(painter, flashTick);
     return;
   }
   painter.Append(std::span(painted_.vertices).first(painted_.sky));
   Stars(painter);
-  if (painted_.flashTick == flashTick) {
-    painter.Append(std::span(painted_.vertices).subspan(painted_.sky));
-  } else {
-    ground();
+  AppendGround(painter, flashTick);
+}
+
+void StadiumGraphic::PaintGround(const Lens& lens, float alpha) {
+  PitchPainter ground(lens, alpha);
+  painted_.crowd.clear();
+  Towers(ground, false);
+  Outfield(ground);
+  Strip(ground);
+  Stands(ground);
+  Boards(ground);
+  Towers(ground, true);
+  RoofLights(ground);
+  painted_.vertices.resize(painted_.sky);
+  painted_.vertices.insert(painted_.vertices.end(), ground.Vertices().begin(), ground.Vertices().end());
+  painted_.flashesValid = false;
+}
+
+void StadiumGraphic::AppendGround(PitchPainter& p, std::uint32_t flashTick) {
+  const std::span<const engine::Vertex> ground = std::span(painted_.vertices).subspan(painted_.sky);
+  if (!painted_.flashesValid || painted_.flashTick != flashTick) {
+    painted_.flashes.clear();
+    for (const Spectator& s : painted_.crowd) {
+      if (Hash(s.hash, flashTick) % 2400 != 0) continue;
+      // A flash: a glow under the dot, which shows white.
+      PitchPainter flash(painted_.lens, painted_.alpha);
+      flash.Glow(s.canvas, s.size * 3, Color{1, 1, 1, 0.8f}, 10);
+      const float half = s.size / 2;
+      flash.Quad(s.canvas + Vec2{-half, -half}, s.canvas + Vec2{-half, half}, s.canvas + Vec2{half, half},
+                 s.canvas + Vec2{half, -half}, Color::White());
+      painted_.flashes.emplace_back(s.at, std::vector(flash.Vertices().begin(), flash.Vertices().end()));
+    }
+    painted_.flashTick = flashTick;
+    painted_.flashesValid = true;
   }
+  std::size_t from = 0;
+  for (const auto& [at, vertices] : painted_.flashes) {
+    p.Append(ground.subspan(from, at - from));
+    p.Append(vertices);
+    from = at + kDotVertices;
+  }
+  p.Append(ground.subspan(from));
 }
 
 void StadiumGraphic::RoofLights(PitchPainter& p) {
@@ -311,8 +336,6 @@ void StadiumGraphic::Strip(PitchPainter& p) {
 void StadiumGraphic::Stands(PitchPainter& p) {
   using namespace Ground;
   const Lens& lens = p.lens();
-  const double now = node().GetRuntime().time;
-  const auto flashTick = static_cast<std::uint32_t>(now * 6);
   struct Segment {
     int index;
     float depth;
@@ -368,13 +391,9 @@ void StadiumGraphic::Stands(PitchPainter& p) {
           const Vec3 at = engine::Lerp(engine::Lerp(c00, c10, u), engine::Lerp(c01, c11, u), v);
           const Projection q = lens.Project(at + Vec3{0, 0.45f, 0});
           if (!q.visible) continue;
-          const bool flash = Hash(h, flashTick) % 2400 == 0;
-          // Rows further up sit in the roof's shadow.
-          Color c = Mix(crowd[(h >> 8) % 8], seat, 0.3f + 0.25f * v);
-          if (flash) {
-            p.Glow(q.canvas, size * 3, Color{1, 1, 1, 0.8f}, 10);
-            c = Color::White();
-          }
+          // Rows further up sit in the roof's shadow. A flash shows in its place when the ground is drawn.
+          const Color c = Mix(crowd[(h >> 8) % 8], seat, 0.3f + 0.25f * v);
+          painted_.crowd.push_back({p.Size(), h, q.canvas, size});
           const float half = size / 2;
           p.Quad(q.canvas + Vec2{-half, -half}, q.canvas + Vec2{-half, half}, q.canvas + Vec2{half, half},
                  q.canvas + Vec2{half, -half}, c);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+#include "engine/json/codec.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/event_system.h"
 #include "foundation/events/session_events.h"
@@ -135,8 +137,16 @@ void CardSelectionPanelScript::SelectActiveDeck() {
 void CardSelectionPanelScript::Next() {
   if (OrvaneApiManager::Instance && OrvaneApiManager::Instance->Client) {
     OrvaneApiManager::Guard("active deck", [&] {
-      OrvaneApiManager::Instance->Client->SendUserEvent("active_deck",
-                                                        Orvane::Realtime::ActiveDeck{SelectedCardsbyID});
+      auto& client = *OrvaneApiManager::Instance->Client;
+      // A deck the platform holds already is not sent again.
+      bool held = false;
+      try {
+        held = client.GetUserProperties().ad_current == std::optional(SelectedCardsbyID);
+      } catch (const engine::json::JsonError& e) {
+        engine::log::Warn("active deck: the user's properties could not be read ({})", e.what());
+      }
+      if (held) return;
+      client.SendUserEvent("active_deck", Orvane::Realtime::ActiveDeck{SelectedCardsbyID});
     });
   }
   if (UIPanelManager) UIPanelManager->OnSelectCards(SelectedCardsbyID);

@@ -26,12 +26,13 @@ void PlayerCardButtonScript::OnDisable() {
 void PlayerCardButtonScript::Setup(const CardItem& item) {
   theme::SetText(Text, item.name);
   Item = item;
-  int level;  // the fetched level, or the stored one without statistics
+  // The level the stored inventory holds, or the card's own where it can't be read: a hand is dealt
+  // without asking the platform anything.
+  int level = item.level;
   try {
-    level = ResourceProvide::GetCardDataById(item.id).level;
+    level = ResourceProvide::GetCardLevelById(item.id);
   } catch (const std::exception& e) {
-    engine::log::Warn("card statistics unavailable, the hand shows the stored level: {}", e.what());
-    level = item.level;
+    engine::log::Warn("stored inventory unreadable, the hand shows the card's level: {}", e.what());
   }
   levelName = ResourceProvide::GetCardFromLevel(level);
   theme::SetText(Type, ResourceProvide::DisplayLevel(level));

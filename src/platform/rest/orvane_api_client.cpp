@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
 #include <mutex>
 #include <string_view>
 
@@ -78,6 +80,95 @@ void CheckReply(const HttpResponse& response, OrvaneApiClient::Reply expected, s
     refuse(expected == Reply::List ? "the reply is not a list" : "the reply is not an object");
 }
 
+// What was read of the player's state, for every client of the process, by URL.
+struct KeptReplies {
+  std::mutex mutex;
+  std::string bearer;  // whose state it is
+  std::map<std::string, std::string, std::less<>> replies;
+  long long forgets = 0;  // grows with every forget, so a read under way during one is not kept
+};
+
+KeptReplies& Kept() {
+  static KeptReplies kept;
+  return kept;
+}
+
+// The path of a platform URL below "/api/v1", without the query; empty for other URLs.
+std::string_view ApiPath(std::string_view url) {
+  url = url.substr(0, url.find_first_of("?#"));
+  const auto scheme = url.find("//");
+  const auto root = url.find("/api/v1/", scheme == std::string_view::npos ? 0 : scheme + 2);
+  return root == std::string_view::npos ? std::string_view() : url.substr(root + 7);
+}
+
+constexpr std::string_view kInventories = "/users/me/inventories";
+constexpr std::string_view kInventoryItems = "/users/me/inventory_items";
+constexpr std::string_view kProperties = "/properties/user";
+constexpr std::string_view kCardPrefix = "/properties/user/items/";
+
+// Forgets the kept replies whose path `drop` picks.
+template <class Pick>
+void ForgetKept(Pick drop) {
+  auto& kept = Kept();
+  std::lock_guard lock(kept.mutex);
+  ++kept.forgets;
+  std::erase_if(kept.replies, [&](const auto& entry) { return drop(ApiPath(entry.first)); });
+}
+
+void ForgetPaths(std::initializer_list<std::string_view> paths, bool everyCard = false) {
+  ForgetKept([&](std::string_view path) {
+    if (everyCard && path.starts_with(kCardPrefix)) return true;
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+  });
+}
+
+bool StartsWithAny(std::string_view path, std::initializer_list<std::string_view> prefixes) {
+  for (auto prefix : prefixes)
+    if (path.starts_with(prefix)) return true;
+  return false;
+}
+
+// Forgets what a request may change on the platform, as the platform answers it.
+void ForgetWhatChanges(const engine::net::HttpRequest& request) {
+  const std::string_view path = ApiPath(request.url);
+  if (request.method == "GET") {
+    // Claiming the daily reward is a read that pays.
+    if (path.starts_with("/stores/periodic_rewards/") && path.ends_with("/claim"))
+      ForgetPaths({kInventories, kInventoryItems});
+    return;
+  }
+  if (path.empty()) {
+    // The game web service: a custodial wallet gives the user a wallet address.
+    ForgetPaths({kProperties});
+    return;
+  }
+  if (StartsWithAny(path, {"/friends", "/friendgroup", "/groups"})) return;
+  // The profile: nothing kept holds it.
+  if (path == "/users/me") return;
+  if (path == "/stores/internal/purchases/upgrades") {
+    const std::string card = engine::json::IsValidJson(request.body)
+                                 ? engine::json::GetString(request.body, "item_id").value_or("")
+                                 : std::string();
+    if (card.empty()) {
+      ForgetPaths({kInventories, kInventoryItems}, true);
+    } else {
+      const std::string statistics = std::string(kCardPrefix) + OrvaneApiClient::Segment(card);
+      ForgetPaths({kInventories, kInventoryItems, statistics});
+    }
+  } else if (StartsWithAny(path,
+                           {"/stores/internal/purchases", "/stores/internal/redeem", "/stores/wheel/"})) {
+    ForgetPaths({kInventories, kInventoryItems});
+  } else if (path == "/events/active_deck" || path == "/events/tezos_wallet") {
+    ForgetPaths({kProperties});
+  } else if (path.starts_with("/events/")) {
+    // Market deals and minting move cards and coins between players.
+    ForgetPaths({kInventories, kInventoryItems, kProperties}, true);
+  } else {
+    // Signing in, and anything not known here.
+    OrvaneApiClient::ForgetEverything();
+  }
+}
+
 }  // namespace
 
 const std::string OrvaneApiClient::UserAgent = "orvane-client-sdk/2.5.2.0";
@@ -111,7 +202,6 @@ OrvaneApiClient::OrvaneApiClient(std::shared_ptr<const OrvaneServerSettings> set
 }
 
 void OrvaneApiClient::InitSession() {
-  ForgetKept();
   try {
     Session = Orvane::Session::LoadValidSession();
   } catch (const std::exception&) {
@@ -121,7 +211,6 @@ void OrvaneApiClient::InitSession() {
 }
 
 void OrvaneApiClient::InitSession(const std::string& token) {
-  ForgetKept();
   try {
     Session = Orvane::Session::LoadValidSession(token);
   } catch (const std::exception&) {
@@ -131,7 +220,7 @@ void OrvaneApiClient::InitSession(const std::string& token) {
 }
 
 void OrvaneApiClient::ClearSession() {
-  ForgetKept();
+  ForgetEverything();
   Session.reset();
   httpClient->RemoveDefaultHeader("Authorization");
 }
@@ -158,36 +247,27 @@ engine::net::HttpRequest OrvaneApiClient::ToStringContent(std::string method, st
   return request;
 }
 
-namespace {
-
-// Whether a request may change the player's items or their statistics: any but a read, except the writes
-// that only touch friends, groups, the profile and analytics events.
-bool MayChangeItems(const engine::net::HttpRequest& request) {
-  if (request.method == "GET") return false;
-  std::string_view path = request.url;
-  path = path.substr(0, path.find('?'));
-  for (std::string_view social : {"/api/v1/events/", "/api/v1/friend", "/api/v1/groups", "/api/v1/users/me"})
-    if (path.find(social) != std::string_view::npos) return false;
-  return true;
-}
-
-// Whether a request may change the balances, the inventories or the user's properties: any write but those
-// to friends and groups.
-bool MayChangeAccount(const engine::net::HttpRequest& request) {
-  if (request.method == "GET") return false;
-  std::string_view path = request.url;
-  path = path.substr(0, path.find('?'));
-  for (std::string_view social : {"/api/v1/friend", "/api/v1/groups"})
-    if (path.find(social) != std::string_view::npos) return false;
-  return true;
-}
-
-}  // namespace
-
 std::atomic<long long> OrvaneApiClient::blockingRequests{0};
-std::atomic<long long> OrvaneApiClient::platformChanges{0};
-std::atomic<long long> OrvaneApiClient::accountChanges{0};
 std::atomic<long long> OrvaneApiClient::itemPropertiesReads{0};
+
+void OrvaneApiClient::ForgetMatch(const std::vector<std::string>& playedCards) {
+  std::vector<std::string> statistics;
+  for (const auto& card : playedCards) statistics.push_back(std::string(kCardPrefix) + Segment(card));
+  ForgetKept([&](std::string_view path) {
+    return path == kInventories || path == kProperties ||
+           std::find(statistics.begin(), statistics.end(), path) != statistics.end();
+  });
+}
+
+void OrvaneApiClient::ForgetEverything() {
+  ForgetKept([](std::string_view) { return true; });
+}
+
+void OrvaneApiClient::ForgetItemProperties() {
+  ForgetKept([](std::string_view path) { return path.starts_with(kCardPrefix); });
+}
+
+void OrvaneApiClient::ForgetAccount() { ForgetPaths({kInventories, kInventoryItems, kProperties}); }
 
 HttpResponse OrvaneApiClient::Send(engine::net::HttpRequest request, Reply expected) {
   return Exchange(*httpClient, request, expected, gate_);
@@ -207,10 +287,9 @@ HttpResponse OrvaneApiClient::Exchange(engine::net::HttpClient& http, const engi
                     request.url.substr(0, request.url.find('?'))));
   HttpResponse response;
   if (main) ++blockingRequests;
-  if (MayChangeItems(request))
-    ForgetItemProperties();
-  else if (MayChangeAccount(request))
-    ++accountChanges;
+  // Forgotten before the request, and again once the platform has answered: a read under way meanwhile
+  // may have been answered before the change.
+  ForgetWhatChanges(request);
   try {
     response = http.Send(request);
   } catch (const engine::net::TransportError& error) {
@@ -218,8 +297,10 @@ HttpResponse OrvaneApiClient::Exchange(engine::net::HttpClient& http, const engi
       gate.frame = engine::Runtime::Current().frameCount;
       gate.server = server;
     }
+    ForgetWhatChanges(request);
     throw;
   }
+  ForgetWhatChanges(request);
   CheckReply(response, expected, request.method, request.url);
   return response;
 }
@@ -231,40 +312,42 @@ HttpResponse OrvaneApiClient::Get(const std::string& path, Reply expected) {
   return Send(std::move(request), expected);
 }
 
-long long OrvaneApiClient::Generation(Kept kind) {
-  // Both counts only grow, so their sum changes whenever either does.
-  return kind == Kept::Cards ? platformChanges.load() : platformChanges.load() + accountChanges.load();
-}
-
-void OrvaneApiClient::ForgetKept() {
-  std::lock_guard lock(keptMutex_);
-  kept_.clear();
-}
-
-HttpResponse OrvaneApiClient::KeptGet(const std::string& path, Kept kind, Reply expected) {
-  const long long generation = Generation(kind);
+HttpResponse OrvaneApiClient::KeptExchange(engine::net::HttpClient& http,
+                                           const engine::net::HttpRequest& request, Reply expected,
+                                           TimeoutGate& gate, const std::string& bearer) {
+  auto& kept = Kept();
+  long long forgets = 0;
   {
-    std::lock_guard lock(keptMutex_);
-    if (auto it = kept_.find(path); it != kept_.end()) {
-      if (it->second.generation == generation) {
-        HttpResponse kept;
-        kept.status = 200;
-        kept.body = it->second.body;
-        return kept;
-      }
-      kept_.erase(it);
+    std::lock_guard lock(kept.mutex);
+    if (kept.bearer != bearer) {
+      kept.replies.clear();
+      kept.bearer = bearer;
+      ++kept.forgets;
     }
+    if (auto it = kept.replies.find(request.url); it != kept.replies.end()) {
+      HttpResponse answer;
+      answer.status = 200;
+      answer.body = it->second;
+      return answer;
+    }
+    forgets = kept.forgets;
   }
-  HttpResponse response = Get(path, expected);
-  // A change while the request was under way may have come after the server read the reply.
+  HttpResponse response = Exchange(http, request, expected, gate);
   // Only an answer is kept: an error, also one sent with a success status, is asked again next time.
   const auto shape =
       expected == Reply::List ? engine::json::detail::Kind::Array : engine::json::detail::Kind::Object;
-  if (UsableReply(response, shape) && Generation(kind) == generation) {
-    std::lock_guard lock(keptMutex_);
-    kept_[path] = KeptReply{response.body, generation};
+  if (UsableReply(response, shape)) {
+    std::lock_guard lock(kept.mutex);
+    if (kept.forgets == forgets && kept.bearer == bearer) kept.replies[request.url] = response.body;
   }
   return response;
+}
+
+HttpResponse OrvaneApiClient::KeptGet(const std::string& url, Reply expected) {
+  engine::net::HttpRequest request;
+  request.method = "GET";
+  request.url = url;
+  return KeptExchange(*httpClient, request, expected, gate_, Bearer());
 }
 
 HttpResponse OrvaneApiClient::Delete(const std::string& path, Reply expected) {
@@ -314,6 +397,7 @@ std::string OrvaneApiClient::FBLogin(const std::string& token) {
 
 std::optional<User> OrvaneApiClient::UserGet() {
   std::string url = ApiUrl("/users/me");
+  // Never kept: the user is read afresh as the check of the session, which the platform may have ended.
   HttpResponse response = Get(url, Reply::Nothing);
   // The platform refuses a session in JSON. A page from something in between (a proxy's 502) says nothing
   // about the session, which must not be given up over it.
@@ -330,11 +414,11 @@ User OrvaneApiClient::UserUpdate(const User& user) {
 
 Orvane::Realtime::UserInventoriesItemList OrvaneApiClient::UserInventoriesList() {
   return ReadWrapped<Orvane::Realtime::UserInventoriesItemList>(
-      KeptGet(ApiUrl("/users/me/inventories"), Kept::Account, Reply::List).body);
+      KeptGet(ApiUrl("/users/me/inventories"), Reply::List).body);
 }
 
 Orvane::Realtime::UserInventoriesItemList OrvaneApiClient::UserInventoriesItemList() {
-  HttpResponse response = KeptGet(ApiUrl("/users/me/inventory_items"), Kept::Account, Reply::List);
+  HttpResponse response = KeptGet(ApiUrl("/users/me/inventory_items"), Reply::List);
   // An error or an unreadable reply must not replace the cards the device already knows.
   if (UsableReply(response, engine::json::detail::Kind::Array)) {
     SessionPreferences::SetCardsList(
@@ -355,20 +439,41 @@ Tessaro::Pitchfall::TransactionHistory OrvaneApiClient::GetNFTTransactionHistory
 }
 
 Tessaro::Pitchfall::UserProperties OrvaneApiClient::GetUserProperties() {
-  UserProp =
-      FromJson<Tessaro::Pitchfall::UserProperties>(KeptGet(ApiUrl("/properties/user"), Kept::Account).body);
+  UserProp = FromJson<Tessaro::Pitchfall::UserProperties>(KeptGet(ApiUrl("/properties/user")).body);
   return UserProp;
 }
 
 Tessaro::Pitchfall::CardData OrvaneApiClient::GetUserItemProperties(const std::string& itemID) {
-  const std::string path = ApiUrl("/properties/user/items/" + Segment(itemID));
-  const long long generation = Generation(Kept::Cards);
-  {
-    std::lock_guard lock(keptMutex_);
-    if (auto it = kept_.find(path); it == kept_.end() || it->second.generation != generation)
+  if (!HasItemProperties(itemID)) ++itemPropertiesReads;
+  return FromJson<Tessaro::Pitchfall::CardData>(
+      KeptGet(ApiUrl("/properties/user/items/" + Segment(itemID))).body);
+}
+
+std::function<void()> OrvaneApiClient::ReadItemPropertiesJob(const std::vector<std::string>& itemIDs) {
+  std::vector<std::string> urls;
+  for (const auto& id : itemIDs) urls.push_back(ApiUrl("/properties/user/items/" + Segment(id)));
+  return [http = httpClient, urls = std::move(urls), bearer = Bearer()] {
+    TimeoutGate gate;
+    for (const auto& url : urls) {
+      engine::net::HttpRequest request;
+      request.method = "GET";
+      request.url = url;
+      {
+        auto& kept = Kept();
+        std::lock_guard lock(kept.mutex);
+        if (kept.bearer == bearer && kept.replies.contains(url)) continue;
+      }
       ++itemPropertiesReads;
-  }
-  return FromJson<Tessaro::Pitchfall::CardData>(KeptGet(path, Kept::Cards).body);
+      KeptExchange(*http, request, Reply::Object, gate, bearer);
+    }
+  };
+}
+
+bool OrvaneApiClient::HasItemProperties(const std::string& itemID) {
+  auto& kept = Kept();
+  std::lock_guard lock(kept.mutex);
+  return kept.bearer == Bearer() &&
+         kept.replies.contains(ApiUrl("/properties/user/items/" + Segment(itemID)));
 }
 
 // Friends.
@@ -497,13 +602,13 @@ MemberItem OrvaneApiClient::DeleteFriendFromFriendGroup(const std::string& grpId
 
 CatalogResponse OrvaneApiClient::GetCatalog(const std::string& StoreId, const std::string& CatalogId) {
   std::string body =
-      KeptGet(ApiUrl("/stores/" + Segment(StoreId) + "/catalogs/" + Segment(CatalogId)), Kept::Account).body;
+      KeptGet(ApiUrl("/stores/" + Segment(StoreId) + "/catalogs/" + Segment(CatalogId)), Reply::Object).body;
   engine::log::Debug("response...{}", body);
   return FromJson<CatalogResponse>(body);
 }
 
 CatalogResponse OrvaneApiClient::GetCardsCatalog() {
-  HttpResponse response = KeptGet(ApiUrl("/stores/internal/catalogs/cardc"), Kept::Account);
+  HttpResponse response = KeptGet(ApiUrl("/stores/internal/catalogs/cardc"));
   if (UsableReply(response, engine::json::detail::Kind::Object)) {
     SessionPreferences::SetDeckCardsList(response.body);
   } else {
@@ -513,7 +618,7 @@ CatalogResponse OrvaneApiClient::GetCardsCatalog() {
 }
 
 DailyRewardResponse OrvaneApiClient::GetDailyReward(const std::string& rewardid) {
-  std::string body = Get(ApiUrl("/stores/rewards/info/" + Segment(rewardid))).body;
+  std::string body = KeptGet(ApiUrl("/stores/rewards/info/" + Segment(rewardid))).body;
   engine::log::Debug("Dailyresponse...{}", body);
   return FromJson<DailyRewardResponse>(body);
 }
@@ -525,8 +630,6 @@ ClaimDailyRewardResponse OrvaneApiClient::StatusDailyReward(const std::string& r
 }
 
 ClaimDailyRewardResponse OrvaneApiClient::ClaimDailyReward(const std::string& rewardid) {
-  // The platform claims with a GET, which pays coins all the same: what is kept of the balances goes.
-  ForgetAccount();
   std::string body = Get(ApiUrl("/stores/periodic_rewards/" + Segment(rewardid) + "/claim")).body;
   engine::log::Debug("Dailyresponse...{}", body);
   return FromJson<ClaimDailyRewardResponse>(body);

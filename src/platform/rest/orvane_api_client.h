@@ -8,11 +8,10 @@
 // reply record's status, msg and code.
 #include <atomic>
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/net/http.h"
 #include "platform/realtime/server_settings.h"
@@ -41,6 +40,15 @@ class OrvaneApiClient {
   // Cards' statistics read from the platform so far (not those kept from before).
   static long long ItemPropertiesRead() { return itemPropertiesReads.load(); }
 
+  // What an endpoint reads of its reply. A reply that is not JSON, or JSON of another kind than the
+  // endpoint's (an error object aside), is no answer of the platform: the request fails with
+  // engine::net::TransportError as if nothing had come back.
+  enum class Reply { Object, List, TextOrObject, Nothing };
+  // The server whose request timed out in a frame of the main thread, and that frame.
+  struct TimeoutGate {
+    long long frame = -1;
+    std::string server;
+  };
   explicit OrvaneApiClient(std::shared_ptr<const OrvaneServerSettings> settings,
                            std::shared_ptr<engine::net::HttpClient> http = nullptr);
 
@@ -71,18 +79,36 @@ class OrvaneApiClient {
   Tessaro::Pitchfall::TransactionHistory GetNFTTransactionHistory();
   Tessaro::Pitchfall::UserProperties GetUserProperties();
   // A card's statistics.
-  //
-  // What the reads of the player's state return (a card's statistics, the user's properties, the
-  // inventories and the store catalogs) is kept until something may have changed it, so a screen reopened
-  // asks nothing: the cards' statistics until a write to the platform (a purchase, an upgrade, a redeem, a
-  // sign-in: any but those to friends, groups, the profile and events) or ForgetItemProperties (a match
-  // played the cards); the rest also until a write to the profile or an event (a spin of the prize wheel,
-  // a market deal). A session begun or ended forgets everything kept.
   Tessaro::Pitchfall::CardData GetUserItemProperties(const std::string& itemID);
-  static void ForgetItemProperties() { ++platformChanges; }
+  // Whether the card's statistics are kept, so that reading them asks nothing.
+  bool HasItemProperties(const std::string& itemID);
+  // Reads the statistics of these cards that are not kept yet and keeps them, for a pool thread: the job
+  // touches nothing of this client but its HTTP client.
+  std::function<void()> ReadItemPropertiesJob(const std::vector<std::string>& itemIDs);
+
+  // What the reads of the player's state return (the user's properties, a card's statistics, the
+  // inventories, the store catalogs and the daily reward's definition) is kept for every client of the
+  // process until something changes it, so a screen reopened asks nothing. Each write to the platform
+  // forgets exactly what it may change, as the platform answers it: a purchase, a redeem or a spin of the
+  // wheel the inventories, an upgrade those and the upgraded card's statistics, a claimed daily reward the
+  // inventories, the active deck and a wallet the user's properties; writes to the profile, friends and
+  // groups nothing, and a write not known here everything. A new bearer (another player, a renewed token)
+  // starts afresh. The user is never kept: reading it checks the session.
+  //
+  // A match played out or left changed the balances, the user's properties and the statistics of the
+  // cards it played.
+  static void ForgetMatch(const std::vector<std::string>& playedCards);
+  // Everything kept, for every bearer (a log-out, a device wiped).
+  static void ForgetEverything();
+  // Every card's statistics (a card that changed hands).
+  static void ForgetItemProperties();
   // Something other than this client's writes may have changed the balances or the user's properties (a
   // wallet the game web service is still creating): their next reads ask the platform.
-  static void ForgetAccount() { ++accountChanges; }
+  static void ForgetAccount();
+  // A read through `http` that answers from what is kept for `bearer`, and keeps what the platform answers.
+  static engine::net::HttpResponse KeptExchange(engine::net::HttpClient& http,
+                                                const engine::net::HttpRequest& request, Reply expected,
+                                                TimeoutGate& gate, const std::string& bearer);
 
   // Friends.
   FriendResponse SendFriendRequest(const std::string& handle);
@@ -137,15 +163,6 @@ class OrvaneApiClient {
   std::optional<MarketList> GetMarketCardList();
   Tessaro::Pitchfall::MarketCardData GetMarketCardData(const std::string& item_id);
 
-  // What an endpoint reads of its reply. A reply that is not JSON, or JSON of another kind than the
-  // endpoint's (an error object aside), is no answer of the platform: the request fails with
-  // engine::net::TransportError as if nothing had come back.
-  enum class Reply { Object, List, TextOrObject, Nothing };
-  // The server whose request timed out in a frame of the main thread, and that frame.
-  struct TimeoutGate {
-    long long frame = -1;
-    std::string server;
-  };
   // Sends one request through `http` as every request of the platform goes: the reply checked as above,
   // and a server that has just let a request of this frame time out not asked again until the next frame.
   static engine::net::HttpResponse Exchange(engine::net::HttpClient& http,
@@ -170,23 +187,12 @@ class OrvaneApiClient {
   engine::net::HttpResponse Put(const std::string& path, std::string body, Reply expected = Reply::Object);
   engine::net::HttpResponse Send(engine::net::HttpRequest request, Reply expected);
   std::string ApiUrl(const std::string& path) const { return Url() + "/api/v1" + path; }
-  // A read of the player's state, answered from what was kept while nothing may have changed it.
-  enum class Kept { Cards, Account };
-  engine::net::HttpResponse KeptGet(const std::string& path, Kept kind, Reply expected = Reply::Object);
-  static long long Generation(Kept kind);
-  void ForgetKept();
+  engine::net::HttpResponse KeptGet(const std::string& url, Reply expected = Reply::Object);
+  std::string Bearer() const { return Session ? Session->Token() : std::string(); }
 
   std::shared_ptr<engine::net::HttpClient> httpClient;
   TimeoutGate gate_;
-  struct KeptReply {
-    std::string body;
-    long long generation = -1;  // Generation(kind) when it was read
-  };
-  std::mutex keptMutex_;
-  std::map<std::string, KeptReply, std::less<>> kept_;
-  // Writes that may have changed the cards' statistics (and so everything kept), and those that may have
-  // changed only the rest.
-  static std::atomic<long long> platformChanges, accountChanges, itemPropertiesReads;
+  static std::atomic<long long> itemPropertiesReads;
   static std::atomic<long long> blockingRequests;
 };
 

@@ -180,12 +180,18 @@ engine::net::HttpResponse OrvaneIngameApiManager::Send(const engine::net::HttpRe
   return OrvaneApiClient::Exchange(*httpClient, request, expected, gate_);
 }
 
+engine::net::HttpResponse OrvaneIngameApiManager::KeptSend(const engine::net::HttpRequest& request,
+                                                           OrvaneApiClient::Reply expected) {
+  return OrvaneApiClient::KeptExchange(*httpClient, request, expected, gate_,
+                                       SessionPreferences::AccessToken());
+}
+
 CatalogResponse OrvaneIngameApiManager::GetCatalog(const std::string& storeId, const std::string& catalogId) {
   engine::net::HttpRequest request;
   request.method = "GET";
   request.url = Url() + "/api/v1/stores/" + OrvaneApiClient::Segment(storeId) + "/catalogs/" +
                 OrvaneApiClient::Segment(catalogId);
-  std::string body = Send(request, OrvaneApiClient::Reply::Object).body;
+  std::string body = KeptSend(request, OrvaneApiClient::Reply::Object).body;
   engine::log::Debug("response...{}", body);
   return FromJson<CatalogResponse>(body);
 }
@@ -199,7 +205,7 @@ std::vector<UserInventoryItem> OrvaneIngameApiManager::UserInventoriesList() {
   engine::net::HttpRequest request;
   request.method = "GET";
   request.url = Url() + "/api/v1/users/me/inventories";
-  std::string body = Send(request, OrvaneApiClient::Reply::List).body;
+  std::string body = KeptSend(request, OrvaneApiClient::Reply::List).body;
   return FromJson<UserInventoriesItemList>("{\"List\":" + body + "}").List;
 }
 

@@ -100,6 +100,9 @@ class OrvaneIngameApiManager final : public engine::Component {
                            bool takeLevel);
 
   engine::net::HttpResponse Send(const engine::net::HttpRequest& request, OrvaneApiClient::Reply expected);
+  // A read of the player's state, answered from what the clients keep.
+  engine::net::HttpResponse KeptSend(const engine::net::HttpRequest& request,
+                                     OrvaneApiClient::Reply expected);
 
   std::shared_ptr<engine::net::HttpClient> httpClient;
   OrvaneApiClient::TimeoutGate gate_;

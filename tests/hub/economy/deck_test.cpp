@@ -77,6 +77,8 @@ struct DeckTest : pf::test::EconomyFixture {
       cache->UpgradeData.level_upgrades.push_back(etl);
     }
     deck->Open();
+    // The owned cards' statistics are read on a pool thread before the tiles are built.
+    ASSERT_TRUE(FramesUntil([this] { return !deck->ReadingStatistics(); }));
     Frames(2);
   }
   std::vector<std::string> Order() {
@@ -168,7 +170,9 @@ TEST_F(DeckTest, UnlockBuysTheCardRefreshesAndRedrawsTheTile) {
   EXPECT_EQ(TextOf("confirmPurchaseText"), "successfully purchased <color=#ce490e>c</color> card");
   EXPECT_FALSE(Shown("UnlockOrUpgradeCard"));
   EXPECT_EQ(platform.Sent("GET /users/me/inventories").size(), 1u);
-  EXPECT_EQ(platform.Sent("GET /stores/internal/catalogs/cardc").size(), 1u);
+  EXPECT_EQ(platform.Sent("GET /users/me/inventory_items").size(), 1u);
+  // A purchase changes what the player owns, not the catalogue, which is kept.
+  EXPECT_TRUE(platform.Sent("GET /stores/internal/catalogs/cardc").empty());
   EXPECT_FALSE(Tile("c").GetIsLocked());
   EXPECT_FALSE(Tile("c").lockedCard->ActiveSelf());
   EXPECT_EQ(bus.analytics, std::vector<std::string>{"card_unlocked_c"});

@@ -138,106 +138,151 @@ TEST_F(ApiClientTest, EndpointsSendTheirVerbPathAndBody) {
   EXPECT_EQ(group.name, "New");
 }
 
-// A card's statistics are read once and kept, until a request that may change them (a purchase or an
-// upgrade, from any client of the platform) or a match that played the card.
-TEST_F(ApiClientTest, CardStatisticsAreKeptUntilSomethingMayHaveChangedThem) {
-  int xp = 10;
-  http->SetHandler([&xp](const engine::net::HttpRequest& r) {
-    if (r.method != "GET") return engine::net::HttpResponse{200, "{}", {}};
-    return engine::net::HttpResponse{200, R"({"level":2,"xp_total":)" + std::to_string(xp) + "}", {}};
-  });
+// A small platform whose state the steps below change as the real one would.
+struct FakePlatform {
+  int coins = 1000, level = 1, wins = 0, xp1 = 10, xp2 = 10;
+
+  engine::net::HttpResponse Serve(const engine::net::HttpRequest& r) const {
+    auto ok = [](std::string body) { return engine::net::HttpResponse{200, std::move(body), {}}; };
+    const std::string& u = r.url;
+    auto is = [&u](std::string_view path) { return u.ends_with(path); };
+    if (is("/users/me/inventories")) return ok(R"([{"code":"coin","value":)" + std::to_string(coins) + "}]");
+    if (is("/users/me/inventory_items"))
+      return ok(R"([{"code":"k1","id":"c1","level":)" + std::to_string(level) + "}]");
+    if (is("/properties/user")) return ok(R"({"w_total":)" + std::to_string(wins) + "}");
+    if (is("/properties/user/items/c1")) return ok(R"({"xp_total":)" + std::to_string(xp1) + "}");
+    if (is("/properties/user/items/c2")) return ok(R"({"xp_total":)" + std::to_string(xp2) + "}");
+    if (is("/catalogs/internalc")) return ok(R"({"items":[]})");
+    if (is("/claim")) return ok("{}");
+    if (is("/stores/internal/purchases")) return ok(R"("ok")");
+    return ok("{}");
+  }
+};
+
+// What the client has read is kept until something changes it, for every client of the process, and each
+// change forgets exactly what it changed: the screens show the server's value after it, and what it left
+// alone is not asked again.
+TEST_F(ApiClientTest, AChangeForgetsExactlyWhatItChanged) {
+  FakePlatform platform;
+  http->SetHandler([&platform](const engine::net::HttpRequest& r) { return platform.Serve(r); });
   auto client = Client();
-  auto reads = [&] {
-    int n = 0;
-    for (const auto& r : http->Requests()) n += r.url.find("/properties/user/items/") != std::string::npos;
-    return n;
+  // The store's cache sends its purchases and spins with its own HTTP client.
+  auto sendBeside = [this](const char* method, const char* path, std::string body) {
+    OrvaneApiClient::TimeoutGate gate;
+    OrvaneApiClient::Exchange(
+        *http,
+        OrvaneApiClient::ToStringContent(method, "http://api.test:4000/api/v1" + std::string(path), body),
+        OrvaneApiClient::Reply::Object, gate);
   };
-  EXPECT_EQ(client->GetUserItemProperties("c1").xp_total, 10);
-  EXPECT_EQ(client->GetUserItemProperties("c1").xp_total, 10);
-  EXPECT_EQ(client->GetUserItemProperties("c2").xp_total, 10);
-  EXPECT_EQ(reads(), 2);
-
-  xp = 20;
-  client->SendFriendRequest("bob");  // a write that can't change a card
-  EXPECT_EQ(client->GetUserItemProperties("c1").xp_total, 10);
-  // An upgrade, sent as the store's cache sends it, beside this client.
-  OrvaneApiClient::TimeoutGate gate;
-  OrvaneApiClient::Exchange(
-      *http,
-      OrvaneApiClient::ToStringContent(
-          "POST", "http://api.test:4000/api/v1/stores/internal/purchases/upgrades", "{}"),
-      OrvaneApiClient::Reply::Object, gate);
-  EXPECT_EQ(client->GetUserItemProperties("c1").xp_total, 20);
-  EXPECT_EQ(reads(), 3);
-
-  xp = 30;  // a match played it
-  EXPECT_EQ(client->GetUserItemProperties("c1").xp_total, 20);
-  OrvaneApiClient::ForgetItemProperties();
-  EXPECT_EQ(client->GetUserItemProperties("c1").xp_total, 30);
-  EXPECT_EQ(client->GetUserItemProperties("c2").xp_total, 30);
-  EXPECT_EQ(reads(), 5);
-}
-
-// The balances, the user's properties and the catalogs are read once and kept: reopening a screen asks
-// nothing. A write that may change them (a purchase, a spin's event) makes the next read ask the server,
-// whose value is the one shown; a write to friends keeps them.
-TEST_F(ApiClientTest, BalancesAreReadAfreshAfterAWriteThatMayChangeThem) {
-  int coins = 1000;
-  http->SetHandler([&coins](const engine::net::HttpRequest& r) {
-    if (r.method != "GET") return engine::net::HttpResponse{200, "{}", {}};
-    if (r.url.find("/inventories") != std::string::npos)
-      return engine::net::HttpResponse{200, R"([{"code":"coin","value":)" + std::to_string(coins) + "}]", {}};
-    if (r.url.find("/catalogs/") != std::string::npos)
-      return engine::net::HttpResponse{200, R"({"items":[]})", {}};
-    return engine::net::HttpResponse{200, R"({"w_total":)" + std::to_string(coins) + "}", {}};
-  });
-  auto client = Client();
+  struct Read {
+    const char* what;
+    std::function<int()> value;
+    std::function<int()> server;
+  };
+  const std::vector<Read> reads = {
+      {"coins", [&] { return client->UserInventoriesList().List.at(0).value; },
+       [&] { return platform.coins; }},
+      {"card level", [&] { return client->UserInventoriesItemList().List.at(0).level; },
+       [&] { return platform.level; }},
+      {"wins", [&] { return client->GetUserProperties().w_total; }, [&] { return platform.wins; }},
+      {"c1 xp", [&] { return client->GetUserItemProperties("c1").xp_total; }, [&] { return platform.xp1; }},
+      {"c2 xp", [&] { return client->GetUserItemProperties("c2").xp_total; }, [&] { return platform.xp2; }},
+      {"catalog", [&] { return static_cast<int>(client->GetCatalog("internal", "internalc").items.size()); },
+       [] { return 0; }},
+  };
   auto gets = [&] {
     int n = 0;
-    for (const auto& r : http->Requests())
-      n += r.method == "GET" && r.url.find("/claim") == std::string::npos;
+    for (const auto& r : http->Requests()) n += r.method == "GET" && !r.url.ends_with("/claim");
     return n;
   };
-  auto balance = [&] { return client->UserInventoriesList().List.at(0).value; };
   struct Step {
     const char* what;
-    std::function<void()> write;
-    int coinsAfter;
-    bool readAgain;
+    std::function<void()> change;  // on the server, then the client's write
+    int readsAgain;
   };
   const std::vector<Step> steps = {
-      {"a screen reopened", [] {}, 1000, false},
-      {"a friend request", [&] { client->SendFriendRequest("bob"); }, 1000, false},
-      {"a purchase", [&] { client->InternalPurchase("paper"); }, 700, true},
-      {"a spin of the wheel", [&] { client->SendUserEvent("spin_wheel"); }, 850, true},
-      {"a match result", [] { OrvaneApiClient::ForgetItemProperties(); }, 900, true},
-      // The platform claims a daily reward with a GET; it pays coins all the same.
-      {"a daily reward claimed", [&] { client->ClaimDailyReward("daily"); }, 960, true},
+      {"a screen reopened", [] {}, 0},
+      {"a friend request", [&] { client->SendFriendRequest("bob"); }, 0},
+      {"a purchase",
+       [&] {
+         platform.coins -= 300;
+         client->InternalPurchase("paper");
+       },
+       2},
+      {"an upgrade of one card",
+       [&] {
+         platform.coins -= 250, platform.level = 2, platform.xp1 = 0;
+         sendBeside("POST", "/stores/internal/purchases/upgrades",
+                    R"({"store_listing_id":"ctu","item_id":"c1"})");
+       },
+       3},
+      {"a redeemed code",
+       [&] {
+         platform.coins += 100;
+         client->Redeem("GIFT");
+       },
+       2},
+      {"a spin of the wheel",
+       [&] {
+         platform.coins += 50;
+         sendBeside("POST", "/stores/wheel/spin", "{}");
+       },
+       2},
+      {"the daily reward claimed",
+       [&] {
+         platform.coins += 20;
+         client->ClaimDailyReward("daily");
+       },
+       2},
+      {"the active deck chosen",
+       [&] {
+         client->SendUserEvent("active_deck", ActiveDeck{{"c1", "c2"}});
+       },
+       1},
+      {"a profile update",
+       [&] {
+         User user;
+         user.name = "Annabel";
+         client->UserUpdate(user);
+       },
+       0},
+      {"a match that played one card",
+       [&] {
+         platform.coins += 400, platform.wins += 1, platform.xp2 += 30;
+         OrvaneApiClient::ForgetMatch({"c2", "their-card"});
+       },
+       3},
+      {"a card bought on the market",
+       [&] {
+         platform.coins -= 500;
+         client->SendUserEvent("buy_card", BuyCardParams{"c9", "seller"});
+       },
+       5},
   };
-  EXPECT_EQ(balance(), 1000);
-  client->GetUserProperties();
-  client->GetCatalog("internal", "internalc");
-  ASSERT_EQ(gets(), 3);
+  for (const auto& read : reads) EXPECT_EQ(read.value(), read.server()) << read.what;
+  ASSERT_EQ(gets(), static_cast<int>(reads.size()));
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
     const int before = gets();
-    coins = step.coinsAfter;
-    step.write();
-    EXPECT_EQ(balance(), step.coinsAfter);
-    EXPECT_EQ(client->GetUserProperties().w_total, step.coinsAfter);
-    client->GetCatalog("internal", "internalc");
-    EXPECT_EQ(gets() - before, step.readAgain ? 3 : 0);
+    step.change();
+    for (const auto& read : reads) EXPECT_EQ(read.value(), read.server()) << read.what;
+    EXPECT_EQ(gets() - before, step.readsAgain);
   }
+
+  // Another client of the process answers from the same replies; another player starts afresh.
+  const int before = gets();
+  EXPECT_EQ(Client()->UserInventoriesList().List.at(0).value, platform.coins);
+  EXPECT_EQ(gets(), before);
+  client->InitSession(pf::test::TokenFor("bob"));
+  EXPECT_EQ(client->UserInventoriesList().List.at(0).value, platform.coins);
+  EXPECT_EQ(gets(), before + 1);
+
   // A refusal is not kept: the next read asks again.
-  OrvaneApiClient::ForgetItemProperties();
+  OrvaneApiClient::ForgetAccount();
   http->Respond(500, R"({"status":"error","msg":"down","code":"internal"})");
-  try {
-    client->UserInventoriesList();
-  } catch (const std::exception&) {
-  }
-  coins = 10;
+  EXPECT_ANY_THROW(client->UserInventoriesList());
   http->Respond(200, R"([{"code":"coin","value":10}])");
-  EXPECT_EQ(balance(), 10);
+  EXPECT_EQ(client->UserInventoriesList().List.at(0).value, 10);
 }
 
 TEST_F(ApiClientTest, StatusAwareEndpointsAndStoredLists) {
@@ -258,11 +303,11 @@ TEST_F(ApiClientTest, StatusAwareEndpointsAndStoredLists) {
   EXPECT_TRUE(client->UserInventoriesItemList().List.empty());
   EXPECT_EQ(SessionPreferences::CardsList(), R"({"List":[ ]})");
   http->Respond(200, R"([{"code":"card1","level":2}])");
-  OrvaneApiClient::ForgetItemProperties();  // as a match does
+  OrvaneApiClient::ForgetAccount();
   client->UserInventoriesItemList();
   std::string stored = SessionPreferences::CardsList();
   // Neither an error nor an unreadable reply replaces what the device knows.
-  OrvaneApiClient::ForgetItemProperties();
+  OrvaneApiClient::ForgetAccount();
   http->Respond(500, R"({"status":"error","msg":"down","code":"x"})");
   EXPECT_ANY_THROW(client->UserInventoriesItemList());
   http->Respond(200, "<html>");
@@ -271,7 +316,7 @@ TEST_F(ApiClientTest, StatusAwareEndpointsAndStoredLists) {
 
   http->Respond(200, R"({"items":[{"code":"a"}]})");
   client->GetCardsCatalog();
-  OrvaneApiClient::ForgetItemProperties();
+  OrvaneApiClient::ForgetEverything();
   http->Respond(200, R"({"status":"error","msg":"x","code":"y"})");
   EXPECT_TRUE(client->GetCardsCatalog().items.empty());
   EXPECT_EQ(SessionPreferences::DeckCardsList(), R"({"items":[{"code":"a"}]})");

@@ -14,6 +14,7 @@
 #include "engine/storage/device_storage.h"
 #include "engine/storage/files.h"
 #include "foundation/preferences/session_preferences.h"
+#include "platform/rest/orvane_api_client.h"
 #include "platform/session/session.h"
 
 namespace pf::test {
@@ -70,8 +71,11 @@ class DeviceStorageScope {
     prefs = std::make_unique<engine::Preferences>(folder / "preferences.json");
     secrets = std::make_unique<engine::SecretStore>(folder);
     engine::DeviceStorage::Install(*prefs, *secrets);
+    // What the REST clients keep is the device's too: each test starts with nothing read.
+    Orvane::Realtime::OrvaneApiClient::ForgetEverything();
   }
   ~DeviceStorageScope() {
+    Orvane::Realtime::OrvaneApiClient::ForgetEverything();
     engine::DeviceStorage::Uninstall();
     secrets.reset();
     prefs.reset();
