@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/runtime.h"
 #include "foundation/analytics/firebase_controller.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "foundation/wheel/fortune_wheel_manager.h"
 #include "hub/avatar/avatar_manager_script.h"
@@ -68,7 +69,7 @@ void BuildStartScene(Scene& scene) {
   GoogleLoginManager& googleOptions = BuildGoogleLoginScreen(ui);
   Ref<Node> googleRoot(googleOptions.node());
   if (Node* open = auth.panel->FindDeep("OpenGoogleOptions"))
-    open->Get<ui::Button>()->OnClick([googleRoot] { SetShown(googleRoot, true); });
+    open->Get<ui::Button>()->OnClick([googleRoot] { theme::SetShown(googleRoot, true); });
   Node& popups = ui.AddChild("Popups");
   popups.Stretch();
   MyProfileManager& profile = BuildProfilePopup(popups, menu);
@@ -87,11 +88,11 @@ void BuildStartScene(Scene& scene) {
   Ref<Node> profileRoot(profile.node()), settingsRoot(settings.node());
   if (Node* open = menu.panel->FindDeep("OpenProfile")) {
     if (auto* button = open->Get<ui::Button>())
-      button->OnClick([profileRoot] { SetShown(profileRoot, true); });
+      button->OnClick([profileRoot] { theme::SetShown(profileRoot, true); });
   }
   if (Node* open = menu.panel->FindDeep("OpenSettings")) {
     if (auto* button = open->Get<ui::Button>())
-      button->OnClick([settingsRoot] { SetShown(settingsRoot, true); });
+      button->OnClick([settingsRoot] { theme::SetShown(settingsRoot, true); });
   }
   Ref<CongratulationsPanelScript> congratsRef(congratulations);
   menu.hooks.ShowCongratulations = [congratsRef] {
@@ -111,7 +112,7 @@ void BuildStartScene(Scene& scene) {
   auto& bridge = managers.Add<LeaderboardBridge>();
   auto board = theme::Popup(popups, "LeaderboardPopup", "Leaderboard", 936);
   Ref<Node> boardRoot(*board.root);
-  board.close->OnClick([boardRoot] { SetShown(boardRoot, false); });
+  board.close->OnClick([boardRoot] { theme::SetShown(boardRoot, false); });
   Node& boardNotice = theme::MutedLabel(*board.content, "LeaderboardNotice", "").node();
   Node& rows = theme::Column(*board.content, "LeaderboardRows", 8);
   board.root->SetActive(false);
@@ -146,7 +147,7 @@ void BuildStartScene(Scene& scene) {
   Ref<MenuManagerScript> menuRef(menu);
   if (Node* back = wheel.node().Find("Header/Back")) {
     back->Get<ui::Button>()->OnClick([wheelRef, menuRef] {
-      SetShown(wheelRef, false);
+      theme::SetShown(wheelRef, false);
       if (menuRef) menuRef->UpdateCurrency();
     });
   }

@@ -1,6 +1,6 @@
+#include "foundation/theme/page_parts.h"
 #include "foundation/theme/theme.h"
 #include "hub/avatar/avatar_manager_script.h"
-#include "hub/common/screen_parts.h"
 #include "hub/screens.h"
 
 namespace hub {
@@ -81,7 +81,7 @@ Node& AvatarCell(Node& parent) {
 AvatarManagerScript& BuildAvatarScreen(Node& parent) {
   Node& page = theme::Page(parent, "AvatarPanel");
   auto& picker = page.Add<AvatarManagerScript>();
-  PageHeader(page, "Choose your avatar", "ClosePanel", picker, &AvatarManagerScript::ClosePanel);
+  theme::PageHeader(page, "Choose your avatar", "ClosePanel", picker, &AvatarManagerScript::ClosePanel);
 
   Node& current = page.AddChild("Current");
   current.SetAnchors({0.5f, 1}, {0.5f, 1});

@@ -1,7 +1,7 @@
 #include "hub/deck/deck_screen.h"
 
+#include "foundation/theme/page_parts.h"
 #include "foundation/theme/theme.h"
-#include "hub/common/screen_parts.h"
 #include "hub/deck/card_face.h"
 #include "hub/deck/deck_card_info_panel.h"
 #include "hub/deck/deck_card_item.h"
@@ -203,20 +203,22 @@ DeckCollectionScript& BuildDeckScreen(Node& parent) {
   auto& deck = page.Add<DeckCollectionScript>();
   deck.panel = Ref<Node>(page);
   deck.DeckCardItemTemplate = [](Node& p) -> DeckCardItem& { return BuildDeckTile(p); };
-  PageHeader(page, "DECK", "CloseDeck", deck, &DeckCollectionScript::Close);
+  theme::PageHeader(page, "DECK", "CloseDeck", deck, &DeckCollectionScript::Close);
 
   using D = DeckCollectionScript;
-  Node& tabs = TabBar(page, "TypeTabs", 216);
-  auto& batting = Tab(tabs, "LoadBattingCards", "BATTING", deck, &D::LoadBattingCards, deck.BattingButton);
-  auto& bowling = Tab(tabs, "LoadBowlingCards", "BOWLING", deck, &D::LoadBowlingCards, deck.BowlingButton);
-  auto& tokens = Tab(tabs, "LoadNftCards", "TOKENS", deck, &D::LoadNftCards, deck.MyNftButton);
+  Node& tabs = theme::TabBar(page, "TypeTabs", theme::size::FirstTabs);
+  auto& batting =
+      theme::Tab(tabs, "LoadBattingCards", "BATTING", deck, &D::LoadBattingCards, deck.BattingButton);
+  auto& bowling =
+      theme::Tab(tabs, "LoadBowlingCards", "BOWLING", deck, &D::LoadBowlingCards, deck.BowlingButton);
+  auto& tokens = theme::Tab(tabs, "LoadNftCards", "TOKENS", deck, &D::LoadNftCards, deck.MyNftButton);
 
-  Node& filters = TabBar(page, "Filters", 360);
-  auto& all = Tab(filters, "ShowAllCards", "ALL", deck, &D::ShowAllCards, deck.AllCards);
+  Node& filters = theme::TabBar(page, "Filters", theme::size::PageBody);
+  auto& all = theme::Tab(filters, "ShowAllCards", "ALL", deck, &D::ShowAllCards, deck.AllCards);
   auto& upgradable =
-      Tab(filters, "ShowUpgradable", "UPGRADABLE", deck, &D::ShowUpgradable, deck.UpgradeableCards);
+      theme::Tab(filters, "ShowUpgradable", "UPGRADABLE", deck, &D::ShowUpgradable, deck.UpgradeableCards);
   auto& unlockable =
-      Tab(filters, "ShowUnlockable", "UNLOCKABLE", deck, &D::ShowUnlockable, deck.UnlockableCards);
+      theme::Tab(filters, "ShowUnlockable", "UNLOCKABLE", deck, &D::ShowUnlockable, deck.UnlockableCards);
   theme::SetTabSelected(batting, true);
   theme::SetTabSelected(bowling, false);
   theme::SetTabSelected(tokens, false);
@@ -224,10 +226,10 @@ DeckCollectionScript& BuildDeckScreen(Node& parent) {
   theme::SetTabSelected(upgradable, false);
   theme::SetTabSelected(unlockable, false);
 
-  Node& area = page.AddChild("CardsArea");
-  area.Stretch();
-  area.sizeDelta = {-96, -528};
-  area.anchoredPosition = {0, -240};
+  // Under the header and both rows of tabs.
+  Node& area =
+      theme::Fill(page, "CardsArea",
+                  theme::PageInsets(theme::size::PageBody + theme::size::UnderTabBar, theme::size::Gap));
   Node& content = theme::ScrollGrid(area, "CardsList", kTile, 3);
   deck.CatalogItems = Ref<Node>(content);
   auto& message = theme::Label(area, "catalogText", "", theme::size::Body, theme::color::Muted);

@@ -1,6 +1,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/scene/runtime.h"
 #include "foundation/settings/settings_assets.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
 #include "hub/common/hub_common.h"
@@ -220,7 +221,7 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   auto launchMatch = [&menu, matchTypeRoot = Ref<Node>(matchTypeRoot)](std::string type, std::string catalog,
                                                                        bool partner = false) {
     return [&menu, matchTypeRoot, type, catalog, partner] {
-      SetShown(matchTypeRoot, false);
+      theme::SetShown(matchTypeRoot, false);
       if (menu.ArenaPanel) menu.ArenaPanel->SetActive(false);
       menu.MatchType(type);
       menu.SetBriskoMatch(partner);
@@ -245,14 +246,14 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   theme::SecondaryButton(*matchTypes.content, "JoinByCode", "Join by code")
       .OnClick(menu, [matchTypeRoot = Ref<Node>(matchTypeRoot), joinRoot = Ref<Node>(joinRoot), codeRef,
                       codeMissingRef] {
-        SetShown(matchTypeRoot, false);
+        theme::SetShown(matchTypeRoot, false);
         if (codeRef) codeRef->SetValue("");
         if (codeMissingRef) codeMissingRef->SetActive(false);
-        SetShown(joinRoot, true);
+        theme::SetShown(joinRoot, true);
       });
   theme::GoldButton(*matchTypes.content, "Arena", "Arena tournaments")
       .OnClick(menu, [&menu, matchTypeRoot = Ref<Node>(matchTypeRoot)] {
-        SetShown(matchTypeRoot, false);
+        theme::SetShown(matchTypeRoot, false);
         menu.OnArenaClick();
       });
   matchTypeRoot.SetActive(false);
@@ -287,7 +288,7 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
         }
         if (codeMissingRef) codeMissingRef->SetActive(false);
         codeRef->SetValue("");
-        SetShown(joinRoot, false);
+        theme::SetShown(joinRoot, false);
         menu.MatchType("Friends");
         menu.SetBriskoMatch(false);
         (*foundation::MatchMakingConfig::Shared()).JoinGame(typed, "");
@@ -370,7 +371,7 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
       .OnClick(menu, &MenuManagerScript::OnGroupsBtnClick);
   social.root->SetActive(false);
   theme::NavButton(nav, "OpenSocial", "Friends", "Social", 132).OnClick(menu, [&menu] {
-    SetShown(menu.FriendsOptionPanel, true);
+    theme::SetShown(menu.FriendsOptionPanel, true);
   });
   theme::NavButton(nav, "OnMarketClick", "Market", "Market", 132)
       .OnClick(menu, &MenuManagerScript::OnMarketClick);
@@ -389,14 +390,14 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   menu.roomFailedReasonText = theme::Label(*failed.content, "roomFailedReasonText", "", theme::size::Body);
   menu.roomFailedReasonText->node().SetSize({760, 150});
   theme::PrimaryButton(*failed.content, "RoomFailedOk", "OK").OnClick(menu, [root = Ref<Node>(*failed.root)] {
-    SetShown(root, false);
+    theme::SetShown(root, false);
   });
   failed.root->SetActive(false);
   auto quit = ChoicePopup(overlays, "QuitPopup", "Leave the game?");
   menu.QuitPopup = *quit.root;
   theme::DangerButton(*quit.content, "QuitGame", "Quit").OnClick(menu, &MenuManagerScript::QuitGame);
   theme::SecondaryButton(*quit.content, "StayInGame", "Stay").OnClick(menu, [root = Ref<Node>(*quit.root)] {
-    SetShown(root, false);
+    theme::SetShown(root, false);
   });
   quit.root->SetActive(false);
 
@@ -446,7 +447,7 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
     text.node().SetSize({760, 150});
     if (i == 0) tutorial.firstStepText = text;
     theme::PrimaryButton(*step.content, "CoachOk", "Got it").OnClick(menu, [root = Ref<Node>(*step.root)] {
-      SetShown(root, false);
+      theme::SetShown(root, false);
     });
     step.root->SetActive(false);
     tutorial.tutorialPopups.emplace_back(*step.root);

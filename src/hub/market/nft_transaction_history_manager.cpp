@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "hub/common/hub_common.h"
 #include "hub/deck/card_face.h"
@@ -99,7 +100,7 @@ void NFTTransactionHistoryManager::Init() {
 void NFTTransactionHistoryManager::OnDisable() {
   // Closing the screen ends the load; the next opening starts afresh.
   taskAlreadyRunning = false;
-  SetShown(fetchingPopup, false);
+  theme::SetShown(fetchingPopup, false);
 }
 
 Routine NFTTransactionHistoryManager::Load() {
@@ -108,16 +109,16 @@ Routine NFTTransactionHistoryManager::Load() {
   std::shared_ptr<OrvaneApiClient> client = facade->Client;
   // The whole load counts as running, so an opening meanwhile neither clears nor doubles its rows.
   taskAlreadyRunning = true;
-  SetShown(fetchingPopup, true);
-  SetShown(NoTransactionsPopup, false);
+  theme::SetShown(fetchingPopup, true);
+  theme::SetShown(NoTransactionsPopup, false);
   Tessaro::Pitchfall::TransactionHistory history;
   try {
     history = co_await Background{[client] { return client->GetNFTTransactionHistory(); }};
   } catch (const std::exception& e) {
     log::Warn("trade history failed: {}", e.what());
     theme::Toast(node(), kNoInternet);
-    SetShown(fetchingPopup, false);
-    SetShown(NoTransactionsPopup, true);
+    theme::SetShown(fetchingPopup, false);
+    theme::SetShown(NoTransactionsPopup, true);
     taskAlreadyRunning = false;
     co_return;
   }
@@ -137,8 +138,8 @@ Routine NFTTransactionHistoryManager::Load() {
     }
     shown.Initialize(row, card, row.seller_id != me);
   }
-  SetShown(fetchingPopup, false);
-  SetShown(NoTransactionsPopup, count == 0);
+  theme::SetShown(fetchingPopup, false);
+  theme::SetShown(NoTransactionsPopup, count == 0);
   taskAlreadyRunning = false;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/listener.h"
 #include "foundation/events/game_events.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
 #include "hub/common/hub_common.h"
@@ -42,20 +43,20 @@ void DailyRewardItemScript::SetItem(const Orvane::Realtime::DailyRewardItem& ite
 void DailyRewardItemScript::SetupUI(bool collected, bool isCurrent) {
   if (collected) {
     if (backGroundImage) theme::SetSprite(*backGroundImage, ClaimedSprite);
-    SetShown(checkMark, true);
-    SetShown(blockedImage, false);
-    SetShown(CurrentGo, false);
+    theme::SetShown(checkMark, true);
+    theme::SetShown(blockedImage, false);
+    theme::SetShown(CurrentGo, false);
   } else if (isCurrent) {
     if (backGroundImage) theme::SetSprite(*backGroundImage, UnClaimedSprite);
-    SetShown(checkMark, false);
-    SetShown(blockedImage, false);
-    SetShown(CurrentGo, true);
+    theme::SetShown(checkMark, false);
+    theme::SetShown(blockedImage, false);
+    theme::SetShown(CurrentGo, true);
   } else {
     if (backGroundImage)
       theme::SetSprite(*backGroundImage, FutureSprite.empty() ? ClaimedSprite : FutureSprite);
-    SetShown(checkMark, false);
-    SetShown(CurrentGo, false);
-    SetShown(blockedImage, true);
+    theme::SetShown(checkMark, false);
+    theme::SetShown(CurrentGo, false);
+    theme::SetShown(blockedImage, true);
   }
 }
 
@@ -92,7 +93,7 @@ void DailyRewardItemScript::Claimed() {
   if (ClaimButtonText) ClaimButtonText->text = "CLAIMED";
   if (chips) chips->color = disabledColor;
   if (background) background->color = disabledColor;
-  SetShown(glow, false);
+  theme::SetShown(glow, false);
 }
 
 void DailyRewardItemScript::DailyRewardClaimed(const foundation::OnClaimedDailyReward& e) {
@@ -102,7 +103,7 @@ void DailyRewardItemScript::DailyRewardClaimed(const foundation::OnClaimedDailyR
 void DailyRewardItemScript::SetupClaimed(int currentDay) {
   if (currentDay < serialNo) return;
   if (backGroundImage) theme::SetSprite(*backGroundImage, ClaimedSprite);
-  SetShown(checkMark, true);
+  theme::SetShown(checkMark, true);
 }
 
 }  // namespace hub

@@ -4,6 +4,7 @@
 #include "engine/scene/listener.h"
 #include "foundation/events/game_events.h"
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
 #include "hub/common/hub_common.h"
@@ -40,12 +41,12 @@ void DailyRewardsManager::OnStart() {
 }
 
 void DailyRewardsManager::Open() {
-  SetShown(panel, true);
+  theme::SetShown(panel, true);
   // The first showing starts the panel, which asks by itself once the data is there.
   if (started_) CheckDailyRewardStatus();
 }
 
-void DailyRewardsManager::Close() { SetShown(panel, false); }
+void DailyRewardsManager::Close() { theme::SetShown(panel, false); }
 
 void DailyRewardsManager::OnUserLoggedIn(const Orvane::Realtime::OnUserLoggedInEvent& e) {
   HandleId = e.UserData.handle;
@@ -64,12 +65,12 @@ void DailyRewardsManager::CheckDailyRewardStatus() {
 
 void DailyRewardsManager::CheckStatusResponse(const ClaimDailyRewardResponse& r) {
   if (r.reward_status == rewardAvailableStatus || r.reward_status == rewardReset) {
-    SetShown(ConfettiEffect, true);
+    theme::SetShown(ConfettiEffect, true);
     SetupDailyRewards(r, false, true);
     SetLeftPanel(r.current);
     if (ClaimBtn) ClaimBtn->node().SetActive(true);
   } else if (r.reward_status == no_rewardStatus) {
-    SetShown(ConfettiEffect, false);
+    theme::SetShown(ConfettiEffect, false);
     SetLeftPanel(r.last);
     if (ClaimBtn) ClaimBtn->node().SetActive(false);
     SetupDailyRewards(r, false, false);
@@ -147,7 +148,7 @@ void DailyRewardsManager::ClaimResponse(const ClaimDailyRewardResponse& r) {
       }
     }
     if (OrvaneApiManager::Instance) OrvaneApiManager::Instance->RefreshChipsAndGems();
-    SetShown(ConfettiEffect, false);
+    theme::SetShown(ConfettiEffect, false);
   } else if (r.reward_status == no_rewardStatus) {
     if (ClaimBtn) ClaimBtn->node().SetActive(false);
     SetupDailyRewards(r, false, false);

@@ -1,7 +1,7 @@
 #include "hub/rewards/rewards_screen.h"
 
+#include "foundation/theme/page_parts.h"
 #include "foundation/theme/theme.h"
-#include "hub/common/screen_parts.h"
 #include "hub/rewards/daily_reward_item_script.h"
 #include "hub/rewards/daily_rewards_manager.h"
 
@@ -90,7 +90,7 @@ DailyRewardsManager& BuildDailyRewardsScreen(Node& parent, int days) {
   Node& page = theme::Page(holder, "DailyRewardsScreen");
   auto& rewards = holder.Add<DailyRewardsManager>();
   rewards.panel = Ref<Node>(page);
-  PageHeader(page, "DAILY REWARDS", "CloseDailyRewards", rewards, &DailyRewardsManager::Close);
+  theme::PageHeader(page, "DAILY REWARDS", "CloseDailyRewards", rewards, &DailyRewardsManager::Close);
 
   // Today's reward and the claim.
   Node& today = theme::Panel(page, "RewardPanel", {984, 300});

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/scene/listener.h"
+#include "foundation/theme/page_parts.h"
 #include "foundation/theme/theme.h"
-#include "hub/common/screen_parts.h"
 #include "hub/social/friend_groups_manager_script.h"
 #include "hub/social/friends_manager_script.h"
 #include "hub/social/groups_manager_script.h"
@@ -14,6 +14,9 @@ namespace hub {
 using namespace engine;
 
 namespace {
+
+// The friends' lists end above the row of links at the foot of their page.
+constexpr float kAboveLinks = 192;
 
 ui::Text& RowText(Node& row, std::string name, float width, Color color = theme::color::Text) {
   auto& t = theme::Label(row, std::move(name), "", theme::size::Body, color);
@@ -120,11 +123,11 @@ SocialPage SocialScreen(Node& parent, std::string name, std::string_view title, 
   Node& page = theme::Page(parent, std::move(name), theme::kTabbedBackground);
   auto& screen = page.Add<Screen>();
   screen.panel = Ref<Node>(page);
-  PageHeader(page, title, std::move(backName), screen, close);
+  theme::PageHeader(page, title, std::move(backName), screen, close);
   parts.page = &page;
   parts.pools = &page.AddChild("Pools");
   parts.pools->SetActive(false);
-  parts.tabs = &TabBar(page, "Tabs", 216);
+  parts.tabs = &theme::TabBar(page, "Tabs", theme::size::FirstTabs);
   return parts;
 }
 
@@ -138,14 +141,14 @@ FriendsManagerScript& BuildFriendsScreen(Node& parent) {
                                    &FriendsManagerScript::CloseFriendsPanel);
   Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
   auto& friends = *page.Get<FriendsManagerScript>();
-  Tab(tabs, "OpenFriendsListPanel", "MY FRIENDS", friends, &FriendsManagerScript::OpenFriendsListPanel,
-      friends.FriendsPanelBtn);
-  Tab(tabs, "OpenAddFriendsPanel", "ADD A FRIEND", friends, &FriendsManagerScript::OpenAddFriendsPanel,
-      friends.AddFriendsPanelBtn);
+  theme::Tab(tabs, "OpenFriendsListPanel", "MY FRIENDS", friends, &FriendsManagerScript::OpenFriendsListPanel,
+             friends.FriendsPanelBtn);
+  theme::Tab(tabs, "OpenAddFriendsPanel", "ADD A FRIEND", friends, &FriendsManagerScript::OpenAddFriendsPanel,
+             friends.AddFriendsPanelBtn);
 
-  Node& listPanel = Area(page, "FriendsPanel", 360, 192);
+  Node& listPanel = theme::Fill(page, "FriendsPanel", theme::PageInsets(theme::size::PageBody, kAboveLinks));
   friends.FriendsPanel = Ref<Node>(listPanel);
-  Node& toggles = TabBar(listPanel, "Toggles", 0, 0);
+  Node& toggles = theme::TabBar(listPanel, "Toggles", 0, 0);
   auto& group = toggles.Add<ui::ToggleGroup>();
   auto& friendToggle = theme::TabToggle(toggles, "FriendsToggle", "FRIENDS", &group);
   auto& invitesToggle = theme::TabToggle(toggles, "InvitesToggle", "INVITES", &group);
@@ -164,8 +167,7 @@ FriendsManagerScript& BuildFriendsScreen(Node& parent) {
       if (on && self) self->ShowFriendList(toggleName);
     });
   }
-  Node& listArea = Area(listPanel, "FriendListArea", 144, 0);
-  listArea.sizeDelta = {0, -144};
+  Node& listArea = theme::Fill(listPanel, "FriendListArea", {.top = theme::size::UnderTabBar});
   auto& list = listArea.Add<FriendScrollList>();
   friends.FriendListt = Ref<FriendScrollList>(list);
   friends.FriendList = friends.FriendListt;
@@ -211,7 +213,8 @@ FriendsManagerScript& BuildFriendsScreen(Node& parent) {
     *a.field = Ref<ui::Button>(b);
   }
 
-  Node& addPanel = Area(page, "AddFriendsPanel", 360, 192);
+  Node& addPanel =
+      theme::Fill(page, "AddFriendsPanel", theme::PageInsets(theme::size::PageBody, kAboveLinks));
   friends.AddFriendsPanel = Ref<Node>(addPanel);
   Node& form = theme::Form(addPanel, "Add a friend", "AddFriendForm");
   form.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -244,12 +247,12 @@ FriendGroupsManagerScript& BuildFriendGroupsScreen(Node& parent) {
                                    &FriendGroupsManagerScript::CloseFriendsGroupPanel);
   Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
   auto& screen = *page.Get<FriendGroupsManagerScript>();
-  Tab(tabs, "OpenFriendsGroupsList", "MY GROUPS", screen, &FriendGroupsManagerScript::OpenFriendsListPanel,
-      screen.FriendsGroupPanelBtn);
-  Tab(tabs, "OpenCreateFriendsGroup", "CREATE", screen, &FriendGroupsManagerScript::OpenAddFriendsPanel,
-      screen.AddFriendsGroupPanelBtn);
+  theme::Tab(tabs, "OpenFriendsGroupsList", "MY GROUPS", screen,
+             &FriendGroupsManagerScript::OpenFriendsListPanel, screen.FriendsGroupPanelBtn);
+  theme::Tab(tabs, "OpenCreateFriendsGroup", "CREATE", screen,
+             &FriendGroupsManagerScript::OpenAddFriendsPanel, screen.AddFriendsGroupPanelBtn);
 
-  Node& listPanel = Area(page, "FriendsGroupPanel", 360);
+  Node& listPanel = theme::Fill(page, "FriendsGroupPanel", theme::PageInsets(theme::size::PageBody));
   screen.FriendsGroupPanel = Ref<Node>(listPanel);
   auto& list = listPanel.Add<FriendGroupScrollList>();
   screen.FGroupList = Ref<FriendGroupScrollList>(list);
@@ -257,7 +260,7 @@ FriendGroupsManagerScript& BuildFriendGroupsScreen(Node& parent) {
   list.pool = Ref<FriendGroupSimpleObjectPool>(MakePool<FriendGroupSimpleObjectPool>(
       pools, "FriendGroupPool", GroupRow<FriendGroupItemScript>("FriendGroupItem")));
 
-  Node& createPanel = Area(page, "AddFriendsGroupPanel", 360);
+  Node& createPanel = theme::Fill(page, "AddFriendsGroupPanel", theme::PageInsets(theme::size::PageBody));
   screen.AddFriendsGroupPanel = Ref<Node>(createPanel);
   Node& form = theme::Form(createPanel, "New friend group", "CreateForm");
   form.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -316,38 +319,37 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
                                    &GroupsManagerScript::CloseGroupsPanel);
   Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
   auto& screen = *page.Get<GroupsManagerScript>();
-  Tab(tabs, "OpenGroupsPanel", "MY GROUPS", screen, &GroupsManagerScript::OpenGroupsPanel,
-      screen.GroupsPanelBtn);
-  Tab(tabs, "OpenSearchGroupsPanel", "FIND", screen, &GroupsManagerScript::OpenSearchGroupsPanel,
-      screen.SearchGroupsPanelBtn);
-  Tab(tabs, "OpenCreateGroupsPanel", "CREATE", screen, &GroupsManagerScript::OpenCreateGroupsPanel,
-      screen.CreateGroupsPanelBtn);
+  theme::Tab(tabs, "OpenGroupsPanel", "MY GROUPS", screen, &GroupsManagerScript::OpenGroupsPanel,
+             screen.GroupsPanelBtn);
+  theme::Tab(tabs, "OpenSearchGroupsPanel", "FIND", screen, &GroupsManagerScript::OpenSearchGroupsPanel,
+             screen.SearchGroupsPanelBtn);
+  theme::Tab(tabs, "OpenCreateGroupsPanel", "CREATE", screen, &GroupsManagerScript::OpenCreateGroupsPanel,
+             screen.CreateGroupsPanelBtn);
 
   auto groupRow = GroupRow<GroupItemScript>("GroupItem");
-  Node& minePanel = Area(page, "GroupsPanel", 360);
+  Node& minePanel = theme::Fill(page, "GroupsPanel", theme::PageInsets(theme::size::PageBody));
   screen.GroupsPanel = Ref<Node>(minePanel);
   auto& myList = minePanel.Add<GroupScrollList>();
   screen.GroupList = Ref<GroupScrollList>(myList);
   myList.contentPanel = Ref<Node>(theme::ScrollList(minePanel, "GroupList", 12));
   myList.pool = Ref<GroupSimpleObjectPool>(MakePool<GroupSimpleObjectPool>(pools, "GroupPool", groupRow));
 
-  Node& searchPanel = Area(page, "SearchGroupsPanel", 360);
+  Node& searchPanel = theme::Fill(page, "SearchGroupsPanel", theme::PageInsets(theme::size::PageBody));
   screen.SearchGroupsPanel = Ref<Node>(searchPanel);
-  Node& searchRow = TabBar(searchPanel, "SearchRow", 0, 0);
+  Node& searchRow = theme::TabBar(searchPanel, "SearchRow", 0, 0);
   auto& found = searchPanel.Add<GroupScrollList>();
   found.mineOnly = false;
   screen.SearchGroupList = Ref<GroupScrollList>(found);
   found.Search = Ref<ui::InputField>(theme::Input(searchRow, "Search", "Group name"));
   theme::SecondaryButton(searchRow, "SearchGroupBtn", "Find")
       .OnClick(found, &GroupScrollList::SearchGroupBtn);
-  Node& foundArea = Area(searchPanel, "FoundArea", 144, 0);
-  foundArea.sizeDelta = {0, -144};
+  Node& foundArea = theme::Fill(searchPanel, "FoundArea", {.top = theme::size::UnderTabBar});
   found.contentPanel = Ref<Node>(theme::ScrollList(foundArea, "SearchGroupList", 12));
   found.pool =
       Ref<GroupSimpleObjectPool>(MakePool<GroupSimpleObjectPool>(pools, "SearchGroupPool", groupRow));
   searchPanel.SetActive(false);
 
-  Node& createPanel = Area(page, "CreateGroupsPanel", 360);
+  Node& createPanel = theme::Fill(page, "CreateGroupsPanel", theme::PageInsets(theme::size::PageBody));
   screen.CreateGroupsPanel = Ref<Node>(createPanel);
   Node& form = theme::Form(createPanel, "New group", "CreateForm");
   form.SetAnchors({0.5f, 1}, {0.5f, 1});

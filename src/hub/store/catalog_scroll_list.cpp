@@ -2,6 +2,7 @@
 
 #include "engine/animation/tweens.h"
 #include "foundation/analytics/firebase_controller.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "hub/common/hub_common.h"
 #include "hub/home/menu_manager_script.h"
@@ -119,11 +120,11 @@ void CatalogScrollList::ShowMessageVoid(const std::string& message) {
 // --- A row -------------------------------------------------------------------------------------------------
 
 void CatalogItemScript::SetHandle() {
-  SetShown(Price, !empty);
-  SetShown(Name, !empty);
-  SetShown(Currency, !empty);
-  SetShown(Discount, !empty);
-  SetShown(Message, empty);
+  theme::SetShown(Price, !empty);
+  theme::SetShown(Name, !empty);
+  theme::SetShown(Currency, !empty);
+  theme::SetShown(Discount, !empty);
+  theme::SetShown(Message, empty);
   if (Logo) Logo->node().SetActive(!empty);
   if (BuyBtn) BuyBtn->node().SetActive(!empty);
 }

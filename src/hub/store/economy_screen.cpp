@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "foundation/theme/page_parts.h"
 #include "foundation/theme/theme.h"
-#include "hub/common/screen_parts.h"
 #include "hub/market/market_screen.h"
 #include "hub/market/tz_ui_manager.h"
 #include "hub/store/catalog_scroll_list.h"
@@ -16,7 +16,9 @@ using namespace engine;
 
 namespace {
 
-// A band of the page between `top` and `bottom`; `margins` is false for an area inside another one.
+// The ledger and the inventory end above the row of refresh buttons.
+constexpr float kRefreshRow = 168;
+
 ui::Text& RowText(Node& row, std::string name, float width, Color color = theme::color::Text,
                   ui::TextAnchor align = ui::TextAnchor::MiddleLeft) {
   auto& t = theme::Label(row, std::move(name), "", theme::size::Body, color);
@@ -134,22 +136,23 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   Node& page = theme::Page(holder, "EconomyScreen", theme::kTabbedBackground);
   auto& economy = holder.Add<EconomyManagerScript>();
   economy.panel = Ref<Node>(page);
-  PageHeader(page, "STORE", "CloseStore", economy, &EconomyManagerScript::Close);
+  theme::PageHeader(page, "STORE", "CloseStore", economy, &EconomyManagerScript::Close);
   // Pools keep their idle rows out of sight.
   Node& pools = page.AddChild("Pools");
   pools.SetActive(false);
 
-  Node& top = TabBar(page, "PanelTabs", 216);
-  Tab(top, "OpenStorePanel", "SHOP", economy, &EconomyManagerScript::OpenStorePanel, economy.StorePanelBtn);
-  Tab(top, "OpenRedeemPanel", "REDEEM", economy, &EconomyManagerScript::OpenRedeemPanel,
-      economy.RedeemPanelBtn);
-  Tab(top, "OpenAccount", "MY ITEMS", economy, &EconomyManagerScript::OpenAccount, economy.AccountPanelBtn);
+  Node& top = theme::TabBar(page, "PanelTabs", theme::size::FirstTabs);
+  theme::Tab(top, "OpenStorePanel", "SHOP", economy, &EconomyManagerScript::OpenStorePanel,
+             economy.StorePanelBtn);
+  theme::Tab(top, "OpenRedeemPanel", "REDEEM", economy, &EconomyManagerScript::OpenRedeemPanel,
+             economy.RedeemPanelBtn);
+  theme::Tab(top, "OpenAccount", "MY ITEMS", economy, &EconomyManagerScript::OpenAccount,
+             economy.AccountPanelBtn);
 
   // The store: in-game items and coin packs, the equipment list and the card market.
-  Node& store = Area(page, "StorePanel", 360);
+  Node& store = theme::Fill(page, "StorePanel", theme::PageInsets(theme::size::PageBody));
   economy.StorePanel = Ref<Node>(store);
-  Node& kinds = TabBar(store, "StoreTabs", 0);
-  kinds.sizeDelta = {0, 120};
+  Node& kinds = theme::TabBar(store, "StoreTabs", 0, 0);
   auto& inGame = theme::TabButton(kinds, "GoToInGameStore", "IN-GAME");
   inGame.OnClick(economy, [ref = Ref<EconomyManagerScript>(economy)] {
     if (!ref) return;
@@ -172,7 +175,7 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   economy.StoreSaparationBtns[3] = Ref<ui::Button>(equip);
   economy.StoreSaparationBtns[4] = Ref<ui::Button>(market);
 
-  Node& inGamePanel = Area(store, "inGameStorePanel", 144, 0, false);
+  Node& inGamePanel = theme::Fill(store, "inGameStorePanel", {.top = theme::size::UnderTabBar});
   economy.inGameStorePanel = Ref<Node>(inGamePanel);
   auto& storeList = inGamePanel.Add<CatalogScrollList>();
   storeList.contentPanel = Ref<Node>(theme::ScrollList(inGamePanel, "CatalogItemsListStore"));
@@ -180,7 +183,7 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
       MakePool<CatalogPool>(pools, "CatalogPool", [](Node& p) -> Node& { return CatalogRow(p, false); }));
   economy.CatalogItemsListStore = Ref<CatalogScrollList>(storeList);
 
-  Node& nftPanel = Area(store, "nftStorePanel", 144, 0, false);
+  Node& nftPanel = theme::Fill(store, "nftStorePanel", {.top = theme::size::UnderTabBar});
   economy.nftStorePanel = Ref<Node>(nftPanel);
   auto& tz = holder.Add<TZUIManager>();
   economy.tzUiManager = Ref<TZUIManager>(tz);
@@ -188,7 +191,7 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   nftPanel.SetActive(false);
 
   // The items to own sit under the store's tabs like the other two lists.
-  Node& equipment = Area(store, "EquipmentPanel", 144, 0, false);
+  Node& equipment = theme::Fill(store, "EquipmentPanel", {.top = theme::size::UnderTabBar});
   economy.EquipmentPanel = Ref<Node>(equipment);
   auto& equipList = equipment.Add<CatalogScrollList>();
   equipList.contentPanel = Ref<Node>(theme::ScrollList(equipment, "CatalogItemsListEquipment"));
@@ -214,7 +217,7 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   toast.SetActive(false);
 
   // Redeem a code.
-  Node& redeem = Area(page, "RedeemPanel", 360);
+  Node& redeem = theme::Fill(page, "RedeemPanel", theme::PageInsets(theme::size::PageBody));
   economy.RedeemPanel = Ref<Node>(redeem);
   Node& form = theme::Form(redeem, "Redeem a code", "RedeemForm");
   form.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -227,10 +230,9 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   redeem.SetActive(false);
 
   // The player's inventory and ledger.
-  Node& account = Area(page, "AccountPanel", 360);
+  Node& account = theme::Fill(page, "AccountPanel", theme::PageInsets(theme::size::PageBody));
   economy.AccountPanel = Ref<Node>(account);
-  Node& lists = TabBar(account, "ListTabs", 0);
-  lists.sizeDelta = {0, 120};
+  Node& lists = theme::TabBar(account, "ListTabs", 0, 0);
   auto& txBtn = theme::TabButton(lists, "OpenTransactionPanel", "TRANSACTIONS");
   txBtn.OnClick(economy, &EconomyManagerScript::OpenTransactionPanel);
   auto& invBtn = theme::TabButton(lists, "OpenInventoryPanel", "INVENTORY");
@@ -242,14 +244,16 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   economy.TransactionPanelBtn = Ref<ui::Button>(txBtn);
   economy.InventoryPanelBtn = Ref<ui::Button>(invBtn);
 
-  Node& txPanel = Area(account, "TransactionPanel", 144, 168, false);
+  Node& txPanel =
+      theme::Fill(account, "TransactionPanel", {.top = theme::size::UnderTabBar, .bottom = kRefreshRow});
   economy.TransactionPanel = Ref<Node>(txPanel);
   auto& txList = txPanel.Add<UserTransactionsScrollList>();
   txList.list.contentPanel = Ref<Node>(theme::ScrollList(txPanel, "UserTransactionsList"));
   txList.list.pool = Ref<UserTransactionsPool>(
       MakePool<UserTransactionsPool>(pools, "UserTransactionsPool", TransactionRow));
   economy.userTransactionsScrollList = Ref<UserTransactionsScrollList>(txList);
-  Node& invPanel = Area(account, "InventoryPanel", 144, 168, false);
+  Node& invPanel =
+      theme::Fill(account, "InventoryPanel", {.top = theme::size::UnderTabBar, .bottom = kRefreshRow});
   economy.InventoryPanel = Ref<Node>(invPanel);
   auto& invList = invPanel.Add<UserInventoriesScrollList>();
   invList.list.contentPanel = Ref<Node>(theme::ScrollList(invPanel, "UserInventoriesList"));
