@@ -35,6 +35,10 @@ TEST_F(PageParts, TabsAndTheAreaUnderThemStack) {
 
   Node& body = Fill(*page, "Body", PageInsets(size::PageBody));
   EXPECT_EQ(InParent(body), (Rect{-492, -960 + 48, 984, 1920 - 360 - 48}));
+  // A form hangs from the top whatever height its content gives it.
+  Rect form = InParent(FormAtTop(*page, "Sign in", "Form", 24));
+  EXPECT_EQ(form.y + form.h, 960 - 24);
+  EXPECT_EQ(form.x, -form.w / 2);
 }
 
 TEST_F(PageParts, ClearInputSkipsAnUnsetField) {

@@ -11,4 +11,12 @@ Node& TabBar(Node& parent, std::string name, float y, float margin) {
   return tabs;
 }
 
+Node& FormAtTop(Node& area, std::string_view title, std::string name, float down) {
+  Node& form = Form(area, title, std::move(name));
+  form.SetAnchors(anchor::Top.point, anchor::Top.point);
+  form.pivot = anchor::Top.point;
+  form.anchoredPosition = {0, -down};
+  return form;
+}
+
 }  // namespace theme

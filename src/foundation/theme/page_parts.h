@@ -56,6 +56,9 @@ engine::ui::Button& Tab(Node& bar, std::string name, std::string_view label, Scr
   return tab;
 }
 
+// A form (theme::Form) hanging `down` units below the top of `area`.
+Node& FormAtTop(Node& area, std::string_view title, std::string name, float down = 0);
+
 // Empties an input field the layout may have left unset.
 inline void ClearInput(const engine::Ref<engine::ui::InputField>& field) {
   if (field) field->SetValue("");

@@ -17,6 +17,8 @@ namespace {
 
 // The friends' lists end above the row of links at the foot of their page.
 constexpr float kAboveLinks = 192;
+// The list of members in a group's popup.
+constexpr float kMembersHeight = 520;
 
 ui::Text& RowText(Node& row, std::string name, float width, Color color = theme::color::Text) {
   auto& t = theme::Label(row, std::move(name), "", theme::size::Body, color);
@@ -216,9 +218,7 @@ FriendsManagerScript& BuildFriendsScreen(Node& parent) {
   Node& addPanel =
       theme::Fill(page, "AddFriendsPanel", theme::PageInsets(theme::size::PageBody, kAboveLinks));
   friends.AddFriendsPanel = Ref<Node>(addPanel);
-  Node& form = theme::Form(addPanel, "Add a friend", "AddFriendForm");
-  form.SetAnchors({0.5f, 1}, {0.5f, 1});
-  form.pivot = {0.5f, 1};
+  Node& form = theme::FormAtTop(addPanel, "Add a friend", "AddFriendForm");
   friends.HandleId = Ref<ui::InputField>(theme::Input(form, "HandleId", "Their handle"));
   theme::PrimaryButton(form, "SendFriendRequestM", "Send request")
       .OnClick(friends, &FriendsManagerScript::SendFriendRequestM);
@@ -262,9 +262,7 @@ FriendGroupsManagerScript& BuildFriendGroupsScreen(Node& parent) {
 
   Node& createPanel = theme::Fill(page, "AddFriendsGroupPanel", theme::PageInsets(theme::size::PageBody));
   screen.AddFriendsGroupPanel = Ref<Node>(createPanel);
-  Node& form = theme::Form(createPanel, "New friend group", "CreateForm");
-  form.SetAnchors({0.5f, 1}, {0.5f, 1});
-  form.pivot = {0.5f, 1};
+  Node& form = theme::FormAtTop(createPanel, "New friend group", "CreateForm");
   screen.newFGName = Ref<ui::InputField>(theme::Input(form, "newFGName", "Name"));
   screen.newFGDescription = Ref<ui::InputField>(theme::Input(form, "newFGDescription", "Description"));
   theme::PrimaryButton(form, "FG_CreateFriendsGroup", "Create")
@@ -281,7 +279,7 @@ FriendGroupsManagerScript& BuildFriendGroupsScreen(Node& parent) {
   // A player's group name: the body face has the letters of more scripts than the display face.
   info.title->face = FontFace::BodyBold;
   Node& members = info.content->AddChild("Members");
-  members.Add<ui::LayoutElement>().preferredHeight = 520;
+  members.Add<ui::LayoutElement>().preferredHeight = kMembersHeight;
   auto& memberList = members.Add<FriendGroupMemberScrollList>();
   screen.FriendGroupMemberList = Ref<FriendGroupMemberScrollList>(memberList);
   memberList.ListName = Ref<ui::Text>(theme::MutedLabel(*info.content, "ListName", ""));
@@ -314,18 +312,10 @@ FriendGroupsManagerScript& BuildFriendGroupsScreen(Node& parent) {
 
 // --- Groups ---------------------------------------------------------------------------------------------
 
-GroupsManagerScript& BuildGroupsScreen(Node& parent) {
-  SocialPage social = SocialScreen(parent, "GroupsScreen", "GROUPS", "CloseGroupsPanel",
-                                   &GroupsManagerScript::CloseGroupsPanel);
-  Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
-  auto& screen = *page.Get<GroupsManagerScript>();
-  theme::Tab(tabs, "OpenGroupsPanel", "MY GROUPS", screen, &GroupsManagerScript::OpenGroupsPanel,
-             screen.GroupsPanelBtn);
-  theme::Tab(tabs, "OpenSearchGroupsPanel", "FIND", screen, &GroupsManagerScript::OpenSearchGroupsPanel,
-             screen.SearchGroupsPanelBtn);
-  theme::Tab(tabs, "OpenCreateGroupsPanel", "CREATE", screen, &GroupsManagerScript::OpenCreateGroupsPanel,
-             screen.CreateGroupsPanelBtn);
+namespace {
 
+// The player's groups, and the search for others.
+void BuildGroupLists(Node& page, Node& pools, GroupsManagerScript& screen) {
   auto groupRow = GroupRow<GroupItemScript>("GroupItem");
   Node& minePanel = theme::Fill(page, "GroupsPanel", theme::PageInsets(theme::size::PageBody));
   screen.GroupsPanel = Ref<Node>(minePanel);
@@ -348,12 +338,13 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
   found.pool =
       Ref<GroupSimpleObjectPool>(MakePool<GroupSimpleObjectPool>(pools, "SearchGroupPool", groupRow));
   searchPanel.SetActive(false);
+}
 
+// The form that makes a new group.
+void BuildGroupCreate(Node& page, GroupsManagerScript& screen) {
   Node& createPanel = theme::Fill(page, "CreateGroupsPanel", theme::PageInsets(theme::size::PageBody));
   screen.CreateGroupsPanel = Ref<Node>(createPanel);
-  Node& form = theme::Form(createPanel, "New group", "CreateForm");
-  form.SetAnchors({0.5f, 1}, {0.5f, 1});
-  form.pivot = {0.5f, 1};
+  Node& form = theme::FormAtTop(createPanel, "New group", "CreateForm");
   screen.NewGroupName = Ref<ui::InputField>(theme::Input(form, "NewGroupName", "Name"));
   screen.Description = Ref<ui::InputField>(theme::Input(form, "Description", "Description"));
   screen.btn_access = Ref<ui::Toggle>(theme::Switch(form, "btn_access", "Private group"));
@@ -361,17 +352,11 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
   screen.CreateGroupStatusMessage = Ref<ui::Text>(
       theme::Label(form, "CreateGroupStatusMessage", "", theme::size::Body, theme::color::Gold));
   createPanel.SetActive(false);
+}
 
-  // A group's details.
-  Node& panels = page.AddChild("GroupPanels");
-  panels.Stretch();
-  screen.GroupPanels = Ref<Node>(panels);
-  auto info = theme::Popup(panels, "GroupInfoPanel", "GROUP");
-  screen.GroupInfoPanel = Ref<Node>(*info.root);
-  info.close->OnClick(screen, &GroupsManagerScript::CloseGroupInfo);
-  screen.GroupInfoTitleText = Ref<ui::Text>(*info.title);
-  info.title->face = FontFace::BodyBold;
-  Node& filters = theme::Row(*info.content, "Filters");
+// The toggles over a group's members: its members, its join requests and the players it blocked.
+void BuildMemberFilters(Node& content, GroupsManagerScript& screen) {
+  Node& filters = theme::Row(content, "Filters");
   auto& filterGroup = filters.Add<ui::ToggleGroup>();
   auto& membersToggle = theme::TabToggle(filters, "MembersToggle", "MEMBERS", &filterGroup);
   auto& joinToggle = theme::TabToggle(filters, "JoinToggle", "REQUESTS", &filterGroup);
@@ -388,13 +373,23 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
       if (on && self) self->Group_ShowGroupUsersList(v);
     });
   }
+}
+
+// A group's details: its members, adding one, and joining or acting on the group.
+GroupMemberScrollList& BuildGroupInfo(Node& panels, Node& pools, GroupsManagerScript& screen) {
+  auto info = theme::Popup(panels, "GroupInfoPanel", "GROUP");
+  screen.GroupInfoPanel = Ref<Node>(*info.root);
+  info.close->OnClick(screen, &GroupsManagerScript::CloseGroupInfo);
+  screen.GroupInfoTitleText = Ref<ui::Text>(*info.title);
+  info.title->face = FontFace::BodyBold;
+  BuildMemberFilters(*info.content, screen);
   Node& members = info.content->AddChild("Members");
-  members.Add<ui::LayoutElement>().preferredHeight = 520;
+  members.Add<ui::LayoutElement>().preferredHeight = kMembersHeight;
   auto& memberList = members.Add<GroupMemberScrollList>();
   screen.GroupMemberList = Ref<GroupMemberScrollList>(memberList);
-  memberList.MembersToggle = Ref<Node>(membersToggle.node());
-  memberList.JoinRequestsToggle = Ref<Node>(joinToggle.node());
-  memberList.BlockedToggle = Ref<Node>(blockToggle.node());
+  memberList.MembersToggle = Ref<Node>(screen.MembersToggle->node());
+  memberList.JoinRequestsToggle = Ref<Node>(screen.JoinToggle->node());
+  memberList.BlockedToggle = Ref<Node>(screen.BlockToggle->node());
   memberList.contentPanel = Ref<Node>(theme::ScrollList(members, "GroupMemberList", 12));
   memberList.groupObjectPool = Ref<GroupMemberSimpleObjectPool>(MakePool<GroupMemberSimpleObjectPool>(
       pools, "GroupMemberPool", MemberRow<GroupMemberItemScript>("GroupMember")));
@@ -408,10 +403,14 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
   join.OnClick(screen, &GroupsManagerScript::JoinOpenGroup);
   screen.JoinButton = Ref<Node>(join.node());
   auto& actionsButton = theme::SecondaryButton(buttons, "ShowActions", "Group actions");
-  Ref<GroupMemberScrollList> memberRef(memberList);
   actionsButton.OnClick(memberList, &GroupMemberScrollList::ShowActions);
   memberList.ActionsButton = Ref<Node>(actionsButton.node());
+  info.root->SetActive(false);
+  return memberList;
+}
 
+// What a member does with the group: rename it or leave it.
+void BuildGroupActions(Node& panels, GroupsManagerScript& screen, GroupMemberScrollList& memberList) {
   auto groupActions = ActionsPopup(panels, "GroupActionsPanel", "Group");
   memberList.GroupActionsPanel = Ref<Node>(*groupActions.root);
   theme::SecondaryButton(*groupActions.content, "HandleEditGroupBtn", "Rename")
@@ -425,20 +424,18 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
       .OnClick(screen, &GroupsManagerScript::UpdateGroupName);
   screen.GroupNameChangeStatusMessage =
       Ref<ui::Text>(theme::MutedLabel(*update.content, "GroupNameChangeStatusMessage", ""));
+}
 
-  struct Panel {
-    const char* name;
-    const char* title;
-    Ref<Node>* field;
-  };
+// What an admin does with the group, a member, a join request and a blocked player.
+void BuildAdminActions(Node& panels, GroupMemberScrollList& memberList) {
   using M = GroupMemberScrollList;
   auto admin = ActionsPopup(panels, "GroupAdminActionsPanel", "Admin");
   memberList.GroupAdminActionsPanel = Ref<Node>(*admin.root);
   theme::SecondaryButton(*admin.content, "HandleEditGroupBtnAdmin", "Rename the group")
-      .OnClick(memberList, [memberRef] {
+      .OnClick(memberList, [memberRef = Ref<M>(memberList)] {
         if (!memberRef) return;
-        memberRef->GroupAdminActionsPanel->SetActive(false);
-        memberRef->GroupUpdatePanel->SetActive(true);
+        theme::Hide(memberRef->GroupAdminActionsPanel);
+        theme::Show(memberRef->GroupUpdatePanel);
       });
   theme::DangerButton(*admin.content, "HandleDeleteGroupBtn", "Delete the group")
       .OnClick(memberList, &M::HandleDeleteGroupBtn);
@@ -462,7 +459,29 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
       .OnClick(memberList, &M::HandleMemberUnblockBtn);
   theme::SecondaryButton(*blocked.content, "HandleMemberAddBtn", "Add back")
       .OnClick(memberList, &M::HandleMemberAddBtn);
-  info.root->SetActive(false);
+}
+
+}  // namespace
+
+GroupsManagerScript& BuildGroupsScreen(Node& parent) {
+  SocialPage social = SocialScreen(parent, "GroupsScreen", "GROUPS", "CloseGroupsPanel",
+                                   &GroupsManagerScript::CloseGroupsPanel);
+  Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
+  auto& screen = *page.Get<GroupsManagerScript>();
+  theme::Tab(tabs, "OpenGroupsPanel", "MY GROUPS", screen, &GroupsManagerScript::OpenGroupsPanel,
+             screen.GroupsPanelBtn);
+  theme::Tab(tabs, "OpenSearchGroupsPanel", "FIND", screen, &GroupsManagerScript::OpenSearchGroupsPanel,
+             screen.SearchGroupsPanelBtn);
+  theme::Tab(tabs, "OpenCreateGroupsPanel", "CREATE", screen, &GroupsManagerScript::OpenCreateGroupsPanel,
+             screen.CreateGroupsPanelBtn);
+  BuildGroupLists(page, pools, screen);
+  BuildGroupCreate(page, screen);
+
+  Node& panels = theme::Fill(page, "GroupPanels");
+  screen.GroupPanels = Ref<Node>(panels);
+  GroupMemberScrollList& memberList = BuildGroupInfo(panels, pools, screen);
+  BuildGroupActions(panels, screen, memberList);
+  BuildAdminActions(panels, memberList);
 
   page.SetActive(false);
   return screen;
