@@ -19,4 +19,14 @@ Node& FormAtTop(Node& area, std::string_view title, std::string name, float down
   return form;
 }
 
+engine::ui::Text& RowText(Node& row, std::string name, float width, Color colour,
+                          engine::ui::TextAnchor alignment) {
+  auto& t = Label(row, std::move(name), "", size::Body, colour);
+  t.alignment = alignment;
+  t.overflow = engine::ui::TextOverflow::Shrink;
+  t.wrap = false;
+  t.node().Add<engine::ui::LayoutElement>().preferredWidth = width;
+  return t;
+}
+
 }  // namespace theme

@@ -59,6 +59,10 @@ engine::ui::Button& Tab(Node& bar, std::string name, std::string_view label, Scr
 // A form (theme::Form) hanging `down` units below the top of `area`.
 Node& FormAtTop(Node& area, std::string_view title, std::string name, float down = 0);
 
+// A one-line text `width` wide in a row or column laid out by its parent; it shrinks to fit.
+engine::ui::Text& RowText(Node& row, std::string name, float width, Color colour = color::Text,
+                          engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleLeft);
+
 // Empties an input field the layout may have left unset.
 inline void ClearInput(const engine::Ref<engine::ui::InputField>& field) {
   if (field) field->SetValue("");

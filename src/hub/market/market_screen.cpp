@@ -198,10 +198,7 @@ void BuildWalletLink(Node& tezos, TZUIManager& tz, TZInventoryManager& inventory
   // Over the market, which it dims and keeps out of reach until a wallet is linked.
   login.Add<ui::Image>(theme::color::Scrim);
   tz.tzLoginPanel = Ref<Node>(login);
-  Node& form = theme::Form(login, "Link a wallet", "LinkForm");
-  form.SetAnchors({0.5f, 1}, {0.5f, 1});
-  form.pivot = {0.5f, 1};
-  form.anchoredPosition = {0, -24};
+  Node& form = theme::FormAtTop(login, "Link a wallet", "LinkForm", theme::size::Gap);
   theme::MutedLabel(form, "LinkText",
                     "Cards on the market are tokens. Pair your wallet app, or let us keep a wallet for you.")
       .node()

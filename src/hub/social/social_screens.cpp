@@ -20,15 +20,6 @@ constexpr float kAboveLinks = 192;
 // The list of members in a group's popup.
 constexpr float kMembersHeight = 520;
 
-ui::Text& RowText(Node& row, std::string name, float width, Color color = theme::color::Text) {
-  auto& t = theme::Label(row, std::move(name), "", theme::size::Body, color);
-  t.alignment = ui::TextAnchor::MiddleLeft;
-  t.overflow = ui::TextOverflow::Shrink;
-  t.wrap = false;
-  t.node().Add<ui::LayoutElement>().preferredWidth = width;
-  return t;
-}
-
 // A person or group row: an optional avatar, a name over a second line, a button at the end and the
 // placeholder message in place of all of it.
 struct RowParts {
@@ -54,11 +45,11 @@ RowParts PersonRow(Node& parent, std::string name, bool withImage, std::string b
   if (withImage) parts.image = &theme::Avatar(row, "Image", 120);
   Node& words = theme::Column(row, "Words", 0);
   words.Add<ui::LayoutElement>().preferredWidth = withImage ? 520 : 660;
-  parts.name = &RowText(words, "Name", withImage ? 520 : 660);
-  parts.second = &RowText(words, "Second", withImage ? 520 : 660, theme::color::Muted);
+  parts.name = &theme::RowText(words, "Name", withImage ? 520 : 660);
+  parts.second = &theme::RowText(words, "Second", withImage ? 520 : 660, theme::color::Muted);
   parts.second->fontSize = theme::size::Small;
   // The placeholder spans the whole row, centred, over the empty places of the others.
-  parts.message = &RowText(row, "Message", 900, theme::color::Muted);
+  parts.message = &theme::RowText(row, "Message", 900, theme::color::Muted);
   parts.message->alignment = ui::TextAnchor::MiddleCenter;
   parts.message->node().Get<ui::LayoutElement>()->ignoreLayout = true;
   parts.message->node().Stretch();
