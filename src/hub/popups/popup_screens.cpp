@@ -210,15 +210,9 @@ UnlockTheme& BuildUnlockPopup(Node& parent, CongratulationsPanelScript& congratu
 
 void BuildLoadingOverlay(Node& parent, StartSceneUiManagerScript& start) {
   Node& overlay = theme::Page(parent, "IntialPanel");
-  Node& logo = overlay.AddChild("Logo");
-  logo.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  logo.SetSize({936, 200});
-  logo.anchoredPosition = {0, 260};
-  auto& title = logo.Add<ui::Text>("PITCHFALL");
-  title.face = FontFace::Display;
-  title.fontSize = 168;
-  title.color = theme::color::Gold;
-  title.raycastTarget = false;
+  theme::TextOn(
+      theme::Place(overlay, "Logo", theme::Size{936, 200}, theme::At{0, 260}), "PITCHFALL",
+      theme::style::Title.Sized(168).Coloured(theme::color::Gold).Overflowing(ui::TextOverflow::Wrap));
   Node& column = theme::Column(overlay, "Loading");
   column.SetSize({760, 200});
   column.anchoredPosition = {0, -40};
