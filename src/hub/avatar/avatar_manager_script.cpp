@@ -129,7 +129,7 @@ AvatarItemScript* AvatarScrollScript::CreateItem(engine::SpritePtr sprite, const
     if (cache && cache->InventoryItem(entry->code)) {
       cell->isLocked = false;
       theme::SetShown(cell->LockPanel, false);
-      if (cell->Selected) cell->Selected->SetActive(cell->Shows(user));
+      theme::SetShown(cell->Selected, cell->Shows(user));
     } else {
       cell->isLocked = true;
       theme::SetShown(cell->LockPanel, true);

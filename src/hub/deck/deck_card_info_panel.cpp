@@ -31,7 +31,7 @@ void DeckCardInfoPanel::Initialize(DeckCardItem& tile) {
     theme::SetText(TotalFoursValueText, std::to_string(data.d_total));
     theme::SetText(TotalRunsHeaderText, "Total wickets Taken");
     theme::SetText(TotalRunsValueText, std::to_string(data.w_total));
-    if (sixesRow) sixesRow->SetActive(false);
+    theme::SetShown(sixesRow, false);
   } else {
     theme::SetText(BallsPlayedHeaderText, "Balls Played");
     theme::SetText(BallsPlayedValue, std::to_string(data.u_total));
@@ -39,11 +39,11 @@ void DeckCardInfoPanel::Initialize(DeckCardItem& tile) {
     theme::SetText(TotalFoursValueText, std::to_string(data.f_total));
     theme::SetText(TotalRunsHeaderText, "Total Runs");
     theme::SetText(TotalRunsValueText, std::to_string(data.r_total));
-    if (sixesRow) sixesRow->SetActive(true);
+    theme::SetShown(sixesRow, true);
     theme::SetText(TotalSixHeaderText, "Total 6's");
     theme::SetText(TotalSixValueText, std::to_string(data.s_total));
   }
-  if (panel) panel->SetActive(true);
+  theme::SetShown(panel, true);
 }
 
 void DeckCardInfoPanel::SetupDisplayCard(DeckCardItem& tile) {
@@ -82,7 +82,7 @@ void DeckCardInfoPanel::Reset() {
 
 void DeckCardInfoPanel::Close() {
   Reset();
-  if (panel) panel->SetActive(false);
+  theme::SetShown(panel, false);
 }
 
 }  // namespace hub

@@ -26,8 +26,8 @@ void DeckCardItem::SetButton(bool shown, const std::string& label, int cost, con
   if (!Upgrade_UnlockBtn) return;
   Upgrade_UnlockBtn->node().SetActive(shown);
   if (!shown) return;
-  if (Upgrade_UnlockText) Upgrade_UnlockText->text = label;
-  if (Upgrade_UnlockCost) Upgrade_UnlockCost->text = std::to_string(cost);
+  theme::SetText(Upgrade_UnlockText, label);
+  theme::SetText(Upgrade_UnlockCost, std::to_string(cost));
   if (auto* image = Upgrade_UnlockBtn->node().Get<ui::Image>()) theme::SetSprite(*image, art);
 }
 
@@ -39,8 +39,8 @@ void DeckCardItem::Initialize(const Orvane::Realtime::CatalogItem& card, bool lo
   thisCard = card;
   thisUpgrade = ResourceProvide::GetUpgrade(card.level, card.item_type);
   std::string levelName = ResourceProvide::GetCardFromLevel(card.level);
-  if (Name) Name->text = card.name;
-  if (CardLevel) CardLevel->text = ResourceProvide::DisplayLevel(card.level);
+  theme::SetText(Name, card.name);
+  theme::SetText(CardLevel, ResourceProvide::DisplayLevel(card.level));
   if (cardImage) SetCardArt(*cardImage, levelName, card.name);
   if (cardBackground)
     if (auto s = ResourceProvide::GetCardTypeBG(levelName)) cardBackground->sprite = s;
@@ -64,7 +64,7 @@ void DeckCardItem::SetupProgress(const Tessaro::Pitchfall::CardData& data) {
     // No upgrade catalogue for this card type: no progress and no upgrade.
     if (ProgressTypeText) ProgressTypeText->text.clear();
     if (ProgressRequired) ProgressRequired->text.clear();
-    if (Progress) Progress->fillAmount = 0;
+    theme::SetFill(Progress, 0);
     isUpgradeable = false;
     theme::SetShown(upgradeAvailable, false);
     if (!isLocked) SetButton(false, "", 0, "");
@@ -72,7 +72,7 @@ void DeckCardItem::SetupProgress(const Tessaro::Pitchfall::CardData& data) {
     return;
   }
   int required = GetProgressRequired(*thisUpgrade);
-  if (ProgressTypeText) ProgressTypeText->text = "Card XP";
+  theme::SetText(ProgressTypeText, "Card XP");
   if (ProgressRequired)
     ProgressRequired->text = std::to_string(data.xp_total) + "/" + std::to_string(required);
   if (Progress) {

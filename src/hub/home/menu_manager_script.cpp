@@ -81,7 +81,7 @@ void MenuManagerScript::OnEnable() {
 }
 
 void MenuManagerScript::OnStart() {
-  if (projectVersionText) projectVersionText->text = std::string("V") + PF_VERSION;
+  theme::SetText(projectVersionText, std::string("V") + PF_VERSION);
   auto facade = OrvaneApiManager::Instance;
   // A lapsed token is being renewed (the start controller asked for it): asking with it would only be
   // refused, and the hub reloads with the new one.
@@ -179,9 +179,9 @@ void MenuManagerScript::GetUserInfopopUp(const Orvane::Realtime::User& user) {
     if (image)
       if (auto sprite = AvatarSprite(image->node(), user.avatar)) image->sprite = sprite;
   }
-  if (NameText) NameText->text = user.name;
-  if (UserNameTxt) UserNameTxt->text = user.name;
-  if (HandleText) HandleText->text = user.handle;
+  theme::SetText(NameText, user.name);
+  theme::SetText(UserNameTxt, user.name);
+  theme::SetText(HandleText, user.handle);
   UpdateCurrency();
   if (profileManager) profileManager->SetupProfile(user);
 }
@@ -209,8 +209,8 @@ void MenuManagerScript::OnInternalPurchase(const Orvane::Realtime::UserInventori
 }
 
 void MenuManagerScript::UpdateCurrency() {
-  if (CoinsText) CoinsText->text = std::to_string(SessionPreferences::Chips());
-  if (PitchfallText) PitchfallText->text = std::to_string(SessionPreferences::Gems());
+  theme::SetText(CoinsText, std::to_string(SessionPreferences::Chips()));
+  theme::SetText(PitchfallText, std::to_string(SessionPreferences::Gems()));
 }
 
 void MenuManagerScript::OnUserLoggedIn(const Orvane::Realtime::OnUserLoggedInEvent& event) {
@@ -252,7 +252,7 @@ void MenuManagerScript::SettingsAndFriendsPanel(engine::Node& shown) {
 }
 
 void MenuManagerScript::PanelEnable(engine::Node& shown) {
-  if (previousPanel) previousPanel->SetActive(false);
+  theme::SetShown(previousPanel, false);
   previousPanel = shown;
   shown.SetActive(true);
 }
@@ -463,7 +463,7 @@ std::string MenuManagerScript::HintButtonText(int position) {
 
 void MenuManagerScript::HintFunctionVoid() {
   int position = hintInt % 8;
-  if (m_hintText) m_hintText->text = HintButtonText(position);
+  theme::SetText(m_hintText, HintButtonText(position));
   theme::SetShown(HintPopup, true);
   if (m_goBtnInHints) {
     m_goBtnInHints->onClick.Clear();
@@ -496,12 +496,12 @@ void MenuManagerScript::StartTutorial(const foundation::TutorialWelcomeEvent&) {
   // A welcome after another account's, in the same run, starts again from its first page.
   theme::SetShown(tutNextButton, true);
   theme::SetShown(handObject, false);
-  if (tutorialText) tutorialText->text = "Welcome to Pitchfall";
+  theme::SetText(tutorialText, "Welcome to Pitchfall");
   SessionPreferences::SetTutorialWelcome(true);
 }
 
 void MenuManagerScript::OnNextClick() {
-  if (tutorialText) tutorialText->text = "Our coach is here to teach you the basics";
+  theme::SetText(tutorialText, "Our coach is here to teach you the basics");
   theme::SetShown(handObject, true);
   theme::SetShown(tutNextButton, false);
   SessionPreferences::SetTutorialWelcome(true);
@@ -540,7 +540,7 @@ bool MenuManagerScript::HandleBack() {
       return true;
     }
   }
-  if (QuitPopup) QuitPopup->SetActive(!QuitPopup->ActiveSelf());
+  theme::SetShown(QuitPopup, !theme::IsShown(QuitPopup));
   return true;
 }
 

@@ -36,7 +36,7 @@ void NFTCardInfoPanel::Initialize(const CatalogItem& item, const MarketItem& mar
     theme::SetShown(buyPanel, true);
     theme::SetShown(deListPanel, false);
     theme::SetShown(sellPanel, false);
-    if (priceText) priceText->text = std::to_string(maritem.price);
+    theme::SetText(priceText, std::to_string(maritem.price));
   }
   thisMarketItem = maritem;
   thisItem = item;
@@ -52,7 +52,7 @@ void NFTCardInfoPanel::SetupDisplayCard(const CatalogItem& item) {
     cardNameText->text = "<color=#F9DF74>" + ResourceProvide::GetCardFromLevel(item.level) + "</color> " +
                          ui::Literal(item.name);
   }
-  if (cardDescText) cardDescText->text = item.desc;
+  theme::SetText(cardDescText, item.desc);
   if (displayCard) {
     displayCard->Setup({item.name, item.id, item.item_id, item.code,
                         ResourceProvide::GetCardItemType(item.item_type),

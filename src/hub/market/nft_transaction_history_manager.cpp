@@ -46,12 +46,12 @@ std::optional<std::int16_t> Short(const std::string& text) {
 
 void DateObject::Initialize(const HistoryRows& row, const MarketCardData& cardData, bool isBought) {
   if (auto date = ShortDate(row.expires_at); !date.empty() && DateText) DateText->text = date;
-  if (Sellerheader) Sellerheader->text = isBought ? "Sold By" : "Bought By";
+  theme::SetText(Sellerheader, isBought ? "Sold By" : "Bought By");
   // A player without a display name goes by the handle.
   const std::string& seller = row.seller_name.empty() ? row.seller_handle : row.seller_name;
   const std::string& buyer = row.buyer_name.empty() ? row.buyer_handle : row.buyer_name;
-  if (SellerName) SellerName->text = isBought ? seller : buyer;
-  if (priceText) priceText->text = (isBought ? "-" : "+") + std::to_string(row.price);
+  theme::SetText(SellerName, isBought ? seller : buyer);
+  theme::SetText(priceText, (isBought ? "-" : "+") + std::to_string(row.price));
   if (DescriptionText) {
     DescriptionText->text = isBought ? "You bought " + cardData.name + " from " + seller
                                      : "You Sold " + cardData.name + " to " + buyer;
@@ -74,7 +74,7 @@ void DateObject::Initialize(const HistoryRows& row, const MarketCardData& cardDa
 }
 
 void DateObject::ToggleInfoPanel() {
-  if (InfoPanel) InfoPanel->SetActive(!InfoPanel->ActiveSelf());
+  theme::SetShown(InfoPanel, !theme::IsShown(InfoPanel));
   SetUI();
 }
 

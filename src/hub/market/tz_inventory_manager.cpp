@@ -69,7 +69,7 @@ int LiveRows(const Ref<Node>& container) {
 void NFTCardItemPanel::Initialize(const CatalogItem& deckCard, TZInventoryManager& inventory, bool myCard,
                                   const Orvane::Realtime::UserInventoryItem& inventoryItem) {
   UserInventoryItem = inventoryItem;
-  if (priceText) priceText->node().SetActive(false);
+  theme::SetShown(priceText, false);
   isMycard = myCard;
   isMarketItem = false;
   SetupDisplayCard(deckCard);

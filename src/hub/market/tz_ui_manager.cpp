@@ -27,7 +27,7 @@ Routine TZUIManager::StartPairing() {
   _isMobile = true;
   if (releaseBuild && qrImage) qrImage->node().SetActive(false);
   if (!tzManager) co_return;
-  if (pairingNotice) pairingNotice->text = tzManager->Notice();
+  theme::SetText(pairingNotice, tzManager->Notice());
   tzManager->AccountConnected =
       engine::WhileAlive(*this, [this](const std::string& a) { OnAccountConnected(a); });
   tzManager->ConnectionFailed =

@@ -86,14 +86,14 @@ void UnlockTheme::UnlockPanel() {
   theme::SetShown(InsufficeientPanel, false);
   item_ = LookUp(purchaseCode);
   if (!item_) return;
-  if (ThemeName) ThemeName->text = item_->name;
+  theme::SetText(ThemeName, item_->name);
   s.clear();
   if (item_->currency == "CHIP") {
     s = "Catalogs/Chips01";
-    if (Price) Price->text = PriceText(item_->price, item_->currency);
+    theme::SetText(Price, PriceText(item_->price, item_->currency));
   } else if (item_->currency == "GEMS") {
     s = "Catalogs/Gems01";
-    if (Price) Price->text = PriceText(item_->price, item_->currency);
+    theme::SetText(Price, PriceText(item_->price, item_->currency));
   }
   if (PriceLogo) {
     PriceLogo->sprite = nullptr;
@@ -132,7 +132,7 @@ void UnlockTheme::ShowGranted(const CatalogItem* item) {
   if (!congratulationsPanel) return;
   congratulationsPanel->Show();
   if (item && congratulationsPanel->itemNameText) congratulationsPanel->itemNameText->text = item->name;
-  if (congratulationsPanel->itemStatusText) congratulationsPanel->itemStatusText->text = kEquipped;
+  theme::SetText(congratulationsPanel->itemStatusText, kEquipped);
   if (item && congratulationsPanel->ItemImage) SetItemPicture(*congratulationsPanel->ItemImage, item->logo);
 }
 
@@ -184,7 +184,7 @@ engine::Routine UnlockTheme::AfterRewardSucess(Orvane::Realtime::RedeemResponse 
   if (congratulationsPanel) {
     congratulationsPanel->Show();
     if (item && congratulationsPanel->itemNameText) congratulationsPanel->itemNameText->text = item->name;
-    if (congratulationsPanel->itemStatusText) congratulationsPanel->itemStatusText->text = kEquipped;
+    theme::SetText(congratulationsPanel->itemStatusText, kEquipped);
     if (item && congratulationsPanel->ItemImage) SetItemPicture(*congratulationsPanel->ItemImage, item->logo);
   }
   UserEarnedRewardCallback.Invoke();

@@ -25,19 +25,19 @@ void DailyRewardItemScript::OnEnable() {
 
 void DailyRewardItemScript::RewardResponse(const Orvane::Realtime::DailyRewardResponse& def) {
   myItem = DailyRewardsManager::Item(serialNo, def);
-  if (header) header->text = "Day " + std::to_string(serialNo);
+  theme::SetText(header, "Day " + std::to_string(serialNo));
   code = def.config.code;
   if (rewardTypeImage)
     theme::SetSprite(*rewardTypeImage, myItem.name == "Pitchfall" ? rewardStar : rewardCoin);
   if (serialNo == 1) SetItem(myItem);
   if (serialNo == 28 && description) description->text = std::to_string(myItem.quantity) + " " + myItem.name;
-  if (rewardAmount) rewardAmount->text = std::to_string(myItem.quantity);
+  theme::SetText(rewardAmount, std::to_string(myItem.quantity));
 }
 
 void DailyRewardItemScript::SetItem(const Orvane::Realtime::DailyRewardItem& item) {
-  if (rewardAmount) rewardAmount->text = std::to_string(item.quantity);
-  if (description) description->text = std::to_string(item.quantity) + " " + item.name;
-  if (ClaimButtonText) ClaimButtonText->text = "Day" + std::to_string(serialNo);
+  theme::SetText(rewardAmount, std::to_string(item.quantity));
+  theme::SetText(description, std::to_string(item.quantity) + " " + item.name);
+  theme::SetText(ClaimButtonText, "Day" + std::to_string(serialNo));
 }
 
 void DailyRewardItemScript::SetupUI(bool collected, bool isCurrent) {
@@ -83,16 +83,16 @@ void DailyRewardItemScript::Claimed() {
   if (auto* shared = SharedCongratulations(congratulationsPanel)) {
     auto& congratulations = *shared;
     congratulations.Show();
-    if (congratulations.itemNameText) congratulations.itemNameText->text = "CLAIMED";
+    theme::SetText(congratulations.itemNameText, "CLAIMED");
     if (congratulations.itemAmountText)
       congratulations.itemAmountText->text = std::to_string(myItem.quantity);
     if (congratulations.ItemImage && rewardTypeImage)
       congratulations.ItemImage->sprite = rewardTypeImage->sprite;
   }
   if (OrvaneApiManager::Instance) OrvaneApiManager::Instance->RefreshChipsAndGems();
-  if (ClaimButtonText) ClaimButtonText->text = "CLAIMED";
-  if (chips) chips->color = disabledColor;
-  if (background) background->color = disabledColor;
+  theme::SetText(ClaimButtonText, "CLAIMED");
+  theme::SetColour(chips, disabledColor);
+  theme::SetColour(background, disabledColor);
   theme::SetShown(glow, false);
 }
 

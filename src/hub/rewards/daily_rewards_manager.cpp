@@ -68,11 +68,11 @@ void DailyRewardsManager::CheckStatusResponse(const ClaimDailyRewardResponse& r)
     theme::SetShown(ConfettiEffect, true);
     SetupDailyRewards(r, false, true);
     SetLeftPanel(r.current);
-    if (ClaimBtn) ClaimBtn->node().SetActive(true);
+    theme::SetShown(ClaimBtn, true);
   } else if (r.reward_status == no_rewardStatus) {
     theme::SetShown(ConfettiEffect, false);
     SetLeftPanel(r.last);
-    if (ClaimBtn) ClaimBtn->node().SetActive(false);
+    theme::SetShown(ClaimBtn, false);
     SetupDailyRewards(r, false, false);
   }
 }
@@ -96,9 +96,9 @@ void DailyRewardsManager::SetLeftPanel(int day) {
   Orvane::Realtime::DailyRewardResponse def;
   if (auto* cache = OrvaneIngameApiManager::Instance.Get()) def = cache->DailyRewardResponses;
   auto item = Item(day, def);
-  if (rewardAmountText) rewardAmountText->text = std::to_string(item.quantity);
+  theme::SetText(rewardAmountText, std::to_string(item.quantity));
   bool star = IsStarReward(item);
-  if (rewardTypeText) rewardTypeText->text = star ? "Stars" : "Coins";
+  theme::SetText(rewardTypeText, star ? "Stars" : "Coins");
   if (rewardIcon) theme::SetSprite(*rewardIcon, star ? rewardStar : rewardCoin);
 }
 
@@ -133,13 +133,13 @@ void DailyRewardsManager::ClaimResponse(const ClaimDailyRewardResponse& r) {
   if (r.reward_status == rewardAvailableStatus || r.reward_status == rewardReset) {
     Orvane::SessionPreferences::WriteInt(ClaimKey(), r.current);
     SetupDailyRewards(r, true, true);
-    if (ClaimBtn) ClaimBtn->node().SetActive(false);
+    theme::SetShown(ClaimBtn, false);
     foundation::Utils::EventAsync(
         foundation::SendFireBaseEventsEvent("Daily_Rewards_Day_" + std::to_string(r.current) + "_Claimed"));
     if (auto* shared = SharedCongratulations(congratulationsPanel)) {
       auto& congratulations = *shared;
       congratulations.Show();
-      if (congratulations.itemNameText) congratulations.itemNameText->text = "CLAIMED";
+      theme::SetText(congratulations.itemNameText, "CLAIMED");
       if (!r.rewards.changes.empty()) {
         const auto& change = r.rewards.changes.front();
         if (congratulations.itemAmountText)
@@ -150,7 +150,7 @@ void DailyRewardsManager::ClaimResponse(const ClaimDailyRewardResponse& r) {
     if (OrvaneApiManager::Instance) OrvaneApiManager::Instance->RefreshChipsAndGems();
     theme::SetShown(ConfettiEffect, false);
   } else if (r.reward_status == no_rewardStatus) {
-    if (ClaimBtn) ClaimBtn->node().SetActive(false);
+    theme::SetShown(ClaimBtn, false);
     SetupDailyRewards(r, false, false);
   }
 }

@@ -134,7 +134,7 @@ void AuthManagerScript::OpenLoginPanel() {
 
 void AuthManagerScript::CloseLoginPanel() {
   theme::SetShown(panel, false);
-  if (ErrorText) ErrorText->node().SetActive(false);
+  theme::SetShown(ErrorText, false);
   auto facade = OrvaneApiManager::Instance;
   if (!facade) return;
   bool gotUser = false;

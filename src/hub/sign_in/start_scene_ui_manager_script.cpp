@@ -112,8 +112,8 @@ void StartSceneUiManagerScript::DataAvailable() {
 }
 
 void StartSceneUiManagerScript::DataAvailableStatus(int percent) {
-  if (loadingbarProgress) loadingbarProgress->text = fmt::format("{} %", percent);
-  if (LodingBar) LodingBar->fillAmount = static_cast<float>(percent) / 100.0f;
+  theme::SetText(loadingbarProgress, fmt::format("{} %", percent));
+  theme::SetFill(LodingBar, static_cast<float>(percent) / 100.0f);
 }
 
 void StartSceneUiManagerScript::LoginSucess() {

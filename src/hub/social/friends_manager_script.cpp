@@ -19,7 +19,7 @@ using Orvane::Realtime::OrvaneApiManager;
 // --- A row -------------------------------------------------------------------------------------------------
 
 void FriendItemScript::SetHandle() {
-  if (Image) Image->node().SetActive(!empty);
+  theme::SetShown(Image, !empty);
   theme::SetShown(Handle, !empty);
   theme::SetShown(Name, !empty);
   theme::SetShown(InviteBtn, false);
@@ -34,8 +34,8 @@ void FriendItemScript::Setup(const FriendItem* entry, FriendScrollList& list) {
     empty = false;
     SetHandle();
     list.SetMode(*entry, false);
-    if (Name) Name->text = entry->name;
-    if (Handle) Handle->text = entry->handle;
+    theme::SetText(Name, entry->name);
+    theme::SetText(Handle, entry->handle);
     theme::SetShown(ActionBtn, true);
     node().name = entry->handle;
   } else {
@@ -48,7 +48,7 @@ void FriendItemScript::Setup(const FriendItem* entry, FriendScrollList& list) {
                           : list.DisplayMode == FriendStatus::Blocked
                               ? "Nobody is blocked."
                               : "No Friends yet... Try adding friends.";
-    if (Message) Message->text = message;
+    theme::SetText(Message, message);
   }
 }
 
@@ -131,7 +131,7 @@ void FriendScrollList::SetMode(const FriendItem& item, bool isEmpty) {
 
 void FriendScrollList::ActionsOn(const std::optional<FriendItem>& entry) {
   if (entry) theme::SetShown(ActionsGroup, true);
-  if (CloseBtnFriendsPanel) CloseBtnFriendsPanel->node().SetActive(true);
+  theme::SetShown(CloseBtnFriendsPanel, true);
 }
 
 void FriendScrollList::CloseActions() { theme::SetShown(ActionsGroup, false); }
@@ -233,7 +233,7 @@ void FriendsManagerScript::OnSendFriendRequest(const Orvane::Realtime::FriendRes
   // A refused request keeps the handle so it can be corrected.
   if (accepted && HandleId) HandleId->SetValue("");
   // Headed in words; the server's own sentence, or ours, below.
-  if (FStatusText) FStatusText->text = accepted ? "Request sent" : "Request not sent";
+  theme::SetText(FStatusText, accepted ? "Request sent" : "Request not sent");
   if (FMsgText) {
     FMsgText->text = accepted ? (ReadsAsSentence(reply.msg) ? reply.msg : std::string("They will see it"))
                               : RefusalText("", reply.msg, "Check the handle and try again");

@@ -65,9 +65,7 @@ RowParts PersonRow(Node& parent, std::string name, bool withImage, std::string b
 theme::PopupParts ActionsPopup(Node& parent, std::string name, std::string_view title) {
   auto parts = theme::Popup(parent, std::move(name), title);
   Ref<Node> root(*parts.root);
-  parts.close->OnClick([root] {
-    if (root) root->SetActive(false);
-  });
+  parts.close->OnClick([root] { theme::SetShown(root, false); });
   parts.root->SetActive(false);
   return parts;
 }

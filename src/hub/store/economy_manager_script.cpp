@@ -216,8 +216,8 @@ void EconomyManagerScript::ShowCongratulations(const std::string& status, const 
   auto& congratulations = *panelScript;
   // Shown first: showing it puts back its default picture.
   congratulations.Show();
-  if (congratulations.itemStatusText) congratulations.itemStatusText->text = status;
-  if (congratulations.itemNameText) congratulations.itemNameText->text = name;
+  theme::SetText(congratulations.itemStatusText, status);
+  theme::SetText(congratulations.itemNameText, name);
   if (!sprite.empty() && congratulations.ItemImage) {
     theme::SetSprite(*congratulations.ItemImage, sprite);
   } else {
