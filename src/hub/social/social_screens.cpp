@@ -122,21 +122,10 @@ SocialPage SocialScreen(Node& parent, std::string name, std::string_view title, 
   return parts;
 }
 
-}  // namespace
+// --- Friends --------------------------------------------------------------------------------------------
 
-// --- Friends
-// ------------------------------------------------------------------------------------------------
-
-FriendsManagerScript& BuildFriendsScreen(Node& parent) {
-  SocialPage social = SocialScreen(parent, "FriendsScreen", "FRIENDS", "CloseFriendsPanel",
-                                   &FriendsManagerScript::CloseFriendsPanel);
-  Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
-  auto& friends = *page.Get<FriendsManagerScript>();
-  theme::Tab(tabs, "OpenFriendsListPanel", "MY FRIENDS", friends, &FriendsManagerScript::OpenFriendsListPanel,
-             friends.FriendsPanelBtn);
-  theme::Tab(tabs, "OpenAddFriendsPanel", "ADD A FRIEND", friends, &FriendsManagerScript::OpenAddFriendsPanel,
-             friends.AddFriendsPanelBtn);
-
+// The player's friends, invites and blocked players: a toggle for each over one list.
+FriendScrollList& BuildFriendList(Node& page, Node& pools, FriendsManagerScript& friends) {
   Node& listPanel = theme::Fill(page, "FriendsPanel", theme::PageInsets(theme::size::PageBody, kAboveLinks));
   friends.FriendsPanel = Ref<Node>(listPanel);
   Node& toggles = theme::TabBar(listPanel, "Toggles", 0, 0);
@@ -163,7 +152,6 @@ FriendsManagerScript& BuildFriendsScreen(Node& parent) {
   friends.FriendListt = Ref<FriendScrollList>(list);
   friends.FriendList = friends.FriendListt;
   list.contentPanel = Ref<Node>(theme::ScrollList(listArea, "FriendList", 12));
-  Ref<FriendScrollList> listRef(list);
   list.friendObjectPool =
       Ref<FriendObjectPool>(MakePool<FriendObjectPool>(pools, "FriendObjectPool", [](Node& p) -> Node& {
         RowParts parts = PersonRow(p, "FriendItem", true, "FriendItemintoActionNow", "Actions");
@@ -179,7 +167,12 @@ FriendsManagerScript& BuildFriendsScreen(Node& parent) {
         return *parts.row;
       }));
   list.refreshList = engine::WhileAlive(friends, [&friends] { friends.ShowFriendList(); });
+  return list;
+}
 
+// What the player does with a friend, an invite or a blocked player.
+void BuildFriendActions(Node& page, FriendScrollList& list) {
+  Ref<FriendScrollList> listRef(list);
   auto actions = ActionsPopup(page, "ActionsGroup", "What now?");
   list.ActionsGroup = Ref<Node>(*actions.root);
   list.CloseBtnFriendsPanel = Ref<ui::Button>(*actions.close);
@@ -203,7 +196,10 @@ FriendsManagerScript& BuildFriendsScreen(Node& parent) {
     });
     *a.field = Ref<ui::Button>(b);
   }
+}
 
+// Adding a friend by handle.
+void BuildAddFriend(Node& page, FriendsManagerScript& friends) {
   Node& addPanel =
       theme::Fill(page, "AddFriendsPanel", theme::PageInsets(theme::size::PageBody, kAboveLinks));
   friends.AddFriendsPanel = Ref<Node>(addPanel);
@@ -215,6 +211,21 @@ FriendsManagerScript& BuildFriendsScreen(Node& parent) {
       Ref<ui::Text>(theme::Label(form, "FStatusText", "", theme::size::Body, theme::color::Gold));
   friends.FMsgText = Ref<ui::Text>(theme::MutedLabel(form, "FMsgText", ""));
   addPanel.SetActive(false);
+}
+
+}  // namespace
+
+FriendsManagerScript& BuildFriendsScreen(Node& parent) {
+  SocialPage social = SocialScreen(parent, "FriendsScreen", "FRIENDS", "CloseFriendsPanel",
+                                   &FriendsManagerScript::CloseFriendsPanel);
+  Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
+  auto& friends = *page.Get<FriendsManagerScript>();
+  theme::Tab(tabs, "OpenFriendsListPanel", "MY FRIENDS", friends, &FriendsManagerScript::OpenFriendsListPanel,
+             friends.FriendsPanelBtn);
+  theme::Tab(tabs, "OpenAddFriendsPanel", "ADD A FRIEND", friends, &FriendsManagerScript::OpenAddFriendsPanel,
+             friends.AddFriendsPanelBtn);
+  BuildFriendActions(page, BuildFriendList(page, pools, friends));
+  BuildAddFriend(page, friends);
 
   // The player's groupings of friends and the platform's groups.
   Node& more = theme::Row(page, "More");
@@ -231,36 +242,10 @@ FriendsManagerScript& BuildFriendsScreen(Node& parent) {
 
 // --- Friend groups ---------------------------------------------------------------------------------------
 
-FriendGroupsManagerScript& BuildFriendGroupsScreen(Node& parent) {
-  SocialPage social = SocialScreen(parent, "FriendGroupsScreen", "FRIEND GROUPS", "CloseFriendsGroupPanel",
-                                   &FriendGroupsManagerScript::CloseFriendsGroupPanel);
-  Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
-  auto& screen = *page.Get<FriendGroupsManagerScript>();
-  theme::Tab(tabs, "OpenFriendsGroupsList", "MY GROUPS", screen,
-             &FriendGroupsManagerScript::OpenFriendsListPanel, screen.FriendsGroupPanelBtn);
-  theme::Tab(tabs, "OpenCreateFriendsGroup", "CREATE", screen,
-             &FriendGroupsManagerScript::OpenAddFriendsPanel, screen.AddFriendsGroupPanelBtn);
+namespace {
 
-  Node& listPanel = theme::Fill(page, "FriendsGroupPanel", theme::PageInsets(theme::size::PageBody));
-  screen.FriendsGroupPanel = Ref<Node>(listPanel);
-  auto& list = listPanel.Add<FriendGroupScrollList>();
-  screen.FGroupList = Ref<FriendGroupScrollList>(list);
-  list.contentPanel = Ref<Node>(theme::ScrollList(listPanel, "FGroupList", 12));
-  list.pool = Ref<FriendGroupSimpleObjectPool>(MakePool<FriendGroupSimpleObjectPool>(
-      pools, "FriendGroupPool", GroupRow<FriendGroupItemScript>("FriendGroupItem")));
-
-  Node& createPanel = theme::Fill(page, "AddFriendsGroupPanel", theme::PageInsets(theme::size::PageBody));
-  screen.AddFriendsGroupPanel = Ref<Node>(createPanel);
-  Node& form = theme::FormAtTop(createPanel, "New friend group", "CreateForm");
-  screen.newFGName = Ref<ui::InputField>(theme::Input(form, "newFGName", "Name"));
-  screen.newFGDescription = Ref<ui::InputField>(theme::Input(form, "newFGDescription", "Description"));
-  theme::PrimaryButton(form, "FG_CreateFriendsGroup", "Create")
-      .OnClick(screen, &FriendGroupsManagerScript::FG_CreateFriendsGroup);
-  screen.fgCreateStatus =
-      Ref<ui::Text>(theme::Label(form, "fgCreateStatus", "", theme::size::Body, theme::color::Gold));
-  createPanel.SetActive(false);
-
-  // A group's details.
+// A friend group's details: its members, adding a friend, renaming and deleting the group.
+void BuildFriendGroupInfo(Node& page, Node& pools, FriendGroupsManagerScript& screen) {
   auto info = theme::Popup(page, "FriendsGroupInfoPanel", "GROUP");
   screen.FriendsGroupInfoPanel = Ref<Node>(*info.root);
   info.close->OnClick(screen, &FriendGroupsManagerScript::CloseInfoPanel);
@@ -294,6 +279,40 @@ FriendGroupsManagerScript& BuildFriendGroupsScreen(Node& parent) {
   memberList.GroupActionsPanel = Ref<Node>(*actions.root);
   theme::MutedLabel(*actions.content, "ActionsText", "Members of a friend group are your own list.");
   info.root->SetActive(false);
+}
+
+}  // namespace
+
+FriendGroupsManagerScript& BuildFriendGroupsScreen(Node& parent) {
+  SocialPage social = SocialScreen(parent, "FriendGroupsScreen", "FRIEND GROUPS", "CloseFriendsGroupPanel",
+                                   &FriendGroupsManagerScript::CloseFriendsGroupPanel);
+  Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
+  auto& screen = *page.Get<FriendGroupsManagerScript>();
+  theme::Tab(tabs, "OpenFriendsGroupsList", "MY GROUPS", screen,
+             &FriendGroupsManagerScript::OpenFriendsListPanel, screen.FriendsGroupPanelBtn);
+  theme::Tab(tabs, "OpenCreateFriendsGroup", "CREATE", screen,
+             &FriendGroupsManagerScript::OpenAddFriendsPanel, screen.AddFriendsGroupPanelBtn);
+
+  Node& listPanel = theme::Fill(page, "FriendsGroupPanel", theme::PageInsets(theme::size::PageBody));
+  screen.FriendsGroupPanel = Ref<Node>(listPanel);
+  auto& list = listPanel.Add<FriendGroupScrollList>();
+  screen.FGroupList = Ref<FriendGroupScrollList>(list);
+  list.contentPanel = Ref<Node>(theme::ScrollList(listPanel, "FGroupList", 12));
+  list.pool = Ref<FriendGroupSimpleObjectPool>(MakePool<FriendGroupSimpleObjectPool>(
+      pools, "FriendGroupPool", GroupRow<FriendGroupItemScript>("FriendGroupItem")));
+
+  Node& createPanel = theme::Fill(page, "AddFriendsGroupPanel", theme::PageInsets(theme::size::PageBody));
+  screen.AddFriendsGroupPanel = Ref<Node>(createPanel);
+  Node& form = theme::FormAtTop(createPanel, "New friend group", "CreateForm");
+  screen.newFGName = Ref<ui::InputField>(theme::Input(form, "newFGName", "Name"));
+  screen.newFGDescription = Ref<ui::InputField>(theme::Input(form, "newFGDescription", "Description"));
+  theme::PrimaryButton(form, "FG_CreateFriendsGroup", "Create")
+      .OnClick(screen, &FriendGroupsManagerScript::FG_CreateFriendsGroup);
+  screen.fgCreateStatus =
+      Ref<ui::Text>(theme::Label(form, "fgCreateStatus", "", theme::size::Body, theme::color::Gold));
+  createPanel.SetActive(false);
+
+  BuildFriendGroupInfo(page, pools, screen);
 
   page.SetActive(false);
   return screen;
