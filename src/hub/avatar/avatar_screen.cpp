@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vec2 kCell{216, 216};
 // The picture inside its cell's frame.
-constexpr theme::Insets kPictureInsets{.top = 14, .bottom = 14, .left = 14, .right = 14};
+constexpr theme::Insets kPictureInsets = theme::Insets::All(14);
 
 // One avatar cell: the picture, the selection ring, and the lock over a dimmed copy.
 Node& AvatarCell(Node& parent) {
@@ -27,7 +27,7 @@ Node& AvatarCell(Node& parent) {
   button.targetGraphic = Ref<ui::Graphic>(hit);
   button.OnClick(item, &AvatarItemScript::HandleClick);
   // The selection: a gold frame around the picture and a check badge in its corner.
-  Node& selected = theme::Fill(cell, "Selected", {.top = -6, .bottom = -6, .left = -6, .right = -6});
+  Node& selected = theme::Fill(cell, "Selected", theme::Insets::All(-6));
   theme::Decoration(selected, "UI/Outline", theme::color::Gold);
   selected.SetActive(false);
   item.Selected = selected;
@@ -42,8 +42,8 @@ Node& AvatarCell(Node& parent) {
   Node& badge =
       theme::Place(selected, "Check", theme::Size{64, 64}, theme::At{12, 12}, theme::anchor::TopRight);
   theme::Decoration(badge, "UI/Dot", theme::color::Turf);
-  theme::Decoration(theme::Fill(badge, "Tick", {.top = 10, .bottom = 10, .left = 10, .right = 10}),
-                    "UI/Icons/Check", Color::White(), true);
+  theme::Decoration(theme::Fill(badge, "Tick", theme::Insets::All(10)), "UI/Icons/Check", Color::White(),
+                    true);
   // Drawn over the picture.
   selected.SetAsLastSibling();
   return cell;

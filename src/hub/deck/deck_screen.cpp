@@ -62,8 +62,7 @@ void BuildTileCard(Node& tile, DeckCardItem& item) {
   item.cardBackground = Ref<ui::Image>(bg);
   card.Add<ui::Button>().OnClick(item, &DeckCardItem::OpenCardInfoPanel);
   item.cardImage =
-      theme::Decoration(theme::Fill(card, "cardImage", {.top = 14, .bottom = 14, .left = 14, .right = 14}),
-                        {}, Color::White(), true);
+      theme::Decoration(theme::Fill(card, "cardImage", theme::Insets::All(14)), {}, Color::White(), true);
   item.CardTop = theme::Decoration(theme::Fill(card, "CardTop"));
   Node& shot =
       theme::Place(card, "shotTypeImage", theme::Size{60, 60}, theme::At{-10, -10}, theme::anchor::TopRight);

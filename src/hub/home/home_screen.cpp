@@ -183,9 +183,8 @@ void BuildRankBar(Node& page, MenuManagerScript& menu) {
       theme::Decoration(badge, "Home Assets/Rank assets New/Rank_Gully", Color::White(), true);
   Node& texts =
       theme::Place(rank, "RankTexts", theme::Size{420, 112}, theme::At{152, 0}, theme::anchor::Left);
-  TwoLines lines =
-      StackedTexts(texts, "rankText", Line(theme::style::Heading.Sized(44).Coloured(theme::color::Gold)),
-                   "Gully", "levelText", Line(theme::style::Small), "Level: 0");
+  TwoLines lines = StackedTexts(texts, "rankText", Line(theme::style::GoldHeading.Sized(44)), "Gully",
+                                "levelText", Line(theme::style::Small), "Level: 0");
   menu.rankText = *lines.upper;
   menu.levelText = *lines.lower;
   auto& layoutButton = BarButton(rank, "ChangeLayoutStyle", "Grid", 220);
@@ -301,10 +300,7 @@ void BuildWelcome(Node& overlays, MenuManagerScript& menu) {
   Node& blocker = theme::Fill(overlays, "screenBlocker");
   blocker.Add<ui::Image>(theme::color::Scrim);
   menu.screenBlocker = blocker;
-  Node& welcome = theme::Place(blocker, "tutorialPopUp", theme::Size{888, 520});
-  auto& welcomeBg = welcome.Add<ui::Image>();
-  welcomeBg.sprite = theme::Sprite(welcome, "UI/Panel");
-  welcomeBg.type = ui::Image::Type::Sliced;
+  Node& welcome = theme::PlacedPanel(blocker, "tutorialPopUp", theme::Size{888, 520});
   menu.tutorialPopUp = welcome;
   theme::Icon(welcome, "Coach", "Coach", 120).node().anchoredPosition = {0, 150};
   menu.tutorialText = theme::TextOn(theme::Place(welcome, "tutorialText", theme::Size{780, 160}), "",

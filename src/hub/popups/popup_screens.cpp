@@ -210,9 +210,8 @@ UnlockTheme& BuildUnlockPopup(Node& parent, CongratulationsPanelScript& congratu
 
 void BuildLoadingOverlay(Node& parent, StartSceneUiManagerScript& start) {
   Node& overlay = theme::Page(parent, "IntialPanel");
-  theme::TextOn(
-      theme::Place(overlay, "Logo", theme::Size{936, 200}, theme::At{0, 260}), "PITCHFALL",
-      theme::style::Title.Sized(168).Coloured(theme::color::Gold).Overflowing(ui::TextOverflow::Wrap));
+  theme::TextOn(theme::Place(overlay, "Logo", theme::Size{936, 200}, theme::At{0, 260}), "PITCHFALL",
+                theme::style::GoldTitle.Sized(168).Overflowing(ui::TextOverflow::Wrap));
   Node& column = theme::Column(overlay, "Loading");
   column.SetSize({760, 200});
   column.anchoredPosition = {0, -40};

@@ -62,10 +62,8 @@ DailyRewardItemScript& DayCell(Node& parent, int day) {
 
 // Today's reward and the claim.
 void BuildToday(Node& page, DailyRewardsManager& rewards) {
-  Node& today = theme::Panel(page, "RewardPanel", kToday);
-  today.SetAnchors({0.5f, 1}, {0.5f, 1});
-  today.pivot = {0.5f, 1};
-  today.anchoredPosition = {0, -kTodayTop};
+  Node& today = theme::PlacedPanel(page, "RewardPanel", theme::Size{kToday}, theme::At{0, -kTodayTop},
+                                   theme::anchor::Top);
   Node& icon =
       theme::Place(today, "rewardIcon", theme::Size{168, 168}, theme::At{56, 0}, theme::anchor::Left);
   rewards.rewardIcon = theme::Decoration(icon, "UI/Icons/Coin", Color::White(), true);

@@ -15,7 +15,7 @@ AuthManagerScript& BuildLoginScreen(Node& parent) {
 
   constexpr auto kLines = ui::TextOverflow::Wrap;
   theme::TextOn(theme::Place(page, "Logo", theme::Size{936, 200}, theme::At{0, -160}, theme::anchor::Top),
-                "PITCHFALL", theme::style::Title.Sized(168).Coloured(theme::color::Gold).Overflowing(kLines));
+                "PITCHFALL", theme::style::GoldTitle.Sized(168).Overflowing(kLines));
   theme::TextOn(theme::Place(page, "Tagline", theme::Size{936, 64}, theme::At{0, -358}, theme::anchor::Top),
                 "One card a ball. Under the lights.",
                 theme::style::Body.Coloured(theme::color::Muted).Overflowing(kLines));
