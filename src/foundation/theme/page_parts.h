@@ -1,12 +1,12 @@
 #pragma once
 // Parts of a full page that any screen may use: the header with its back button, rows of tabs under it,
-// the areas below them, and the input fields a screen clears. Built on the kit (kit.h).
+// the areas below them, forms and row texts, and the input fields a screen clears. Built on the kit (kit.h).
 //
-//   Node& page = theme::Page(parent, "DeckScreen", theme::kTabbedBackground);
-//   theme::PageHeader(page, "DECK", "CloseDeck", deck, &DeckCollectionScript::Close);
-//   Node& tabs = theme::TabBar(page, "TypeTabs", theme::size::FirstTabs);
-//   theme::Tab(tabs, "LoadBattingCards", "BATTING", deck, &D::LoadBattingCards, deck.BattingButton);
-//   Node& area = theme::Fill(page, "CardsArea", theme::PageInsets(theme::size::PageBody));
+//   Node& page = theme::Page(parent, "EconomyScreen", theme::kTabbedBackground);
+//   theme::PageHeader(page, "STORE", "CloseStore", economy, &EconomyManagerScript::Close);
+//   Node& tabs = theme::TabBar(page, "PanelTabs", theme::size::FirstTabs);
+//   theme::Tab(tabs, "OpenStorePanel", "SHOP", economy, &E::OpenStorePanel, economy.StorePanelBtn);
+//   Node& store = theme::Fill(page, "StorePanel", theme::PageInsets(theme::size::PageBody));
 #include <string>
 #include <string_view>
 
