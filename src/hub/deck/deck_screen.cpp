@@ -21,12 +21,6 @@ constexpr Vec2 kTile{300, 620};
 constexpr float kTileInner = 264;
 constexpr Vec2 kPopupCard{280, 392};
 
-// A line of text hanging `at` from the top of `parent`.
-ui::Text& TextIn(Node& parent, std::string name, theme::At at, theme::Size size,
-                 const theme::TextStyle& style) {
-  return theme::TextOn(theme::Place(parent, std::move(name), size, at, theme::anchor::Top), "", style);
-}
-
 // A pill over the top of the card: "UPGRADE!", "MAX LEVEL".
 Node& Badge(Node& card, std::string name, std::string_view label, Color color) {
   Node& badge =
@@ -75,16 +69,18 @@ void BuildTileCard(Node& tile, DeckCardItem& item) {
   item.maxLevelReached = Ref<Node>(Badge(card, "maxLevelReached", "MAX LEVEL", theme::color::Gold));
 
   // The name on the card's own name plate.
-  item.Name = TextIn(card, "Name", theme::At{0, -238}, theme::Size{200, 56},
-                     theme::style::Bold.Sized(theme::size::Small));
+  item.Name =
+      theme::TextOn(theme::Place(card, "Name", theme::Size{200, 56}, theme::At{0, -238}, theme::anchor::Top),
+                    "", theme::style::Bold.Sized(theme::size::Small));
   // Like the card faces of the match, the plate's name shrinks to fit.
   item.Name->minFontSize = 24;
 }
 
 // The card's level and its progress to the next.
 void BuildTileProgress(Node& tile, DeckCardItem& item) {
-  item.CardLevel = TextIn(tile, "CardLevel", theme::At{0, -394}, theme::Size{280, 40},
-                          theme::style::Small.Coloured(theme::color::Gold));
+  item.CardLevel = theme::TextOn(
+      theme::Place(tile, "CardLevel", theme::Size{280, 40}, theme::At{0, -394}, theme::anchor::Top), "",
+      theme::style::Small.Coloured(theme::color::Gold));
   Node& bar =
       theme::Place(tile, "ProgressBar", theme::Size{kTileInner, 40}, theme::At{0, -442}, theme::anchor::Top);
   theme::Decoration(bar, "UI/Pill");
@@ -94,8 +90,9 @@ void BuildTileProgress(Node& tile, DeckCardItem& item) {
   item.Progress = fill;
   item.ProgressRequired =
       theme::TextOn(theme::Fill(bar, "ProgressRequired"), "", theme::style::Bold.Sized(theme::size::Small));
-  item.ProgressTypeText =
-      TextIn(tile, "ProgressTypeText", theme::At{0, -434}, theme::Size{1, 1}, theme::style::Muted);
+  item.ProgressTypeText = theme::TextOn(
+      theme::Place(tile, "ProgressTypeText", theme::Size{1, 1}, theme::At{0, -434}, theme::anchor::Top), "",
+      theme::style::Muted);
   theme::Hide(item.ProgressTypeText);
 }
 
