@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/runtime.h"
 #include "foundation/analytics/firebase_controller.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "foundation/wheel/fortune_wheel_manager.h"
 #include "hub/avatar/avatar_manager_script.h"
@@ -36,11 +37,15 @@ class HubMusic final : public Component {
   }
 };
 
-}  // namespace
+// Makes the button `name` on `page` show `popup`.
+void OpenOnClick(Node& page, std::string_view name, Node& popup) {
+  Ref<Node> root(popup);
+  if (Node* open = page.FindDeep(name))
+    if (auto* button = open->Get<ui::Button>()) button->OnClick([root] { theme::Show(root); });
+}
 
-void BuildStartScene(Scene& scene) {
-  Node& root = scene.Root();
-  // Managers first: the screens subscribe to them when they are created.
+// The platform's caches and facade, the analytics and the music.
+Node& BuildManagers(Node& root) {
   Node& firebase = root.AddChild("FirebaseController");
   firebase.Add<foundation::FirebaseController>();
   Node& cacheNode = root.AddChild("OrvaneIngameApiManager");
@@ -54,61 +59,15 @@ void BuildStartScene(Scene& scene) {
   auto& facade = managers.Add<Orvane::Realtime::OrvaneApiManager>();
   facade.settings = Orvane::CurrentServerSettings();
   managers.Add<HubMusic>();
+  return managers;
+}
 
-  Node& ui = root.AddChild("StartScene");
-  ui.Stretch();
-  auto& start = ui.Add<StartSceneUiManagerScript>();
-  MenuManagerScript& menu = BuildHomeScreen(ui);
-  AvatarManagerScript& avatars = BuildAvatarScreen(ui);
-  AuthManagerScript& auth = BuildLoginScreen(ui);
-  SignupManagerScript& signUp = BuildSignUpScreen(ui);
-  GoogleLoginManager& googleOptions = BuildGoogleLoginScreen(ui);
-  Ref<Node> googleRoot(googleOptions.node());
-  if (Node* open = auth.panel->FindDeep("OpenGoogleOptions"))
-    open->Get<ui::Button>()->OnClick([googleRoot] { SetShown(googleRoot, true); });
-  Node& popups = ui.AddChild("Popups");
-  popups.Stretch();
-  MyProfileManager& profile = BuildProfilePopup(popups, menu);
-  SettingsManagerScript& settings = BuildSettingsPopup(popups, menu);
-  CongratulationsPanelScript& congratulations = BuildCongratulationsPopup(popups);
-  UnlockTheme& unlock = BuildUnlockPopup(popups, congratulations);
-  BuildLoadingOverlay(popups, start);
-
-  start.AuthPanel = auth;
-  start.MenuPanel = menu;
-  start.AvatarPanel = avatars;
-  start.SignUpPanel = signUp;
-  start.congratulationsPanel = congratulations;
-  start.AvatarunlockPanel = unlock;
-
-  Ref<Node> profileRoot(profile.node()), settingsRoot(settings.node());
-  if (Node* open = menu.panel->FindDeep("OpenProfile")) {
-    if (auto* button = open->Get<ui::Button>())
-      button->OnClick([profileRoot] { SetShown(profileRoot, true); });
-  }
-  if (Node* open = menu.panel->FindDeep("OpenSettings")) {
-    if (auto* button = open->Get<ui::Button>())
-      button->OnClick([settingsRoot] { SetShown(settingsRoot, true); });
-  }
-  Ref<CongratulationsPanelScript> congratsRef(congratulations);
-  menu.hooks.ShowCongratulations = [congratsRef] {
-    if (congratsRef) congratsRef->Show();
-  };
-  // The back key closes these before it asks to quit.
-  for (Node* panel :
-       {&profile.node(), &settings.node(), &congratulations.node(), &unlock.node(), signUp.panel.Get(),
-        &googleOptions.node(), &avatars.node(), start.PreloadFailedPanel.Get()})
-    menu.PanelsOverMenu.emplace_back(*panel);
-  if (Node* error = popups.Find("UnlockErrorPanel")) menu.PanelsOverMenu.emplace_back(*error);
-  if (Node* low = popups.Find("InsufficientPanel")) menu.PanelsOverMenu.emplace_back(*low);
-
-  BuildEconomyScreens(ui, menu);
-
-  // The leaderboard: the bridge posts scores and fills the board's popup when it is asked to open.
+// The leaderboard: the bridge posts scores and fills the board's popup when it is asked to open.
+void BuildLeaderboard(Node& managers, Node& popups, MenuManagerScript& menu) {
   auto& bridge = managers.Add<LeaderboardBridge>();
   auto board = theme::Popup(popups, "LeaderboardPopup", "Leaderboard", 936);
   Ref<Node> boardRoot(*board.root);
-  board.close->OnClick([boardRoot] { SetShown(boardRoot, false); });
+  board.close->OnClick([boardRoot] { theme::SetShown(boardRoot, false); });
   Node& boardNotice = theme::MutedLabel(*board.content, "LeaderboardNotice", "").node();
   Node& rows = theme::Column(*board.content, "LeaderboardRows", 8);
   board.root->SetActive(false);
@@ -132,10 +91,11 @@ void BuildStartScene(Scene& scene) {
     }
     boardRoot->SetActive(true);
   };
+}
 
-  // The prize wheel: the foundation's page, closed by its own back button.
-  Node& wheelPage = popups.AddChild("SpinWheelPanel");
-  wheelPage.Stretch();
+// The prize wheel: the foundation's page, closed by its own back button.
+void BuildWheel(Node& popups, MenuManagerScript& menu) {
+  Node& wheelPage = theme::Fill(popups, "SpinWheelPanel");
   auto& wheel = foundation::BuildPrizeWheel(wheelPage, {100, 250, 50, 500, 150, 1000, 75, 200},
                                             {20, 12, 25, 5, 15, 2, 25, 10});
   PlayWheelAtPlatform(wheel);
@@ -143,13 +103,62 @@ void BuildStartScene(Scene& scene) {
   Ref<MenuManagerScript> menuRef(menu);
   if (Node* back = wheel.node().Find("Header/Back")) {
     back->Get<ui::Button>()->OnClick([wheelRef, menuRef] {
-      SetShown(wheelRef, false);
+      theme::SetShown(wheelRef, false);
       if (menuRef) menuRef->UpdateCurrency();
     });
   }
   wheelPage.SetActive(false);
   menu.SpinWheelPanel = wheelPage;
   menu.PanelsOverMenu.emplace_back(wheelPage);
+}
+
+}  // namespace
+
+void BuildStartScene(Scene& scene) {
+  Node& root = scene.Root();
+  // Managers first: the screens subscribe to them when they are created.
+  Node& managers = BuildManagers(root);
+
+  Node& ui = theme::Fill(root, "StartScene");
+  auto& start = ui.Add<StartSceneUiManagerScript>();
+  MenuManagerScript& menu = BuildHomeScreen(ui);
+  AvatarManagerScript& avatars = BuildAvatarScreen(ui);
+  AuthManagerScript& auth = BuildLoginScreen(ui);
+  SignupManagerScript& signUp = BuildSignUpScreen(ui);
+  GoogleLoginManager& googleOptions = BuildGoogleLoginScreen(ui);
+  OpenOnClick(*auth.panel, "OpenGoogleOptions", googleOptions.node());
+  Node& popups = theme::Fill(ui, "Popups");
+  MyProfileManager& profile = BuildProfilePopup(popups, menu);
+  SettingsManagerScript& settings = BuildSettingsPopup(popups, menu);
+  CongratulationsPanelScript& congratulations = BuildCongratulationsPopup(popups);
+  UnlockTheme& unlock = BuildUnlockPopup(popups, congratulations);
+  BuildLoadingOverlay(popups, start);
+
+  start.AuthPanel = auth;
+  start.MenuPanel = menu;
+  start.AvatarPanel = avatars;
+  start.SignUpPanel = signUp;
+  start.congratulationsPanel = congratulations;
+  start.AvatarunlockPanel = unlock;
+
+  OpenOnClick(*menu.panel, "OpenProfile", profile.node());
+  OpenOnClick(*menu.panel, "OpenSettings", settings.node());
+  Ref<CongratulationsPanelScript> congratsRef(congratulations);
+  menu.hooks.ShowCongratulations = [congratsRef] {
+    if (congratsRef) congratsRef->Show();
+  };
+  // The back key closes these before it asks to quit.
+  for (Node* panel :
+       {&profile.node(), &settings.node(), &congratulations.node(), &unlock.node(), signUp.panel.Get(),
+        &googleOptions.node(), &avatars.node(), start.PreloadFailedPanel.Get()})
+    menu.PanelsOverMenu.emplace_back(*panel);
+  if (Node* error = popups.Find("UnlockErrorPanel")) menu.PanelsOverMenu.emplace_back(*error);
+  if (Node* low = popups.Find("InsufficientPanel")) menu.PanelsOverMenu.emplace_back(*low);
+
+  BuildEconomyScreens(ui, menu);
+
+  BuildLeaderboard(managers, popups, menu);
+  BuildWheel(popups, menu);
 
   // The page that covers the screen while a game scene loads over the hub.
   auto& loading = Tessaro::Pitchfall::screen::BuildLoading(popups);

@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "foundation/analytics/firebase_controller.h"
 #include "foundation/settings/settings_assets.h"
+#include "foundation/theme/kit.h"
 #include "hub/common/hub_common.h"
 #include "hub/home/menu_manager_script.h"
 #include "hub/home/settings_manager_script.h"
@@ -67,7 +68,7 @@ TEST_F(MenuTest, HintButtonCyclesThroughItsEightTipsAndWiresGo) {
     shown.push_back(menu->m_hintText->text);
     bool go = Shows("GoFromHint");
     EXPECT_EQ(go, i % 8 <= 2) << i;
-    hub::SetShown(menu->HintPopup, false);
+    theme::SetShown(menu->HintPopup, false);
   }
   EXPECT_EQ(shown[0], "You can purchase more stars and coins in Shop");
   EXPECT_EQ(shown[7], "NFTs can be claimed without need for any crypto tokens or such");
@@ -92,8 +93,8 @@ TEST_F(MenuTest, TimedHintChangesEveryThirtySeconds) {
 }
 
 TEST_F(MenuTest, BackKeyClosesTheFirstOpenPanelThenTogglesQuit) {
-  hub::SetShown(menu->ArenaPanel, true);
-  hub::SetShown(menu->HintPopup, true);
+  theme::SetShown(menu->ArenaPanel, true);
+  theme::SetShown(menu->HintPopup, true);
   Key(engine::Key::Back);
   EXPECT_FALSE(Shows("HintPopup")) << "the hint popup comes first in the list";
   EXPECT_TRUE(Shows("ArenaPanel"));

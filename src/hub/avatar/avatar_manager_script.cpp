@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/listener.h"
 #include "engine/scene/runtime.h"
+#include "foundation/theme/kit.h"
 #include "hub/common/hub_common.h"
 #include "hub/sign_in/start_scene_ui_manager_script.h"
 #include "platform/rest/orvane_api_manager.h"
@@ -42,7 +43,7 @@ void AvatarItemScript::Unlock() {
   const auto* user = CachedUser();
   if (!isLocked && Selected) Selected->SetActive(Shows(user));
   if (isLocked && Selected) Selected->SetActive(false);
-  SetShown(LockPanel, isLocked);
+  theme::SetShown(LockPanel, isLocked);
 }
 
 void AvatarItemScript::HandleClick() {
@@ -57,7 +58,7 @@ void AvatarItemScript::HandleClick() {
 
 void AvatarItemScript::Unlocked() {
   isLocked = false;
-  SetShown(LockPanel, false);
+  theme::SetShown(LockPanel, false);
   if (auto cache = OrvaneIngameApiManager::Instance)
     cache->userInventoryList.List.push_back(Orvane::Realtime::UserInventoryItem(1, 1, id));
   auto facade = OrvaneApiManager::Instance;
@@ -121,17 +122,17 @@ AvatarItemScript* AvatarScrollScript::CreateItem(engine::SpritePtr sprite, const
   if (!checkLock || !entry) {
     cell->id = name;
     cell->isLocked = false;
-    SetShown(cell->LockPanel, false);
+    theme::SetShown(cell->LockPanel, false);
   } else {
     cell->id = entry->code;
     auto cache = OrvaneIngameApiManager::Instance;
     if (cache && cache->InventoryItem(entry->code)) {
       cell->isLocked = false;
-      SetShown(cell->LockPanel, false);
-      if (cell->Selected) cell->Selected->SetActive(cell->Shows(user));
+      theme::SetShown(cell->LockPanel, false);
+      theme::SetShown(cell->Selected, cell->Shows(user));
     } else {
       cell->isLocked = true;
-      SetShown(cell->LockPanel, true);
+      theme::SetShown(cell->LockPanel, true);
     }
   }
   cell->Unlock();

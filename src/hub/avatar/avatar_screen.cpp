@@ -1,6 +1,7 @@
+#include "foundation/theme/kit.h"
+#include "foundation/theme/page_parts.h"
 #include "foundation/theme/theme.h"
 #include "hub/avatar/avatar_manager_script.h"
-#include "hub/common/screen_parts.h"
 #include "hub/screens.h"
 
 namespace hub {
@@ -9,10 +10,14 @@ using namespace engine;
 
 namespace {
 
+constexpr Vec2 kCell{216, 216};
+// The picture inside its cell's frame.
+constexpr theme::Insets kPictureInsets = theme::Insets::All(14);
+
 // One avatar cell: the picture, the selection ring, and the lock over a dimmed copy.
 Node& AvatarCell(Node& parent) {
   Node& cell = parent.AddChild("AvatarItem");
-  cell.SetSize({216, 216});
+  cell.SetSize(kCell);
   auto& hit = cell.Add<ui::Image>();
   hit.sprite = theme::Sprite(cell, "UI/Card");
   hit.type = ui::Image::Type::Sliced;
@@ -22,55 +27,23 @@ Node& AvatarCell(Node& parent) {
   button.targetGraphic = Ref<ui::Graphic>(hit);
   button.OnClick(item, &AvatarItemScript::HandleClick);
   // The selection: a gold frame around the picture and a check badge in its corner.
-  Node& selected = cell.AddChild("Selected");
-  selected.Stretch();
-  selected.sizeDelta = {12, 12};
-  auto& ring = selected.Add<ui::Image>(theme::color::Gold);
-  ring.sprite = theme::Sprite(cell, "UI/Outline");
-  ring.type = ui::Image::Type::Sliced;
-  ring.raycastTarget = false;
+  Node& selected = theme::Fill(cell, "Selected", theme::Insets::All(-6));
+  theme::Decoration(selected, "UI/Outline", theme::color::Gold);
   selected.SetActive(false);
   item.Selected = selected;
-  Node& picture = cell.AddChild("DP");
-  picture.Stretch();
-  picture.sizeDelta = {-28, -28};
-  auto& dp = picture.Add<ui::Image>();
-  dp.preserveAspect = true;
-  dp.raycastTarget = false;
-  item.DP = dp;
-  Node& lock = cell.AddChild("LockPanel");
-  lock.Stretch();
-  auto& dim = lock.Add<ui::Image>(Color{0.02f, 0.05f, 0.12f, 0.62f});
-  dim.raycastTarget = false;
-  Node& lockPicture = lock.AddChild("LockDP");
-  lockPicture.Stretch();
-  lockPicture.sizeDelta = {-28, -28};
-  auto& lockDp = lockPicture.Add<ui::Image>(Color{1, 1, 1, 0.25f});
-  lockDp.preserveAspect = true;
-  lockDp.raycastTarget = false;
-  item.LockDP = lockDp;
-  Node& lockIcon = lock.AddChild("Lock");
-  lockIcon.SetSize({88, 88});
-  auto& glyph = lockIcon.Add<ui::Image>();
-  glyph.sprite = theme::Sprite(cell, "UI/Icons/Lock");
-  glyph.preserveAspect = true;
-  glyph.raycastTarget = false;
+  item.DP = theme::Decoration(theme::Fill(cell, "DP", kPictureInsets), {}, Color::White(), true);
+  Node& lock = theme::Fill(cell, "LockPanel");
+  theme::Decoration(lock, {}, Color{0.02f, 0.05f, 0.12f, 0.62f});
+  item.LockDP =
+      theme::Decoration(theme::Fill(lock, "LockDP", kPictureInsets), {}, Color{1, 1, 1, 0.25f}, true);
+  theme::Decoration(theme::Place(lock, "Lock", theme::Size{88, 88}), "UI/Icons/Lock", Color::White(), true);
   lock.SetActive(false);
   item.LockPanel = lock;
-  Node& badge = selected.AddChild("Check");
-  badge.SetAnchors({1, 1}, {1, 1});
-  badge.SetSize({64, 64});
-  badge.anchoredPosition = {-20, -20};
-  auto& badgeBg = badge.Add<ui::Image>(theme::color::Turf);
-  badgeBg.sprite = theme::Sprite(cell, "UI/Dot");
-  badgeBg.raycastTarget = false;
-  Node& tick = badge.AddChild("Tick");
-  tick.Stretch();
-  tick.sizeDelta = {-20, -20};
-  auto& tickImage = tick.Add<ui::Image>();
-  tickImage.sprite = theme::Sprite(cell, "UI/Icons/Check");
-  tickImage.preserveAspect = true;
-  tickImage.raycastTarget = false;
+  Node& badge =
+      theme::Place(selected, "Check", theme::Size{64, 64}, theme::At{12, 12}, theme::anchor::TopRight);
+  theme::Decoration(badge, "UI/Dot", theme::color::Turf);
+  theme::Decoration(theme::Fill(badge, "Tick", theme::Insets::All(10)), "UI/Icons/Check", Color::White(),
+                    true);
   // Drawn over the picture.
   selected.SetAsLastSibling();
   return cell;
@@ -81,21 +54,15 @@ Node& AvatarCell(Node& parent) {
 AvatarManagerScript& BuildAvatarScreen(Node& parent) {
   Node& page = theme::Page(parent, "AvatarPanel");
   auto& picker = page.Add<AvatarManagerScript>();
-  PageHeader(page, "Choose your avatar", "ClosePanel", picker, &AvatarManagerScript::ClosePanel);
+  theme::PageHeader(page, "Choose your avatar", "ClosePanel", picker, &AvatarManagerScript::ClosePanel);
 
-  Node& current = page.AddChild("Current");
-  current.SetAnchors({0.5f, 1}, {0.5f, 1});
-  current.SetSize({260, 260});
-  current.anchoredPosition = {0, -350};
+  Node& current =
+      theme::Place(page, "Current", theme::Size{260, 260}, theme::At{0, -220}, theme::anchor::Top);
   picker.SelectedImg = theme::Avatar(current, "SelectedImg", 240);
   picker.SelectedImg->node().Parent()->Stretch();
 
-  Node& area = page.AddChild("AvatarList");
-  area.SetAnchors({0, 0}, {1, 1});
-  area.sizeDelta = {-2 * theme::size::Margin, -(500 + 280)};
-  area.anchoredPosition = {0, -110};
-  Node& list = area.AddChild("Avatars");
-  list.Stretch();
+  Node& area = theme::Fill(page, "AvatarList", theme::PageInsets(500, 280));
+  Node& list = theme::Fill(area, "Avatars");
   list.Add<ui::HitArea>();
   list.Add<ui::RectMask>();
   Node& content = list.AddChild("Content");
@@ -103,7 +70,7 @@ AvatarManagerScript& BuildAvatarScreen(Node& parent) {
   content.pivot = {0.5f, 1};
   content.sizeDelta = {0, 0};
   auto& grid = content.Add<ui::GridLayout>();
-  grid.cellSize = {216, 216};
+  grid.cellSize = kCell;
   grid.spacing = {24, 24};
   grid.constraint = ui::GridLayout::Constraint::FixedColumnCount;
   grid.constraintCount = 4;
@@ -123,10 +90,8 @@ AvatarManagerScript& BuildAvatarScreen(Node& parent) {
   avatars.pool = pool;
   picker.AvatarScroll = avatars;
 
-  Node& footer = page.AddChild("Footer");
-  footer.SetAnchors({0.5f, 0}, {0.5f, 0});
-  footer.SetSize({600, theme::size::Button});
-  footer.anchoredPosition = {0, 120};
+  Node& footer = theme::Place(page, "Footer", theme::Size{600, theme::size::Button}, theme::At{0, 54},
+                              theme::anchor::Bottom);
   auto& done = theme::PrimaryButton(footer, "Done", "Done");
   done.node().Stretch();
   done.OnClick(picker, &AvatarManagerScript::ClosePanel);

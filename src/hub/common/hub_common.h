@@ -7,8 +7,6 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
-#include "engine/ui/input_field.h"
-#include "engine/ui/text.h"
 
 namespace hub {
 
@@ -27,21 +25,6 @@ void SendAnalytics(const std::string& eventName);
 std::string CurrencyName(std::string_view code);
 // "250 Coins", "40 Stars".
 std::string PriceText(int amount, std::string_view currencyCode);
-
-// Screens fill and switch what their layout may leave unset.
-inline void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-inline void SetShown(const engine::Ref<engine::ui::Text>& text, bool shown) {
-  if (text) text->node().SetActive(shown);
-}
-inline void SetText(const engine::Ref<engine::ui::Text>& text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-inline void ClearInput(const engine::Ref<engine::ui::InputField>& field) {
-  if (field) field->SetValue("");
-}
-inline bool IsShown(const engine::Ref<engine::Node>& node) { return node && node->ActiveInHierarchy(); }
 
 // Runs a platform operation whose reply may be an error body that doesn't read as the record asked for
 // (a request made before any sign-in, say): such a reply is logged and the operation counts as not done.

@@ -1,6 +1,7 @@
 #include "hub/deck/deck_card_info_panel.h"
 
 #include "engine/ui/markup.h"
+#include "foundation/theme/kit.h"
 #include "hub/common/hub_common.h"
 #include "hub/deck/deck_card_item.h"
 #include "match/cards/resource_provide.h"
@@ -24,25 +25,25 @@ void DeckCardInfoPanel::Initialize(DeckCardItem& tile) {
   SetupDisplayCard(tile);
   const auto& data = tile.thisCardData;
   if (tile.thisCard.item_type == "bowl") {
-    SetText(BallsPlayedHeaderText, "Balls Bowled");
-    SetText(BallsPlayedValue, std::to_string(data.u_total));
-    SetText(TotalFoursHeaderText, "Total Dot balls");
-    SetText(TotalFoursValueText, std::to_string(data.d_total));
-    SetText(TotalRunsHeaderText, "Total wickets Taken");
-    SetText(TotalRunsValueText, std::to_string(data.w_total));
-    if (sixesRow) sixesRow->SetActive(false);
+    theme::SetText(BallsPlayedHeaderText, "Balls Bowled");
+    theme::SetText(BallsPlayedValue, std::to_string(data.u_total));
+    theme::SetText(TotalFoursHeaderText, "Total Dot balls");
+    theme::SetText(TotalFoursValueText, std::to_string(data.d_total));
+    theme::SetText(TotalRunsHeaderText, "Total wickets Taken");
+    theme::SetText(TotalRunsValueText, std::to_string(data.w_total));
+    theme::SetShown(sixesRow, false);
   } else {
-    SetText(BallsPlayedHeaderText, "Balls Played");
-    SetText(BallsPlayedValue, std::to_string(data.u_total));
-    SetText(TotalFoursHeaderText, "Total 4's");
-    SetText(TotalFoursValueText, std::to_string(data.f_total));
-    SetText(TotalRunsHeaderText, "Total Runs");
-    SetText(TotalRunsValueText, std::to_string(data.r_total));
-    if (sixesRow) sixesRow->SetActive(true);
-    SetText(TotalSixHeaderText, "Total 6's");
-    SetText(TotalSixValueText, std::to_string(data.s_total));
+    theme::SetText(BallsPlayedHeaderText, "Balls Played");
+    theme::SetText(BallsPlayedValue, std::to_string(data.u_total));
+    theme::SetText(TotalFoursHeaderText, "Total 4's");
+    theme::SetText(TotalFoursValueText, std::to_string(data.f_total));
+    theme::SetText(TotalRunsHeaderText, "Total Runs");
+    theme::SetText(TotalRunsValueText, std::to_string(data.r_total));
+    theme::SetShown(sixesRow, true);
+    theme::SetText(TotalSixHeaderText, "Total 6's");
+    theme::SetText(TotalSixValueText, std::to_string(data.s_total));
   }
-  if (panel) panel->SetActive(true);
+  theme::SetShown(panel, true);
 }
 
 void DeckCardInfoPanel::SetupDisplayCard(DeckCardItem& tile) {
@@ -52,7 +53,7 @@ void DeckCardInfoPanel::SetupDisplayCard(DeckCardItem& tile) {
     cardNameText->text = "<color=#F9DF74>" + ResourceProvide::GetCardFromLevel(tile.thisCardData.level) +
                          "</color> " + ui::Literal(tile.thisCard.name);
   }
-  SetText(cardDescText, tile.thisCard.desc);
+  theme::SetText(cardDescText, tile.thisCard.desc);
   // Only the panel's own tile is filled: pointing the next refresh at the deck tile would make that tile
   // show whichever card is opened next.
   DeckCardItem* own = temp ? temp.Get() : displayCard.Get();
@@ -81,7 +82,7 @@ void DeckCardInfoPanel::Reset() {
 
 void DeckCardInfoPanel::Close() {
   Reset();
-  if (panel) panel->SetActive(false);
+  theme::SetShown(panel, false);
 }
 
 }  // namespace hub

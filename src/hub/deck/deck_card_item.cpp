@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
 #include "hub/common/hub_common.h"
@@ -25,8 +26,8 @@ void DeckCardItem::SetButton(bool shown, const std::string& label, int cost, con
   if (!Upgrade_UnlockBtn) return;
   Upgrade_UnlockBtn->node().SetActive(shown);
   if (!shown) return;
-  if (Upgrade_UnlockText) Upgrade_UnlockText->text = label;
-  if (Upgrade_UnlockCost) Upgrade_UnlockCost->text = std::to_string(cost);
+  theme::SetText(Upgrade_UnlockText, label);
+  theme::SetText(Upgrade_UnlockCost, std::to_string(cost));
   if (auto* image = Upgrade_UnlockBtn->node().Get<ui::Image>()) theme::SetSprite(*image, art);
 }
 
@@ -38,18 +39,18 @@ void DeckCardItem::Initialize(const Orvane::Realtime::CatalogItem& card, bool lo
   thisCard = card;
   thisUpgrade = ResourceProvide::GetUpgrade(card.level, card.item_type);
   std::string levelName = ResourceProvide::GetCardFromLevel(card.level);
-  if (Name) Name->text = card.name;
-  if (CardLevel) CardLevel->text = ResourceProvide::DisplayLevel(card.level);
+  theme::SetText(Name, card.name);
+  theme::SetText(CardLevel, ResourceProvide::DisplayLevel(card.level));
   if (cardImage) SetCardArt(*cardImage, levelName, card.name);
   if (cardBackground)
     if (auto s = ResourceProvide::GetCardTypeBG(levelName)) cardBackground->sprite = s;
   if (CardTop)
     if (auto s = ResourceProvide::GetCardTypeTop(levelName)) CardTop->sprite = s;
   isLocked = locked;
-  SetShown(lockedCard, isLocked);
+  theme::SetShown(lockedCard, isLocked);
   if (isLocked) {
     isUpgradeable = false;
-    SetShown(upgradeAvailable, false);
+    theme::SetShown(upgradeAvailable, false);
     SetButton(true, "UNLOCK", card.price, Unlock_Sprite);
   }
   if (shotTypeImage)
@@ -58,20 +59,20 @@ void DeckCardItem::Initialize(const Orvane::Realtime::CatalogItem& card, bool lo
 
 void DeckCardItem::SetupProgress(const Tessaro::Pitchfall::CardData& data) {
   thisCardData = data;
-  SetShown(maxLevelReached, false);
+  theme::SetShown(maxLevelReached, false);
   if (!thisUpgrade) {
     // No upgrade catalogue for this card type: no progress and no upgrade.
     if (ProgressTypeText) ProgressTypeText->text.clear();
     if (ProgressRequired) ProgressRequired->text.clear();
-    if (Progress) Progress->fillAmount = 0;
+    theme::SetFill(Progress, 0);
     isUpgradeable = false;
-    SetShown(upgradeAvailable, false);
+    theme::SetShown(upgradeAvailable, false);
     if (!isLocked) SetButton(false, "", 0, "");
     if (data.level >= kMaxLevel) SetMaxLevel();
     return;
   }
   int required = GetProgressRequired(*thisUpgrade);
-  if (ProgressTypeText) ProgressTypeText->text = "Card XP";
+  theme::SetText(ProgressTypeText, "Card XP");
   if (ProgressRequired)
     ProgressRequired->text = std::to_string(data.xp_total) + "/" + std::to_string(required);
   if (Progress) {
@@ -80,13 +81,13 @@ void DeckCardItem::SetupProgress(const Tessaro::Pitchfall::CardData& data) {
                      : 1.f;
   }
   if (!isLocked) {
-    SetShown(lockedCard, false);
+    theme::SetShown(lockedCard, false);
     if (data.xp_total < required) {
       SetButton(false, "Play matches to earn Card XP", 0, "");
-      SetShown(upgradeAvailable, false);
+      theme::SetShown(upgradeAvailable, false);
       isUpgradeable = false;
     } else {
-      SetShown(upgradeAvailable, true);
+      theme::SetShown(upgradeAvailable, true);
       SetButton(true, "UPGRADE", thisUpgrade->price, Upgrade_Sprite);
       isUpgradeable = true;
     }
@@ -96,8 +97,8 @@ void DeckCardItem::SetupProgress(const Tessaro::Pitchfall::CardData& data) {
 
 void DeckCardItem::SetMaxLevel() {
   isUpgradeable = false;
-  SetShown(upgradeAvailable, false);
-  SetShown(maxLevelReached, true);
+  theme::SetShown(upgradeAvailable, false);
+  theme::SetShown(maxLevelReached, true);
   // The top level has nothing to upgrade to, so it offers no button either.
   if (!isLocked) SetButton(false, "Top level reached", 0, "");
 }

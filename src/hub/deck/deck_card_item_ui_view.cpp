@@ -5,6 +5,7 @@
 #include "foundation/analytics/firebase_controller.h"
 #include "foundation/events/game_events.h"
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/kit.h"
 #include "foundation/utils/utils.h"
 #include "hub/deck/deck_card_item.h"
 #include "match/cards/resource_provide.h"
@@ -57,10 +58,10 @@ void DeckCardItemUIView::Initialize(const ShowPurchaseUIEvent& e) {
 }
 
 void DeckCardItemUIView::ShowConfirmation(const CatalogItem& card) {
-  if (confirmPurchase) confirmPurchase->node().SetActive(true);
+  theme::SetShown(confirmPurchase, true);
   if (displayCard) displayCard->Setup(ResourceProvide::GetCardFromDeck(card));
-  if (cardUpgradedPanel) cardUpgradedPanel->SetActive(false);
-  if (ConfirmPurchasePanel) ConfirmPurchasePanel->SetActive(true);
+  theme::SetShown(cardUpgradedPanel, false);
+  theme::SetShown(ConfirmPurchasePanel, true);
   int price = 0;
   std::string text;
   std::string name = ui::Literal(card.name);
@@ -80,7 +81,7 @@ void DeckCardItemUIView::ShowConfirmation(const CatalogItem& card) {
     confirmPurchaseText->richText = true;
     confirmPurchaseText->text = text;
   }
-  if (confrimPrice) confrimPrice->text = std::to_string(price);
+  theme::SetText(confrimPrice, std::to_string(price));
 }
 
 void DeckCardItemUIView::UnlockOrUpgradeCard() {
@@ -110,7 +111,7 @@ bool DeckCardItemUIView::Refused(const InternalPurchaseResponse& reply,
             ? std::string("Purchase Failed due to Insufficient Balance")
             : "Purchase Failed: " + ui::Literal(reply.code.empty() ? "error" : reply.code);
   }
-  if (confirmPurchase) confirmPurchase->node().SetActive(false);
+  theme::SetShown(confirmPurchase, false);
   return true;
 }
 
@@ -130,7 +131,7 @@ void DeckCardItemUIView::Status(const InternalPurchaseResponse& reply,
     confirmPurchaseText->text =
         "successfully purchased <color=#ce490e>" + ui::Literal(card.name) + "</color> card";
   }
-  if (confirmPurchase) confirmPurchase->node().SetActive(false);
+  theme::SetShown(confirmPurchase, false);
   Redraw(card);
   LogBoth("Unlocked", card.name, "0", "0");
 }
@@ -143,7 +144,7 @@ void DeckCardItemUIView::Status2(const InternalPurchaseResponse& reply,
     confirmPurchaseText->text =
         "successfully Upgraded <color=#ce490e>" + ui::Literal(card.name) + "</color> card";
   }
-  if (confirmPurchase) confirmPurchase->node().SetActive(false);
+  theme::SetShown(confirmPurchase, false);
   Tessaro::Pitchfall::CardItem shown = ResourceProvide::GetCardFromDeck(card);
   if (displayCard) displayCard->Setup(shown);
   if (thisiItem) {
@@ -153,8 +154,8 @@ void DeckCardItemUIView::Status2(const InternalPurchaseResponse& reply,
   }
   if (card.level >= 3 && !CheckCardNFT(shown)) {
     if (upgradedDisplayCard) upgradedDisplayCard->Setup(shown);
-    if (cardUpgradedPanel) cardUpgradedPanel->SetActive(true);
-    if (cardUpgradedText) cardUpgradedText->text = card.name + " is upgraded!";
+    theme::SetShown(cardUpgradedPanel, true);
+    theme::SetText(cardUpgradedText, card.name + " is upgraded!");
   }
   Redraw(card);
   std::string levelName = ResourceProvide::GetCardFromLevel(card.level);
@@ -176,8 +177,6 @@ bool DeckCardItemUIView::CheckCardNFT(const Tessaro::Pitchfall::CardItem& card) 
   return false;
 }
 
-void DeckCardItemUIView::Close() {
-  if (ConfirmPurchasePanel) ConfirmPurchasePanel->SetActive(false);
-}
+void DeckCardItemUIView::Close() { theme::SetShown(ConfirmPurchasePanel, false); }
 
 }  // namespace hub

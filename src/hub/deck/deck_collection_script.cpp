@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "hub/deck/deck_card_info_panel.h"
 #include "hub/deck/deck_card_item.h"
@@ -24,13 +25,13 @@ void DeckCollectionScript::OnDestroy() {
 }
 
 void DeckCollectionScript::Open() {
-  if (panel) panel->SetActive(true);
+  theme::SetShown(panel, true);
   if (!isloaded) LoadDeckData();
 }
 
 void DeckCollectionScript::Close() {
   if (_cardInfoPanelScript) _cardInfoPanelScript->Close();
-  if (panel) panel->SetActive(false);
+  theme::SetShown(panel, false);
 }
 
 void DeckCollectionScript::LoadDeckData() {
@@ -124,9 +125,8 @@ void DeckCollectionScript::Build(const CatalogResponse& catalog) {
 }
 
 void DeckCollectionScript::HideCards() {
-  if (catalogText) catalogText->node().SetActive(false);
-  for (auto& tile : CardItems)
-    if (tile) tile->node().SetActive(false);
+  theme::SetShown(catalogText, false);
+  for (auto& tile : CardItems) theme::SetShown(tile, false);
 }
 
 void DeckCollectionScript::SelectFilter(ui::Button* selected) {

@@ -1,7 +1,8 @@
 #include "hub/deck/deck_screen.h"
 
+#include "foundation/theme/kit.h"
+#include "foundation/theme/page_parts.h"
 #include "foundation/theme/theme.h"
-#include "hub/common/screen_parts.h"
 #include "hub/deck/card_face.h"
 #include "hub/deck/deck_card_info_panel.h"
 #include "hub/deck/deck_card_item.h"
@@ -16,44 +17,17 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kTile{300, 620};
+// The card on the tile, the bars under it and the tile's button share one width.
+constexpr float kTileInner = 264;
+constexpr Vec2 kPopupCard{280, 392};
 
-ui::Text& TextIn(Node& parent, std::string name, Vec2 at, Vec2 sizeUnits, float fontSize, Color color,
-                 FontFace face = FontFace::Body) {
-  Node& node = parent.AddChild(std::move(name));
-  node.SetAnchors({0.5f, 1}, {0.5f, 1});
-  node.pivot = {0.5f, 1};
-  node.SetSize(sizeUnits);
-  node.anchoredPosition = at;
-  auto& t = node.Add<ui::Text>("");
-  t.fontSize = fontSize;
-  t.minFontSize = std::min(fontSize, theme::size::Small);
-  t.color = color;
-  t.face = face;
-  t.overflow = ui::TextOverflow::Shrink;
-  t.wrap = false;
-  t.raycastTarget = false;
-  return t;
-}
-
-Node& Badge(Node& parent, std::string name, std::string_view label, Color color, Vec2 at) {
-  Node& badge = parent.AddChild(std::move(name));
-  badge.SetAnchors({0.5f, 1}, {0.5f, 1});
-  badge.SetSize({260, 56});
-  badge.anchoredPosition = at;
-  auto& bg = badge.Add<ui::Image>();
-  theme::SetSprite(bg, "UI/Pill");
-  bg.type = ui::Image::Type::Sliced;
-  bg.color = color;
-  bg.raycastTarget = false;
-  Node& text = badge.AddChild("Label");
-  text.Stretch();
-  auto& t = text.Add<ui::Text>(std::string(label));
-  t.fontSize = theme::size::Small;
-  t.face = FontFace::BodyBold;
-  t.overflow = ui::TextOverflow::Shrink;
-  t.wrap = false;
-  t.color = theme::color::Ground;
-  t.raycastTarget = false;
+// A pill over the top of the card: "UPGRADE!", "MAX LEVEL".
+Node& Badge(Node& card, std::string name, std::string_view label, Color color) {
+  Node& badge =
+      theme::Place(card, std::move(name), theme::Size{260, 56}, theme::At{0, 20}, theme::anchor::Top);
+  theme::Decoration(badge, "UI/Pill", color);
+  theme::TextOn(theme::Fill(badge, "Label"), label,
+                theme::style::Bold.Sized(theme::size::Small).Coloured(theme::color::Ground));
   return badge;
 }
 
@@ -71,105 +45,71 @@ void StatRow(Node& parent, std::string name, Ref<ui::Text>& header, Ref<ui::Text
 
 }  // namespace
 
-DeckCardItem& BuildDeckTile(Node& parent) {
-  Node& tile = parent.AddChild("DeckCardItem");
-  tile.SetSize(kTile);
-  auto& item = tile.Add<DeckCardItem>();
-  auto& frame = tile.Add<ui::Image>();
-  theme::SetSprite(frame, "UI/PanelDark");
-  frame.type = ui::Image::Type::Sliced;
+namespace {
+
+// The card of a tile: its art and frame, the lock over a card not owned, the badges and the name plate.
+void BuildTileCard(Node& tile, DeckCardItem& item) {
   // The card itself opens its statistics.
-  Node& card = tile.AddChild("OpenCardInfoPanel");
-  card.SetAnchors({0.5f, 1}, {0.5f, 1});
-  card.pivot = {0.5f, 1};
-  card.SetSize({264, 370});
-  card.anchoredPosition = {0, -16};
+  Node& card = theme::Place(tile, "OpenCardInfoPanel", theme::Size{kTileInner, 370}, theme::At{0, -16},
+                            theme::anchor::Top);
   auto& bg = card.Add<ui::Image>();
   item.cardBackground = Ref<ui::Image>(bg);
   card.Add<ui::Button>().OnClick(item, &DeckCardItem::OpenCardInfoPanel);
-  Node& art = card.AddChild("cardImage");
-  art.Stretch();
-  art.sizeDelta = {-28, -28};
-  auto& artImage = art.Add<ui::Image>();
-  artImage.preserveAspect = true;
-  artImage.raycastTarget = false;
-  item.cardImage = Ref<ui::Image>(artImage);
-  Node& top = card.AddChild("CardTop");
-  top.Stretch();
-  auto& topImage = top.Add<ui::Image>();
-  topImage.raycastTarget = false;
-  item.CardTop = Ref<ui::Image>(topImage);
-  Node& shot = card.AddChild("shotTypeImage");
-  shot.SetAnchors({1, 1}, {1, 1});
-  shot.SetSize({60, 60});
-  shot.anchoredPosition = {-40, -40};
-  auto& shotImage = shot.Add<ui::Image>();
-  shotImage.preserveAspect = true;
-  shotImage.raycastTarget = false;
-  item.shotTypeImage = Ref<ui::Image>(shotImage);
-  Node& locked = card.AddChild("lockedCard");
-  locked.Stretch();
-  locked.Add<ui::Image>(theme::color::Scrim).raycastTarget = false;
-  Node& lockIcon = locked.AddChild("Lock");
-  lockIcon.SetSize({96, 96});
-  auto& lockImage = lockIcon.Add<ui::Image>();
-  theme::SetSprite(lockImage, "UI/Icons/Lock");
-  lockImage.preserveAspect = true;
-  lockImage.raycastTarget = false;
+  item.cardImage =
+      theme::Decoration(theme::Fill(card, "cardImage", theme::Insets::All(14)), {}, Color::White(), true);
+  item.CardTop = theme::Decoration(theme::Fill(card, "CardTop"));
+  Node& shot =
+      theme::Place(card, "shotTypeImage", theme::Size{60, 60}, theme::At{-10, -10}, theme::anchor::TopRight);
+  item.shotTypeImage = theme::Decoration(shot, {}, Color::White(), true);
+  Node& locked = theme::Fill(card, "lockedCard");
+  theme::Decoration(locked, {}, theme::color::Scrim);
+  theme::Decoration(theme::Place(locked, "Lock", theme::Size{96, 96}), "UI/Icons/Lock", Color::White(), true);
   item.lockedCard = Ref<Node>(locked);
-  item.upgradeAvailable = Ref<Node>(Badge(card, "upgradeAvailable", "UPGRADE!", theme::color::Turf, {0, -8}));
-  item.maxLevelReached = Ref<Node>(Badge(card, "maxLevelReached", "MAX LEVEL", theme::color::Gold, {0, -8}));
+  item.upgradeAvailable = Ref<Node>(Badge(card, "upgradeAvailable", "UPGRADE!", theme::color::Turf));
+  item.maxLevelReached = Ref<Node>(Badge(card, "maxLevelReached", "MAX LEVEL", theme::color::Gold));
 
   // The name on the card's own name plate.
-  item.Name = Ref<ui::Text>(
-      TextIn(card, "Name", {0, -238}, {200, 56}, theme::size::Small, theme::color::Text, FontFace::BodyBold));
+  item.Name =
+      theme::TextOn(theme::Place(card, "Name", theme::Size{200, 56}, theme::At{0, -238}, theme::anchor::Top),
+                    "", theme::style::Bold.Sized(theme::size::Small));
   // Like the card faces of the match, the plate's name shrinks to fit.
   item.Name->minFontSize = 24;
-  item.CardLevel =
-      Ref<ui::Text>(TextIn(tile, "CardLevel", {0, -394}, {280, 40}, theme::size::Small, theme::color::Gold));
-  Node& bar = tile.AddChild("ProgressBar");
-  bar.SetAnchors({0.5f, 1}, {0.5f, 1});
-  bar.pivot = {0.5f, 1};
-  bar.SetSize({264, 40});
-  bar.anchoredPosition = {0, -442};
-  auto& track = bar.Add<ui::Image>();
-  theme::SetSprite(track, "UI/Pill");
-  track.type = ui::Image::Type::Sliced;
-  track.raycastTarget = false;
-  Node& fill = bar.AddChild("Progress");
-  fill.Stretch();
-  auto& fillImage = fill.Add<ui::Image>(theme::color::Turf);
-  fillImage.type = ui::Image::Type::Filled;
-  fillImage.fillAmount = 0;
-  fillImage.raycastTarget = false;
-  item.Progress = Ref<ui::Image>(fillImage);
-  Node& progressText = bar.AddChild("ProgressRequired");
-  progressText.Stretch();
-  auto& pt = progressText.Add<ui::Text>("");
-  pt.fontSize = theme::size::Small;
-  pt.face = FontFace::BodyBold;
-  pt.overflow = ui::TextOverflow::Shrink;
-  pt.wrap = false;
-  pt.raycastTarget = false;
-  item.ProgressRequired = Ref<ui::Text>(pt);
-  item.ProgressTypeText = Ref<ui::Text>(
-      TextIn(tile, "ProgressTypeText", {0, -434}, {1, 1}, theme::size::Small, theme::color::Muted));
-  item.ProgressTypeText->node().SetActive(false);
+}
 
+// The card's level and its progress to the next.
+void BuildTileProgress(Node& tile, DeckCardItem& item) {
+  item.CardLevel = theme::TextOn(
+      theme::Place(tile, "CardLevel", theme::Size{280, 40}, theme::At{0, -394}, theme::anchor::Top), "",
+      theme::style::Small.Coloured(theme::color::Gold));
+  Node& bar =
+      theme::Place(tile, "ProgressBar", theme::Size{kTileInner, 40}, theme::At{0, -442}, theme::anchor::Top);
+  theme::Decoration(bar, "UI/Pill");
+  auto& fill = theme::Decoration(theme::Fill(bar, "Progress"), {}, theme::color::Turf);
+  fill.type = ui::Image::Type::Filled;
+  fill.fillAmount = 0;
+  item.Progress = fill;
+  item.ProgressRequired =
+      theme::TextOn(theme::Fill(bar, "ProgressRequired"), "", theme::style::Bold.Sized(theme::size::Small));
+  item.ProgressTypeText = theme::TextOn(
+      theme::Place(tile, "ProgressTypeText", theme::Size{1, 1}, theme::At{0, -434}, theme::anchor::Top), "",
+      theme::style::Muted);
+  theme::Hide(item.ProgressTypeText);
+}
+
+// The unlock or upgrade button with its price, and the hint shown in its place.
+void BuildTileButton(Node& tile, DeckCardItem& item) {
   auto& button = theme::GoldButton(tile, "ShowConfirmation", "UNLOCK");
   button.node().SetAnchors({0.5f, 0}, {0.5f, 0});
   button.node().pivot = {0.5f, 0};
-  button.node().SetSize({264, 120});
+  button.node().SetSize({kTileInner, 120});
   button.node().anchoredPosition = {0, 8};
   button.OnClick(item, &DeckCardItem::ShowConfirmation);
   item.Upgrade_UnlockBtn = Ref<ui::Button>(button);
-  item.ButtonHint =
-      Ref<ui::Text>(TextIn(tile, "ButtonHint", {0, 0}, {264, 120}, theme::size::Small, theme::color::Muted));
-  item.ButtonHint->node().SetAnchors({0.5f, 0}, {0.5f, 0});
-  item.ButtonHint->node().pivot = {0.5f, 0};
-  item.ButtonHint->node().anchoredPosition = {0, 8};
+  item.ButtonHint = theme::TextOn(
+      theme::Place(tile, "ButtonHint", theme::Size{kTileInner, 120}, theme::At{0, 8}, theme::anchor::Bottom),
+      "", theme::style::Muted);
   item.ButtonHint->wrap = true;
-  item.ButtonHint->node().SetActive(false);
+  theme::Hide(item.ButtonHint);
   ui::Text* label = theme::ButtonLabel(button);
   // The label and the price keep a clear gap between them, even for a four-digit price.
   label->node().SetAnchors({0, 0}, {0.56f, 1});
@@ -181,53 +121,61 @@ DeckCardItem& BuildDeckTile(Node& parent) {
   label->overflow = ui::TextOverflow::Shrink;
   label->minFontSize = 24;
   item.Upgrade_UnlockText = Ref<ui::Text>(*label);
-  Node& cost = button.node().AddChild("Cost");
+  Node& cost = theme::Fill(button.node(), "Cost", {.top = 2, .bottom = 10, .right = 20});
   cost.SetAnchors({0.6f, 0}, {1, 1});
-  cost.sizeDelta = {-20, -12};
-  cost.anchoredPosition = {-10, 4};
-  auto& costText = cost.Add<ui::Text>("0");
-  costText.fontSize = theme::size::Small;
-  costText.minFontSize = 24;
-  costText.face = FontFace::BodyBold;
-  costText.color = theme::color::Ground;
-  costText.alignment = ui::TextAnchor::MiddleRight;
-  costText.overflow = ui::TextOverflow::Shrink;
-  costText.wrap = false;
-  costText.raycastTarget = false;
-  item.Upgrade_UnlockCost = Ref<ui::Text>(costText);
+  item.Upgrade_UnlockCost = theme::TextOn(cost, "0",
+                                          theme::style::Bold.Sized(theme::size::Small)
+                                              .Coloured(theme::color::Ground)
+                                              .Aligned(ui::TextAnchor::MiddleRight));
+  item.Upgrade_UnlockCost->minFontSize = 24;
+}
+
+}  // namespace
+
+DeckCardItem& BuildDeckTile(Node& parent) {
+  Node& tile = parent.AddChild("DeckCardItem");
+  tile.SetSize(kTile);
+  auto& item = tile.Add<DeckCardItem>();
+  auto& frame = tile.Add<ui::Image>();
+  theme::SetSprite(frame, "UI/PanelDark");
+  frame.type = ui::Image::Type::Sliced;
+  BuildTileCard(tile, item);
+  BuildTileProgress(tile, item);
+  BuildTileButton(tile, item);
   return item;
 }
 
-DeckCollectionScript& BuildDeckScreen(Node& parent) {
-  Node& page = theme::Page(parent, "DeckScreen", theme::kTabbedBackground);
-  auto& deck = page.Add<DeckCollectionScript>();
-  deck.panel = Ref<Node>(page);
-  deck.DeckCardItemTemplate = [](Node& p) -> DeckCardItem& { return BuildDeckTile(p); };
-  PageHeader(page, "DECK", "CloseDeck", deck, &DeckCollectionScript::Close);
+namespace {
 
+// The two rows of tabs: the kind of card, and which of them show.
+void BuildDeckTabs(Node& page, DeckCollectionScript& deck) {
   using D = DeckCollectionScript;
-  Node& tabs = TabBar(page, "TypeTabs", 216);
-  auto& batting = Tab(tabs, "LoadBattingCards", "BATTING", deck, &D::LoadBattingCards, deck.BattingButton);
-  auto& bowling = Tab(tabs, "LoadBowlingCards", "BOWLING", deck, &D::LoadBowlingCards, deck.BowlingButton);
-  auto& tokens = Tab(tabs, "LoadNftCards", "TOKENS", deck, &D::LoadNftCards, deck.MyNftButton);
+  Node& tabs = theme::TabBar(page, "TypeTabs", theme::size::FirstTabs);
+  auto& batting =
+      theme::Tab(tabs, "LoadBattingCards", "BATTING", deck, &D::LoadBattingCards, deck.BattingButton);
+  auto& bowling =
+      theme::Tab(tabs, "LoadBowlingCards", "BOWLING", deck, &D::LoadBowlingCards, deck.BowlingButton);
+  auto& tokens = theme::Tab(tabs, "LoadNftCards", "TOKENS", deck, &D::LoadNftCards, deck.MyNftButton);
 
-  Node& filters = TabBar(page, "Filters", 360);
-  auto& all = Tab(filters, "ShowAllCards", "ALL", deck, &D::ShowAllCards, deck.AllCards);
+  Node& filters = theme::TabBar(page, "Filters", theme::size::PageBody);
+  auto& all = theme::Tab(filters, "ShowAllCards", "ALL", deck, &D::ShowAllCards, deck.AllCards);
   auto& upgradable =
-      Tab(filters, "ShowUpgradable", "UPGRADABLE", deck, &D::ShowUpgradable, deck.UpgradeableCards);
+      theme::Tab(filters, "ShowUpgradable", "UPGRADABLE", deck, &D::ShowUpgradable, deck.UpgradeableCards);
   auto& unlockable =
-      Tab(filters, "ShowUnlockable", "UNLOCKABLE", deck, &D::ShowUnlockable, deck.UnlockableCards);
+      theme::Tab(filters, "ShowUnlockable", "UNLOCKABLE", deck, &D::ShowUnlockable, deck.UnlockableCards);
   theme::SetTabSelected(batting, true);
   theme::SetTabSelected(bowling, false);
   theme::SetTabSelected(tokens, false);
   theme::SetTabSelected(all, true);
   theme::SetTabSelected(upgradable, false);
   theme::SetTabSelected(unlockable, false);
+}
 
-  Node& area = page.AddChild("CardsArea");
-  area.Stretch();
-  area.sizeDelta = {-96, -528};
-  area.anchoredPosition = {0, -240};
+// The grid of tiles, under the header and both rows of tabs, and the line shown when it is empty.
+void BuildCardsArea(Node& page, DeckCollectionScript& deck) {
+  Node& area =
+      theme::Fill(page, "CardsArea",
+                  theme::PageInsets(theme::size::PageBody + theme::size::UnderTabBar, theme::size::Gap));
   Node& content = theme::ScrollGrid(area, "CardsList", kTile, 3);
   deck.CatalogItems = Ref<Node>(content);
   auto& message = theme::Label(area, "catalogText", "", theme::size::Body, theme::color::Muted);
@@ -236,16 +184,21 @@ DeckCollectionScript& BuildDeckScreen(Node& parent) {
   message.node().sizeDelta = {0, 160};
   message.node().SetActive(false);
   deck.catalogText = Ref<ui::Text>(message);
+}
 
-  // The confirmation of an unlock or upgrade, and what follows an upgrade to Rare or above.
-  Node& holder = page.AddChild("Purchase");
-  holder.Stretch();
-  auto& view = holder.Add<DeckCardItemUIView>();
-  deck.confirmationView = Ref<DeckCardItemUIView>(view);
+// A popup that its close button hides.
+theme::PopupParts ClosingPopup(Node& holder, std::string name, std::string_view title, Component& owner) {
+  auto parts = theme::Popup(holder, std::move(name), title);
+  parts.close->OnClick(owner, [root = Ref<Node>(*parts.root)] { theme::Hide(root); });
+  return parts;
+}
+
+// The confirmation of an unlock or upgrade.
+void BuildConfirmation(Node& holder, DeckCardItemUIView& view) {
   auto confirm = theme::Popup(holder, "ConfirmPurchasePanel", "CONFIRM");
   view.ConfirmPurchasePanel = Ref<Node>(*confirm.root);
   confirm.close->OnClick(view, &DeckCardItemUIView::Close);
-  view.displayCard = Ref<CardFace>(BuildCardFace(*confirm.content, "displayCard", {280, 392}));
+  view.displayCard = Ref<CardFace>(BuildCardFace(*confirm.content, "displayCard", kPopupCard));
   auto& question = theme::Label(*confirm.content, "confirmPurchaseText", "", theme::size::Body);
   question.node().Add<ui::LayoutElement>().preferredHeight = 144;
   view.confirmPurchaseText = Ref<ui::Text>(question);
@@ -260,29 +213,23 @@ DeckCollectionScript& BuildDeckScreen(Node& parent) {
   buy.OnClick(view, &DeckCardItemUIView::UnlockOrUpgradeCard);
   view.confirmPurchase = Ref<ui::Button>(buy);
   confirm.root->SetActive(false);
+}
 
-  auto upgraded = theme::Popup(holder, "cardUpgradedPanel", "CARD UPGRADED");
+// What follows an upgrade to Rare or above: the upgraded card, which may become a token, and the claim.
+void BuildUpgraded(Node& holder, DeckCardItemUIView& view) {
+  auto upgraded = ClosingPopup(holder, "cardUpgradedPanel", "CARD UPGRADED", view);
   view.cardUpgradedPanel = Ref<Node>(*upgraded.root);
-  Ref<Node> upgradedRoot(*upgraded.root);
-  upgraded.close->OnClick(view, [upgradedRoot] {
-    if (upgradedRoot) upgradedRoot->SetActive(false);
-  });
   view.upgradedDisplayCard =
-      Ref<CardFace>(BuildCardFace(*upgraded.content, "upgradedDisplayCard", {280, 392}));
+      Ref<CardFace>(BuildCardFace(*upgraded.content, "upgradedDisplayCard", kPopupCard));
   view.cardUpgradedText =
       Ref<ui::Text>(theme::Label(*upgraded.content, "cardUpgradedText", "", theme::size::Body));
-  // A card upgraded to Rare or above may become a token.
   auto& claim = upgraded.root->Add<TezosWalletEvent>();
   claim.upgradedCard = view.upgradedDisplayCard;
   claim.CardUpgradedPanel = view.cardUpgradedPanel;
   theme::GoldButton(*upgraded.content, "ClaimNft", "Claim as a token")
       .OnClick(claim, &TezosWalletEvent::ClaimNft);
-  auto claimed = theme::Popup(holder, "ClaimedNftPanel", "TOKEN CLAIM");
+  auto claimed = ClosingPopup(holder, "ClaimedNftPanel", "TOKEN CLAIM", view);
   claim.ClaimedNftPanel = Ref<Node>(*claimed.root);
-  Ref<Node> claimedRoot(*claimed.root);
-  claimed.close->OnClick(view, [claimedRoot] {
-    if (claimedRoot) claimedRoot->SetActive(false);
-  });
   auto& done = theme::Label(*claimed.content, "NftClaimed",
                             "Your card is on its way to becoming a token. Find it under the token tab.",
                             theme::size::Body);
@@ -298,8 +245,10 @@ DeckCollectionScript& BuildDeckScreen(Node& parent) {
   notSent.node().SetActive(false);
   claimed.root->SetActive(false);
   upgraded.root->SetActive(false);
+}
 
-  // The card statistics.
+// The card statistics.
+void BuildCardInfo(Node& page, DeckCollectionScript& deck) {
   auto info = theme::Popup(page, "DeckCardInfoPanel", "");
   auto& panel = info.root->Add<DeckCardInfoPanel>();
   deck._cardInfoPanelScript = Ref<DeckCardInfoPanel>(panel);
@@ -323,7 +272,26 @@ DeckCollectionScript& BuildDeckScreen(Node& parent) {
   panel.sixesRow = Ref<Node>(*sixes);
   StatRow(*info.content, "TotalRuns", panel.TotalRunsHeaderText, panel.TotalRunsValueText);
   info.root->SetActive(false);
+}
 
+}  // namespace
+
+DeckCollectionScript& BuildDeckScreen(Node& parent) {
+  Node& page = theme::Page(parent, "DeckScreen", theme::kTabbedBackground);
+  auto& deck = page.Add<DeckCollectionScript>();
+  deck.panel = Ref<Node>(page);
+  deck.DeckCardItemTemplate = [](Node& p) -> DeckCardItem& { return BuildDeckTile(p); };
+  theme::PageHeader(page, "DECK", "CloseDeck", deck, &DeckCollectionScript::Close);
+  BuildDeckTabs(page, deck);
+  BuildCardsArea(page, deck);
+
+  Node& holder = theme::Fill(page, "Purchase");
+  auto& view = holder.Add<DeckCardItemUIView>();
+  deck.confirmationView = Ref<DeckCardItemUIView>(view);
+  BuildConfirmation(holder, view);
+  BuildUpgraded(holder, view);
+
+  BuildCardInfo(page, deck);
   page.SetActive(false);
   return deck;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/scene/node.h"
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/kit.h"
 
 namespace hub {
 
@@ -85,7 +86,7 @@ void CarouselView::OnSwipeComplete() {
 
 void CarouselView::OnUpdate() {
   float dt = DeltaTime();
-  if (currentIndexLable) currentIndexLable->text = std::to_string(m_currentIndex);
+  theme::SetText(currentIndexLable, std::to_string(m_currentIndex));
   SessionPreferences::SetLastPlayedGame(m_currentIndex);
 
   lerpTimer += dt;
@@ -93,8 +94,7 @@ void CarouselView::OnUpdate() {
     float t = std::clamp(6 * lerpTimer, 0.0f, 1.0f);
     screenPosition += (-lerpPosition - screenPosition) * t;
     lastScreenPosition = screenPosition;
-    for (auto& surface : RawImagesForVideo)
-      if (surface) surface->SetActive(false);
+    for (auto& surface : RawImagesForVideo) theme::SetShown(surface, false);
   }
   if (m_currentIndex >= 0 && m_currentIndex < static_cast<int>(TitleVideos.size()))
     currentClip = TitleVideos[m_currentIndex];

@@ -1,6 +1,8 @@
 #include "engine/animation/tweens.h"
 #include "engine/scene/runtime.h"
 #include "foundation/settings/settings_assets.h"
+#include "foundation/theme/kit.h"
+#include "foundation/theme/page_parts.h"
 #include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
 #include "hub/common/hub_common.h"
@@ -31,51 +33,49 @@ const GameEntry kGames[] = {
      "GameCards/Clip_X"},
 };
 
-Node& Anchored(Node& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 position) {
-  Node& node = parent.AddChild(std::move(name));
-  node.SetAnchors(anchor, anchor);
-  node.SetSize(size);
-  node.anchoredPosition = position;
-  return node;
+// The home page's layout, on the canvas with its margins.
+constexpr float kBarWidth = 1080 - 2 * theme::size::Margin;
+constexpr float kNavWidth = 132;
+// The carousel's card; the grid's is smaller.
+constexpr Vec2 kCarouselCard{600, 760};
+constexpr Vec2 kGridCard{456, 600};
+// The popups' texts.
+constexpr Vec2 kPopupText{760, 150};
+
+// Two texts one over the other, each half of `parent`.
+struct TwoLines {
+  ui::Text* upper;
+  ui::Text* lower;
+};
+TwoLines StackedTexts(Node& parent, std::string upperName, const theme::TextStyle& upperStyle,
+                      std::string_view upperText, std::string lowerName, const theme::TextStyle& lowerStyle,
+                      std::string_view lowerText) {
+  Node& upper = theme::Fill(parent, std::move(upperName));
+  upper.SetAnchors({0, 0.5f}, {1, 1});
+  Node& lower = theme::Fill(parent, std::move(lowerName));
+  lower.SetAnchors({0, 0}, {1, 0.5f});
+  return {&theme::TextOn(upper, upperText, upperStyle), &theme::TextOn(lower, lowerText, lowerStyle)};
 }
 
-ui::Text& FreeLabel(Node& parent, std::string name, std::string_view text, float fontSize, Color color,
-                    ui::TextAnchor alignment = ui::TextAnchor::MiddleLeft) {
-  Node& node = parent.AddChild(std::move(name));
-  auto& t = node.Add<ui::Text>(std::string(text));
-  t.fontSize = fontSize;
-  t.color = color;
-  t.alignment = alignment;
-  t.overflow = ui::TextOverflow::Ellipsis;
-  t.wrap = false;
-  t.raycastTarget = false;
-  return t;
+// One line that ends in "..." when it runs out of room.
+constexpr theme::TextStyle Line(theme::TextStyle style,
+                                ui::TextAnchor alignment = ui::TextAnchor::MiddleLeft) {
+  return style.Aligned(alignment).Overflowing(ui::TextOverflow::Ellipsis);
 }
 
 // The title clip of a game card: two layers of its art that move in a short loop, at the clip's own rate of
 // kClipFps frames a second, so that the home menu redraws that often while it plays.
 constexpr float kClipFps = 12;
 Node& TitleClip(Node& card, const GameEntry& game) {
-  Node& clip = card.AddChild("TitleClip");
-  clip.Stretch();
-  Node& a = clip.AddChild("ClipA");
-  a.SetSize({120, 120});
-  a.anchoredPosition = {-150, 80};
-  auto& ai = a.Add<ui::Image>();
-  ai.sprite = theme::Sprite(card, game.clipA);
-  ai.preserveAspect = true;
-  ai.raycastTarget = false;
+  Node& clip = theme::Fill(card, "TitleClip");
+  Node& a = theme::Place(clip, "ClipA", theme::Size{120, 120}, theme::At{-150, 80});
+  theme::Decoration(a, game.clipA, Color::White(), true);
   tween::AnchorPos(a, {150, 160}, 1.2f)
       .SetLoops(-1, LoopType::Yoyo)
       .SetEase(Ease::InOutSine)
       .SetFrameRate(kClipFps);
-  Node& b = clip.AddChild("ClipB");
-  b.SetSize({90, 240});
-  b.anchoredPosition = {150, 60};
-  auto& bi = b.Add<ui::Image>();
-  bi.sprite = theme::Sprite(card, game.clipB);
-  bi.preserveAspect = true;
-  bi.raycastTarget = false;
+  Node& b = theme::Place(clip, "ClipB", theme::Size{90, 240}, theme::At{150, 60});
+  theme::Decoration(b, game.clipB, Color::White(), true);
   tween::Rotate(b, {0, 0, 40}, 0.6f)
       .SetLoops(-1, LoopType::Yoyo)
       .SetEase(Ease::InOutSine)
@@ -83,9 +83,6 @@ Node& TitleClip(Node& card, const GameEntry& game) {
   clip.SetActive(false);
   return clip;
 }
-
-// The carousel's card; the grid's is smaller.
-constexpr Vec2 kCarouselCard{600, 760};
 
 // A game card of the carousel or the grid: its art, name and a play button.
 Node& GameCard(Node& parent, const GameEntry& game, MenuManagerScript& menu, Ref<Node> matchTypes, Vec2 size,
@@ -117,15 +114,10 @@ Node& GameCard(Node& parent, const GameEntry& game, MenuManagerScript& menu, Ref
   caption.pivot = {0.5f, 0};
   caption.sizeDelta = {-48, 184 * k};
   caption.anchoredPosition = {0, 64 * k};
-  auto& title =
-      FreeLabel(caption, "GameTitle", game.title, 72 * k, theme::color::Text, ui::TextAnchor::UpperCenter);
-  title.face = FontFace::Display;
-  title.node().Stretch();
-  auto& blurb = FreeLabel(caption, "GameBlurb", game.blurb, theme::size::Small, theme::color::Muted,
-                          ui::TextAnchor::LowerCenter);
-  blurb.node().Stretch();
-  blurb.node().sizeDelta = {0, -112 * k};
-  blurb.node().anchoredPosition = {0, -56 * k};
+  theme::TextOn(theme::Fill(caption, "GameTitle"), game.title,
+                Line(theme::style::Title.Sized(72 * k), ui::TextAnchor::UpperCenter));
+  theme::TextOn(theme::Fill(caption, "GameBlurb", {.top = 112 * k}), game.blurb,
+                Line(theme::style::Muted, ui::TextAnchor::LowerCenter));
   auto& play = theme::PrimaryButton(card, std::string("Play_") + game.name, "Play");
   play.node().SetAnchors({0.5f, 0}, {0.5f, 0});
   play.node().SetSize({360, theme::size::Button});
@@ -138,284 +130,183 @@ Node& GameCard(Node& parent, const GameEntry& game, MenuManagerScript& menu, Ref
 theme::PopupParts ChoicePopup(Node& parent, std::string name, std::string_view title) {
   auto parts = theme::Popup(parent, std::move(name), title);
   Ref<Node> root(*parts.root);
-  parts.close->OnClick([root] {
-    if (root) root->SetActive(false);
-  });
+  parts.close->OnClick([root] { theme::Hide(root); });
   return parts;
 }
 
-}  // namespace
+// A popup's text of a few lines.
+ui::Text& PopupText(Node& content, std::string name, std::string_view text) {
+  auto& t = theme::Label(content, std::move(name), text, theme::size::Body);
+  t.node().SetSize(kPopupText);
+  return t;
+}
 
-MenuManagerScript& BuildHomeScreen(Node& parent) {
-  Node& holder = parent.AddChild("MenuManager");
-  holder.Stretch();
-  auto& menu = holder.Add<MenuManagerScript>();
-  Node& page = theme::Page(holder, "MenuPanel");
-  menu.panel = page;
-  // Popups go here, drawn over the rest of the page.
-  Node& overlays = page.AddChild("Overlays");
-  overlays.Stretch();
+// A round icon button at the right end of a bar, `fromRight` units from its right edge to its centre.
+ui::Button& BarButton(Node& bar, std::string name, std::string_view icon, float fromRight) {
+  auto& button = theme::IconButton(bar, std::move(name), icon, theme::size::Touch);
+  button.node().SetAnchors({1, 0.5f}, {1, 0.5f});
+  button.node().anchoredPosition = {-fromRight, 0};
+  return button;
+}
 
-  // Header: avatar, name and handle, balances.
-  Node& top = Anchored(page, "TopBar", {0.5f, 1}, {1080 - 2 * theme::size::Margin, 200}, {0, -140});
-  Node& profile = Anchored(top, "OpenProfile", {0, 0.5f}, {168, 168}, {84, 0});
+// Header: avatar, name and handle, balances.
+void BuildTopBar(Node& page, MenuManagerScript& menu) {
+  Node& top =
+      theme::Place(page, "TopBar", theme::Size{kBarWidth, 200}, theme::At{0, -40}, theme::anchor::Top);
+  Node& profile = theme::Place(top, "OpenProfile", theme::Size{168, 168}, theme::At{}, theme::anchor::Left);
   menu.ProfileImage = theme::Avatar(profile, "ProfileImage", 168);
   menu.ProfileImage->node().Parent()->Stretch();
   auto& profileHit = profile.Add<ui::HitArea>();
   auto& profileButton = profile.Add<ui::Button>();
   profileButton.targetGraphic = Ref<ui::Graphic>(profileHit);
-  Node& names = Anchored(top, "Names", {0, 0.5f}, {420, 168}, {192 + 210, 0});
-  menu.UserNameTxt = FreeLabel(names, "UserNameTxt", "", 48, theme::color::Text);
-  menu.UserNameTxt->face = FontFace::BodyBold;
-  menu.UserNameTxt->node().SetAnchors({0, 0.5f}, {1, 1});
-  menu.UserNameTxt->node().sizeDelta = {};
-  menu.HandleText = FreeLabel(names, "HandleText", "", theme::size::Small, theme::color::Muted);
-  menu.HandleText->node().SetAnchors({0, 0}, {1, 0.5f});
-  menu.HandleText->node().sizeDelta = {};
-  Node& chips = Anchored(top, "Balances", {1, 0.5f}, {264, 192}, {-132, 0});
+  Node& names = theme::Place(top, "Names", theme::Size{420, 168}, theme::At{192, 0}, theme::anchor::Left);
+  TwoLines lines = StackedTexts(names, "UserNameTxt", Line(theme::style::Bold.Sized(48)), "", "HandleText",
+                                Line(theme::style::Muted), "");
+  menu.UserNameTxt = *lines.upper;
+  menu.HandleText = *lines.lower;
+  Node& chips = theme::Place(top, "Balances", theme::Size{264, 192}, theme::At{}, theme::anchor::Right);
   auto& chipColumn = chips.Add<ui::VerticalLayout>();
   chipColumn.spacing = 16;
   chipColumn.childAlignment = ui::TextAnchor::MiddleRight;
   menu.CoinsText = theme::CurrencyChip(chips, "Coins", "Coin");
   menu.PitchfallText = theme::CurrencyChip(chips, "Stars", "Star");
+}
 
-  // Rank, layout switch and settings.
-  Node& rank = Anchored(page, "Rank", {0.5f, 1}, {1080 - 2 * theme::size::Margin, 132}, {0, -330});
-  auto& rankBg = rank.Add<ui::Image>();
-  rankBg.sprite = theme::Sprite(rank, "UI/PanelDark");
-  rankBg.type = ui::Image::Type::Sliced;
-  rankBg.raycastTarget = false;
-  Node& badge = Anchored(rank, "rankingImage", {0, 0.5f}, {112, 112}, {80, 0});
-  auto& badgeImage = badge.Add<ui::Image>();
-  badgeImage.preserveAspect = true;
-  badgeImage.raycastTarget = false;
-  theme::SetSprite(badgeImage, "Home Assets/Rank assets New/Rank_Gully");
-  menu.rankingImage = badgeImage;
-  Node& rankTexts = Anchored(rank, "RankTexts", {0, 0.5f}, {420, 112}, {152 + 210, 0});
-  menu.rankText = FreeLabel(rankTexts, "rankText", "Gully", 44, theme::color::Gold);
-  menu.rankText->face = FontFace::Display;
-  menu.rankText->node().SetAnchors({0, 0.5f}, {1, 1});
-  menu.rankText->node().sizeDelta = {};
-  menu.levelText = FreeLabel(rankTexts, "levelText", "Level: 0", theme::size::Small, theme::color::Text);
-  menu.levelText->node().SetAnchors({0, 0}, {1, 0.5f});
-  menu.levelText->node().sizeDelta = {};
-  auto& layoutButton = theme::IconButton(rank, "ChangeLayoutStyle", "Grid", 120);
-  layoutButton.node().SetAnchors({1, 0.5f}, {1, 0.5f});
-  layoutButton.node().anchoredPosition = {-220, 0};
+// Rank, layout switch and settings.
+void BuildRankBar(Node& page, MenuManagerScript& menu) {
+  Node& rank =
+      theme::Place(page, "Rank", theme::Size{kBarWidth, 132}, theme::At{0, -264}, theme::anchor::Top);
+  theme::Decoration(rank, "UI/PanelDark");
+  Node& badge =
+      theme::Place(rank, "rankingImage", theme::Size{112, 112}, theme::At{24, 0}, theme::anchor::Left);
+  menu.rankingImage =
+      theme::Decoration(badge, "Home Assets/Rank assets New/Rank_Gully", Color::White(), true);
+  Node& texts =
+      theme::Place(rank, "RankTexts", theme::Size{420, 112}, theme::At{152, 0}, theme::anchor::Left);
+  TwoLines lines = StackedTexts(texts, "rankText", Line(theme::style::GoldHeading.Sized(44)), "Gully",
+                                "levelText", Line(theme::style::Small), "Level: 0");
+  menu.rankText = *lines.upper;
+  menu.levelText = *lines.lower;
+  auto& layoutButton = BarButton(rank, "ChangeLayoutStyle", "Grid", 220);
   layoutButton.OnClick(menu, &MenuManagerScript::ChangeLayoutStyle);
   menu.LayoutButton = *layoutButton.node().Find("Icon")->Get<ui::Image>();
-  auto& settings = theme::IconButton(rank, "OpenSettings", "Settings", 120);
-  settings.node().SetAnchors({1, 0.5f}, {1, 0.5f});
-  settings.node().anchoredPosition = {-76, 0};
+  BarButton(rank, "OpenSettings", "Settings", 76);
+}
 
-  // Match types of the cricket game (shown by its card's play button).
-  auto matchTypes = ChoicePopup(overlays, "MatchTypePanel", "Play cricket");
-  Node& matchTypeRoot = *matchTypes.root;
-  auto arenaParts = ChoicePopup(overlays, "ArenaPanel", "Arena");
-  Node& arena = *arenaParts.root;
-  menu.ArenaPanel = arena;
-  auto join = ChoicePopup(overlays, "JoinPanel", "Join by code");
-  Node& joinRoot = *join.root;
-  // Each is bound to the menu with OnClick(menu, ...): it runs only while the menu lives.
-  auto launchMatch = [&menu, matchTypeRoot = Ref<Node>(matchTypeRoot)](std::string type, std::string catalog,
-                                                                       bool partner = false) {
-    return [&menu, matchTypeRoot, type, catalog, partner] {
-      SetShown(matchTypeRoot, false);
-      if (menu.ArenaPanel) menu.ArenaPanel->SetActive(false);
-      menu.MatchType(type);
-      menu.SetBriskoMatch(partner);
-      menu.SetConfig(catalog);
-      menu.Play_Btn(MenuManagerScript::kMatchScene);
-    };
-  };
-  theme::PrimaryButton(*matchTypes.content, "QuickMatch", "Quick match")
-      .OnClick(menu, launchMatch("Quickmatch", "quick"));
-  theme::SecondaryButton(*matchTypes.content, "NetPractice", "Net practice")
-      .OnClick(menu, launchMatch("Netpractice", "practice"));
-  theme::SecondaryButton(*matchTypes.content, "FriendsRoom", "Friends' room")
-      .OnClick(menu, launchMatch("Friends", "frnds"));
-  // The join form opens empty: a code typed for an earlier room (a wrong one, say) is not offered again.
-  theme::MutedLabel(*join.content, "JoinHint", "Type the room code your friend shared");
-  auto& code = theme::Input(*join.content, "RoomCode", "Room code");
-  Ref<ui::InputField> codeRef(code);
-  ui::Text& codeMissing = theme::ErrorLine(*join.content, "CodeMissing");
-  codeMissing.text = "Type the room code first";
-  codeMissing.node().SetActive(false);
-  Ref<Node> codeMissingRef(codeMissing.node());
-  theme::SecondaryButton(*matchTypes.content, "JoinByCode", "Join by code")
-      .OnClick(menu, [matchTypeRoot = Ref<Node>(matchTypeRoot), joinRoot = Ref<Node>(joinRoot), codeRef,
-                      codeMissingRef] {
-        SetShown(matchTypeRoot, false);
-        if (codeRef) codeRef->SetValue("");
-        if (codeMissingRef) codeMissingRef->SetActive(false);
-        SetShown(joinRoot, true);
-      });
-  theme::GoldButton(*matchTypes.content, "Arena", "Arena tournaments")
-      .OnClick(menu, [&menu, matchTypeRoot = Ref<Node>(matchTypeRoot)] {
-        SetShown(matchTypeRoot, false);
-        menu.OnArenaClick();
-      });
-  matchTypeRoot.SetActive(false);
+// The popups that start a cricket match: its match types, the arena's tournaments and joining by code.
+struct MatchPopups {
+  Node* matchTypes;  // opened by the cricket card's play button
+  Node* join;
+};
+MatchPopups BuildMatchPopups(Node& overlays, MenuManagerScript& menu);
 
-  // A ranked tournament match puts the player's score on the Ranks board; the partner's matches are played
-  // in the partner's rooms, by the code and pin the partner hands out, against players one may befriend.
-  struct Tournament {
-    const char* node;
-    const char* label;
-    const char* type;
-    const char* catalog;
-    bool partner;
-  };
-  for (const Tournament& t :
-       {Tournament{"RankedTournament", "Ranked tournament", "E_Tournament", "arena", false},
-        Tournament{"InstantTournament", "Instant tournament", "E_instant", "arena", false},
-        Tournament{"KnockoutTournament", "Knockout tournament", "E_knockout", "arena", false},
-        Tournament{"PartnerInstant", "Partner room", "G_instant", "esports", true},
-        Tournament{"PartnerKnockout", "Partner knockout", "G_knockout", "esports", true}}) {
-    auto& button = theme::SecondaryButton(*arenaParts.content, t.node, t.label);
-    button.OnClick(menu, launchMatch(t.type, t.catalog, t.partner));
-  }
-  arena.SetActive(false);
-
-  theme::PrimaryButton(*join.content, "JoinRoom", "Join")
-      .OnClick(menu, [&menu, codeRef, codeMissingRef, joinRoot = Ref<Node>(joinRoot)] {
-        if (!codeRef) return;
-        std::string typed = foundation::Utils::Trim(codeRef->Value());
-        if (typed.empty()) {
-          if (codeMissingRef) codeMissingRef->SetActive(true);
-          return;
-        }
-        if (codeMissingRef) codeMissingRef->SetActive(false);
-        codeRef->SetValue("");
-        SetShown(joinRoot, false);
-        menu.MatchType("Friends");
-        menu.SetBriskoMatch(false);
-        (*foundation::MatchMakingConfig::Shared()).JoinGame(typed, "");
-        menu.Play_Btn(MenuManagerScript::kMatchScene);
-      });
-  joinRoot.SetActive(false);
-
-  // The games: a carousel, or a grid.
-  Node& games = Anchored(page, "Games", {0.5f, 0.5f}, {1080, 860}, {0, 40});
-  Node& carouselNode = games.AddChild("ScrollLayoutPanel");
-  carouselNode.Stretch();
+// The games: a carousel, or a grid.
+void BuildGames(Node& page, MenuManagerScript& menu, Node& matchTypes) {
+  Node& games = theme::Place(page, "Games", theme::Size{1080, 860}, theme::At{0, 40});
+  Node& carouselNode = theme::Fill(games, "ScrollLayoutPanel");
   carouselNode.Add<ui::HitArea>();
   auto& carousel = carouselNode.Add<CarouselView>();
-  Node& window = Anchored(carouselNode, "view_window", {0.5f, 0.5f}, kCarouselCard, {0, 0});
+  Node& window = theme::Place(carouselNode, "view_window", theme::Size{kCarouselCard});
   carousel.view_window = window;
   for (const GameEntry& game : kGames) {
-    Node& card = GameCard(window, game, menu, Ref<Node>(matchTypeRoot), kCarouselCard, &carousel);
+    Node& card = GameCard(window, game, menu, Ref<Node>(matchTypes), kCarouselCard, &carousel);
     carousel.images.emplace_back(card);
     carousel.TitleVideos.emplace_back(std::string(game.name) + "Title");
   }
   menu.ScrollLayoutPanel = carouselNode;
-  Node& gridNode = games.AddChild("GridLayoutPanel");
-  gridNode.Stretch();
+  Node& gridNode = theme::Fill(games, "GridLayoutPanel");
   auto& grid = gridNode.Add<ui::GridLayout>();
-  grid.cellSize = {456, 600};
+  grid.cellSize = kGridCard;
   grid.spacing = {48, 48};
   grid.childAlignment = ui::TextAnchor::MiddleCenter;
   grid.constraint = ui::GridLayout::Constraint::FixedColumnCount;
   grid.constraintCount = 2;
   for (const GameEntry& game : kGames)
-    GameCard(gridNode, game, menu, Ref<Node>(matchTypeRoot), {456, 600}, nullptr);
+    GameCard(gridNode, game, menu, Ref<Node>(matchTypes), kGridCard, nullptr);
   menu.GridLayoutPanel = gridNode;
   gridNode.SetActive(false);
+}
 
-  // The hint line and the hint button.
-  Node& hints = Anchored(page, "Hints", {0.5f, 0}, {1080 - 2 * theme::size::Margin, 132}, {0, 360});
-  auto& hintsBg = hints.Add<ui::Image>();
-  hintsBg.sprite = theme::Sprite(hints, "UI/PanelDark");
-  hintsBg.type = ui::Image::Type::Sliced;
-  hintsBg.raycastTarget = false;
+// The hint line, the hint button and the hint's popup.
+void BuildHints(Node& page, Node& overlays, MenuManagerScript& menu) {
+  Node& hints =
+      theme::Place(page, "Hints", theme::Size{kBarWidth, 132}, theme::At{0, 294}, theme::anchor::Bottom);
+  theme::Decoration(hints, "UI/PanelDark");
   menu.hintText =
-      FreeLabel(hints, "hintText", "", theme::size::Small, theme::color::Text, ui::TextAnchor::MiddleCenter);
-  menu.hintText->node().Stretch();
-  menu.hintText->node().sizeDelta = {-200, -16};
-  menu.hintText->node().anchoredPosition = {-70, 0};
-  menu.hintText->overflow = ui::TextOverflow::Shrink;
+      theme::TextOn(theme::Fill(hints, "hintText", {.top = 8, .bottom = 8, .left = 30, .right = 170}), "",
+                    theme::style::Small);
+  // A long hint takes two lines and shrinks below the small size before it is cut.
   menu.hintText->wrap = true;
-  auto& hintButton = theme::IconButton(hints, "HintButton", "Hint", 120);
-  hintButton.node().SetAnchors({1, 0.5f}, {1, 0.5f});
-  hintButton.node().anchoredPosition = {-76, 0};
-  menu.m_HintBtn = hintButton;
+  menu.hintText->minFontSize = 24;
+  menu.m_HintBtn = BarButton(hints, "HintButton", "Hint", 76);
   auto hintPopup = ChoicePopup(overlays, "HintPopup", "Tip");
   menu.HintPopup = *hintPopup.root;
-  menu.m_hintText = theme::Label(*hintPopup.content, "m_hintText", "", theme::size::Body);
-  menu.m_hintText->node().SetSize({760, 150});
+  menu.m_hintText = PopupText(*hintPopup.content, "m_hintText", "");
   menu.m_goBtnInHints = theme::PrimaryButton(*hintPopup.content, "GoFromHint", "Go");
   hintPopup.root->SetActive(false);
+}
 
-  // The screens of the bottom bar.
-  Node& nav = Anchored(page, "NavBar", {0.5f, 0}, {1080 - 2 * theme::size::Margin, 168}, {0, 144});
+// The screens of the bottom bar, with the social screens' popup.
+void BuildNavBar(Node& page, Node& overlays, MenuManagerScript& menu) {
+  Node& nav =
+      theme::Place(page, "NavBar", theme::Size{kBarWidth, 168}, theme::At{0, 60}, theme::anchor::Bottom);
   auto& navRow = nav.Add<ui::HorizontalLayout>();
-  navRow.spacing = 12;
+  navRow.spacing = 8;
   navRow.childAlignment = ui::TextAnchor::MiddleCenter;
   navRow.childForceExpandWidth = true;
-  navRow.spacing = 8;
-  theme::NavButton(nav, "OnShopClick", "Store", "Store", 132).OnClick(menu, &MenuManagerScript::OnShopClick);
-  theme::NavButton(nav, "OnEquipmentClick", "Deck", "Deck", 132)
-      .OnClick(menu, &MenuManagerScript::OnEquipmentClick);
-  theme::NavButton(nav, "OnDailyBonusClicked", "Rewards", "Bonus", 132)
-      .OnClick(menu, &MenuManagerScript::OnDailyBonusClicked);
-  theme::NavButton(nav, "OnFreeChipsClick", "Wheel", "Spin", 132)
-      .OnClick(menu, &MenuManagerScript::OnFreeChipsClick);
+  using M = MenuManagerScript;
+  theme::NavButton(nav, "OnShopClick", "Store", "Store", kNavWidth).OnClick(menu, &M::OnShopClick);
+  theme::NavButton(nav, "OnEquipmentClick", "Deck", "Deck", kNavWidth).OnClick(menu, &M::OnEquipmentClick);
+  theme::NavButton(nav, "OnDailyBonusClicked", "Rewards", "Bonus", kNavWidth)
+      .OnClick(menu, &M::OnDailyBonusClicked);
+  theme::NavButton(nav, "OnFreeChipsClick", "Wheel", "Spin", kNavWidth).OnClick(menu, &M::OnFreeChipsClick);
   auto social = ChoicePopup(overlays, "FriendsOptionPanel", "Social");
   menu.FriendsOptionPanel = *social.root;
   theme::SecondaryButton(*social.content, "OnFriendsBtnClick", "Friends")
-      .OnClick(menu, &MenuManagerScript::OnFriendsBtnClick);
+      .OnClick(menu, &M::OnFriendsBtnClick);
   theme::SecondaryButton(*social.content, "OnFriendsGroupsBtnClick", "Friend groups")
-      .OnClick(menu, &MenuManagerScript::OnFriendsGroupsBtnClick);
-  theme::SecondaryButton(*social.content, "OnGroupsBtnClick", "Groups")
-      .OnClick(menu, &MenuManagerScript::OnGroupsBtnClick);
+      .OnClick(menu, &M::OnFriendsGroupsBtnClick);
+  theme::SecondaryButton(*social.content, "OnGroupsBtnClick", "Groups").OnClick(menu, &M::OnGroupsBtnClick);
   social.root->SetActive(false);
-  theme::NavButton(nav, "OpenSocial", "Friends", "Social", 132).OnClick(menu, [&menu] {
-    SetShown(menu.FriendsOptionPanel, true);
+  theme::NavButton(nav, "OpenSocial", "Friends", "Social", kNavWidth).OnClick(menu, [&menu] {
+    theme::Show(menu.FriendsOptionPanel);
   });
-  theme::NavButton(nav, "OnMarketClick", "Market", "Market", 132)
-      .OnClick(menu, &MenuManagerScript::OnMarketClick);
-  theme::NavButton(nav, "OpenLeaderboard", "Leaderboard", "Ranks", 132).OnClick(menu, [] {
+  theme::NavButton(nav, "OnMarketClick", "Market", "Market", kNavWidth).OnClick(menu, &M::OnMarketClick);
+  theme::NavButton(nav, "OpenLeaderboard", "Leaderboard", "Ranks", kNavWidth).OnClick(menu, [] {
     foundation::EventManager::Instance().TriggerEvent(foundation::OpenLeaderboardSignalEvent{});
   });
+}
 
-  Node& version = Anchored(page, "Version", {1, 0}, {240, 48}, {-150, 40});
-  menu.projectVersionText = FreeLabel(version, "projectVersionText", "", theme::size::Small,
-                                      theme::color::Muted, ui::TextAnchor::MiddleRight);
-  menu.projectVersionText->node().Stretch();
-
-  // Room-join failures and the quit question.
+// Room-join failures and the quit question.
+void BuildRoomAndQuitPopups(Node& overlays, MenuManagerScript& menu) {
   auto failed = ChoicePopup(overlays, "RoomFailedPopup", "Couldn't join");
   menu.RoomFailedPopup = *failed.root;
-  menu.roomFailedReasonText = theme::Label(*failed.content, "roomFailedReasonText", "", theme::size::Body);
-  menu.roomFailedReasonText->node().SetSize({760, 150});
+  menu.roomFailedReasonText = PopupText(*failed.content, "roomFailedReasonText", "");
   theme::PrimaryButton(*failed.content, "RoomFailedOk", "OK").OnClick(menu, [root = Ref<Node>(*failed.root)] {
-    SetShown(root, false);
+    theme::Hide(root);
   });
   failed.root->SetActive(false);
   auto quit = ChoicePopup(overlays, "QuitPopup", "Leave the game?");
   menu.QuitPopup = *quit.root;
   theme::DangerButton(*quit.content, "QuitGame", "Quit").OnClick(menu, &MenuManagerScript::QuitGame);
   theme::SecondaryButton(*quit.content, "StayInGame", "Stay").OnClick(menu, [root = Ref<Node>(*quit.root)] {
-    SetShown(root, false);
+    theme::Hide(root);
   });
   quit.root->SetActive(false);
+}
 
-  // The first-run welcome.
-  Node& blocker = overlays.AddChild("screenBlocker");
-  blocker.Stretch();
+// The first-run welcome.
+void BuildWelcome(Node& overlays, MenuManagerScript& menu) {
+  Node& blocker = theme::Fill(overlays, "screenBlocker");
   blocker.Add<ui::Image>(theme::color::Scrim);
   menu.screenBlocker = blocker;
-  Node& welcome = Anchored(blocker, "tutorialPopUp", {0.5f, 0.5f}, {888, 520}, {0, 0});
-  auto& welcomeBg = welcome.Add<ui::Image>();
-  welcomeBg.sprite = theme::Sprite(welcome, "UI/Panel");
-  welcomeBg.type = ui::Image::Type::Sliced;
+  Node& welcome = theme::PlacedPanel(blocker, "tutorialPopUp", theme::Size{888, 520});
   menu.tutorialPopUp = welcome;
   theme::Icon(welcome, "Coach", "Coach", 120).node().anchoredPosition = {0, 150};
-  menu.tutorialText = FreeLabel(welcome, "tutorialText", "", theme::size::Heading, theme::color::Text,
-                                ui::TextAnchor::MiddleCenter);
-  menu.tutorialText->node().SetSize({780, 160});
+  menu.tutorialText = theme::TextOn(theme::Place(welcome, "tutorialText", theme::Size{780, 160}), "",
+                                    theme::style::Body.Sized(theme::size::Heading));
   menu.tutorialText->wrap = true;
-  menu.tutorialText->overflow = ui::TextOverflow::Shrink;
+  menu.tutorialText->minFontSize = 24;
   auto& next = theme::PrimaryButton(welcome, "tutNextButton", "Next");
   next.node().anchoredPosition = {0, -170};
   next.OnClick(menu, &MenuManagerScript::OnNextClick);
@@ -427,8 +318,10 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   gotIt.node().SetActive(false);
   blocker.SetActive(false);
   welcome.SetActive(false);
+}
 
-  // The hub tutorial: one coach popup per return from a match.
+// The hub tutorial: one coach popup per return from a match.
+MenuTutorialManager& BuildHubTutorial(Node& holder, Node& overlays, MenuManagerScript& menu) {
   auto& tutorial = holder.Add<MenuTutorialManager>();
   static const char* const steps[8] = {
       "Well played! Every match moves your rank and level.",
@@ -442,19 +335,145 @@ MenuManagerScript& BuildHomeScreen(Node& parent) {
   };
   for (int i = 0; i < 8; ++i) {
     auto step = ChoicePopup(overlays, "HubTutorial_" + std::to_string(i + 1), "Coach");
-    auto& text = theme::Label(*step.content, "CoachText", steps[i], theme::size::Body);
-    text.node().SetSize({760, 150});
+    auto& text = PopupText(*step.content, "CoachText", steps[i]);
     if (i == 0) tutorial.firstStepText = text;
     theme::PrimaryButton(*step.content, "CoachOk", "Got it").OnClick(menu, [root = Ref<Node>(*step.root)] {
-      SetShown(root, false);
+      theme::Hide(root);
     });
     step.root->SetActive(false);
     tutorial.tutorialPopups.emplace_back(*step.root);
   }
   menu.menuTutorialManager = tutorial;
+  return tutorial;
+}
 
-  menu.PanelsOverMenu = {menu.HintPopup,  menu.RoomFailedPopup, Ref<Node>(matchTypeRoot),
-                         menu.ArenaPanel, Ref<Node>(joinRoot),  menu.FriendsOptionPanel};
+// Starts a cricket match from the match types or the arena. Bound to the menu with OnClick(menu, ...): it
+// runs only while the menu lives.
+auto MatchLauncher(MenuManagerScript& menu, Ref<Node> matchTypes, std::string type, std::string catalog,
+                   bool partner = false) {
+  return [&menu, matchTypes, type, catalog, partner] {
+    theme::Hide(matchTypes);
+    theme::Hide(menu.ArenaPanel);
+    menu.MatchType(type);
+    menu.SetBriskoMatch(partner);
+    menu.SetConfig(catalog);
+    menu.Play_Btn(MenuManagerScript::kMatchScene);
+  };
+}
+
+// The join form: a room code and its Join button. The form opens empty: a code typed for an earlier room (a
+// wrong one, say) is not offered again.
+struct JoinForm {
+  Ref<ui::InputField> code;
+  Ref<Node> codeMissing;
+};
+JoinForm FillJoinForm(const theme::PopupParts& join, MenuManagerScript& menu) {
+  theme::MutedLabel(*join.content, "JoinHint", "Type the room code your friend shared");
+  JoinForm form;
+  form.code = theme::Input(*join.content, "RoomCode", "Room code");
+  ui::Text& codeMissing = theme::ErrorLine(*join.content, "CodeMissing");
+  codeMissing.text = "Type the room code first";
+  codeMissing.node().SetActive(false);
+  form.codeMissing = codeMissing.node();
+  theme::PrimaryButton(*join.content, "JoinRoom", "Join")
+      .OnClick(menu, [&menu, form, joinRoot = Ref<Node>(*join.root)] {
+        if (!form.code) return;
+        std::string typed = foundation::Utils::Trim(form.code->Value());
+        if (typed.empty()) {
+          theme::Show(form.codeMissing);
+          return;
+        }
+        theme::Hide(form.codeMissing);
+        form.code->SetValue("");
+        theme::Hide(joinRoot);
+        menu.MatchType("Friends");
+        menu.SetBriskoMatch(false);
+        (*foundation::MatchMakingConfig::Shared()).JoinGame(typed, "");
+        menu.Play_Btn(MenuManagerScript::kMatchScene);
+      });
+  return form;
+}
+
+// A ranked tournament match puts the player's score on the Ranks board; the partner's matches are played
+// in the partner's rooms, by the code and pin the partner hands out, against players one may befriend.
+void FillArena(Node& content, MenuManagerScript& menu, Ref<Node> matchTypes) {
+  struct Tournament {
+    const char* node;
+    const char* label;
+    const char* type;
+    const char* catalog;
+    bool partner;
+  };
+  for (const Tournament& t :
+       {Tournament{"RankedTournament", "Ranked tournament", "E_Tournament", "arena", false},
+        Tournament{"InstantTournament", "Instant tournament", "E_instant", "arena", false},
+        Tournament{"KnockoutTournament", "Knockout tournament", "E_knockout", "arena", false},
+        Tournament{"PartnerInstant", "Partner room", "G_instant", "esports", true},
+        Tournament{"PartnerKnockout", "Partner knockout", "G_knockout", "esports", true}}) {
+    auto& button = theme::SecondaryButton(content, t.node, t.label);
+    button.OnClick(menu, MatchLauncher(menu, matchTypes, t.type, t.catalog, t.partner));
+  }
+}
+
+MatchPopups BuildMatchPopups(Node& overlays, MenuManagerScript& menu) {
+  auto matchTypes = ChoicePopup(overlays, "MatchTypePanel", "Play cricket");
+  auto arena = ChoicePopup(overlays, "ArenaPanel", "Arena");
+  menu.ArenaPanel = *arena.root;
+  auto join = ChoicePopup(overlays, "JoinPanel", "Join by code");
+  Ref<Node> matchTypeRef(*matchTypes.root), joinRef(*join.root);
+  JoinForm form = FillJoinForm(join, menu);
+
+  Node& choices = *matchTypes.content;
+  theme::PrimaryButton(choices, "QuickMatch", "Quick match")
+      .OnClick(menu, MatchLauncher(menu, matchTypeRef, "Quickmatch", "quick"));
+  theme::SecondaryButton(choices, "NetPractice", "Net practice")
+      .OnClick(menu, MatchLauncher(menu, matchTypeRef, "Netpractice", "practice"));
+  theme::SecondaryButton(choices, "FriendsRoom", "Friends' room")
+      .OnClick(menu, MatchLauncher(menu, matchTypeRef, "Friends", "frnds"));
+  theme::SecondaryButton(choices, "JoinByCode", "Join by code").OnClick(menu, [matchTypeRef, joinRef, form] {
+    theme::Hide(matchTypeRef);
+    theme::ClearInput(form.code);
+    theme::Hide(form.codeMissing);
+    theme::Show(joinRef);
+  });
+  theme::GoldButton(choices, "Arena", "Arena tournaments").OnClick(menu, [&menu, matchTypeRef] {
+    theme::Hide(matchTypeRef);
+    menu.OnArenaClick();
+  });
+  FillArena(*arena.content, menu, matchTypeRef);
+
+  matchTypes.root->SetActive(false);
+  arena.root->SetActive(false);
+  join.root->SetActive(false);
+  return {matchTypes.root, join.root};
+}
+
+}  // namespace
+
+MenuManagerScript& BuildHomeScreen(Node& parent) {
+  Node& holder = theme::Fill(parent, "MenuManager");
+  auto& menu = holder.Add<MenuManagerScript>();
+  Node& page = theme::Page(holder, "MenuPanel");
+  menu.panel = page;
+  // Popups go here, drawn over the rest of the page.
+  Node& overlays = theme::Fill(page, "Overlays");
+
+  BuildTopBar(page, menu);
+  BuildRankBar(page, menu);
+  MatchPopups match = BuildMatchPopups(overlays, menu);
+  BuildGames(page, menu, *match.matchTypes);
+  BuildHints(page, overlays, menu);
+  BuildNavBar(page, overlays, menu);
+  Node& version =
+      theme::Place(page, "Version", theme::Size{240, 48}, theme::At{-30, 16}, theme::anchor::BottomRight);
+  menu.projectVersionText = theme::TextOn(theme::Fill(version, "projectVersionText"), "",
+                                          Line(theme::style::Muted, ui::TextAnchor::MiddleRight));
+  BuildRoomAndQuitPopups(overlays, menu);
+  BuildWelcome(overlays, menu);
+  MenuTutorialManager& tutorial = BuildHubTutorial(holder, overlays, menu);
+
+  menu.PanelsOverMenu = {menu.HintPopup,  menu.RoomFailedPopup,   Ref<Node>(*match.matchTypes),
+                         menu.ArenaPanel, Ref<Node>(*match.join), menu.FriendsOptionPanel};
   for (auto& step : tutorial.tutorialPopups) menu.PanelsOverMenu.push_back(step);
 
   if (auto* assets = page.GetRuntime().Service<Assets>())

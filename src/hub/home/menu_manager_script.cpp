@@ -12,6 +12,7 @@
 #include "foundation/preferences/preferences.h"
 #include "foundation/preferences/session_preferences.h"
 #include "foundation/settings/settings_assets.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "hub/avatar/avatar_manager_script.h"
 #include "hub/common/hub_common.h"
@@ -80,7 +81,7 @@ void MenuManagerScript::OnEnable() {
 }
 
 void MenuManagerScript::OnStart() {
-  if (projectVersionText) projectVersionText->text = std::string("V") + PF_VERSION;
+  theme::SetText(projectVersionText, std::string("V") + PF_VERSION);
   auto facade = OrvaneApiManager::Instance;
   // A lapsed token is being renewed (the start controller asked for it): asking with it would only be
   // refused, and the hub reloads with the new one.
@@ -147,11 +148,11 @@ void MenuManagerScript::OnUpdate() {
 }
 
 void MenuManagerScript::Show() {
-  SetShown(panel, true);
+  theme::SetShown(panel, true);
   foundation::Preferences::IsStoreOpen = false;
 }
 
-bool MenuManagerScript::Shown() const { return IsShown(panel); }
+bool MenuManagerScript::Shown() const { return theme::IsVisible(panel); }
 
 // --- User and balances -------------------------------------------------------------------------------------
 
@@ -178,9 +179,9 @@ void MenuManagerScript::GetUserInfopopUp(const Orvane::Realtime::User& user) {
     if (image)
       if (auto sprite = AvatarSprite(image->node(), user.avatar)) image->sprite = sprite;
   }
-  if (NameText) NameText->text = user.name;
-  if (UserNameTxt) UserNameTxt->text = user.name;
-  if (HandleText) HandleText->text = user.handle;
+  theme::SetText(NameText, user.name);
+  theme::SetText(UserNameTxt, user.name);
+  theme::SetText(HandleText, user.handle);
   UpdateCurrency();
   if (profileManager) profileManager->SetupProfile(user);
 }
@@ -208,8 +209,8 @@ void MenuManagerScript::OnInternalPurchase(const Orvane::Realtime::UserInventori
 }
 
 void MenuManagerScript::UpdateCurrency() {
-  if (CoinsText) CoinsText->text = std::to_string(SessionPreferences::Chips());
-  if (PitchfallText) PitchfallText->text = std::to_string(SessionPreferences::Gems());
+  theme::SetText(CoinsText, std::to_string(SessionPreferences::Chips()));
+  theme::SetText(PitchfallText, std::to_string(SessionPreferences::Gems()));
 }
 
 void MenuManagerScript::OnUserLoggedIn(const Orvane::Realtime::OnUserLoggedInEvent& event) {
@@ -251,7 +252,7 @@ void MenuManagerScript::SettingsAndFriendsPanel(engine::Node& shown) {
 }
 
 void MenuManagerScript::PanelEnable(engine::Node& shown) {
-  if (previousPanel) previousPanel->SetActive(false);
+  theme::SetShown(previousPanel, false);
   previousPanel = shown;
   shown.SetActive(true);
 }
@@ -296,7 +297,7 @@ void MenuManagerScript::OnDailyBonusClicked() {
   }
 }
 
-void MenuManagerScript::OnArenaClick() { SetShown(ArenaPanel, true); }
+void MenuManagerScript::OnArenaClick() { theme::SetShown(ArenaPanel, true); }
 
 void MenuManagerScript::OnUserTransactionClick() {
   if (hooks.OpenTransactions) {
@@ -307,7 +308,7 @@ void MenuManagerScript::OnUserTransactionClick() {
 }
 
 void MenuManagerScript::OnFriendsBtnClick() {
-  SetShown(FriendsOptionPanel, false);
+  theme::SetShown(FriendsOptionPanel, false);
   if (hooks.OpenFriends) {
     hooks.OpenFriends();
   } else {
@@ -316,7 +317,7 @@ void MenuManagerScript::OnFriendsBtnClick() {
 }
 
 void MenuManagerScript::OnFriendsGroupsBtnClick() {
-  SetShown(FriendsOptionPanel, false);
+  theme::SetShown(FriendsOptionPanel, false);
   if (hooks.OpenFriendGroups) {
     hooks.OpenFriendGroups();
   } else {
@@ -325,7 +326,7 @@ void MenuManagerScript::OnFriendsGroupsBtnClick() {
 }
 
 void MenuManagerScript::OnGroupsBtnClick() {
-  SetShown(FriendsOptionPanel, false);
+  theme::SetShown(FriendsOptionPanel, false);
   if (hooks.OpenGroups) {
     hooks.OpenGroups();
   } else {
@@ -345,8 +346,8 @@ void MenuManagerScript::OnMarketClick() {
 
 void MenuManagerScript::ApplyLayoutStyle() {
   bool scroll = SessionPreferences::ScrollLayout();
-  SetShown(ScrollLayoutPanel, scroll);
-  SetShown(GridLayoutPanel, !scroll);
+  theme::SetShown(ScrollLayoutPanel, scroll);
+  theme::SetShown(GridLayoutPanel, !scroll);
   if (LayoutButton) theme::SetSprite(*LayoutButton, scroll ? GridSprite : ScrollSprite);
 }
 
@@ -422,7 +423,7 @@ void MenuManagerScript::LogOut() {
     cache->UserData.reset();
     cache->UpdateIntilization();
   }
-  SetShown(panel, false);
+  theme::SetShown(panel, false);
   if (auto start = StartSceneUiManagerScript::Instance) start->SessionCheck();
 }
 
@@ -462,8 +463,8 @@ std::string MenuManagerScript::HintButtonText(int position) {
 
 void MenuManagerScript::HintFunctionVoid() {
   int position = hintInt % 8;
-  if (m_hintText) m_hintText->text = HintButtonText(position);
-  SetShown(HintPopup, true);
+  theme::SetText(m_hintText, HintButtonText(position));
+  theme::SetShown(HintPopup, true);
   if (m_goBtnInHints) {
     m_goBtnInHints->onClick.Clear();
     std::function<void()> go;
@@ -480,7 +481,7 @@ void MenuManagerScript::HintFunctionVoid() {
     m_goBtnInHints->node().SetActive(static_cast<bool>(go));
     if (go) {
       m_goBtnInHints->onClick.Add(*this, [this, go] {
-        SetShown(HintPopup, false);
+        theme::SetShown(HintPopup, false);
         go();
       });
     }
@@ -490,28 +491,28 @@ void MenuManagerScript::HintFunctionVoid() {
 
 void MenuManagerScript::StartTutorial(const foundation::TutorialWelcomeEvent&) {
   if (SessionPreferences::TutorialWelcome()) return;
-  SetShown(screenBlocker, true);
-  SetShown(tutorialPopUp, true);
+  theme::SetShown(screenBlocker, true);
+  theme::SetShown(tutorialPopUp, true);
   // A welcome after another account's, in the same run, starts again from its first page.
-  SetShown(tutNextButton, true);
-  SetShown(handObject, false);
-  if (tutorialText) tutorialText->text = "Welcome to Pitchfall";
+  theme::SetShown(tutNextButton, true);
+  theme::SetShown(handObject, false);
+  theme::SetText(tutorialText, "Welcome to Pitchfall");
   SessionPreferences::SetTutorialWelcome(true);
 }
 
 void MenuManagerScript::OnNextClick() {
-  if (tutorialText) tutorialText->text = "Our coach is here to teach you the basics";
-  SetShown(handObject, true);
-  SetShown(tutNextButton, false);
+  theme::SetText(tutorialText, "Our coach is here to teach you the basics");
+  theme::SetShown(handObject, true);
+  theme::SetShown(tutNextButton, false);
   SessionPreferences::SetTutorialWelcome(true);
 }
 
 void MenuManagerScript::SkipTutorial(const foundation::SkipTutorialEvent&) { ResetTutorial(); }
 
 void MenuManagerScript::ResetTutorial() {
-  SetShown(screenBlocker, false);
-  SetShown(tutorialPopUp, false);
-  SetShown(handObject, false);
+  theme::SetShown(screenBlocker, false);
+  theme::SetShown(tutorialPopUp, false);
+  theme::SetShown(handObject, false);
 }
 
 void MenuManagerScript::OnRoomFailed(const foundation::OnRoomFailedToJoin& event) {
@@ -527,7 +528,7 @@ void MenuManagerScript::OnRoomFailed(const foundation::OnRoomFailedToJoin& event
     roomFailedReasonText->richText = true;
     roomFailedReasonText->text = it->second;
   }
-  SetShown(RoomFailedPopup, true);
+  theme::SetShown(RoomFailedPopup, true);
 }
 
 bool MenuManagerScript::HandleBack() {
@@ -539,7 +540,7 @@ bool MenuManagerScript::HandleBack() {
       return true;
     }
   }
-  if (QuitPopup) QuitPopup->SetActive(!QuitPopup->ActiveSelf());
+  theme::SetShown(QuitPopup, !theme::IsShown(QuitPopup));
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "foundation/theme/kit.h"
+#include "foundation/theme/page_parts.h"
 #include "foundation/theme/theme.h"
 #include "hub/deck/card_face.h"
 #include "hub/market/nft_card_info_panel.h"
@@ -18,14 +20,6 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kCell{300, 500};
-
-Node& Fill(Node& parent, std::string name, float top = 0, float bottom = 0) {
-  Node& n = parent.AddChild(std::move(name));
-  n.Stretch();
-  n.sizeDelta = {0, -(top + bottom)};
-  n.anchoredPosition = {0, (bottom - top) / 2};
-  return n;
-}
 
 ui::Text& Note(Node& parent, std::string name, std::string_view text) {
   auto& t = theme::Label(parent, std::move(name), text, theme::size::Body, theme::color::Muted);
@@ -52,11 +46,7 @@ NFTCardItemPanel& MarketCell(Node& parent) {
   face.node().pivot = {0.5f, 1};
   face.node().anchoredPosition = {0, -16};
   row.DisplayCardItem = Ref<CardFace>(face);
-  Node& price = cell.AddChild("Price");
-  price.SetAnchors({0.5f, 0}, {0.5f, 0});
-  price.pivot = {0.5f, 0};
-  price.SetSize({264, 96});
-  price.anchoredPosition = {0, 8};
+  Node& price = theme::Place(cell, "Price", theme::Size{264, 96}, theme::At{0, 8}, theme::anchor::Bottom);
   auto& layout = price.Add<ui::HorizontalLayout>();
   layout.spacing = 8;
   layout.childAlignment = ui::TextAnchor::MiddleCenter;
@@ -129,93 +119,86 @@ DateObject& HistoryRow(Node& parent) {
 
 }  // namespace
 
-TZInventoryManager& BuildMarketPanel(Node& area, TZUIManager& tz) {
-  Node& tezos = Fill(area, "TezosUI");
-  tz.tezosUI = Ref<Node>(tezos);
-  // The installed wallet-pairing service pairs; its wallet screens open over the market.
-  Ref<Node> tezosRef(tezos);
-  Ref<TZUIManager> owner(tz);
-  tz.pairingClientFactory = [tezosRef, owner]() -> std::shared_ptr<WalletPairingClient> {
-    services::WalletPairing* service = services::WalletPairing::Current();
-    if (!service || !owner) return nullptr;
-    return std::make_shared<ServiceWalletPairingClient>(*service, owner->appMetadata, tezosRef);
-  };
+namespace {
 
-  // The market itself.
-  Node& market = Fill(tezos, "TZInventoryPanel");
+// The market's four tabs, each over its own area; a tab shows its area and tells the inventory which opened.
+std::array<Node*, 4> BuildMarketTabs(Node& market, TZInventoryManager& inventory) {
+  Node& tabs = theme::TabBar(market, "MarketTabs", 0, 0);
+  struct Tab {
+    const char* name;
+    const char* label;
+  };
+  constexpr std::array<Tab, 4> all{Tab{"browse", "BROWSE"}, Tab{"my_nft", "MY CARDS"},
+                                   Tab{"listed_cards", "ON SALE"}, Tab{"history", "HISTORY"}};
+  std::array<Node*, 4> areas{};
+  std::vector<Ref<Node>> areaRefs;
+  std::vector<Ref<ui::Button>> buttons;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    buttons.emplace_back(theme::TabButton(tabs, all[i].name, all[i].label));
+    areas[i] = &theme::Fill(market, std::string(all[i].name) + "Panel", {.top = theme::size::UnderTabBar});
+    areaRefs.emplace_back(*areas[i]);
+  }
+  Ref<TZInventoryManager> inventoryRef(inventory);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    std::string name = all[i].name;
+    buttons[i]->OnClick(inventory, [areaRefs, buttons, i, name, inventoryRef] {
+      for (std::size_t k = 0; k < areaRefs.size(); ++k) {
+        theme::SetShown(areaRefs[k], k == i);
+        if (buttons[k]) theme::SetTabSelected(*buttons[k], k == i);
+      }
+      if (inventoryRef) inventoryRef->OpenedPanel(name);
+    });
+    theme::SetTabSelected(*buttons[i], i == 0);
+    areas[i]->SetActive(i == 0);
+  }
+  return areas;
+}
+
+// The market itself: the cards on sale, the player's own, those the player has on sale, and the trades.
+TZInventoryManager& BuildMarket(Node& tezos, TZUIManager& tz) {
+  Node& market = theme::Fill(tezos, "TZInventoryPanel");
   tz.tzInventoryPanel = Ref<Node>(market);
   tz.tzMarketPanel = Ref<Node>(market);
   auto& inventory = market.Add<TZInventoryManager>();
   inventory._tzuiManager = Ref<TZUIManager>(tz);
   inventory.cardTemplate = [](Node& p) -> NFTCardItemPanel& { return MarketCell(p); };
-
-  Node& tabs = theme::Row(market, "MarketTabs");
-  tabs.SetAnchors({0, 1}, {1, 1});
-  tabs.pivot = {0.5f, 1};
-  tabs.sizeDelta = {0, 120};
-  struct Tab {
-    const char* name;
-    const char* label;
-    Node* area = nullptr;
-    ui::Button* button = nullptr;
-  };
-  std::array<Tab, 4> all{Tab{"browse", "BROWSE"}, Tab{"my_nft", "MY CARDS"}, Tab{"listed_cards", "ON SALE"},
-                         Tab{"history", "HISTORY"}};
-  for (auto& t : all) {
-    t.button = &theme::TabButton(tabs, t.name, t.label);
-    t.area = &Fill(market, std::string(t.name) + "Panel", 144);
-  }
-  auto select = std::make_shared<std::function<void(int)>>();
-  std::vector<Ref<Node>> areas;
-  std::vector<Ref<ui::Button>> buttons;
-  for (auto& t : all) {
-    areas.emplace_back(*t.area);
-    buttons.emplace_back(*t.button);
-  }
-  Ref<TZInventoryManager> inventoryRef(inventory);
-  for (int i = 0; i < static_cast<int>(all.size()); ++i) {
-    std::string name = all[static_cast<std::size_t>(i)].name;
-    all[static_cast<std::size_t>(i)].button->OnClick(inventory, [areas, buttons, i, name, inventoryRef] {
-      for (std::size_t k = 0; k < areas.size(); ++k) {
-        if (areas[k]) areas[k]->SetActive(static_cast<int>(k) == i);
-        if (buttons[k]) theme::SetTabSelected(*buttons[k], static_cast<int>(k) == i);
-      }
-      if (inventoryRef) inventoryRef->OpenedPanel(name);
-    });
-    theme::SetTabSelected(*all[static_cast<std::size_t>(i)].button, i == 0);
-    all[static_cast<std::size_t>(i)].area->SetActive(i == 0);
-  }
-  inventory.marketContent = Ref<Node>(theme::ScrollGrid(*all[0].area, "marketContent", kCell, 3));
+  auto [browse, mine, listed, trades] = BuildMarketTabs(market, inventory);
+  inventory.marketContent = Ref<Node>(theme::ScrollGrid(*browse, "marketContent", kCell, 3));
   inventory.NoMarketPopup =
-      Ref<Node>(Note(*all[0].area, "NoMarketPopup", "No cards on the market right now.").node());
-  inventory.myCardsContent = Ref<Node>(theme::ScrollGrid(*all[1].area, "myCardsContent", kCell, 3));
+      Ref<Node>(Note(*browse, "NoMarketPopup", "No cards on the market right now.").node());
+  inventory.myCardsContent = Ref<Node>(theme::ScrollGrid(*mine, "myCardsContent", kCell, 3));
   inventory.NoNftPopup = Ref<Node>(
-      Note(*all[1].area, "NoNftPopup", "You have no token cards. Upgrade a card to Rare to claim one.")
-          .node());
-  inventory.listedContent = Ref<Node>(theme::ScrollGrid(*all[2].area, "listedContent", kCell, 3));
-  inventory.NoListedPopup =
-      Ref<Node>(Note(*all[2].area, "NoListedPopup", "You have no cards on sale.").node());
+      Note(*mine, "NoNftPopup", "You have no token cards. Upgrade a card to Rare to claim one.").node());
+  inventory.listedContent = Ref<Node>(theme::ScrollGrid(*listed, "listedContent", kCell, 3));
+  inventory.NoListedPopup = Ref<Node>(Note(*listed, "NoListedPopup", "You have no cards on sale.").node());
   // On the market itself, not its tab: the history loads each time the market opens.
   auto& history = market.Add<NFTTransactionHistoryManager>();
-  history.content = Ref<Node>(theme::ScrollList(*all[3].area, "HistoryList", 12));
+  history.content = Ref<Node>(theme::ScrollList(*trades, "HistoryList", 12));
   history.dateObject = [](Node& p) -> DateObject& { return HistoryRow(p); };
-  history.NoTransactionsPopup = Ref<Node>(Note(*all[3].area, "NoTransactionsPopup", "No trades yet.").node());
-  history.fetchingPopup = Ref<Node>(Note(*all[3].area, "fetchingPopup", "Fetching your trades...").node());
+  history.NoTransactionsPopup = Ref<Node>(Note(*trades, "NoTransactionsPopup", "No trades yet.").node());
+  history.fetchingPopup = Ref<Node>(Note(*trades, "fetchingPopup", "Fetching your trades...").node());
   inventory._tzTransactionManager = Ref<NFTTransactionHistoryManager>(history);
   auto& fetching = Note(market, "FetchingMarketPopup", "Fetching the market...");
   fetching.node().anchoredPosition = {0, -400};
   fetching.node().SetActive(false);
   inventory.FetchingMarketPopup = Ref<Node>(fetching.node());
+  return inventory;
+}
 
-  // The link panel over the market while no wallet is linked.
-  Node& login = Fill(tezos, "tzLoginPanel");
+// Opens the installed wallet app by its link.
+auto DeepLink(TZUIManager& tz) {
+  return [tzRef = Ref<TZUIManager>(tz)] {
+    if (tzRef) tzRef->onButtonClicked("deeplink");
+  };
+}
+
+// The link panel over the market while no wallet is linked, and the QR code that pairs a wallet app.
+void BuildWalletLink(Node& tezos, TZUIManager& tz, TZInventoryManager& inventory) {
+  Node& login = theme::Fill(tezos, "tzLoginPanel");
   // Over the market, which it dims and keeps out of reach until a wallet is linked.
   login.Add<ui::Image>(theme::color::Scrim);
   tz.tzLoginPanel = Ref<Node>(login);
-  Node& form = theme::Form(login, "Link a wallet", "LinkForm");
-  form.SetAnchors({0.5f, 1}, {0.5f, 1});
-  form.pivot = {0.5f, 1};
-  form.anchoredPosition = {0, -24};
+  Node& form = theme::FormAtTop(login, "Link a wallet", "LinkForm", theme::size::Gap);
   theme::MutedLabel(form, "LinkText",
                     "Cards on the market are tokens. Pair your wallet app, or let us keep a wallet for you.")
       .node()
@@ -223,56 +206,38 @@ TZInventoryManager& BuildMarketPanel(Node& area, TZUIManager& tz) {
       .preferredHeight = 120;
   theme::PrimaryButton(form, "CreateCustodialWallet", "Create my wallet")
       .OnClick(inventory, &TZInventoryManager::CreateCustodialWallet);
-  Ref<TZUIManager> tzRef(tz);
-  auto deepLink = [tzRef] {
-    if (tzRef) tzRef->onButtonClicked("deeplink");
-  };
-  theme::SecondaryButton(form, "PairWallet", "Pair a wallet app").OnClick(tz, deepLink);
+  theme::SecondaryButton(form, "PairWallet", "Pair a wallet app").OnClick(tz, DeepLink(tz));
   theme::LinkButton(form, "ShowQrCode", "Show a QR code instead").OnClick(tz, &TZUIManager::ShowQrCode);
   auto& notice = theme::MutedLabel(form, "PairingNotice", "");
   notice.fontSize = theme::size::Small;
   notice.node().Add<ui::LayoutElement>().preferredHeight = 96;
   tz.pairingNotice = Ref<ui::Text>(notice);
 
-  Node& qrPanel = Fill(tezos, "tzLoginWithQrCode");
+  Node& qrPanel = theme::Fill(tezos, "tzLoginWithQrCode");
   tz.tzLoginWithQrCode = Ref<Node>(qrPanel);
   auto qrPopup = theme::Popup(qrPanel, "QrPopup", "Scan with your wallet");
   auto& qr = theme::Picture(*qrPopup.content, "qrImage", "UI/White", {512, 512});
   tz.qrImage = Ref<ui::Image>(qr);
-  Node& code = qr.node().AddChild("QrCode");
-  code.Stretch();
-  auto& codeView = code.Add<services::QrCodeView>();
+  auto& codeView = theme::Fill(qr.node(), "QrCode").Add<services::QrCodeView>();
   codeView.raycastTarget = false;
-  Ref<services::QrCodeView> codeRef(codeView);
-  tz.qrCodeView = [codeRef](const std::string& text) {
+  tz.qrCodeView = [codeRef = Ref<services::QrCodeView>(codeView)](const std::string& text) {
     if (codeRef) codeRef->text = text;
   };
-  Ref<Node> qrRef(qrPanel);
-  qrPopup.close->OnClick(tz, [qrRef] {
-    if (qrRef) qrRef->SetActive(false);
-  });
+  qrPopup.close->OnClick(tz, [qrRef = Ref<Node>(qrPanel)] { theme::Hide(qrRef); });
   theme::SecondaryButton(*qrPopup.content, "OpenWalletApp", "Open my wallet app on this device")
-      .OnClick(tz, deepLink);
+      .OnClick(tz, DeepLink(tz));
   qrPanel.SetActive(false);
+}
 
-  auto waiting = theme::Popup(tezos, "walletCreationProcessingPopup", "Creating your wallet", 888, false);
-  theme::MutedLabel(*waiting.content, "WaitText", "This can take a minute.");
-  inventory.walletCreationProcessingPopup = Ref<Node>(*waiting.root);
-  waiting.root->SetActive(false);
-
-  // The card panel and its confirmation.
-  auto infoParts = theme::Popup(tezos, "NFTCardInfoPanel", "");
-  auto& info = infoParts.root->Add<NFTCardInfoPanel>();
-  info.panel = Ref<Node>(*infoParts.root);
-  info.inventoryManager = inventoryRef;
-  inventory.cardInfoPanel = Ref<NFTCardInfoPanel>(info);
-  infoParts.close->OnClick(info, &NFTCardInfoPanel::Close);
-  auto& name = theme::Label(*infoParts.content, "cardNameText", "", theme::size::Heading);
-  name.face = FontFace::Display;
-  info.cardNameText = Ref<ui::Text>(name);
-  info.displayCard = Ref<CardFace>(BuildCardFace(*infoParts.content, "displayCard", {280, 392}));
-  info.cardDescText = Ref<ui::Text>(theme::MutedLabel(*infoParts.content, "cardDescText", ""));
-  Node& buy = theme::Column(*infoParts.content, "buyPanel");
+// What the card panel offers: buying a card on sale, putting one's own on sale, or taking it off.
+void BuildTrades(Node& content, NFTCardInfoPanel& info) {
+  Ref<NFTCardInfoPanel> infoRef(info);
+  auto setup = [infoRef](const char* what) {
+    return [infoRef, what] {
+      if (infoRef) infoRef->SetupPopup(what);
+    };
+  };
+  Node& buy = theme::Column(content, "buyPanel");
   Node& priceRow = theme::Row(buy, "PriceRow", 12, 72);
   priceRow.Get<ui::HorizontalLayout>()->childForceExpandWidth = false;
   theme::Icon(priceRow, "Star", "Star", 56);
@@ -280,26 +245,35 @@ TZInventoryManager& BuildMarketPanel(Node& area, TZUIManager& tz) {
   price.face = FontFace::Display;
   price.node().Add<ui::LayoutElement>().preferredWidth = 200;
   info.priceText = Ref<ui::Text>(price);
-  Ref<NFTCardInfoPanel> infoRef(info);
-  theme::GoldButton(buy, "BuyCard", "Buy").OnClick(info, [infoRef] {
-    if (infoRef) infoRef->SetupPopup("Buy");
-  });
+  theme::GoldButton(buy, "BuyCard", "Buy").OnClick(info, setup("Buy"));
   info.buyPanel = Ref<Node>(buy);
-  Node& sell = theme::Column(*infoParts.content, "sellPanel");
+  Node& sell = theme::Column(content, "sellPanel");
   info.cardSellAmount = Ref<ui::InputField>(theme::Input(sell, "cardSellAmount", "Price in stars"));
   info.cardSellAmount->contentType = ui::InputField::ContentType::Integer;
   info.termsCondition =
       Ref<ui::Toggle>(theme::Switch(sell, "termsCondition", "I can't play this card while it is on sale"));
-  theme::PrimaryButton(sell, "ListCard", "List for sale").OnClick(info, [infoRef] {
-    if (infoRef) infoRef->SetupPopup("List");
-  });
+  theme::PrimaryButton(sell, "ListCard", "List for sale").OnClick(info, setup("List"));
   info.sellPanel = Ref<Node>(sell);
-  Node& delist = theme::Column(*infoParts.content, "deListPanel");
-  theme::DangerButton(delist, "DeListCard", "Take off sale").OnClick(info, [infoRef] {
-    if (infoRef) infoRef->SetupPopup("DeList");
-  });
+  Node& delist = theme::Column(content, "deListPanel");
+  theme::DangerButton(delist, "DeListCard", "Take off sale").OnClick(info, setup("DeList"));
   info.deListPanel = Ref<Node>(delist);
-  info.tradeStatusText = Ref<ui::Text>(theme::ErrorLine(*infoParts.content, "tradeStatusText"));
+  info.tradeStatusText = Ref<ui::Text>(theme::ErrorLine(content, "tradeStatusText"));
+}
+
+// The card panel and its confirmation.
+void BuildCardPanel(Node& tezos, TZInventoryManager& inventory) {
+  auto infoParts = theme::Popup(tezos, "NFTCardInfoPanel", "");
+  auto& info = infoParts.root->Add<NFTCardInfoPanel>();
+  info.panel = Ref<Node>(*infoParts.root);
+  info.inventoryManager = Ref<TZInventoryManager>(inventory);
+  inventory.cardInfoPanel = Ref<NFTCardInfoPanel>(info);
+  infoParts.close->OnClick(info, &NFTCardInfoPanel::Close);
+  auto& name = theme::Label(*infoParts.content, "cardNameText", "", theme::size::Heading);
+  name.face = FontFace::Display;
+  info.cardNameText = Ref<ui::Text>(name);
+  info.displayCard = Ref<CardFace>(BuildCardFace(*infoParts.content, "displayCard", {280, 392}));
+  info.cardDescText = Ref<ui::Text>(theme::MutedLabel(*infoParts.content, "cardDescText", ""));
+  BuildTrades(*infoParts.content, info);
 
   auto confirm = theme::Popup(tezos, "popupPanel", "Are you sure?");
   info.popupPanel = Ref<Node>(*confirm.root);
@@ -312,6 +286,29 @@ TZInventoryManager& BuildMarketPanel(Node& area, TZUIManager& tz) {
   info.popupText = Ref<ui::Text>(question);
   infoParts.root->SetActive(false);
   confirm.root->SetActive(false);
+}
+
+}  // namespace
+
+TZInventoryManager& BuildMarketPanel(Node& area, TZUIManager& tz) {
+  Node& tezos = theme::Fill(area, "TezosUI");
+  tz.tezosUI = Ref<Node>(tezos);
+  // The installed wallet-pairing service pairs; its wallet screens open over the market.
+  Ref<Node> tezosRef(tezos);
+  Ref<TZUIManager> owner(tz);
+  tz.pairingClientFactory = [tezosRef, owner]() -> std::shared_ptr<WalletPairingClient> {
+    services::WalletPairing* service = services::WalletPairing::Current();
+    if (!service || !owner) return nullptr;
+    return std::make_shared<ServiceWalletPairingClient>(*service, owner->appMetadata, tezosRef);
+  };
+
+  TZInventoryManager& inventory = BuildMarket(tezos, tz);
+  BuildWalletLink(tezos, tz, inventory);
+  auto waiting = theme::Popup(tezos, "walletCreationProcessingPopup", "Creating your wallet", 888, false);
+  theme::MutedLabel(*waiting.content, "WaitText", "This can take a minute.");
+  inventory.walletCreationProcessingPopup = Ref<Node>(*waiting.root);
+  waiting.root->SetActive(false);
+  BuildCardPanel(tezos, inventory);
   return inventory;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/markup.h"
 #include "foundation/events/game_events.h"
+#include "foundation/theme/kit.h"
 #include "foundation/utils/utils.h"
 #include "hub/common/hub_common.h"
 #include "hub/deck/card_face.h"
@@ -24,25 +25,25 @@ void NFTCardInfoPanel::Initialize(const CatalogItem& item, const MarketItem& mar
   userInventoryItem = inventoryItem;
   SetupDisplayCard(item);
   if (isMyCard && isMarketCard) {
-    SetShown(deListPanel, true);
-    SetShown(sellPanel, false);
-    SetShown(buyPanel, false);
+    theme::SetShown(deListPanel, true);
+    theme::SetShown(sellPanel, false);
+    theme::SetShown(buyPanel, false);
   } else if (isMyCard) {
-    SetShown(sellPanel, true);
-    SetShown(deListPanel, false);
-    SetShown(buyPanel, false);
+    theme::SetShown(sellPanel, true);
+    theme::SetShown(deListPanel, false);
+    theme::SetShown(buyPanel, false);
   } else {
-    SetShown(buyPanel, true);
-    SetShown(deListPanel, false);
-    SetShown(sellPanel, false);
-    if (priceText) priceText->text = std::to_string(maritem.price);
+    theme::SetShown(buyPanel, true);
+    theme::SetShown(deListPanel, false);
+    theme::SetShown(sellPanel, false);
+    theme::SetText(priceText, std::to_string(maritem.price));
   }
   thisMarketItem = maritem;
   thisItem = item;
   if (cardSellAmount) cardSellAmount->SetValue("");
-  SetText(tradeStatusText, "");
-  SetShown(popupPanel, false);
-  SetShown(panel, true);
+  theme::SetText(tradeStatusText, "");
+  theme::SetShown(popupPanel, false);
+  theme::SetShown(panel, true);
 }
 
 void NFTCardInfoPanel::SetupDisplayCard(const CatalogItem& item) {
@@ -51,7 +52,7 @@ void NFTCardInfoPanel::SetupDisplayCard(const CatalogItem& item) {
     cardNameText->text = "<color=#F9DF74>" + ResourceProvide::GetCardFromLevel(item.level) + "</color> " +
                          ui::Literal(item.name);
   }
-  if (cardDescText) cardDescText->text = item.desc;
+  theme::SetText(cardDescText, item.desc);
   if (displayCard) {
     displayCard->Setup({item.name, item.id, item.item_id, item.code,
                         ResourceProvide::GetCardItemType(item.item_type),
@@ -88,7 +89,7 @@ void NFTCardInfoPanel::SetupPopup(const std::string& popupType) {
     YesButton->onClick.Clear();
     YesButton->OnClick(*this, action);
   }
-  SetShown(popupPanel, true);
+  theme::SetShown(popupPanel, true);
 }
 
 void NFTCardInfoPanel::ListCardOnMarket() {
@@ -122,21 +123,21 @@ void NFTCardInfoPanel::BuyCardFromMarket() {
 }
 
 void NFTCardInfoPanel::Done(const std::string& refusal) {
-  SetShown(popupPanel, false);
+  theme::SetShown(popupPanel, false);
   if (!refusal.empty()) {
-    SetText(tradeStatusText, refusal);
+    theme::SetText(tradeStatusText, refusal);
     return;
   }
-  SetShown(panel, false);
+  theme::SetShown(panel, false);
   if (inventoryManager) inventoryManager->Refresh();
 }
 
 void NFTCardInfoPanel::Close() {
-  SetShown(popupPanel, false);
-  SetShown(panel, false);
+  theme::SetShown(popupPanel, false);
+  theme::SetShown(panel, false);
 }
 
-void NFTCardInfoPanel::ClosePopup() { SetShown(popupPanel, false); }
+void NFTCardInfoPanel::ClosePopup() { theme::SetShown(popupPanel, false); }
 
 std::string NFTCardInfoPanel::GetCardUniqueID() {
   auto* facade = Orvane::Realtime::OrvaneApiManager::Instance.Get();

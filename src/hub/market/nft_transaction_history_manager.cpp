@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "hub/common/hub_common.h"
 #include "hub/deck/card_face.h"
@@ -45,12 +46,12 @@ std::optional<std::int16_t> Short(const std::string& text) {
 
 void DateObject::Initialize(const HistoryRows& row, const MarketCardData& cardData, bool isBought) {
   if (auto date = ShortDate(row.expires_at); !date.empty() && DateText) DateText->text = date;
-  if (Sellerheader) Sellerheader->text = isBought ? "Sold By" : "Bought By";
+  theme::SetText(Sellerheader, isBought ? "Sold By" : "Bought By");
   // A player without a display name goes by the handle.
   const std::string& seller = row.seller_name.empty() ? row.seller_handle : row.seller_name;
   const std::string& buyer = row.buyer_name.empty() ? row.buyer_handle : row.buyer_name;
-  if (SellerName) SellerName->text = isBought ? seller : buyer;
-  if (priceText) priceText->text = (isBought ? "-" : "+") + std::to_string(row.price);
+  theme::SetText(SellerName, isBought ? seller : buyer);
+  theme::SetText(priceText, (isBought ? "-" : "+") + std::to_string(row.price));
   if (DescriptionText) {
     DescriptionText->text = isBought ? "You bought " + cardData.name + " from " + seller
                                      : "You Sold " + cardData.name + " to " + buyer;
@@ -73,7 +74,7 @@ void DateObject::Initialize(const HistoryRows& row, const MarketCardData& cardDa
 }
 
 void DateObject::ToggleInfoPanel() {
-  if (InfoPanel) InfoPanel->SetActive(!InfoPanel->ActiveSelf());
+  theme::SetShown(InfoPanel, !theme::IsShown(InfoPanel));
   SetUI();
 }
 
@@ -99,7 +100,7 @@ void NFTTransactionHistoryManager::Init() {
 void NFTTransactionHistoryManager::OnDisable() {
   // Closing the screen ends the load; the next opening starts afresh.
   taskAlreadyRunning = false;
-  SetShown(fetchingPopup, false);
+  theme::SetShown(fetchingPopup, false);
 }
 
 Routine NFTTransactionHistoryManager::Load() {
@@ -108,16 +109,16 @@ Routine NFTTransactionHistoryManager::Load() {
   std::shared_ptr<OrvaneApiClient> client = facade->Client;
   // The whole load counts as running, so an opening meanwhile neither clears nor doubles its rows.
   taskAlreadyRunning = true;
-  SetShown(fetchingPopup, true);
-  SetShown(NoTransactionsPopup, false);
+  theme::SetShown(fetchingPopup, true);
+  theme::SetShown(NoTransactionsPopup, false);
   Tessaro::Pitchfall::TransactionHistory history;
   try {
     history = co_await Background{[client] { return client->GetNFTTransactionHistory(); }};
   } catch (const std::exception& e) {
     log::Warn("trade history failed: {}", e.what());
     theme::Toast(node(), kNoInternet);
-    SetShown(fetchingPopup, false);
-    SetShown(NoTransactionsPopup, true);
+    theme::SetShown(fetchingPopup, false);
+    theme::SetShown(NoTransactionsPopup, true);
     taskAlreadyRunning = false;
     co_return;
   }
@@ -137,8 +138,8 @@ Routine NFTTransactionHistoryManager::Load() {
     }
     shown.Initialize(row, card, row.seller_id != me);
   }
-  SetShown(fetchingPopup, false);
-  SetShown(NoTransactionsPopup, count == 0);
+  theme::SetShown(fetchingPopup, false);
+  theme::SetShown(NoTransactionsPopup, count == 0);
   taskAlreadyRunning = false;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/json/codec.h"
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/kit.h"
 #include "hub/common/hub_common.h"
 #include "hub/common/refusals.h"
 #include "hub/deck/card_face.h"
@@ -14,14 +15,14 @@ using namespace engine;
 using Orvane::Realtime::OrvaneApiManager;
 
 void TezosWalletEvent::ShowResult(bool claimed, const std::string& refusal) {
-  if (CardUpgradedPanel) CardUpgradedPanel->SetActive(false);
-  if (NftClaimed) NftClaimed->SetActive(claimed);
-  if (NftUnClaimed) NftUnClaimed->SetActive(!claimed && refusal.empty());
+  theme::SetShown(CardUpgradedPanel, false);
+  theme::SetShown(NftClaimed, claimed);
+  theme::SetShown(NftUnClaimed, !claimed && refusal.empty());
   if (NftNotSent) {
     NftNotSent->text = refusal;
     NftNotSent->node().SetActive(!refusal.empty());
   }
-  if (ClaimedNftPanel) ClaimedNftPanel->SetActive(true);
+  theme::SetShown(ClaimedNftPanel, true);
 }
 
 void TezosWalletEvent::ClaimNft() {

@@ -7,6 +7,7 @@
 #include "engine/json/codec.h"
 #include "foundation/events/game_events.h"
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
 #include "hub/common/hub_common.h"
@@ -68,7 +69,7 @@ int LiveRows(const Ref<Node>& container) {
 void NFTCardItemPanel::Initialize(const CatalogItem& deckCard, TZInventoryManager& inventory, bool myCard,
                                   const Orvane::Realtime::UserInventoryItem& inventoryItem) {
   UserInventoryItem = inventoryItem;
-  if (priceText) priceText->node().SetActive(false);
+  theme::SetShown(priceText, false);
   isMycard = myCard;
   isMarketItem = false;
   SetupDisplayCard(deckCard);
@@ -132,7 +133,7 @@ void TZInventoryManager::OnEnable() {
 void TZInventoryManager::OnDisable() {
   // Hiding the screen ends its routines: the next opening may fetch again.
   taskAlreadyRunning = false;
-  SetShown(FetchingMarketPopup, false);
+  theme::SetShown(FetchingMarketPopup, false);
   // A screen that is going away has nothing to refresh.
   if (node().Destroying()) return;
   if (auto* client = ClientOf()) {
@@ -162,7 +163,7 @@ Routine TZInventoryManager::MarketRoutine() {
   auto* facade = OrvaneApiManager::Instance.Get();
   if (!facade || !facade->Client) co_return;
   taskAlreadyRunning = true;
-  SetShown(FetchingMarketPopup, true);
+  theme::SetShown(FetchingMarketPopup, true);
   std::shared_ptr<OrvaneApiClient> client = facade->Client;
   std::optional<Orvane::Realtime::MarketList> list;
   bool failed = false;
@@ -175,7 +176,7 @@ Routine TZInventoryManager::MarketRoutine() {
   // An empty market and one that could not be fetched look alike: the player hears which it was.
   if (failed || !list) theme::Toast(node(), kNoInternet);
   cardMarketList.clear();
-  SetShown(FetchingMarketPopup, false);
+  theme::SetShown(FetchingMarketPopup, false);
   if (marketContent) ClearInventoryList(*marketContent);
   if (listedContent) ClearInventoryList(*listedContent);
   std::string wallet = MyWallet();
@@ -216,8 +217,8 @@ void TZInventoryManager::ShowMyListedCards() {
 }
 
 void TZInventoryManager::SetupPopups() {
-  SetShown(NoMarketPopup, LiveRows(marketContent) == 0);
-  SetShown(NoListedPopup, LiveRows(listedContent) == 0);
+  theme::SetShown(NoMarketPopup, LiveRows(marketContent) == 0);
+  theme::SetShown(NoListedPopup, LiveRows(listedContent) == 0);
 }
 
 void TZInventoryManager::ShowMyCardsInNFTStore() {
@@ -241,7 +242,7 @@ void TZInventoryManager::ShowMyCardsInNFTStore() {
       }
     }
   }
-  SetShown(NoNftPopup, LiveRows(myCardsContent) == 0);
+  theme::SetShown(NoNftPopup, LiveRows(myCardsContent) == 0);
 }
 
 void TZInventoryManager::SetupMyNftInfoPanel(const std::optional<CatalogItem>& cardItem,
@@ -355,7 +356,7 @@ void TZInventoryManager::CreateCustodialWallet() {
 Routine TZInventoryManager::WalletPoll() {
   while (true) {
     ++timesWaited;
-    SetShown(walletCreationProcessingPopup, true);
+    theme::SetShown(walletCreationProcessingPopup, true);
     co_await Seconds{static_cast<float>(waitSecondsForTimer)};
     std::string wallet;
     // The address appears on the platform's side when the wallet is made: each look asks afresh.
@@ -364,7 +365,7 @@ Routine TZInventoryManager::WalletPoll() {
       Ask("user properties", [&] { wallet = client->GetUserProperties().tz_wallet; });
     if (!wallet.empty()) {
       // The address is there: the wallet is linked and the market can open.
-      SetShown(walletCreationProcessingPopup, false);
+      theme::SetShown(walletCreationProcessingPopup, false);
       if (_tzuiManager) {
         _tzuiManager->InventorySyncUserEvent(ClientOf()->UserProp);
         _tzuiManager->CheckIfLoggedIn();
@@ -373,7 +374,7 @@ Routine TZInventoryManager::WalletPoll() {
       co_return;
     }
     if (timesWaited >= 4) {
-      SetShown(walletCreationProcessingPopup, false);
+      theme::SetShown(walletCreationProcessingPopup, false);
       log::Error("Wallet Creation did not responded wait time :{}  Seconds",
                  waitSecondsForTimer * timesWaited);
       co_return;

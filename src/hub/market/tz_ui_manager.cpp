@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/listener.h"
 #include "foundation/events/game_events.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
 #include "hub/common/hub_common.h"
@@ -26,7 +27,7 @@ Routine TZUIManager::StartPairing() {
   _isMobile = true;
   if (releaseBuild && qrImage) qrImage->node().SetActive(false);
   if (!tzManager) co_return;
-  if (pairingNotice) pairingNotice->text = tzManager->Notice();
+  theme::SetText(pairingNotice, tzManager->Notice());
   tzManager->AccountConnected =
       engine::WhileAlive(*this, [this](const std::string& a) { OnAccountConnected(a); });
   tzManager->ConnectionFailed =
@@ -68,19 +69,19 @@ void TZUIManager::InventorySyncUserEvent(const Tessaro::Pitchfall::UserPropertie
 }
 
 void TZUIManager::CheckIfLoggedIn() {
-  SetShown(tzLoginWithQrCode, false);
-  SetShown(tzLoginPanel, !loggedIn_);
+  theme::SetShown(tzLoginWithQrCode, false);
+  theme::SetShown(tzLoginPanel, !loggedIn_);
 }
 
 void TZUIManager::OnInventoryFetched(const std::vector<WalletItem>& items) {
-  SetShown(tzLoginPanel, false);
+  theme::SetShown(tzLoginPanel, false);
   if (auto* market = tzInventoryPanel ? tzInventoryPanel->Get<TZInventoryManager>() : nullptr)
     market->OnInventoryFetched(items);
 }
 
 void TZUIManager::onButtonClicked(const std::string& purpose) {
   if (purpose == "nft") {
-    SetShown(tezosUI, true);
+    theme::SetShown(tezosUI, true);
   } else if (purpose == "deeplink") {
     if (tzManager) {
       tzManager->ConnectByDeepLink();
@@ -88,7 +89,7 @@ void TZUIManager::onButtonClicked(const std::string& purpose) {
       theme::Toast(node(), kNoPairing);
     }
   } else {
-    SetShown(tezosUI, false);
+    theme::SetShown(tezosUI, false);
   }
 }
 
@@ -98,7 +99,7 @@ void TZUIManager::ShowQrCode() {
     return;
   }
   tzManager->ConnectByQrCode();
-  SetShown(tzLoginWithQrCode, true);
+  theme::SetShown(tzLoginWithQrCode, true);
 }
 
 void TZUIManager::SetButtonState(ui::Button& button, bool active, bool interactable) {
@@ -109,7 +110,7 @@ void TZUIManager::SetButtonState(ui::Button& button, bool active, bool interacta
 void TZUIManager::OnAccountConnected(const std::string& account) {
   if (account.empty()) return;
   log::Info("TZUIManager_AccountConnected:{}", account);
-  SetShown(tzInventoryPanel, true);
+  theme::SetShown(tzInventoryPanel, true);
   std::string address = tzManager ? tzManager->ActiveAddress() : std::string();
   log::Info("Wallet:{}", address);
   if (auto* facade = OrvaneApiManager::Instance.Get(); facade && facade->Client) {
@@ -118,8 +119,8 @@ void TZUIManager::OnAccountConnected(const std::string& account) {
     });
   }
   foundation::Utils::EventAsync(foundation::SendFireBaseEventsEvent("wallet_connected"));
-  SetShown(tzLoginPanel, false);
-  SetShown(tzLoginWithQrCode, false);
+  theme::SetShown(tzLoginPanel, false);
+  theme::SetShown(tzLoginWithQrCode, false);
   loggedIn_ = true;
 }
 
@@ -130,7 +131,7 @@ void TZUIManager::OnAccountConnectionFailed(const std::string& reason) {
 void TZUIManager::OnAccountDisconnected(const std::string& reason) {
   log::Info("TZUIManager_AccountDisconnected:{}", reason);
   loggedIn_ = false;
-  SetShown(tzLoginPanel, true);
+  theme::SetShown(tzLoginPanel, true);
 }
 
 void TZUIManager::OnHandshake(const std::string& pairingData) {

@@ -1,3 +1,4 @@
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "hub/avatar/avatar_manager_script.h"
 #include "hub/common/hub_common.h"
@@ -16,7 +17,7 @@ namespace {
 
 void CloseOnTap(ui::Button& button, Node& root) {
   Ref<Node> ref(root);
-  button.OnClick([ref] { SetShown(ref, false); });
+  button.OnClick([ref] { theme::SetShown(ref, false); });
 }
 
 ui::Text& StatRow(Node& parent, std::string name, std::string_view label) {
@@ -78,14 +79,14 @@ MyProfileManager& BuildProfilePopup(Node& parent, MenuManagerScript& menu) {
   profile.ballsBowledValueText = StatRow(stats, "ballsBowledValueText", "Balls bowled");
   Ref<Node> root(*parts.root);
   theme::SecondaryButton(*parts.content, "ChangeAvatar", "Change avatar").OnClick(profile, [root] {
-    SetShown(root, false);
+    theme::SetShown(root, false);
     if (auto start = StartSceneUiManagerScript::Instance; start && start->AvatarPanel) {
       start->AvatarPanel->ShowPanel("");
     }
   });
   theme::SecondaryButton(*parts.content, "OnUserTransactionClick", "Transactions")
       .OnClick(menu, [&menu, root] {
-        SetShown(root, false);
+        theme::SetShown(root, false);
         menu.OnUserTransactionClick();
       });
   parts.root->SetActive(false);
@@ -109,15 +110,15 @@ SettingsManagerScript& BuildSettingsPopup(Node& parent, MenuManagerScript& menu)
   Ref<Node> root(*parts.root);
   // Bound to the menu: they run only while it lives.
   theme::SecondaryButton(*parts.content, "MoreGames", "More games").OnClick(menu, [&menu, root] {
-    SetShown(root, false);
+    theme::SetShown(root, false);
     menu.MoreGames();
   });
   theme::DangerButton(*parts.content, "LogOut", "Log out").OnClick(menu, [&menu, root] {
     if (root) menu.LogOut(*root);
   });
   theme::SecondaryButton(*parts.content, "Quit", "Quit game").OnClick(menu, [&menu, root] {
-    SetShown(root, false);
-    SetShown(menu.QuitPopup, true);
+    theme::SetShown(root, false);
+    theme::SetShown(menu.QuitPopup, true);
   });
   parts.root->SetActive(false);
   menu.settingsManager = settings;
@@ -193,9 +194,9 @@ UnlockTheme& BuildUnlockPopup(Node& parent, CongratulationsPanelScript& congratu
   theme::SecondaryButton(*low.content, "InsufficientClose", "Close")
       .OnClick(insufficient, &InsufficientCoins::Close);
   Ref<Node> lowRoot(*low.root);
-  insufficient.CloseCallback.Add([lowRoot] { SetShown(lowRoot, false); });
+  insufficient.CloseCallback.Add([lowRoot] { theme::SetShown(lowRoot, false); });
   insufficient.BuyCallback.Add([lowRoot] {
-    SetShown(lowRoot, false);
+    theme::SetShown(lowRoot, false);
     if (auto menu = MenuManagerScript::menuManagerScriptInstance) menu->OnShopClick();
   });
   low.root->SetActive(false);
@@ -209,15 +210,8 @@ UnlockTheme& BuildUnlockPopup(Node& parent, CongratulationsPanelScript& congratu
 
 void BuildLoadingOverlay(Node& parent, StartSceneUiManagerScript& start) {
   Node& overlay = theme::Page(parent, "IntialPanel");
-  Node& logo = overlay.AddChild("Logo");
-  logo.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  logo.SetSize({936, 200});
-  logo.anchoredPosition = {0, 260};
-  auto& title = logo.Add<ui::Text>("PITCHFALL");
-  title.face = FontFace::Display;
-  title.fontSize = 168;
-  title.color = theme::color::Gold;
-  title.raycastTarget = false;
+  theme::TextOn(theme::Place(overlay, "Logo", theme::Size{936, 200}, theme::At{0, 260}), "PITCHFALL",
+                theme::style::GoldTitle.Sized(168).Overflowing(ui::TextOverflow::Wrap));
   Node& column = theme::Column(overlay, "Loading");
   column.SetSize({760, 200});
   column.anchoredPosition = {0, -40};

@@ -88,6 +88,15 @@ using UserInventorieObjectPool = PooledRow<UserInventoriesPoolTag>;
 using UserTransactionsPool = RowPool<UserTransactionsPoolTag, StrayRow::DestroyKeepHeader>;
 using UserTransactionObjectPool = PooledRow<UserTransactionsPoolTag>;
 
+// A row pool on a node of its own under `pools`, making its rows with `rowTemplate`.
+template <class Pool>
+Pool& MakePool(engine::Node& pools, std::string name,
+               std::function<engine::Node&(engine::Node&)> rowTemplate) {
+  auto& pool = pools.AddChild(std::move(name)).Add<Pool>();
+  pool.rowTemplate = std::move(rowTemplate);
+  return pool;
+}
+
 // Hands every row under `content` back to `pool` (collected first: returning a row moves it).
 template <class Pool>
 void ReturnRows(engine::Node* content, Pool* pool) {

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "foundation/preferences/preferences.h"
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "hub/common/hub_common.h"
 #include "platform/rest/orvane_api_manager.h"
@@ -74,25 +75,25 @@ void UnlockTheme::SetGrant(int id) {
 }
 
 void UnlockTheme::OnEnable() {
-  SetShown(AdLoadingPanel, false);
+  theme::SetShown(AdLoadingPanel, false);
   UnlockPanel();
 }
 
 void UnlockTheme::UnlockPanel() {
-  SetShown(panel, true);
+  theme::SetShown(panel, true);
   if (congratulationsPanel) congratulationsPanel->Hide();
-  SetShown(ErrorPanel, false);
-  SetShown(InsufficeientPanel, false);
+  theme::SetShown(ErrorPanel, false);
+  theme::SetShown(InsufficeientPanel, false);
   item_ = LookUp(purchaseCode);
   if (!item_) return;
-  if (ThemeName) ThemeName->text = item_->name;
+  theme::SetText(ThemeName, item_->name);
   s.clear();
   if (item_->currency == "CHIP") {
     s = "Catalogs/Chips01";
-    if (Price) Price->text = PriceText(item_->price, item_->currency);
+    theme::SetText(Price, PriceText(item_->price, item_->currency));
   } else if (item_->currency == "GEMS") {
     s = "Catalogs/Gems01";
-    if (Price) Price->text = PriceText(item_->price, item_->currency);
+    theme::SetText(Price, PriceText(item_->price, item_->currency));
   }
   if (PriceLogo) {
     PriceLogo->sprite = nullptr;
@@ -131,7 +132,7 @@ void UnlockTheme::ShowGranted(const CatalogItem* item) {
   if (!congratulationsPanel) return;
   congratulationsPanel->Show();
   if (item && congratulationsPanel->itemNameText) congratulationsPanel->itemNameText->text = item->name;
-  if (congratulationsPanel->itemStatusText) congratulationsPanel->itemStatusText->text = kEquipped;
+  theme::SetText(congratulationsPanel->itemStatusText, kEquipped);
   if (item && congratulationsPanel->ItemImage) SetItemPicture(*congratulationsPanel->ItemImage, item->logo);
 }
 
@@ -150,15 +151,15 @@ void UnlockTheme::Status(const Orvane::Realtime::InternalPurchaseResponse& reply
   }
   if (reply.status.empty()) return;
   if (reply.code == "insufficient_balance") {
-    SetShown(InsufficeientPanel, true);
+    theme::SetShown(InsufficeientPanel, true);
   } else if (reply.status == "error") {
-    SetShown(ErrorPanel, true);
+    theme::SetShown(ErrorPanel, true);
   }
 }
 
 void UnlockTheme::OnUpdate() {
   if (showAd) {
-    SetShown(AdLoadingPanel, false);
+    theme::SetShown(AdLoadingPanel, false);
     showAd = false;
   }
   if (rewardSucess) {
@@ -176,14 +177,14 @@ void UnlockTheme::OnUpdate() {
 engine::Routine UnlockTheme::AfterRewardSucess(Orvane::Realtime::RedeemResponse res) {
   co_await engine::EndOfFrame{};
   if (res.quantity.empty()) {
-    SetShown(ErrorPanel, true);
+    theme::SetShown(ErrorPanel, true);
     co_return;
   }
   std::optional<CatalogItem> item = LookUp(AdReedemCode);
   if (congratulationsPanel) {
     congratulationsPanel->Show();
     if (item && congratulationsPanel->itemNameText) congratulationsPanel->itemNameText->text = item->name;
-    if (congratulationsPanel->itemStatusText) congratulationsPanel->itemStatusText->text = kEquipped;
+    theme::SetText(congratulationsPanel->itemStatusText, kEquipped);
     if (item && congratulationsPanel->ItemImage) SetItemPicture(*congratulationsPanel->ItemImage, item->logo);
   }
   UserEarnedRewardCallback.Invoke();

@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/system/system.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "hub/common/hub_common.h"
 #include "hub/profile/rank_badge.h"
@@ -18,7 +19,7 @@ void MyProfileManager::SetupProperties() {
   if (auto facade = OrvaneApiManager::Instance; facade && facade->Client)
     properties = facade->Client->UserProp;
   auto put = [](const engine::Ref<engine::ui::Text>& text, int value) {
-    if (text) text->text = std::to_string(value);
+    theme::SetText(text, std::to_string(value));
   };
   put(totalRunsValueText, properties.r_total);
   put(totalMatchesValueText, properties.g_total);
@@ -37,15 +38,15 @@ void MyProfileManager::SetupProperties() {
     image->node().SetActive(shown);
     if (shown) theme::SetSprite(*image, ResourceProvide::ResultSpritePath(properties.gh_last[i]));
   }
-  if (noMatchesText) noMatchesText->node().SetActive(properties.gh_last.empty());
+  theme::SetShown(noMatchesText, properties.gh_last.empty());
   UpdateUserRank(properties);
 }
 
 void MyProfileManager::SetupProfile(const Orvane::Realtime::User& user) {
   if (profileImage)
     if (auto sprite = AvatarSprite(profileImage->node(), user.avatar)) profileImage->sprite = sprite;
-  if (userName) userName->text = user.name;
-  if (handleText) handleText->text = user.handle;
+  theme::SetText(userName, user.name);
+  theme::SetText(handleText, user.handle);
 }
 
 void MyProfileManager::CopyHandleID() {

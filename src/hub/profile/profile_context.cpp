@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 
 namespace com::tessarogames::profile::v2 {
@@ -17,15 +18,11 @@ ProfileData ReadProfileData(std::string_view json) { return engine::json::FromJs
 
 namespace {
 
-void Write(const engine::Ref<engine::ui::Text>& text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-
 // Halves go to the even neighbour.
 std::string Rounded(float value) { return std::to_string(static_cast<long>(std::nearbyint(value))); }
 std::string Plain(float value) { return std::to_string(static_cast<long>(value)); }
 
-void Fill(ComparisonBar& bar, float highest, float player, bool rounded) {
+void ShowValues(ComparisonBar& bar, float highest, float player, bool rounded) {
   for (auto* slider : {bar.highest.Get(), bar.player.Get()}) {
     if (slider) {
       slider->minValue = 0;
@@ -36,13 +33,13 @@ void Fill(ComparisonBar& bar, float highest, float player, bool rounded) {
   if (bar.player) bar.player->SetValue(player, false);
   float shownHighest = bar.highest ? bar.highest->Value() : highest;
   float shownPlayer = bar.player ? bar.player->Value() : player;
-  Write(bar.highestText, rounded ? Rounded(shownHighest) : Plain(shownHighest));
-  Write(bar.playerText, rounded ? Rounded(shownPlayer) : Plain(shownPlayer));
+  theme::SetText(bar.highestText, rounded ? Rounded(shownHighest) : Plain(shownHighest));
+  theme::SetText(bar.playerText, rounded ? Rounded(shownPlayer) : Plain(shownPlayer));
 }
 
 void ShowFillAreas(ComparisonBar& bar) {
-  if (bar.highestFillArea && bar.highest) bar.highestFillArea->SetActive(bar.highest->Value() > 0);
-  if (bar.playerFillArea && bar.player) bar.playerFillArea->SetActive(bar.player->Value() > 0);
+  if (bar.highest) theme::SetShown(bar.highestFillArea, bar.highest->Value() > 0);
+  if (bar.player) theme::SetShown(bar.playerFillArea, bar.player->Value() > 0);
 }
 
 void Compare(ComparisonBar& bar) {
@@ -92,19 +89,19 @@ void ProfileView::UpdateView(const Profile& profile) {
       if (auto sprite = assets->LoadSprite("TP_Atlas/UI_Mainmenu/" + name)) m_playerIcon->sprite = sprite;
     }
   }
-  Write(m_playerNameText, info.playerName);
-  Write(m_playerLevelText, info.playerLevel);
-  Write(m_honorRankText, std::to_string(info.playerHonorRank));
-  Write(m_winningStreakText, "WS:" + std::to_string(profile.winningStreak));
+  theme::SetText(m_playerNameText, info.playerName);
+  theme::SetText(m_playerLevelText, info.playerLevel);
+  theme::SetText(m_honorRankText, std::to_string(info.playerHonorRank));
+  theme::SetText(m_winningStreakText, "WS:" + std::to_string(profile.winningStreak));
 
   const Challenges& c = profile.matchStats.challenges;
-  Write(m_ChallengedrawsText, "D: " + std::to_string(c.draws));
-  Write(m_ChallengelossesText, "L: " + std::to_string(c.losses));
-  Write(m_ChallengewinssText, "W: " + std::to_string(c.wins));
+  theme::SetText(m_ChallengedrawsText, "D: " + std::to_string(c.draws));
+  theme::SetText(m_ChallengelossesText, "L: " + std::to_string(c.losses));
+  theme::SetText(m_ChallengewinssText, "W: " + std::to_string(c.wins));
   const Tournaments& t = profile.matchStats.tournaments;
-  Write(m_tournamentdrawsText, "D: " + std::to_string(t.draws));
-  Write(m_tournamentlossesText, "L: " + std::to_string(t.losses));
-  Write(m_tournamentwinsText, "W: " + std::to_string(t.wins));
+  theme::SetText(m_tournamentdrawsText, "D: " + std::to_string(t.draws));
+  theme::SetText(m_tournamentlossesText, "L: " + std::to_string(t.losses));
+  theme::SetText(m_tournamentwinsText, "W: " + std::to_string(t.wins));
   if (CircleItemView) {
     CircleItemView->initilize({c.draws, c.losses, c.wins}, m_challengeColors, 0, c.draws + c.losses + c.wins);
     CircleItemView->InstantiateTournamentData({t.draws, t.losses, t.wins}, m_challengeColors, 0,
@@ -112,26 +109,27 @@ void ProfileView::UpdateView(const Profile& profile) {
   }
 
   const BattingStats& bat = profile.battingStats;
-  Fill(m_matches, static_cast<float>(bat.matches.highestMatchesCount),
-       static_cast<float>(bat.matches.playerTotalMatches), false);
-  Fill(m_runs, static_cast<float>(bat.runs.highestRuns), static_cast<float>(bat.runs.playerTotalRuns), false);
-  Fill(m_strikeRate, bat.strikeRate.highestSR, bat.strikeRate.playerSR, true);
-  Fill(m_battingAvg, bat.battingAvg.highestBattingAvg, bat.battingAvg.playerBattingAvg, true);
-  Fill(m_highScore, static_cast<float>(bat.highScore.highestHighScore),
-       static_cast<float>(bat.highScore.playerHighScore), false);
-  Fill(m_notOuts, static_cast<float>(bat.notOuts.highestTotalNotOuts),
-       static_cast<float>(bat.notOuts.playerTotalNotOuts), false);
+  ShowValues(m_matches, static_cast<float>(bat.matches.highestMatchesCount),
+             static_cast<float>(bat.matches.playerTotalMatches), false);
+  ShowValues(m_runs, static_cast<float>(bat.runs.highestRuns), static_cast<float>(bat.runs.playerTotalRuns),
+             false);
+  ShowValues(m_strikeRate, bat.strikeRate.highestSR, bat.strikeRate.playerSR, true);
+  ShowValues(m_battingAvg, bat.battingAvg.highestBattingAvg, bat.battingAvg.playerBattingAvg, true);
+  ShowValues(m_highScore, static_cast<float>(bat.highScore.highestHighScore),
+             static_cast<float>(bat.highScore.playerHighScore), false);
+  ShowValues(m_notOuts, static_cast<float>(bat.notOuts.highestTotalNotOuts),
+             static_cast<float>(bat.notOuts.playerTotalNotOuts), false);
   ComparisonOfBattingGraph();
   for (ComparisonBar* bar : {&m_matches, &m_runs, &m_strikeRate, &m_battingAvg, &m_highScore, &m_notOuts})
     ShowFillAreas(*bar);
 
   const BowlingStats& bowl = profile.bowlingStats;
-  Fill(m_bowlingMatches, static_cast<float>(bowl.matches.highestMatchesCount),
-       static_cast<float>(bowl.matches.playerTotalMatches), false);
-  Fill(m_wickets, static_cast<float>(bowl.wickets.highestWickets),
-       static_cast<float>(bowl.wickets.playerTotalWickets), false);
-  Fill(m_bowlingAvg, bowl.bowlingAvg.highestbowlingAvg, bowl.bowlingAvg.playerbowlingAvg, true);
-  Fill(m_economy, bowl.economy.highestEconomy, bowl.economy.playerEconomy, true);
+  ShowValues(m_bowlingMatches, static_cast<float>(bowl.matches.highestMatchesCount),
+             static_cast<float>(bowl.matches.playerTotalMatches), false);
+  ShowValues(m_wickets, static_cast<float>(bowl.wickets.highestWickets),
+             static_cast<float>(bowl.wickets.playerTotalWickets), false);
+  ShowValues(m_bowlingAvg, bowl.bowlingAvg.highestbowlingAvg, bowl.bowlingAvg.playerbowlingAvg, true);
+  ShowValues(m_economy, bowl.economy.highestEconomy, bowl.economy.playerEconomy, true);
   ComparisonOfBowlingGraph();
   for (ComparisonBar* bar : {&m_bowlingMatches, &m_wickets, &m_bowlingAvg, &m_economy}) ShowFillAreas(*bar);
 }
@@ -160,31 +158,21 @@ void ProfileBootStrap::OnCreate() { Launch<ProfileContext>(); }
 
 namespace {
 
-engine::Node& Place(engine::Node& parent, std::string name, engine::Vec2 at, engine::Vec2 size) {
-  engine::Node& node = parent.AddChild(std::move(name));
-  node.anchoredPosition = at;
-  node.sizeDelta = size;
-  return node;
-}
-
+// A line of the profile, centred on `at`.
 engine::ui::Text& Label(engine::Node& parent, std::string name, engine::Vec2 at, float width = 336) {
-  auto& text = Place(parent, std::move(name), at, {width, 56}).Add<engine::ui::Text>();
-  text.fontSize = theme::size::Body;
-  text.color = theme::color::Text;
-  text.raycastTarget = false;
-  return text;
+  return theme::TextOn(theme::Place(parent, std::move(name), theme::Size{width, 56}, theme::At{at}), "",
+                       theme::style::Body.Overflowing(engine::ui::TextOverflow::Wrap));
 }
 
 ComparisonBar Bar(engine::Node& parent, const std::string& name, float y) {
   ComparisonBar bar;
   auto slider = [&](const std::string& side, float x, engine::Ref<engine::ui::Slider>& out,
                     engine::Ref<engine::ui::Text>& text, engine::Ref<engine::Node>& fill) {
-    engine::Node& track = Place(parent, side + name, {x, y}, {384, 48});
+    engine::Node& track = theme::Place(parent, side + name, theme::Size{384, 48}, theme::At{x, y});
     track.Add<engine::ui::Image>(theme::color::Panel);
     auto& s = track.Add<engine::ui::Slider>();
     s.interactable = false;
-    engine::Node& area = track.AddChild(side + name + "FillArea");
-    area.Stretch();
+    engine::Node& area = theme::Fill(track, side + name + "FillArea");
     engine::Node& bar = area.AddChild("Fill");
     bar.Add<engine::ui::Image>(side == "highest" ? theme::color::Gold : theme::color::Turf);
     s.fillRect = &bar;
@@ -200,29 +188,27 @@ ComparisonBar Bar(engine::Node& parent, const std::string& name, float y) {
 }  // namespace
 
 ProfileBootStrap& BuildProfileScreen(engine::Node& parent) {
-  engine::Node& screen = Place(parent, "ProfileBootStrap", {}, {1080, 1920}).Stretch();
+  engine::Node& screen = theme::Fill(parent, "ProfileBootStrap");
   auto& bootstrap = screen.Add<ProfileBootStrap>();
-  engine::Node& holder = Place(screen, "ProfileView", {}, {1080, 1920}).Stretch();
+  engine::Node& holder = theme::Fill(screen, "ProfileView");
   auto& view = holder.Add<ProfileView>();
-  engine::Node& panel = Place(holder, "MainPanel", {}, {1080, 1920}).Stretch();
+  engine::Node& panel = theme::Fill(holder, "MainPanel");
   panel.Add<engine::ui::Image>(theme::color::Ground);
   view.m_mainPanel = &panel;
-  engine::Node& content = Place(panel, "ProfileScrollContainer", {}, {1080, 2400});
+  engine::Node& content = theme::Place(panel, "ProfileScrollContainer", theme::Size{1080, 2400});
   view.ProfileScrollContainer = &content;
-  view.m_playerIcon =
-      &Place(content, "PlayerIcon", {-384, 1056}, {168, 168}).Add<engine::ui::Image>(engine::Color::White());
+  view.m_playerIcon = &theme::Place(content, "PlayerIcon", theme::Size{168, 168}, theme::At{-384, 1056})
+                           .Add<engine::ui::Image>(engine::Color::White());
   view.m_playerNameText = &Label(content, "PlayerName", {96, 1104}, 600);
   view.m_playerLevelText = &Label(content, "PlayerLevel", {96, 1032}, 600);
   view.m_honorRankText = &Label(content, "HonorRank", {-240, 936});
   view.m_winningStreakText = &Label(content, "WinningStreak", {240, 936});
   view.m_challengeColors = {theme::color::Muted, theme::color::Danger, theme::color::Turf};
 
-  engine::Node& rings = Place(content, "CircleItemView", {-240, 672}, {336, 336});
+  engine::Node& rings = theme::Place(content, "CircleItemView", theme::Size{336, 336}, theme::At{-240, 672});
   auto& circle = rings.Add<circleItem>();
   auto segment = [](engine::Node& parent) -> engine::ui::Image& {
-    engine::Node& s = parent.AddChild("Segment");
-    s.Stretch();
-    return s.Add<engine::ui::Image>();
+    return theme::Fill(parent, "Segment").Add<engine::ui::Image>();
   };
   circle.challengeSegment = segment;
   circle.tournamentSegment = segment;

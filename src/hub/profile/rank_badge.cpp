@@ -1,5 +1,6 @@
 #include "hub/profile/rank_badge.h"
 
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 
 namespace hub {
@@ -18,9 +19,9 @@ void ShowRank(const Tessaro::Pitchfall::UserProperties& properties,
               const engine::Ref<engine::ui::Image>& image, const engine::Ref<engine::ui::Text>& rankText,
               const engine::Ref<engine::ui::Text>& levelText) {
   RankBadge badge = RankOfTier(properties.e_total.tier);
-  if (rankText) rankText->text = badge.name;
+  theme::SetText(rankText, badge.name);
   if (image) theme::SetSprite(*image, badge.sprite);
-  if (levelText) levelText->text = "Level: " + std::to_string(properties.e_total.value);
+  theme::SetText(levelText, "Level: " + std::to_string(properties.e_total.value));
 }
 
 }  // namespace hub

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/listener.h"
 #include "foundation/events/game_events.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
 #include "hub/common/hub_common.h"
@@ -24,38 +25,38 @@ void DailyRewardItemScript::OnEnable() {
 
 void DailyRewardItemScript::RewardResponse(const Orvane::Realtime::DailyRewardResponse& def) {
   myItem = DailyRewardsManager::Item(serialNo, def);
-  if (header) header->text = "Day " + std::to_string(serialNo);
+  theme::SetText(header, "Day " + std::to_string(serialNo));
   code = def.config.code;
   if (rewardTypeImage)
     theme::SetSprite(*rewardTypeImage, myItem.name == "Pitchfall" ? rewardStar : rewardCoin);
   if (serialNo == 1) SetItem(myItem);
   if (serialNo == 28 && description) description->text = std::to_string(myItem.quantity) + " " + myItem.name;
-  if (rewardAmount) rewardAmount->text = std::to_string(myItem.quantity);
+  theme::SetText(rewardAmount, std::to_string(myItem.quantity));
 }
 
 void DailyRewardItemScript::SetItem(const Orvane::Realtime::DailyRewardItem& item) {
-  if (rewardAmount) rewardAmount->text = std::to_string(item.quantity);
-  if (description) description->text = std::to_string(item.quantity) + " " + item.name;
-  if (ClaimButtonText) ClaimButtonText->text = "Day" + std::to_string(serialNo);
+  theme::SetText(rewardAmount, std::to_string(item.quantity));
+  theme::SetText(description, std::to_string(item.quantity) + " " + item.name);
+  theme::SetText(ClaimButtonText, "Day" + std::to_string(serialNo));
 }
 
 void DailyRewardItemScript::SetupUI(bool collected, bool isCurrent) {
   if (collected) {
     if (backGroundImage) theme::SetSprite(*backGroundImage, ClaimedSprite);
-    SetShown(checkMark, true);
-    SetShown(blockedImage, false);
-    SetShown(CurrentGo, false);
+    theme::SetShown(checkMark, true);
+    theme::SetShown(blockedImage, false);
+    theme::SetShown(CurrentGo, false);
   } else if (isCurrent) {
     if (backGroundImage) theme::SetSprite(*backGroundImage, UnClaimedSprite);
-    SetShown(checkMark, false);
-    SetShown(blockedImage, false);
-    SetShown(CurrentGo, true);
+    theme::SetShown(checkMark, false);
+    theme::SetShown(blockedImage, false);
+    theme::SetShown(CurrentGo, true);
   } else {
     if (backGroundImage)
       theme::SetSprite(*backGroundImage, FutureSprite.empty() ? ClaimedSprite : FutureSprite);
-    SetShown(checkMark, false);
-    SetShown(CurrentGo, false);
-    SetShown(blockedImage, true);
+    theme::SetShown(checkMark, false);
+    theme::SetShown(CurrentGo, false);
+    theme::SetShown(blockedImage, true);
   }
 }
 
@@ -82,17 +83,17 @@ void DailyRewardItemScript::Claimed() {
   if (auto* shared = SharedCongratulations(congratulationsPanel)) {
     auto& congratulations = *shared;
     congratulations.Show();
-    if (congratulations.itemNameText) congratulations.itemNameText->text = "CLAIMED";
+    theme::SetText(congratulations.itemNameText, "CLAIMED");
     if (congratulations.itemAmountText)
       congratulations.itemAmountText->text = std::to_string(myItem.quantity);
     if (congratulations.ItemImage && rewardTypeImage)
       congratulations.ItemImage->sprite = rewardTypeImage->sprite;
   }
   if (OrvaneApiManager::Instance) OrvaneApiManager::Instance->RefreshChipsAndGems();
-  if (ClaimButtonText) ClaimButtonText->text = "CLAIMED";
-  if (chips) chips->color = disabledColor;
-  if (background) background->color = disabledColor;
-  SetShown(glow, false);
+  theme::SetText(ClaimButtonText, "CLAIMED");
+  theme::SetColour(chips, disabledColor);
+  theme::SetColour(background, disabledColor);
+  theme::SetShown(glow, false);
 }
 
 void DailyRewardItemScript::DailyRewardClaimed(const foundation::OnClaimedDailyReward& e) {
@@ -102,7 +103,7 @@ void DailyRewardItemScript::DailyRewardClaimed(const foundation::OnClaimedDailyR
 void DailyRewardItemScript::SetupClaimed(int currentDay) {
   if (currentDay < serialNo) return;
   if (backGroundImage) theme::SetSprite(*backGroundImage, ClaimedSprite);
-  SetShown(checkMark, true);
+  theme::SetShown(checkMark, true);
 }
 
 }  // namespace hub

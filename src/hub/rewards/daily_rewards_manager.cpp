@@ -4,6 +4,7 @@
 #include "engine/scene/listener.h"
 #include "foundation/events/game_events.h"
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
 #include "hub/common/hub_common.h"
@@ -40,12 +41,12 @@ void DailyRewardsManager::OnStart() {
 }
 
 void DailyRewardsManager::Open() {
-  SetShown(panel, true);
+  theme::SetShown(panel, true);
   // The first showing starts the panel, which asks by itself once the data is there.
   if (started_) CheckDailyRewardStatus();
 }
 
-void DailyRewardsManager::Close() { SetShown(panel, false); }
+void DailyRewardsManager::Close() { theme::SetShown(panel, false); }
 
 void DailyRewardsManager::OnUserLoggedIn(const Orvane::Realtime::OnUserLoggedInEvent& e) {
   HandleId = e.UserData.handle;
@@ -64,14 +65,14 @@ void DailyRewardsManager::CheckDailyRewardStatus() {
 
 void DailyRewardsManager::CheckStatusResponse(const ClaimDailyRewardResponse& r) {
   if (r.reward_status == rewardAvailableStatus || r.reward_status == rewardReset) {
-    SetShown(ConfettiEffect, true);
+    theme::SetShown(ConfettiEffect, true);
     SetupDailyRewards(r, false, true);
     SetLeftPanel(r.current);
-    if (ClaimBtn) ClaimBtn->node().SetActive(true);
+    theme::SetShown(ClaimBtn, true);
   } else if (r.reward_status == no_rewardStatus) {
-    SetShown(ConfettiEffect, false);
+    theme::SetShown(ConfettiEffect, false);
     SetLeftPanel(r.last);
-    if (ClaimBtn) ClaimBtn->node().SetActive(false);
+    theme::SetShown(ClaimBtn, false);
     SetupDailyRewards(r, false, false);
   }
 }
@@ -95,9 +96,9 @@ void DailyRewardsManager::SetLeftPanel(int day) {
   Orvane::Realtime::DailyRewardResponse def;
   if (auto* cache = OrvaneIngameApiManager::Instance.Get()) def = cache->DailyRewardResponses;
   auto item = Item(day, def);
-  if (rewardAmountText) rewardAmountText->text = std::to_string(item.quantity);
+  theme::SetText(rewardAmountText, std::to_string(item.quantity));
   bool star = IsStarReward(item);
-  if (rewardTypeText) rewardTypeText->text = star ? "Stars" : "Coins";
+  theme::SetText(rewardTypeText, star ? "Stars" : "Coins");
   if (rewardIcon) theme::SetSprite(*rewardIcon, star ? rewardStar : rewardCoin);
 }
 
@@ -132,13 +133,13 @@ void DailyRewardsManager::ClaimResponse(const ClaimDailyRewardResponse& r) {
   if (r.reward_status == rewardAvailableStatus || r.reward_status == rewardReset) {
     Orvane::SessionPreferences::WriteInt(ClaimKey(), r.current);
     SetupDailyRewards(r, true, true);
-    if (ClaimBtn) ClaimBtn->node().SetActive(false);
+    theme::SetShown(ClaimBtn, false);
     foundation::Utils::EventAsync(
         foundation::SendFireBaseEventsEvent("Daily_Rewards_Day_" + std::to_string(r.current) + "_Claimed"));
     if (auto* shared = SharedCongratulations(congratulationsPanel)) {
       auto& congratulations = *shared;
       congratulations.Show();
-      if (congratulations.itemNameText) congratulations.itemNameText->text = "CLAIMED";
+      theme::SetText(congratulations.itemNameText, "CLAIMED");
       if (!r.rewards.changes.empty()) {
         const auto& change = r.rewards.changes.front();
         if (congratulations.itemAmountText)
@@ -147,9 +148,9 @@ void DailyRewardsManager::ClaimResponse(const ClaimDailyRewardResponse& r) {
       }
     }
     if (OrvaneApiManager::Instance) OrvaneApiManager::Instance->RefreshChipsAndGems();
-    SetShown(ConfettiEffect, false);
+    theme::SetShown(ConfettiEffect, false);
   } else if (r.reward_status == no_rewardStatus) {
-    if (ClaimBtn) ClaimBtn->node().SetActive(false);
+    theme::SetShown(ClaimBtn, false);
     SetupDailyRewards(r, false, false);
   }
 }

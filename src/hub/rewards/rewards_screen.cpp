@@ -1,7 +1,8 @@
 #include "hub/rewards/rewards_screen.h"
 
+#include "foundation/theme/kit.h"
+#include "foundation/theme/page_parts.h"
 #include "foundation/theme/theme.h"
-#include "hub/common/screen_parts.h"
 #include "hub/rewards/daily_reward_item_script.h"
 #include "hub/rewards/daily_rewards_manager.h"
 
@@ -12,21 +13,18 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kCell{228, 264};
+// Today's reward, under the page's header, and the calendar below it.
+constexpr float kTodayTop = 216;
+constexpr Vec2 kToday{984, 300};
 
+// A line of a day's cell, hanging `at` from the top of `parent`.
 ui::Text& CellText(Node& parent, std::string name, Vec2 at, float fontSize, Color color) {
   Node& node = parent.AddChild(std::move(name));
   node.SetAnchors({0, 1}, {1, 1});
   node.pivot = {0.5f, 1};
   node.sizeDelta = {-24, fontSize * 1.4f};
   node.anchoredPosition = at;
-  auto& t = node.Add<ui::Text>("");
-  t.fontSize = fontSize;
-  t.face = FontFace::BodyBold;
-  t.color = color;
-  t.overflow = ui::TextOverflow::Shrink;
-  t.wrap = false;
-  t.raycastTarget = false;
-  return t;
+  return theme::TextOn(node, "", theme::style::Bold.Sized(fontSize).Coloured(color));
 }
 
 DailyRewardItemScript& DayCell(Node& parent, int day) {
@@ -34,83 +32,42 @@ DailyRewardItemScript& DayCell(Node& parent, int day) {
   cell.SetSize(kCell);
   auto& script = cell.Add<DailyRewardItemScript>();
   script.serialNo = day;
-  auto& bg = cell.Add<ui::Image>();
-  theme::SetSprite(bg, "DailyRewards/Future");
-  bg.raycastTarget = false;
+  auto& bg = theme::Decoration(cell, "DailyRewards/Future");
   script.backGroundImage = Ref<ui::Image>(bg);
   script.background = Ref<ui::Image>(bg);
   script.header = Ref<ui::Text>(CellText(cell, "header", {0, -16}, theme::size::Small, theme::color::Text));
-  Node& icon = cell.AddChild("rewardTypeImage");
-  icon.SetSize({96, 96});
-  icon.anchoredPosition = {0, 4};
-  auto& iconImage = icon.Add<ui::Image>();
-  iconImage.preserveAspect = true;
-  iconImage.raycastTarget = false;
-  script.rewardTypeImage = Ref<ui::Image>(iconImage);
-  script.chips = Ref<ui::Image>(iconImage);
+  auto& icon = theme::Decoration(theme::Place(cell, "rewardTypeImage", theme::Size{96, 96}, theme::At{0, 4}),
+                                 {}, Color::White(), true);
+  script.rewardTypeImage = Ref<ui::Image>(icon);
+  script.chips = Ref<ui::Image>(icon);
   script.rewardAmount =
       Ref<ui::Text>(CellText(cell, "rewardAmount", {0, -196}, theme::size::Body, theme::color::Gold));
-  Node& check = cell.AddChild("checkMark");
-  check.SetAnchors({1, 1}, {1, 1});
-  check.SetSize({64, 64});
-  check.anchoredPosition = {-36, -36};
-  auto& checkImage = check.Add<ui::Image>(theme::color::Turf);
-  theme::SetSprite(checkImage, "UI/Icons/Check");
-  checkImage.raycastTarget = false;
+  Node& check =
+      theme::Place(cell, "checkMark", theme::Size{64, 64}, theme::At{-4, -4}, theme::anchor::TopRight);
+  theme::Decoration(check, "UI/Icons/Check", theme::color::Turf);
   check.SetActive(false);
   script.checkMark = Ref<Node>(check);
-  Node& blocked = cell.AddChild("blockedImage");
-  blocked.Stretch();
-  blocked.sizeDelta = {-12, -12};
-  blocked.anchoredPosition = {0, 2};
-  blocked.Add<ui::Image>(Color{0, 0, 0, 0.35f}).raycastTarget = false;
+  Node& blocked = theme::Fill(cell, "blockedImage", {.top = 4, .bottom = 8, .left = 6, .right = 6});
+  theme::Decoration(blocked, {}, Color{0, 0, 0, 0.35f});
   script.blockedImage = Ref<Node>(blocked);
-  Node& current = cell.AddChild("CurrentGo");
-  current.SetAnchors({0.5f, 0}, {0.5f, 0});
-  current.SetSize({180, 44});
-  current.anchoredPosition = {0, 40};
-  auto& pill = current.Add<ui::Image>(theme::color::Ground);
-  theme::SetSprite(pill, "UI/Pill");
-  pill.type = ui::Image::Type::Sliced;
-  pill.raycastTarget = false;
-  auto& today = CellText(current, "Today", {0, -4}, theme::size::Small, theme::color::Gold);
-  today.text = "TODAY";
+  Node& current =
+      theme::Place(cell, "CurrentGo", theme::Size{180, 44}, theme::At{0, 18}, theme::anchor::Bottom);
+  theme::Decoration(current, "UI/Pill", theme::color::Ground);
+  CellText(current, "Today", {0, -4}, theme::size::Small, theme::color::Gold).text = "TODAY";
   current.SetActive(false);
   script.CurrentGo = Ref<Node>(current);
   script.glow = Ref<Node>(current);
   return script;
 }
 
-}  // namespace
-
-DailyRewardsManager& BuildDailyRewardsScreen(Node& parent, int days) {
-  // The calendar's controller is always active: it hears the sign-in and the end of the data load.
-  Node& holder = parent.AddChild("DailyRewards");
-  holder.Stretch();
-  Node& page = theme::Page(holder, "DailyRewardsScreen");
-  auto& rewards = holder.Add<DailyRewardsManager>();
-  rewards.panel = Ref<Node>(page);
-  PageHeader(page, "DAILY REWARDS", "CloseDailyRewards", rewards, &DailyRewardsManager::Close);
-
-  // Today's reward and the claim.
-  Node& today = theme::Panel(page, "RewardPanel", {984, 300});
-  today.SetAnchors({0.5f, 1}, {0.5f, 1});
-  today.pivot = {0.5f, 1};
-  today.anchoredPosition = {0, -216};
-  Node& icon = today.AddChild("rewardIcon");
-  icon.SetAnchors({0, 0.5f}, {0, 0.5f});
-  icon.SetSize({168, 168});
-  icon.anchoredPosition = {140, 0};
-  auto& iconImage = icon.Add<ui::Image>();
-  theme::SetSprite(iconImage, "UI/Icons/Coin");
-  iconImage.preserveAspect = true;
-  iconImage.raycastTarget = false;
-  rewards.rewardIcon = Ref<ui::Image>(iconImage);
-  Node& words = today.AddChild("Words");
-  words.SetAnchors({0, 0.5f}, {0, 0.5f});
-  words.pivot = {0, 0.5f};
-  words.SetSize({340, 200});
-  words.anchoredPosition = {250, 0};
+// Today's reward and the claim.
+void BuildToday(Node& page, DailyRewardsManager& rewards) {
+  Node& today = theme::PlacedPanel(page, "RewardPanel", theme::Size{kToday}, theme::At{0, -kTodayTop},
+                                   theme::anchor::Top);
+  Node& icon =
+      theme::Place(today, "rewardIcon", theme::Size{168, 168}, theme::At{56, 0}, theme::anchor::Left);
+  rewards.rewardIcon = theme::Decoration(icon, "UI/Icons/Coin", Color::White(), true);
+  Node& words = theme::Place(today, "Words", theme::Size{340, 200}, theme::At{250, 0}, theme::anchor::Left);
   auto& amount = theme::Label(words, "rewardAmountText", "0", theme::size::Title, theme::color::Gold);
   amount.face = FontFace::Display;
   amount.alignment = ui::TextAnchor::MiddleLeft;
@@ -129,20 +86,25 @@ DailyRewardsManager& BuildDailyRewardsScreen(Node& parent, int days) {
   claim.node().anchoredPosition = {-40, 0};
   claim.node().SetActive(false);
   rewards.ClaimBtn = Ref<ui::Button>(claim);
-  Node& confetti = today.AddChild("ConfettiEffect");
-  confetti.Stretch();
-  auto& glow = confetti.Add<ui::Image>();
-  theme::SetSprite(glow, "UI/Glow");
-  glow.color = Color{1, 0.85f, 0.4f, 0.35f};
-  glow.raycastTarget = false;
+  Node& confetti = theme::Fill(today, "ConfettiEffect");
+  theme::Decoration(confetti, "UI/Glow", Color{1, 0.85f, 0.4f, 0.35f});
   confetti.SetAsFirstSibling();
   confetti.SetActive(false);
   rewards.ConfettiEffect = Ref<Node>(confetti);
+}
 
-  Node& area = page.AddChild("Calendar");
-  area.Stretch();
-  area.sizeDelta = {-96, -(216 + 300 + 24 + 48)};
-  area.anchoredPosition = {0, -(216 + 300 + 24 - 48) / 2.f};
+}  // namespace
+
+DailyRewardsManager& BuildDailyRewardsScreen(Node& parent, int days) {
+  // The calendar's controller is always active: it hears the sign-in and the end of the data load.
+  Node& holder = theme::Fill(parent, "DailyRewards");
+  Node& page = theme::Page(holder, "DailyRewardsScreen");
+  auto& rewards = holder.Add<DailyRewardsManager>();
+  rewards.panel = Ref<Node>(page);
+  theme::PageHeader(page, "DAILY REWARDS", "CloseDailyRewards", rewards, &DailyRewardsManager::Close);
+  BuildToday(page, rewards);
+
+  Node& area = theme::Fill(page, "Calendar", theme::PageInsets(kTodayTop + kToday.y + theme::size::Gap));
   Node& grid = theme::ScrollGrid(area, "Days", kCell, 4, 24);
   for (int day = 1; day <= days; ++day) rewards.DailyRewardItems.emplace_back(DayCell(grid, day));
 

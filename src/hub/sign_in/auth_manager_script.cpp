@@ -7,6 +7,7 @@
 #include "foundation/events/game_events.h"
 #include "foundation/events/session_events.h"
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/kit.h"
 #include "hub/avatar/avatar_manager_script.h"
 #include "hub/common/hub_common.h"
 #include "hub/common/refusals.h"
@@ -27,7 +28,7 @@ void AuthManagerScript::OnCreate() {
   if (auto facade = OrvaneApiManager::Instance) {
     facade->OnEmailLoginSuccess.Add(*this, &AuthManagerScript::HandleEmailLoginSuccess);
     facade->OnEmailLoginError.Add(*this, &AuthManagerScript::HandleEmailLoginError);
-    facade->OnEmailLoginRequired.Add(*this, [this] { SetShown(panel, true); });
+    facade->OnEmailLoginRequired.Add(*this, [this] { theme::SetShown(panel, true); });
     facade->OnRefreshTokenSuccess.Add(*this, &AuthManagerScript::HandleRefreshTokenSuccess);
     facade->OnRefreshTokenError.Add(*this, &AuthManagerScript::HandleRefreshTokenError);
     facade->OnGoogleLoginSuccess.Add(*this, [this] { HandleGoogleLoginSuccess(); });
@@ -63,7 +64,7 @@ bool AuthManagerScript::NetworkReachable() const {
   return !system || system->NetworkReachable();
 }
 
-bool AuthManagerScript::Shown() const { return IsShown(panel); }
+bool AuthManagerScript::Shown() const { return theme::IsVisible(panel); }
 
 void AuthManagerScript::ShowError(const std::string& text) {
   if (!ErrorText) return;
@@ -126,14 +127,14 @@ void AuthManagerScript::GoogleLogin() {
 }
 
 void AuthManagerScript::OpenLoginPanel() {
-  SetShown(panel, true);
+  theme::SetShown(panel, true);
   if (auto start = StartSceneUiManagerScript::Instance; start && start->AvatarPanel)
     start->AvatarPanel->HidePanel();
 }
 
 void AuthManagerScript::CloseLoginPanel() {
-  SetShown(panel, false);
-  if (ErrorText) ErrorText->node().SetActive(false);
+  theme::SetShown(panel, false);
+  theme::SetShown(ErrorText, false);
   auto facade = OrvaneApiManager::Instance;
   if (!facade) return;
   bool gotUser = false;

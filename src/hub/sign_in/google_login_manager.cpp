@@ -2,6 +2,7 @@
 
 #include "engine/scene/listener.h"
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/kit.h"
 #include "hub/common/hub_common.h"
 #include "hub/sign_in/auth_manager_script.h"
 #include "hub/sign_in/start_scene_ui_manager_script.h"
@@ -76,7 +77,7 @@ void GoogleLoginManager::OnAuthenticationFinishedWithFirebase(const services::Go
   AddStatusText("Welcome: " + result.account.displayName + "!");
   // Signed in: the login panel has closed, and this screen goes with it.
   auto start = StartSceneUiManagerScript::Instance;
-  if (start && start->AuthPanel && !start->AuthPanel->Shown()) SetShown(LandinPanel, false);
+  if (start && start->AuthPanel && !start->AuthPanel->Shown()) theme::SetShown(LandinPanel, false);
 }
 
 void GoogleLoginManager::CheckFirebaseDependencies() {
@@ -104,7 +105,7 @@ void GoogleLoginManager::OnAuthenticationFinished(const services::GoogleSignInRe
 
 engine::Routine GoogleLoginManager::LoginSuccess() {
   co_await engine::Seconds{0.1f};
-  SetShown(LandinPanel, false);
+  theme::SetShown(LandinPanel, false);
   if (auto facade = OrvaneApiManager::Instance) facade->GetUserInfo();
   Orvane::SessionPreferences::SetGOOGLE_FirstVisit(true);
 }

@@ -1,3 +1,4 @@
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "hub/common/hub_common.h"
 #include "hub/screens.h"
@@ -14,7 +15,7 @@ GoogleLoginManager& BuildGoogleLoginScreen(Node& parent) {
   ui::Button* back = nullptr;
   theme::Header(page, "GOOGLE", &back, "CloseGoogleLogin");
   Ref<Node> pageRef(page);
-  back->OnClick(screen, [pageRef] { SetShown(pageRef, false); });
+  back->OnClick(screen, [pageRef] { theme::SetShown(pageRef, false); });
 
   Node& form = theme::Form(page, "Google sign-in", "GoogleOptions");
   theme::PrimaryButton(form, "OnSignIn", "Sign in").OnClick(screen, &GoogleLoginManager::OnSignIn);

@@ -1,3 +1,4 @@
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "hub/screens.h"
 #include "hub/sign_in/auth_manager_script.h"
@@ -7,29 +8,17 @@ namespace hub {
 using namespace engine;
 
 AuthManagerScript& BuildLoginScreen(Node& parent) {
-  Node& holder = parent.AddChild("AuthManager");
-  holder.Stretch();
+  Node& holder = theme::Fill(parent, "AuthManager");
   auto& auth = holder.Add<AuthManagerScript>();
   Node& page = theme::Page(holder, "AuthPanel");
   auth.panel = page;
 
-  Node& logo = page.AddChild("Logo");
-  logo.SetAnchors({0.5f, 1}, {0.5f, 1});
-  logo.SetSize({936, 200});
-  logo.anchoredPosition = {0, -260};
-  auto& title = logo.Add<ui::Text>("PITCHFALL");
-  title.face = FontFace::Display;
-  title.fontSize = 168;
-  title.color = theme::color::Gold;
-  title.raycastTarget = false;
-  Node& tagline = page.AddChild("Tagline");
-  tagline.SetAnchors({0.5f, 1}, {0.5f, 1});
-  tagline.SetSize({936, 64});
-  tagline.anchoredPosition = {0, -390};
-  auto& tag = tagline.Add<ui::Text>("One card a ball. Under the lights.");
-  tag.fontSize = theme::size::Body;
-  tag.color = theme::color::Muted;
-  tag.raycastTarget = false;
+  constexpr auto kLines = ui::TextOverflow::Wrap;
+  theme::TextOn(theme::Place(page, "Logo", theme::Size{936, 200}, theme::At{0, -160}, theme::anchor::Top),
+                "PITCHFALL", theme::style::GoldTitle.Sized(168).Overflowing(kLines));
+  theme::TextOn(theme::Place(page, "Tagline", theme::Size{936, 64}, theme::At{0, -358}, theme::anchor::Top),
+                "One card a ball. Under the lights.",
+                theme::style::Body.Coloured(theme::color::Muted).Overflowing(kLines));
 
   Node& form = theme::Form(page, "Sign in", "LoginPanel");
   form.anchoredPosition = {0, -80};

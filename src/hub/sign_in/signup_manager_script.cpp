@@ -1,6 +1,7 @@
 #include "hub/sign_in/signup_manager_script.h"
 
 #include "engine/core/utf8.h"
+#include "foundation/theme/kit.h"
 #include "hub/common/hub_common.h"
 #include "hub/common/refusals.h"
 #include "platform/rest/orvane_api_manager.h"
@@ -23,16 +24,16 @@ void SignupManagerScript::OnCreate() {
   facade->OnSignUpError.Add(*this, [this](const std::string& code) { HandleSignUpError(code); });
 }
 
-bool SignupManagerScript::Shown() const { return IsShown(panel); }
+bool SignupManagerScript::Shown() const { return theme::IsVisible(panel); }
 
 void SignupManagerScript::Show() {
   for (auto* field : {email.Get(), Name.Get(), password.Get(), password_confirmation.Get()})
     if (field) field->SetValue("");
   ClearErrors();
-  SetShown(panel, true);
+  theme::SetShown(panel, true);
 }
 
-void SignupManagerScript::CloseSignUpPanel() { SetShown(panel, false); }
+void SignupManagerScript::CloseSignUpPanel() { theme::SetShown(panel, false); }
 
 void SignupManagerScript::ShowLine(const engine::Ref<engine::ui::Text>& line, const std::string& text) {
   if (!line) return;

@@ -1,5 +1,5 @@
+#include "foundation/theme/page_parts.h"
 #include "foundation/theme/theme.h"
-#include "hub/common/screen_parts.h"
 #include "hub/screens.h"
 #include "hub/sign_in/signup_manager_script.h"
 
@@ -11,7 +11,7 @@ SignupManagerScript& BuildSignUpScreen(Node& parent) {
   Node& page = theme::Page(parent, "SignUpPanel");
   auto& form = page.Add<SignupManagerScript>();
   form.panel = page;
-  PageHeader(page, "Create account", "CloseSignUpPanel", form, &SignupManagerScript::CloseSignUpPanel);
+  theme::PageHeader(page, "Create account", "CloseSignUpPanel", form, &SignupManagerScript::CloseSignUpPanel);
 
   Node& body = theme::Form(page, "", "SignUpForm");
   body.anchoredPosition = {0, -60};

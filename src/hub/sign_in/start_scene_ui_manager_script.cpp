@@ -6,6 +6,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "hub/avatar/avatar_manager_script.h"
 #include "hub/common/hub_common.h"
@@ -43,9 +44,9 @@ void StartSceneUiManagerScript::OnStart() {
   if (auto facade = OrvaneApiManager::Instance) {
     facade->OnEmailLoginSuccess.Add(*this, [this](const Orvane::Realtime::LoginResponse&) { LoginSucess(); });
   }
-  if (!SessionPreferences::FirstVisit()) SetShown(IntialPanel, false);
+  if (!SessionPreferences::FirstVisit()) theme::SetShown(IntialPanel, false);
   if (OrvaneIngameApiManager::Instance && OrvaneIngameApiManager::Instance->available)
-    SetShown(IntialPanel, false);
+    theme::SetShown(IntialPanel, false);
 }
 
 void StartSceneUiManagerScript::OnDestroy() {
@@ -67,14 +68,14 @@ void StartSceneUiManagerScript::OnUpdate() {
 void StartSceneUiManagerScript::PreloadEnded() {
   if (preloadFinished_) return;
   engine::log::Warn("the data preload ended without its data");
-  SetShown(IntialPanel, false);
-  SetShown(PreloadFailedPanel, true);
+  theme::SetShown(IntialPanel, false);
+  theme::SetShown(PreloadFailedPanel, true);
 }
 
 engine::Routine StartSceneUiManagerScript::LoadInterstitialAd() { co_await engine::Seconds{0.1f}; }
 
 void StartSceneUiManagerScript::RetryPreload() {
-  SetShown(PreloadFailedPanel, false);
+  theme::SetShown(PreloadFailedPanel, false);
   // A stored session that got no answer at the start left the login panel up with its tokens kept: trying
   // again tries it too, so a player who was signed in types nothing once the server is back.
   if (AuthPanel && AuthPanel->Shown()) {
@@ -84,7 +85,7 @@ void StartSceneUiManagerScript::RetryPreload() {
   auto cache = OrvaneIngameApiManager::Instance;
   if (!cache) return;
   DataAvailableStatus(0);
-  SetShown(IntialPanel, true);
+  theme::SetShown(IntialPanel, true);
   cache->RestartPreload();
 }
 
@@ -106,19 +107,19 @@ void StartSceneUiManagerScript::SessionCheck() {
 
 void StartSceneUiManagerScript::DataAvailable() {
   preloadFinished_ = true;
-  SetShown(IntialPanel, false);
-  SetShown(PreloadFailedPanel, false);
+  theme::SetShown(IntialPanel, false);
+  theme::SetShown(PreloadFailedPanel, false);
 }
 
 void StartSceneUiManagerScript::DataAvailableStatus(int percent) {
-  if (loadingbarProgress) loadingbarProgress->text = fmt::format("{} %", percent);
-  if (LodingBar) LodingBar->fillAmount = static_cast<float>(percent) / 100.0f;
+  theme::SetText(loadingbarProgress, fmt::format("{} %", percent));
+  theme::SetFill(LodingBar, static_cast<float>(percent) / 100.0f);
 }
 
 void StartSceneUiManagerScript::LoginSucess() {
   DataAvailableStatus(0);
-  SetShown(PreloadFailedPanel, false);
-  SetShown(IntialPanel, true);
+  theme::SetShown(PreloadFailedPanel, false);
+  theme::SetShown(IntialPanel, true);
 }
 
 void StartSceneUiManagerScript::OnRefreshTokenSuccess(const std::string& token) {
@@ -172,7 +173,7 @@ bool StartSceneUiManagerScript::AnyPanelShown() const {
 void StartSceneUiManagerScript::HandleRequestFailed(const Orvane::Realtime::OnPlatformRequestFailed&) {
   theme::Toast(node(), kNoInternet);
   if (!AnyPanelShown() && AuthPanel) {
-    SetShown(IntialPanel, false);
+    theme::SetShown(IntialPanel, false);
     AuthPanel->OpenLoginPanel();
     AuthPanel->ShowError(std::string(kNoInternet));
   }

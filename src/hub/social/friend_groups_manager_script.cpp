@@ -1,5 +1,6 @@
 #include "hub/social/friend_groups_manager_script.h"
 
+#include "foundation/theme/page_parts.h"
 #include "foundation/theme/theme.h"
 #include "hub/common/hub_common.h"
 #include "hub/common/refusals.h"
@@ -27,8 +28,8 @@ void FriendGroupItemScript::Setup(const FriendGroupItem* entry, FriendGroupScrol
   }
   Item = *entry;
   node().name = entry->name;
-  SetText(Name, entry->name);
-  SetText(Description, entry->desc);
+  theme::SetText(Name, entry->name);
+  theme::SetText(Description, entry->desc);
 }
 
 void FriendGroupItemScript::HandleInfoBtn() {
@@ -55,7 +56,7 @@ void FriendGroupMemberItemScript::HandleActionsBtn() {
 void FriendGroupMemberScrollList::OnStart() {
   if (!MemberList) {
     DisplayMode = ViewMode::Member;
-    SetText(ListName, "Members List");
+    theme::SetText(ListName, "Members List");
     RefreshDisplay();
   }
 }
@@ -70,7 +71,7 @@ void FriendGroupMemberScrollList::Setup(const std::optional<std::vector<FriendGr
     MemberList.reset();
   }
   DisplayMode = mode;
-  SetText(ListName, "Members List");
+  theme::SetText(ListName, "Members List");
   RefreshDisplay();
 }
 
@@ -84,9 +85,9 @@ void FriendGroupMemberScrollList::RefreshDisplay() {
                                            true);
 }
 
-void FriendGroupMemberScrollList::ShowActions() { SetShown(GroupActionsPanel, true); }
+void FriendGroupMemberScrollList::ShowActions() { theme::SetShown(GroupActionsPanel, true); }
 
-void FriendGroupMemberScrollList::HandleEditGroupBtn() { SetShown(GroupActionsPanel, false); }
+void FriendGroupMemberScrollList::HandleEditGroupBtn() { theme::SetShown(GroupActionsPanel, false); }
 
 void FriendGroupMemberScrollList::ShowMembers() {
   DisplayMode = ViewMode::Member;
@@ -119,13 +120,13 @@ void FriendGroupsManagerScript::OnDestroy() {
 
 void FriendGroupsManagerScript::OnEnable() {
   FG_ShowUserFriendsGroups();
-  for (const auto* f : {&newFGName, &newFGDescription, &FriendIdToAddToGroups}) ClearInput(*f);
-  ClearInput(UpdateName);
-  for (const auto* t : {&fgCreateStatus, &fgAddFriendStatus, &fgUpdateNameStatus}) SetText(*t, "");
+  for (const auto* f : {&newFGName, &newFGDescription, &FriendIdToAddToGroups}) theme::ClearInput(*f);
+  theme::ClearInput(UpdateName);
+  for (const auto* t : {&fgCreateStatus, &fgAddFriendStatus, &fgUpdateNameStatus}) theme::SetText(*t, "");
 }
 
 void FriendGroupsManagerScript::Open() {
-  SetShown(panel, true);
+  theme::SetShown(panel, true);
   OpenFriendsListPanel();
 }
 
@@ -136,18 +137,18 @@ void FriendGroupsManagerScript::FG_ShowUserFriendsGroups() {
 
 void FriendGroupsManagerScript::FG_CreateFriendsGroup() {
   if (!newFGName || !newFGDescription || newFGName->Value().empty() || newFGDescription->Value().empty()) {
-    SetText(fgCreateStatus, "Fields cannot be empty");
+    theme::SetText(fgCreateStatus, "Fields cannot be empty");
     return;
   }
-  SetText(fgCreateStatus, "");
+  theme::SetText(fgCreateStatus, "");
   if (OrvaneApiManager::Instance)
     OrvaneApiManager::Instance->CreateFriendsGroup(newFGName->Value(), newFGDescription->Value());
 }
 
 void FriendGroupsManagerScript::FriendGroup_ShowInfo(const FriendGroupItem& group) {
   GroupItem = group;
-  SetShown(FriendsGroupInfoPanel, true);
-  SetText(FriendsGroupInfoTitleText, group.name);
+  theme::SetShown(FriendsGroupInfoPanel, true);
+  theme::SetText(FriendsGroupInfoTitleText, group.name);
   if (OrvaneApiManager::Instance) {
     TolerateUnreadableReply("friend group",
                             [&] { OrvaneApiManager::Instance->GetFriendGroupInfo(group.id); });
@@ -163,7 +164,7 @@ void FriendGroupsManagerScript::AddFriendsToFriendsGroup() {
 
 void FriendGroupsManagerScript::UpdateFriendGroup() {
   if (!GroupItem || !UpdateName || UpdateName->Value().empty()) {
-    SetText(fgUpdateNameStatus, "Field cannot be empty");
+    theme::SetText(fgUpdateNameStatus, "Field cannot be empty");
     return;
   }
   if (!OrvaneApiManager::Instance) return;
@@ -178,20 +179,20 @@ void FriendGroupsManagerScript::DeleteFriendsGroup() {
                           [&] { facade->Client->DeleteFriendsGroup(GroupItem->id); });
 }
 
-void FriendGroupsManagerScript::CloseFriendsGroupPanel() { SetShown(panel, false); }
+void FriendGroupsManagerScript::CloseFriendsGroupPanel() { theme::SetShown(panel, false); }
 
-void FriendGroupsManagerScript::CloseInfoPanel() { SetShown(FriendsGroupInfoPanel, false); }
+void FriendGroupsManagerScript::CloseInfoPanel() { theme::SetShown(FriendsGroupInfoPanel, false); }
 
 void FriendGroupsManagerScript::OpenFriendsListPanel() {
-  SetShown(FriendsGroupPanel, true);
-  SetShown(AddFriendsGroupPanel, false);
+  theme::SetShown(FriendsGroupPanel, true);
+  theme::SetShown(AddFriendsGroupPanel, false);
   if (FriendsGroupPanelBtn) theme::SetTabSelected(*FriendsGroupPanelBtn, true);
   if (AddFriendsGroupPanelBtn) theme::SetTabSelected(*AddFriendsGroupPanelBtn, false);
 }
 
 void FriendGroupsManagerScript::OpenAddFriendsPanel() {
-  SetShown(FriendsGroupPanel, false);
-  SetShown(AddFriendsGroupPanel, true);
+  theme::SetShown(FriendsGroupPanel, false);
+  theme::SetShown(AddFriendsGroupPanel, true);
   if (FriendsGroupPanelBtn) theme::SetTabSelected(*FriendsGroupPanelBtn, false);
   if (AddFriendsGroupPanelBtn) theme::SetTabSelected(*AddFriendsGroupPanelBtn, true);
 }
@@ -199,12 +200,12 @@ void FriendGroupsManagerScript::OpenAddFriendsPanel() {
 void FriendGroupsManagerScript::OnCreateFriendGroups(const Orvane::Realtime::FriendGroups& reply) {
   // A refusal comes back without the group: it is not reported as made.
   if (reply.name.empty()) {
-    SetText(fgCreateStatus, "Group not created. " + RefusalText("", reply.msg, "Please try again"));
+    theme::SetText(fgCreateStatus, "Group not created. " + RefusalText("", reply.msg, "Please try again"));
     return;
   }
-  ClearInput(newFGName);
-  ClearInput(newFGDescription);
-  SetText(fgCreateStatus, reply.name + " Group Created Successfully");
+  theme::ClearInput(newFGName);
+  theme::ClearInput(newFGDescription);
+  theme::SetText(fgCreateStatus, reply.name + " Group Created Successfully");
   FG_ShowUserFriendsGroups();
 }
 
@@ -219,8 +220,8 @@ void FriendGroupsManagerScript::OnGetListOfFriendsGroups(const Orvane::Realtime:
 }
 
 void FriendGroupsManagerScript::OnAddFriend(const Orvane::Realtime::AddMember& reply) {
-  ClearInput(FriendIdToAddToGroups);
-  SetText(fgAddFriendStatus, reply.msg);
+  theme::ClearInput(FriendIdToAddToGroups);
+  theme::SetText(fgAddFriendStatus, reply.msg);
 }
 
 void FriendGroupsManagerScript::OnFriendGroupNameUpdate(const FriendGroupItem& reply) {
@@ -230,7 +231,7 @@ void FriendGroupsManagerScript::OnFriendGroupNameUpdate(const FriendGroupItem& r
 }
 
 void FriendGroupsManagerScript::OnGetFriendGroupInfo(const Orvane::Realtime::FriendGroupResponse& reply) {
-  SetText(FriendsGroupInfoTitleText, reply.info.name);
+  theme::SetText(FriendsGroupInfoTitleText, reply.info.name);
   GroupItem = reply.info;
   std::vector<FriendGroupMemberItem> members;
   members.reserve(reply.members.size());

@@ -2,6 +2,7 @@
 
 #include "engine/scene/runtime.h"
 #include "foundation/analytics/firebase_controller.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "hub/common/hub_common.h"
 #include "hub/common/refusals.h"
@@ -18,12 +19,12 @@ using Orvane::Realtime::OrvaneApiManager;
 // --- A row -------------------------------------------------------------------------------------------------
 
 void FriendItemScript::SetHandle() {
-  if (Image) Image->node().SetActive(!empty);
-  SetShown(Handle, !empty);
-  SetShown(Name, !empty);
-  SetShown(InviteBtn, false);
-  SetShown(Dpbg, !empty);
-  SetShown(Message, empty);
+  theme::SetShown(Image, !empty);
+  theme::SetShown(Handle, !empty);
+  theme::SetShown(Name, !empty);
+  theme::SetShown(InviteBtn, false);
+  theme::SetShown(Dpbg, !empty);
+  theme::SetShown(Message, empty);
 }
 
 void FriendItemScript::Setup(const FriendItem* entry, FriendScrollList& list) {
@@ -33,21 +34,21 @@ void FriendItemScript::Setup(const FriendItem* entry, FriendScrollList& list) {
     empty = false;
     SetHandle();
     list.SetMode(*entry, false);
-    if (Name) Name->text = entry->name;
-    if (Handle) Handle->text = entry->handle;
-    SetShown(ActionBtn, true);
+    theme::SetText(Name, entry->name);
+    theme::SetText(Handle, entry->handle);
+    theme::SetShown(ActionBtn, true);
     node().name = entry->handle;
   } else {
     item.reset();
     empty = true;
     SetHandle();
-    SetShown(ActionBtn, false);
+    theme::SetShown(ActionBtn, false);
     // Each tab says what it would hold.
     const char* message = list.DisplayMode == FriendStatus::Invited ? "No friend requests right now."
                           : list.DisplayMode == FriendStatus::Blocked
                               ? "Nobody is blocked."
                               : "No Friends yet... Try adding friends.";
-    if (Message) Message->text = message;
+    theme::SetText(Message, message);
   }
 }
 
@@ -129,11 +130,11 @@ void FriendScrollList::SetMode(const FriendItem& item, bool isEmpty) {
 }
 
 void FriendScrollList::ActionsOn(const std::optional<FriendItem>& entry) {
-  if (entry) SetShown(ActionsGroup, true);
-  if (CloseBtnFriendsPanel) CloseBtnFriendsPanel->node().SetActive(true);
+  if (entry) theme::SetShown(ActionsGroup, true);
+  theme::SetShown(CloseBtnFriendsPanel, true);
 }
 
-void FriendScrollList::CloseActions() { SetShown(ActionsGroup, false); }
+void FriendScrollList::CloseActions() { theme::SetShown(ActionsGroup, false); }
 
 void FriendScrollList::HandleActionBtn(const std::string& action) {
   if (!FriendIteminAction) return;
@@ -185,7 +186,7 @@ void FriendsManagerScript::OnEnable() {
 }
 
 void FriendsManagerScript::Open() {
-  SetShown(panel, true);
+  theme::SetShown(panel, true);
   OpenFriendsListPanel();
   ShowFriendList();
 }
@@ -213,26 +214,26 @@ void FriendsManagerScript::ShowFriendList(const std::string& toggleName) {
 }
 
 void FriendsManagerScript::OpenFriendsListPanel() {
-  SetShown(FriendsPanel, true);
-  SetShown(AddFriendsPanel, false);
+  theme::SetShown(FriendsPanel, true);
+  theme::SetShown(AddFriendsPanel, false);
   if (FriendsPanelBtn) theme::SetTabSelected(*FriendsPanelBtn, true);
   if (AddFriendsPanelBtn) theme::SetTabSelected(*AddFriendsPanelBtn, false);
 }
 
 void FriendsManagerScript::OpenAddFriendsPanel() {
-  SetShown(FriendsPanel, false);
-  SetShown(AddFriendsPanel, true);
+  theme::SetShown(FriendsPanel, false);
+  theme::SetShown(AddFriendsPanel, true);
   if (FriendsPanelBtn) theme::SetTabSelected(*FriendsPanelBtn, false);
   if (AddFriendsPanelBtn) theme::SetTabSelected(*AddFriendsPanelBtn, true);
 }
 
-void FriendsManagerScript::CloseFriendsPanel() { SetShown(panel, false); }
+void FriendsManagerScript::CloseFriendsPanel() { theme::SetShown(panel, false); }
 
 void FriendsManagerScript::OnSendFriendRequest(const Orvane::Realtime::FriendResponse& reply, bool accepted) {
   // A refused request keeps the handle so it can be corrected.
   if (accepted && HandleId) HandleId->SetValue("");
   // Headed in words; the server's own sentence, or ours, below.
-  if (FStatusText) FStatusText->text = accepted ? "Request sent" : "Request not sent";
+  theme::SetText(FStatusText, accepted ? "Request sent" : "Request not sent");
   if (FMsgText) {
     FMsgText->text = accepted ? (ReadsAsSentence(reply.msg) ? reply.msg : std::string("They will see it"))
                               : RefusalText("", reply.msg, "Check the handle and try again");

@@ -1,5 +1,6 @@
 #include "hub/social/groups_manager_script.h"
 
+#include "foundation/theme/page_parts.h"
 #include "foundation/theme/theme.h"
 #include "hub/common/hub_common.h"
 #include "hub/common/refusals.h"
@@ -36,8 +37,8 @@ void GroupItemScript::Setup(const GroupItem* entry, GroupScrollList& list) {
   }
   Item = *entry;
   node().name = entry->name;
-  SetText(Name, entry->name);
-  SetText(Description, entry->desc);
+  theme::SetText(Name, entry->name);
+  theme::SetText(Description, entry->desc);
 }
 
 void GroupItemScript::HandleInfoBtn() {
@@ -104,10 +105,10 @@ void GroupMemberScrollList::Setup(const std::vector<MemberItem>& list, ViewMode 
   RefreshDisplay();
   if (groupInfo && groupInfo->role == GroupStatus::Admin) {
     for (const auto* n : {&MembersToggle, &JoinRequestsToggle, &BlockedToggle, &ActionsButton})
-      SetShown(*n, true);
+      theme::SetShown(*n, true);
   } else {
-    for (const auto* n : {&MembersToggle, &JoinRequestsToggle, &BlockedToggle}) SetShown(*n, false);
-    if (groupInfo && groupInfo->access) SetShown(ActionsButton, true);
+    for (const auto* n : {&MembersToggle, &JoinRequestsToggle, &BlockedToggle}) theme::SetShown(*n, false);
+    if (groupInfo && groupInfo->access) theme::SetShown(ActionsButton, true);
   }
 }
 
@@ -128,37 +129,37 @@ void GroupMemberScrollList::ShowMemberActions(const MemberItem& entry) {
   currentMemberItem = entry;
   switch (entry.role) {
     case MemberStatus::Member:
-      SetShown(MemberAdminActionsPanel, true);
+      theme::SetShown(MemberAdminActionsPanel, true);
       break;
     case MemberStatus::Admin:
-      SetShown(GroupAdminActionsPanel, true);
+      theme::SetShown(GroupAdminActionsPanel, true);
       break;
     case MemberStatus::Join:
-      SetShown(InvitesAdminActionsPanel, true);
+      theme::SetShown(InvitesAdminActionsPanel, true);
       break;
     case MemberStatus::Block:
-      SetShown(BlockedAdminActionsPanel, true);
+      theme::SetShown(BlockedAdminActionsPanel, true);
       break;
     default:
       break;
   }
 }
 
-void GroupMemberScrollList::ShowActions() { SetShown(GroupActionsPanel, true); }
+void GroupMemberScrollList::ShowActions() { theme::SetShown(GroupActionsPanel, true); }
 
 void GroupMemberScrollList::CloseActionPanels() {
   for (const auto* p : {&GroupActionsPanel, &GroupAdminActionsPanel, &MemberAdminActionsPanel,
                         &InvitesAdminActionsPanel, &BlockedAdminActionsPanel, &GroupUpdatePanel})
-    SetShown(*p, false);
+    theme::SetShown(*p, false);
 }
 
 void GroupMemberScrollList::HandleEditGroupBtn() {
-  SetShown(GroupActionsPanel, false);
-  SetShown(GroupUpdatePanel, true);
+  theme::SetShown(GroupActionsPanel, false);
+  theme::SetShown(GroupUpdatePanel, true);
 }
 
 void GroupMemberScrollList::HandleLeaveGroupBtn() {
-  SetShown(GroupActionsPanel, false);
+  theme::SetShown(GroupActionsPanel, false);
   auto* screen = GroupsManagerScript::Instance.Get();
   auto* client = ClientOf();
   if (!screen || !client) return;
@@ -167,13 +168,13 @@ void GroupMemberScrollList::HandleLeaveGroupBtn() {
 }
 
 void GroupMemberScrollList::HandleDeleteGroupBtn() {
-  SetShown(GroupAdminActionsPanel, false);
+  theme::SetShown(GroupAdminActionsPanel, false);
   auto* screen = GroupsManagerScript::Instance.Get();
   auto* client = ClientOf();
   if (!screen || !client || screen->Currentgroupid.empty()) return;
   std::string id = screen->Currentgroupid;
   OrvaneApiManager::Guard("delete a group", [&] { client->DeleteGroup(id); });
-  SetShown(screen->GroupInfoPanel, false);
+  theme::SetShown(screen->GroupInfoPanel, false);
   screen->ShowUserGroups();
 }
 
@@ -221,12 +222,12 @@ void GroupsManagerScript::OnDestroy() {
 }
 
 void GroupsManagerScript::OnEnable() {
-  ClearInput(memberId);
+  theme::ClearInput(memberId);
   ShowUserGroups();
 }
 
 void GroupsManagerScript::Open() {
-  SetShown(panel, true);
+  theme::SetShown(panel, true);
   // The signed-in player's own entry is the one with their handle.
   if (auto* client = ClientOf(); client && client->UserData && GroupMemberList)
     GroupMemberList->SelfHandle = client->UserData->handle;
@@ -234,17 +235,17 @@ void GroupsManagerScript::Open() {
 }
 
 void GroupsManagerScript::ShowUserGroups() {
-  ClearInput(NewGroupName);
-  ClearInput(Description);
-  SetText(CreateGroupStatusMessage, "");
+  theme::ClearInput(NewGroupName);
+  theme::ClearInput(Description);
+  theme::SetText(CreateGroupStatusMessage, "");
   if (OrvaneApiManager::Instance)
     TolerateUnreadableReply("groups", [] { OrvaneApiManager::Instance->ListOfUserGroups(); });
 }
 
 void GroupsManagerScript::ShowAllGroups() {
-  ClearInput(NewGroupName);
-  ClearInput(Description);
-  SetText(CreateGroupStatusMessage, "");
+  theme::ClearInput(NewGroupName);
+  theme::ClearInput(Description);
+  theme::SetText(CreateGroupStatusMessage, "");
   if (OrvaneApiManager::Instance)
     TolerateUnreadableReply("groups", [] { OrvaneApiManager::Instance->ListOfAllGroups(); });
 }
@@ -254,7 +255,7 @@ void GroupsManagerScript::toggleBTn() { isprivate = btn_access && btn_access->Is
 void GroupsManagerScript::CreateGroup() {
   toggleBTn();
   if (ValueOf(NewGroupName).empty() || ValueOf(Description).empty()) {
-    SetText(CreateGroupStatusMessage, "Fields cannot be empty");
+    theme::SetText(CreateGroupStatusMessage, "Fields cannot be empty");
     return;
   }
   if (OrvaneApiManager::Instance)
@@ -262,8 +263,8 @@ void GroupsManagerScript::CreateGroup() {
 }
 
 void GroupsManagerScript::Group_ShowGroupInfo(const std::string& id) {
-  SetShown(GroupPanels, true);
-  SetShown(GroupInfoPanel, true);
+  theme::SetShown(GroupPanels, true);
+  theme::SetShown(GroupInfoPanel, true);
   if (GroupMemberList) GroupMemberList->CloseActionPanels();
   if (!id.empty() && OrvaneApiManager::Instance)
     TolerateUnreadableReply("group", [&] { OrvaneApiManager::Instance->GetGroupInfo(id); });
@@ -296,7 +297,7 @@ void GroupsManagerScript::AddMember() {
 
 void GroupsManagerScript::UpdateGroupName() {
   if (!item || ValueOf(GroupNameChange).empty()) {
-    SetText(GroupNameChangeStatusMessage, "Field cannot be empty");
+    theme::SetText(GroupNameChangeStatusMessage, "Field cannot be empty");
     return;
   }
   if (!OrvaneApiManager::Instance) return;
@@ -343,17 +344,17 @@ void GroupsManagerScript::SearchGroups(const std::string& text) {
   SearchGroupList->RefreshDisplay();
 }
 
-void GroupsManagerScript::CloseGroupsPanel() { SetShown(panel, false); }
+void GroupsManagerScript::CloseGroupsPanel() { theme::SetShown(panel, false); }
 
 void GroupsManagerScript::CloseGroupInfo() {
   if (GroupMemberList) GroupMemberList->CloseActionPanels();
-  SetShown(GroupInfoPanel, false);
+  theme::SetShown(GroupInfoPanel, false);
 }
 
 void GroupsManagerScript::ShowTab(Node* shown) {
-  SetShown(GroupsPanel, shown == GroupsPanel.Get());
-  SetShown(SearchGroupsPanel, shown == SearchGroupsPanel.Get());
-  SetShown(CreateGroupsPanel, shown == CreateGroupsPanel.Get());
+  theme::SetShown(GroupsPanel, shown == GroupsPanel.Get());
+  theme::SetShown(SearchGroupsPanel, shown == SearchGroupsPanel.Get());
+  theme::SetShown(CreateGroupsPanel, shown == CreateGroupsPanel.Get());
   if (GroupsPanelBtn) theme::SetTabSelected(*GroupsPanelBtn, shown == GroupsPanel.Get());
   if (SearchGroupsPanelBtn) theme::SetTabSelected(*SearchGroupsPanelBtn, shown == SearchGroupsPanel.Get());
   if (CreateGroupsPanelBtn) theme::SetTabSelected(*CreateGroupsPanelBtn, shown == CreateGroupsPanel.Get());
@@ -386,22 +387,24 @@ void GroupsManagerScript::OnGetAllGroupsList(const Orvane::Realtime::GroupItemLi
 void GroupsManagerScript::OnCreateGroup(const Orvane::Realtime::Groups& reply) {
   // A refusal comes back without the group: it is not reported as made.
   if (reply.id.empty() && reply.name.empty()) {
-    SetText(CreateGroupStatusMessage, "Group not created. " + RefusalText("", reply.msg, "Please try again"));
+    theme::SetText(CreateGroupStatusMessage,
+                   "Group not created. " + RefusalText("", reply.msg, "Please try again"));
     return;
   }
-  SetText(CreateGroupStatusMessage, "Created Group Successfully");
-  ClearInput(NewGroupName);
-  ClearInput(Description);
+  theme::SetText(CreateGroupStatusMessage, "Created Group Successfully");
+  theme::ClearInput(NewGroupName);
+  theme::ClearInput(Description);
   if (OrvaneApiManager::Instance)
     TolerateUnreadableReply("groups", [] { OrvaneApiManager::Instance->ListOfUserGroups(); });
 }
 
 void GroupsManagerScript::OnGetGroupInfo(const Orvane::Realtime::GroupResponse& reply) {
-  SetText(GroupInfoTitleText, reply.info.name);
+  theme::SetText(GroupInfoTitleText, reply.info.name);
   item = reply.info;
   Currentgroupid = reply.info.id;
-  SetShown(JoinButton, reply.info.role != GroupStatus::Admin && reply.info.role != GroupStatus::Member &&
-                           reply.info.role != GroupStatus::Join && reply.info.role != GroupStatus::Block);
+  theme::SetShown(JoinButton,
+                  reply.info.role != GroupStatus::Admin && reply.info.role != GroupStatus::Member &&
+                      reply.info.role != GroupStatus::Join && reply.info.role != GroupStatus::Block);
   std::vector<MemberItem> members;
   members.reserve(reply.members.size());
   for (const auto& m : reply.members) members.emplace_back(m.handle, m.name, m.id, m.role);
@@ -415,8 +418,8 @@ void GroupsManagerScript::OnGetFilteredGroupMembersList(const Orvane::Realtime::
 }
 
 void GroupsManagerScript::OnAddMember(const Orvane::Realtime::AddMember& reply) {
-  ClearInput(memberId);
-  SetText(AddMemberToGroupStatusMessage, reply.msg);
+  theme::ClearInput(memberId);
+  theme::SetText(AddMemberToGroupStatusMessage, reply.msg);
 }
 
 void GroupsManagerScript::OnGroupNameUpdate(const GroupItem& reply) {

@@ -1,4 +1,5 @@
 #include "hub/social/social_lists.h"
+#include "foundation/theme/page_parts.h"
 
 namespace hub {
 
@@ -17,12 +18,12 @@ void HeldRename::ShowReply(bool refused, const std::string& msg, const std::stri
   if (refused) {
     // The platform kept the old name; so does the held group.
     if (held && before) *held = *before;
-    SetText(status, msg.empty() ? std::string("Group Name not updated") : msg);
+    theme::SetText(status, msg.empty() ? std::string("Group Name not updated") : msg);
     return;
   }
-  SetText(status, "Group Name updated successfully");
-  ClearInput(field);
-  SetText(title, newName);
+  theme::SetText(status, "Group Name updated successfully");
+  theme::ClearInput(field);
+  theme::SetText(title, newName);
 }
 
 }  // namespace hub

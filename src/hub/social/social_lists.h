@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "foundation/theme/kit.h"
 #include "hub/common/hub_common.h"
 #include "hub/popups/row_pool.h"
 #include "platform/rest/records.h"
@@ -56,10 +57,10 @@ template <class Row>
 void ShowGroupRowParts(Row& row, bool placeholder, std::string_view message) {
   row.isEmpty = placeholder;
   for (const auto* t : {&row.Name_1, &row.Description_1, &row.Name, &row.Description})
-    SetShown(*t, !placeholder);
-  SetShown(row.InfoBtn, !placeholder);
-  SetShown(row.Message, placeholder);
-  if (placeholder) SetText(row.Message, std::string(message));
+    theme::SetShown(*t, !placeholder);
+  theme::SetShown(row.InfoBtn, !placeholder);
+  theme::SetShown(row.Message, placeholder);
+  if (placeholder) theme::SetText(row.Message, std::string(message));
 }
 
 // A member row of either group screen: the name (marked when an admin's) over the handle, with no actions
@@ -68,20 +69,20 @@ template <class Row, class Entry>
 void FillMemberRow(Row& row, const Entry* entry) {
   using Orvane::Realtime::MemberStatus;
   row.empty = !entry;
-  if (row.Image) SetShown(engine::Ref<engine::Node>(row.Image->node()), !row.empty);
-  SetShown(row.Handle, !row.empty);
-  SetShown(row.Name, !row.empty);
-  SetShown(row.ActionBtn, !row.empty);
-  SetShown(row.Message, row.empty);
+  if (row.Image) theme::SetShown(engine::Ref<engine::Node>(row.Image->node()), !row.empty);
+  theme::SetShown(row.Handle, !row.empty);
+  theme::SetShown(row.Name, !row.empty);
+  theme::SetShown(row.ActionBtn, !row.empty);
+  theme::SetShown(row.Message, row.empty);
   if (!entry) {
-    SetText(row.Message, "No data...");
+    theme::SetText(row.Message, "No data...");
     return;
   }
   row.node().name = entry->handle;
-  SetText(row.Name, entry->name + (entry->role == MemberStatus::Admin ? " (Admin)" : ""));
-  SetText(row.Handle, entry->handle);
+  theme::SetText(row.Name, entry->name + (entry->role == MemberStatus::Admin ? " (Admin)" : ""));
+  theme::SetText(row.Handle, entry->handle);
   if (entry->role == MemberStatus::Self || entry->role == MemberStatus::SelfAdmin)
-    SetShown(row.ActionBtn, false);
+    theme::SetShown(row.ActionBtn, false);
 }
 
 // A group rename: the client writes the new name into the held record before it sends it, so the old name

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/scene/listener.h"
+#include "foundation/theme/page_parts.h"
 #include "foundation/theme/theme.h"
-#include "hub/common/screen_parts.h"
 #include "hub/social/friend_groups_manager_script.h"
 #include "hub/social/friends_manager_script.h"
 #include "hub/social/groups_manager_script.h"
@@ -15,14 +15,10 @@ using namespace engine;
 
 namespace {
 
-ui::Text& RowText(Node& row, std::string name, float width, Color color = theme::color::Text) {
-  auto& t = theme::Label(row, std::move(name), "", theme::size::Body, color);
-  t.alignment = ui::TextAnchor::MiddleLeft;
-  t.overflow = ui::TextOverflow::Shrink;
-  t.wrap = false;
-  t.node().Add<ui::LayoutElement>().preferredWidth = width;
-  return t;
-}
+// The friends' lists end above the row of links at the foot of their page.
+constexpr float kAboveLinks = 192;
+// The list of members in a group's popup.
+constexpr float kMembersHeight = 520;
 
 // A person or group row: an optional avatar, a name over a second line, a button at the end and the
 // placeholder message in place of all of it.
@@ -49,11 +45,11 @@ RowParts PersonRow(Node& parent, std::string name, bool withImage, std::string b
   if (withImage) parts.image = &theme::Avatar(row, "Image", 120);
   Node& words = theme::Column(row, "Words", 0);
   words.Add<ui::LayoutElement>().preferredWidth = withImage ? 520 : 660;
-  parts.name = &RowText(words, "Name", withImage ? 520 : 660);
-  parts.second = &RowText(words, "Second", withImage ? 520 : 660, theme::color::Muted);
+  parts.name = &theme::RowText(words, "Name", withImage ? 520 : 660);
+  parts.second = &theme::RowText(words, "Second", withImage ? 520 : 660, theme::color::Muted);
   parts.second->fontSize = theme::size::Small;
   // The placeholder spans the whole row, centred, over the empty places of the others.
-  parts.message = &RowText(row, "Message", 900, theme::color::Muted);
+  parts.message = &theme::RowText(row, "Message", 900, theme::color::Muted);
   parts.message->alignment = ui::TextAnchor::MiddleCenter;
   parts.message->node().Get<ui::LayoutElement>()->ignoreLayout = true;
   parts.message->node().Stretch();
@@ -69,9 +65,7 @@ RowParts PersonRow(Node& parent, std::string name, bool withImage, std::string b
 theme::PopupParts ActionsPopup(Node& parent, std::string name, std::string_view title) {
   auto parts = theme::Popup(parent, std::move(name), title);
   Ref<Node> root(*parts.root);
-  parts.close->OnClick([root] {
-    if (root) root->SetActive(false);
-  });
+  parts.close->OnClick([root] { theme::SetShown(root, false); });
   parts.root->SetActive(false);
   return parts;
 }
@@ -120,32 +114,21 @@ SocialPage SocialScreen(Node& parent, std::string name, std::string_view title, 
   Node& page = theme::Page(parent, std::move(name), theme::kTabbedBackground);
   auto& screen = page.Add<Screen>();
   screen.panel = Ref<Node>(page);
-  PageHeader(page, title, std::move(backName), screen, close);
+  theme::PageHeader(page, title, std::move(backName), screen, close);
   parts.page = &page;
   parts.pools = &page.AddChild("Pools");
   parts.pools->SetActive(false);
-  parts.tabs = &TabBar(page, "Tabs", 216);
+  parts.tabs = &theme::TabBar(page, "Tabs", theme::size::FirstTabs);
   return parts;
 }
 
-}  // namespace
+// --- Friends --------------------------------------------------------------------------------------------
 
-// --- Friends
-// ------------------------------------------------------------------------------------------------
-
-FriendsManagerScript& BuildFriendsScreen(Node& parent) {
-  SocialPage social = SocialScreen(parent, "FriendsScreen", "FRIENDS", "CloseFriendsPanel",
-                                   &FriendsManagerScript::CloseFriendsPanel);
-  Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
-  auto& friends = *page.Get<FriendsManagerScript>();
-  Tab(tabs, "OpenFriendsListPanel", "MY FRIENDS", friends, &FriendsManagerScript::OpenFriendsListPanel,
-      friends.FriendsPanelBtn);
-  Tab(tabs, "OpenAddFriendsPanel", "ADD A FRIEND", friends, &FriendsManagerScript::OpenAddFriendsPanel,
-      friends.AddFriendsPanelBtn);
-
-  Node& listPanel = Area(page, "FriendsPanel", 360, 192);
+// The player's friends, invites and blocked players: a toggle for each over one list.
+FriendScrollList& BuildFriendList(Node& page, Node& pools, FriendsManagerScript& friends) {
+  Node& listPanel = theme::Fill(page, "FriendsPanel", theme::PageInsets(theme::size::PageBody, kAboveLinks));
   friends.FriendsPanel = Ref<Node>(listPanel);
-  Node& toggles = TabBar(listPanel, "Toggles", 0, 0);
+  Node& toggles = theme::TabBar(listPanel, "Toggles", 0, 0);
   auto& group = toggles.Add<ui::ToggleGroup>();
   auto& friendToggle = theme::TabToggle(toggles, "FriendsToggle", "FRIENDS", &group);
   auto& invitesToggle = theme::TabToggle(toggles, "InvitesToggle", "INVITES", &group);
@@ -164,13 +147,11 @@ FriendsManagerScript& BuildFriendsScreen(Node& parent) {
       if (on && self) self->ShowFriendList(toggleName);
     });
   }
-  Node& listArea = Area(listPanel, "FriendListArea", 144, 0);
-  listArea.sizeDelta = {0, -144};
+  Node& listArea = theme::Fill(listPanel, "FriendListArea", {.top = theme::size::UnderTabBar});
   auto& list = listArea.Add<FriendScrollList>();
   friends.FriendListt = Ref<FriendScrollList>(list);
   friends.FriendList = friends.FriendListt;
   list.contentPanel = Ref<Node>(theme::ScrollList(listArea, "FriendList", 12));
-  Ref<FriendScrollList> listRef(list);
   list.friendObjectPool =
       Ref<FriendObjectPool>(MakePool<FriendObjectPool>(pools, "FriendObjectPool", [](Node& p) -> Node& {
         RowParts parts = PersonRow(p, "FriendItem", true, "FriendItemintoActionNow", "Actions");
@@ -186,7 +167,12 @@ FriendsManagerScript& BuildFriendsScreen(Node& parent) {
         return *parts.row;
       }));
   list.refreshList = engine::WhileAlive(friends, [&friends] { friends.ShowFriendList(); });
+  return list;
+}
 
+// What the player does with a friend, an invite or a blocked player.
+void BuildFriendActions(Node& page, FriendScrollList& list) {
+  Ref<FriendScrollList> listRef(list);
   auto actions = ActionsPopup(page, "ActionsGroup", "What now?");
   list.ActionsGroup = Ref<Node>(*actions.root);
   list.CloseBtnFriendsPanel = Ref<ui::Button>(*actions.close);
@@ -210,12 +196,14 @@ FriendsManagerScript& BuildFriendsScreen(Node& parent) {
     });
     *a.field = Ref<ui::Button>(b);
   }
+}
 
-  Node& addPanel = Area(page, "AddFriendsPanel", 360, 192);
+// Adding a friend by handle.
+void BuildAddFriend(Node& page, FriendsManagerScript& friends) {
+  Node& addPanel =
+      theme::Fill(page, "AddFriendsPanel", theme::PageInsets(theme::size::PageBody, kAboveLinks));
   friends.AddFriendsPanel = Ref<Node>(addPanel);
-  Node& form = theme::Form(addPanel, "Add a friend", "AddFriendForm");
-  form.SetAnchors({0.5f, 1}, {0.5f, 1});
-  form.pivot = {0.5f, 1};
+  Node& form = theme::FormAtTop(addPanel, "Add a friend", "AddFriendForm");
   friends.HandleId = Ref<ui::InputField>(theme::Input(form, "HandleId", "Their handle"));
   theme::PrimaryButton(form, "SendFriendRequestM", "Send request")
       .OnClick(friends, &FriendsManagerScript::SendFriendRequestM);
@@ -223,6 +211,21 @@ FriendsManagerScript& BuildFriendsScreen(Node& parent) {
       Ref<ui::Text>(theme::Label(form, "FStatusText", "", theme::size::Body, theme::color::Gold));
   friends.FMsgText = Ref<ui::Text>(theme::MutedLabel(form, "FMsgText", ""));
   addPanel.SetActive(false);
+}
+
+}  // namespace
+
+FriendsManagerScript& BuildFriendsScreen(Node& parent) {
+  SocialPage social = SocialScreen(parent, "FriendsScreen", "FRIENDS", "CloseFriendsPanel",
+                                   &FriendsManagerScript::CloseFriendsPanel);
+  Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
+  auto& friends = *page.Get<FriendsManagerScript>();
+  theme::Tab(tabs, "OpenFriendsListPanel", "MY FRIENDS", friends, &FriendsManagerScript::OpenFriendsListPanel,
+             friends.FriendsPanelBtn);
+  theme::Tab(tabs, "OpenAddFriendsPanel", "ADD A FRIEND", friends, &FriendsManagerScript::OpenAddFriendsPanel,
+             friends.AddFriendsPanelBtn);
+  BuildFriendActions(page, BuildFriendList(page, pools, friends));
+  BuildAddFriend(page, friends);
 
   // The player's groupings of friends and the platform's groups.
   Node& more = theme::Row(page, "More");
@@ -239,38 +242,10 @@ FriendsManagerScript& BuildFriendsScreen(Node& parent) {
 
 // --- Friend groups ---------------------------------------------------------------------------------------
 
-FriendGroupsManagerScript& BuildFriendGroupsScreen(Node& parent) {
-  SocialPage social = SocialScreen(parent, "FriendGroupsScreen", "FRIEND GROUPS", "CloseFriendsGroupPanel",
-                                   &FriendGroupsManagerScript::CloseFriendsGroupPanel);
-  Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
-  auto& screen = *page.Get<FriendGroupsManagerScript>();
-  Tab(tabs, "OpenFriendsGroupsList", "MY GROUPS", screen, &FriendGroupsManagerScript::OpenFriendsListPanel,
-      screen.FriendsGroupPanelBtn);
-  Tab(tabs, "OpenCreateFriendsGroup", "CREATE", screen, &FriendGroupsManagerScript::OpenAddFriendsPanel,
-      screen.AddFriendsGroupPanelBtn);
+namespace {
 
-  Node& listPanel = Area(page, "FriendsGroupPanel", 360);
-  screen.FriendsGroupPanel = Ref<Node>(listPanel);
-  auto& list = listPanel.Add<FriendGroupScrollList>();
-  screen.FGroupList = Ref<FriendGroupScrollList>(list);
-  list.contentPanel = Ref<Node>(theme::ScrollList(listPanel, "FGroupList", 12));
-  list.pool = Ref<FriendGroupSimpleObjectPool>(MakePool<FriendGroupSimpleObjectPool>(
-      pools, "FriendGroupPool", GroupRow<FriendGroupItemScript>("FriendGroupItem")));
-
-  Node& createPanel = Area(page, "AddFriendsGroupPanel", 360);
-  screen.AddFriendsGroupPanel = Ref<Node>(createPanel);
-  Node& form = theme::Form(createPanel, "New friend group", "CreateForm");
-  form.SetAnchors({0.5f, 1}, {0.5f, 1});
-  form.pivot = {0.5f, 1};
-  screen.newFGName = Ref<ui::InputField>(theme::Input(form, "newFGName", "Name"));
-  screen.newFGDescription = Ref<ui::InputField>(theme::Input(form, "newFGDescription", "Description"));
-  theme::PrimaryButton(form, "FG_CreateFriendsGroup", "Create")
-      .OnClick(screen, &FriendGroupsManagerScript::FG_CreateFriendsGroup);
-  screen.fgCreateStatus =
-      Ref<ui::Text>(theme::Label(form, "fgCreateStatus", "", theme::size::Body, theme::color::Gold));
-  createPanel.SetActive(false);
-
-  // A group's details.
+// A friend group's details: its members, adding a friend, renaming and deleting the group.
+void BuildFriendGroupInfo(Node& page, Node& pools, FriendGroupsManagerScript& screen) {
   auto info = theme::Popup(page, "FriendsGroupInfoPanel", "GROUP");
   screen.FriendsGroupInfoPanel = Ref<Node>(*info.root);
   info.close->OnClick(screen, &FriendGroupsManagerScript::CloseInfoPanel);
@@ -278,7 +253,7 @@ FriendGroupsManagerScript& BuildFriendGroupsScreen(Node& parent) {
   // A player's group name: the body face has the letters of more scripts than the display face.
   info.title->face = FontFace::BodyBold;
   Node& members = info.content->AddChild("Members");
-  members.Add<ui::LayoutElement>().preferredHeight = 520;
+  members.Add<ui::LayoutElement>().preferredHeight = kMembersHeight;
   auto& memberList = members.Add<FriendGroupMemberScrollList>();
   screen.FriendGroupMemberList = Ref<FriendGroupMemberScrollList>(memberList);
   memberList.ListName = Ref<ui::Text>(theme::MutedLabel(*info.content, "ListName", ""));
@@ -304,6 +279,40 @@ FriendGroupsManagerScript& BuildFriendGroupsScreen(Node& parent) {
   memberList.GroupActionsPanel = Ref<Node>(*actions.root);
   theme::MutedLabel(*actions.content, "ActionsText", "Members of a friend group are your own list.");
   info.root->SetActive(false);
+}
+
+}  // namespace
+
+FriendGroupsManagerScript& BuildFriendGroupsScreen(Node& parent) {
+  SocialPage social = SocialScreen(parent, "FriendGroupsScreen", "FRIEND GROUPS", "CloseFriendsGroupPanel",
+                                   &FriendGroupsManagerScript::CloseFriendsGroupPanel);
+  Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
+  auto& screen = *page.Get<FriendGroupsManagerScript>();
+  theme::Tab(tabs, "OpenFriendsGroupsList", "MY GROUPS", screen,
+             &FriendGroupsManagerScript::OpenFriendsListPanel, screen.FriendsGroupPanelBtn);
+  theme::Tab(tabs, "OpenCreateFriendsGroup", "CREATE", screen,
+             &FriendGroupsManagerScript::OpenAddFriendsPanel, screen.AddFriendsGroupPanelBtn);
+
+  Node& listPanel = theme::Fill(page, "FriendsGroupPanel", theme::PageInsets(theme::size::PageBody));
+  screen.FriendsGroupPanel = Ref<Node>(listPanel);
+  auto& list = listPanel.Add<FriendGroupScrollList>();
+  screen.FGroupList = Ref<FriendGroupScrollList>(list);
+  list.contentPanel = Ref<Node>(theme::ScrollList(listPanel, "FGroupList", 12));
+  list.pool = Ref<FriendGroupSimpleObjectPool>(MakePool<FriendGroupSimpleObjectPool>(
+      pools, "FriendGroupPool", GroupRow<FriendGroupItemScript>("FriendGroupItem")));
+
+  Node& createPanel = theme::Fill(page, "AddFriendsGroupPanel", theme::PageInsets(theme::size::PageBody));
+  screen.AddFriendsGroupPanel = Ref<Node>(createPanel);
+  Node& form = theme::FormAtTop(createPanel, "New friend group", "CreateForm");
+  screen.newFGName = Ref<ui::InputField>(theme::Input(form, "newFGName", "Name"));
+  screen.newFGDescription = Ref<ui::InputField>(theme::Input(form, "newFGDescription", "Description"));
+  theme::PrimaryButton(form, "FG_CreateFriendsGroup", "Create")
+      .OnClick(screen, &FriendGroupsManagerScript::FG_CreateFriendsGroup);
+  screen.fgCreateStatus =
+      Ref<ui::Text>(theme::Label(form, "fgCreateStatus", "", theme::size::Body, theme::color::Gold));
+  createPanel.SetActive(false);
+
+  BuildFriendGroupInfo(page, pools, screen);
 
   page.SetActive(false);
   return screen;
@@ -311,47 +320,39 @@ FriendGroupsManagerScript& BuildFriendGroupsScreen(Node& parent) {
 
 // --- Groups ---------------------------------------------------------------------------------------------
 
-GroupsManagerScript& BuildGroupsScreen(Node& parent) {
-  SocialPage social = SocialScreen(parent, "GroupsScreen", "GROUPS", "CloseGroupsPanel",
-                                   &GroupsManagerScript::CloseGroupsPanel);
-  Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
-  auto& screen = *page.Get<GroupsManagerScript>();
-  Tab(tabs, "OpenGroupsPanel", "MY GROUPS", screen, &GroupsManagerScript::OpenGroupsPanel,
-      screen.GroupsPanelBtn);
-  Tab(tabs, "OpenSearchGroupsPanel", "FIND", screen, &GroupsManagerScript::OpenSearchGroupsPanel,
-      screen.SearchGroupsPanelBtn);
-  Tab(tabs, "OpenCreateGroupsPanel", "CREATE", screen, &GroupsManagerScript::OpenCreateGroupsPanel,
-      screen.CreateGroupsPanelBtn);
+namespace {
 
+// The player's groups, and the search for others.
+void BuildGroupLists(Node& page, Node& pools, GroupsManagerScript& screen) {
   auto groupRow = GroupRow<GroupItemScript>("GroupItem");
-  Node& minePanel = Area(page, "GroupsPanel", 360);
+  Node& minePanel = theme::Fill(page, "GroupsPanel", theme::PageInsets(theme::size::PageBody));
   screen.GroupsPanel = Ref<Node>(minePanel);
   auto& myList = minePanel.Add<GroupScrollList>();
   screen.GroupList = Ref<GroupScrollList>(myList);
   myList.contentPanel = Ref<Node>(theme::ScrollList(minePanel, "GroupList", 12));
   myList.pool = Ref<GroupSimpleObjectPool>(MakePool<GroupSimpleObjectPool>(pools, "GroupPool", groupRow));
 
-  Node& searchPanel = Area(page, "SearchGroupsPanel", 360);
+  Node& searchPanel = theme::Fill(page, "SearchGroupsPanel", theme::PageInsets(theme::size::PageBody));
   screen.SearchGroupsPanel = Ref<Node>(searchPanel);
-  Node& searchRow = TabBar(searchPanel, "SearchRow", 0, 0);
+  Node& searchRow = theme::TabBar(searchPanel, "SearchRow", 0, 0);
   auto& found = searchPanel.Add<GroupScrollList>();
   found.mineOnly = false;
   screen.SearchGroupList = Ref<GroupScrollList>(found);
   found.Search = Ref<ui::InputField>(theme::Input(searchRow, "Search", "Group name"));
   theme::SecondaryButton(searchRow, "SearchGroupBtn", "Find")
       .OnClick(found, &GroupScrollList::SearchGroupBtn);
-  Node& foundArea = Area(searchPanel, "FoundArea", 144, 0);
-  foundArea.sizeDelta = {0, -144};
+  Node& foundArea = theme::Fill(searchPanel, "FoundArea", {.top = theme::size::UnderTabBar});
   found.contentPanel = Ref<Node>(theme::ScrollList(foundArea, "SearchGroupList", 12));
   found.pool =
       Ref<GroupSimpleObjectPool>(MakePool<GroupSimpleObjectPool>(pools, "SearchGroupPool", groupRow));
   searchPanel.SetActive(false);
+}
 
-  Node& createPanel = Area(page, "CreateGroupsPanel", 360);
+// The form that makes a new group.
+void BuildGroupCreate(Node& page, GroupsManagerScript& screen) {
+  Node& createPanel = theme::Fill(page, "CreateGroupsPanel", theme::PageInsets(theme::size::PageBody));
   screen.CreateGroupsPanel = Ref<Node>(createPanel);
-  Node& form = theme::Form(createPanel, "New group", "CreateForm");
-  form.SetAnchors({0.5f, 1}, {0.5f, 1});
-  form.pivot = {0.5f, 1};
+  Node& form = theme::FormAtTop(createPanel, "New group", "CreateForm");
   screen.NewGroupName = Ref<ui::InputField>(theme::Input(form, "NewGroupName", "Name"));
   screen.Description = Ref<ui::InputField>(theme::Input(form, "Description", "Description"));
   screen.btn_access = Ref<ui::Toggle>(theme::Switch(form, "btn_access", "Private group"));
@@ -359,17 +360,11 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
   screen.CreateGroupStatusMessage = Ref<ui::Text>(
       theme::Label(form, "CreateGroupStatusMessage", "", theme::size::Body, theme::color::Gold));
   createPanel.SetActive(false);
+}
 
-  // A group's details.
-  Node& panels = page.AddChild("GroupPanels");
-  panels.Stretch();
-  screen.GroupPanels = Ref<Node>(panels);
-  auto info = theme::Popup(panels, "GroupInfoPanel", "GROUP");
-  screen.GroupInfoPanel = Ref<Node>(*info.root);
-  info.close->OnClick(screen, &GroupsManagerScript::CloseGroupInfo);
-  screen.GroupInfoTitleText = Ref<ui::Text>(*info.title);
-  info.title->face = FontFace::BodyBold;
-  Node& filters = theme::Row(*info.content, "Filters");
+// The toggles over a group's members: its members, its join requests and the players it blocked.
+void BuildMemberFilters(Node& content, GroupsManagerScript& screen) {
+  Node& filters = theme::Row(content, "Filters");
   auto& filterGroup = filters.Add<ui::ToggleGroup>();
   auto& membersToggle = theme::TabToggle(filters, "MembersToggle", "MEMBERS", &filterGroup);
   auto& joinToggle = theme::TabToggle(filters, "JoinToggle", "REQUESTS", &filterGroup);
@@ -386,13 +381,23 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
       if (on && self) self->Group_ShowGroupUsersList(v);
     });
   }
+}
+
+// A group's details: its members, adding one, and joining or acting on the group.
+GroupMemberScrollList& BuildGroupInfo(Node& panels, Node& pools, GroupsManagerScript& screen) {
+  auto info = theme::Popup(panels, "GroupInfoPanel", "GROUP");
+  screen.GroupInfoPanel = Ref<Node>(*info.root);
+  info.close->OnClick(screen, &GroupsManagerScript::CloseGroupInfo);
+  screen.GroupInfoTitleText = Ref<ui::Text>(*info.title);
+  info.title->face = FontFace::BodyBold;
+  BuildMemberFilters(*info.content, screen);
   Node& members = info.content->AddChild("Members");
-  members.Add<ui::LayoutElement>().preferredHeight = 520;
+  members.Add<ui::LayoutElement>().preferredHeight = kMembersHeight;
   auto& memberList = members.Add<GroupMemberScrollList>();
   screen.GroupMemberList = Ref<GroupMemberScrollList>(memberList);
-  memberList.MembersToggle = Ref<Node>(membersToggle.node());
-  memberList.JoinRequestsToggle = Ref<Node>(joinToggle.node());
-  memberList.BlockedToggle = Ref<Node>(blockToggle.node());
+  memberList.MembersToggle = Ref<Node>(screen.MembersToggle->node());
+  memberList.JoinRequestsToggle = Ref<Node>(screen.JoinToggle->node());
+  memberList.BlockedToggle = Ref<Node>(screen.BlockToggle->node());
   memberList.contentPanel = Ref<Node>(theme::ScrollList(members, "GroupMemberList", 12));
   memberList.groupObjectPool = Ref<GroupMemberSimpleObjectPool>(MakePool<GroupMemberSimpleObjectPool>(
       pools, "GroupMemberPool", MemberRow<GroupMemberItemScript>("GroupMember")));
@@ -406,10 +411,14 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
   join.OnClick(screen, &GroupsManagerScript::JoinOpenGroup);
   screen.JoinButton = Ref<Node>(join.node());
   auto& actionsButton = theme::SecondaryButton(buttons, "ShowActions", "Group actions");
-  Ref<GroupMemberScrollList> memberRef(memberList);
   actionsButton.OnClick(memberList, &GroupMemberScrollList::ShowActions);
   memberList.ActionsButton = Ref<Node>(actionsButton.node());
+  info.root->SetActive(false);
+  return memberList;
+}
 
+// What a member does with the group: rename it or leave it.
+void BuildGroupActions(Node& panels, GroupsManagerScript& screen, GroupMemberScrollList& memberList) {
   auto groupActions = ActionsPopup(panels, "GroupActionsPanel", "Group");
   memberList.GroupActionsPanel = Ref<Node>(*groupActions.root);
   theme::SecondaryButton(*groupActions.content, "HandleEditGroupBtn", "Rename")
@@ -423,20 +432,18 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
       .OnClick(screen, &GroupsManagerScript::UpdateGroupName);
   screen.GroupNameChangeStatusMessage =
       Ref<ui::Text>(theme::MutedLabel(*update.content, "GroupNameChangeStatusMessage", ""));
+}
 
-  struct Panel {
-    const char* name;
-    const char* title;
-    Ref<Node>* field;
-  };
+// What an admin does with the group, a member, a join request and a blocked player.
+void BuildAdminActions(Node& panels, GroupMemberScrollList& memberList) {
   using M = GroupMemberScrollList;
   auto admin = ActionsPopup(panels, "GroupAdminActionsPanel", "Admin");
   memberList.GroupAdminActionsPanel = Ref<Node>(*admin.root);
   theme::SecondaryButton(*admin.content, "HandleEditGroupBtnAdmin", "Rename the group")
-      .OnClick(memberList, [memberRef] {
+      .OnClick(memberList, [memberRef = Ref<M>(memberList)] {
         if (!memberRef) return;
-        memberRef->GroupAdminActionsPanel->SetActive(false);
-        memberRef->GroupUpdatePanel->SetActive(true);
+        theme::Hide(memberRef->GroupAdminActionsPanel);
+        theme::Show(memberRef->GroupUpdatePanel);
       });
   theme::DangerButton(*admin.content, "HandleDeleteGroupBtn", "Delete the group")
       .OnClick(memberList, &M::HandleDeleteGroupBtn);
@@ -460,7 +467,29 @@ GroupsManagerScript& BuildGroupsScreen(Node& parent) {
       .OnClick(memberList, &M::HandleMemberUnblockBtn);
   theme::SecondaryButton(*blocked.content, "HandleMemberAddBtn", "Add back")
       .OnClick(memberList, &M::HandleMemberAddBtn);
-  info.root->SetActive(false);
+}
+
+}  // namespace
+
+GroupsManagerScript& BuildGroupsScreen(Node& parent) {
+  SocialPage social = SocialScreen(parent, "GroupsScreen", "GROUPS", "CloseGroupsPanel",
+                                   &GroupsManagerScript::CloseGroupsPanel);
+  Node &page = *social.page, &pools = *social.pools, &tabs = *social.tabs;
+  auto& screen = *page.Get<GroupsManagerScript>();
+  theme::Tab(tabs, "OpenGroupsPanel", "MY GROUPS", screen, &GroupsManagerScript::OpenGroupsPanel,
+             screen.GroupsPanelBtn);
+  theme::Tab(tabs, "OpenSearchGroupsPanel", "FIND", screen, &GroupsManagerScript::OpenSearchGroupsPanel,
+             screen.SearchGroupsPanelBtn);
+  theme::Tab(tabs, "OpenCreateGroupsPanel", "CREATE", screen, &GroupsManagerScript::OpenCreateGroupsPanel,
+             screen.CreateGroupsPanelBtn);
+  BuildGroupLists(page, pools, screen);
+  BuildGroupCreate(page, screen);
+
+  Node& panels = theme::Fill(page, "GroupPanels");
+  screen.GroupPanels = Ref<Node>(panels);
+  GroupMemberScrollList& memberList = BuildGroupInfo(panels, pools, screen);
+  BuildGroupActions(panels, screen, memberList);
+  BuildAdminActions(panels, memberList);
 
   page.SetActive(false);
   return screen;

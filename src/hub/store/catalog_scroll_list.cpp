@@ -2,6 +2,7 @@
 
 #include "engine/animation/tweens.h"
 #include "foundation/analytics/firebase_controller.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "hub/common/hub_common.h"
 #include "hub/home/menu_manager_script.h"
@@ -111,21 +112,19 @@ void CatalogScrollList::ShowMessageVoid(const std::string& message) {
   toast->SetActive(true);
   Ref<Node> ref(*toast);
   // Every message starts its own timer; the first to run out hides the toast, whatever it shows then.
-  tween::Delay(node(), 4.f, [ref] {
-    if (ref) ref->SetActive(false);
-  });
+  tween::Delay(node(), 4.f, [ref] { theme::SetShown(ref, false); });
 }
 
 // --- A row -------------------------------------------------------------------------------------------------
 
 void CatalogItemScript::SetHandle() {
-  SetShown(Price, !empty);
-  SetShown(Name, !empty);
-  SetShown(Currency, !empty);
-  SetShown(Discount, !empty);
-  SetShown(Message, empty);
-  if (Logo) Logo->node().SetActive(!empty);
-  if (BuyBtn) BuyBtn->node().SetActive(!empty);
+  theme::SetShown(Price, !empty);
+  theme::SetShown(Name, !empty);
+  theme::SetShown(Currency, !empty);
+  theme::SetShown(Discount, !empty);
+  theme::SetShown(Message, empty);
+  theme::SetShown(Logo, !empty);
+  theme::SetShown(BuyBtn, !empty);
 }
 
 void CatalogItemScript::Setup(const CatalogItem* entry, CatalogScrollList& list, const std::string& store) {
@@ -136,7 +135,7 @@ void CatalogItemScript::Setup(const CatalogItem* entry, CatalogScrollList& list,
       for (const auto& owns : cache->userInventoryList.List)
         if (owns.code == entry->code) owned = true;
     }
-    if (LockPanel) LockPanel->SetActive(!owned);
+    theme::SetShown(LockPanel, !owned);
   }
   if (entry) {
     item = *entry;
@@ -150,8 +149,8 @@ void CatalogItemScript::Setup(const CatalogItem* entry, CatalogScrollList& list,
       empty = true;
       SetHandle();
     }
-    if (LockPanel) LockPanel->SetActive(false);
-    if (Message) Message->text = "No Catalog";
+    theme::SetShown(LockPanel, false);
+    theme::SetText(Message, "No Catalog");
     return;
   }
   if (empty) {
@@ -160,12 +159,12 @@ void CatalogItemScript::Setup(const CatalogItem* entry, CatalogScrollList& list,
   }
   storeId = store;
   if (BuyBtn) {
-    if (Price) Price->text = entry->price == 0 ? "Buy" : PriceText(entry->price, entry->currency);
-    if (Name) Name->text = entry->name;
+    theme::SetText(Price, entry->price == 0 ? "Buy" : PriceText(entry->price, entry->currency));
+    theme::SetText(Name, entry->name);
     if (Currency) Currency->text.clear();
     if (Message) Message->text.clear();
   }
-  if (Discount) Discount->text = entry->discount_desc;
+  theme::SetText(Discount, entry->discount_desc);
   id = entry->id;
   if (!entry->logo.empty() && Logo) theme::SetSprite(*Logo, "Catalogs/" + entry->logo);
   if (CurrencyLogo)
@@ -176,9 +175,9 @@ void CatalogItemScript::Setup(const CatalogItem* entry, CatalogScrollList& list,
 
 void CatalogItemScript::ShowOwned(bool owned) {
   if (!item) return;
-  if (LockPanel) LockPanel->SetActive(!owned);
+  theme::SetShown(LockPanel, !owned);
   std::string price = item->price == 0 ? std::string("Free") : PriceText(item->price, item->currency);
-  if (UnlockText) UnlockText->text = "Unlock " + price;
+  theme::SetText(UnlockText, "Unlock " + price);
   // An owned item can't be bought again; the button says so rather than ask a price.
   if (BuyBtn) BuyBtn->interactable = !owned;
   if (Price && owned) Price->text = "Owned";
@@ -226,12 +225,12 @@ void CatalogItemScript::ShowReplyTotals(const InternalPurchaseResponseStruct& re
   const auto& changes = reply.changes;
   // Coins from the first change when it is the coin, else the second; stars the other way round.
   if (!changes.empty() && changes[0].code == "coin") {
-    if (menu->CoinsText) menu->CoinsText->text = std::to_string(changes[0].total);
+    theme::SetText(menu->CoinsText, std::to_string(changes[0].total));
   } else if (changes.size() > 1 && menu->CoinsText) {
     menu->CoinsText->text = std::to_string(changes[1].total);
   }
   if (changes.size() > 1 && changes[1].code == "star") {
-    if (menu->PitchfallText) menu->PitchfallText->text = std::to_string(changes[1].total);
+    theme::SetText(menu->PitchfallText, std::to_string(changes[1].total));
   } else if (!changes.empty() && menu->PitchfallText) {
     menu->PitchfallText->text = std::to_string(changes[0].total);
   }
@@ -242,7 +241,7 @@ void CatalogItemScript::UnlockTheme() {
   if (!economy || !economy->UnlockThemePanel || !item) return;
   auto& popup = *economy->UnlockThemePanel;
   if (!item->logo.empty() && popup.ThemeImage) theme::SetSprite(*popup.ThemeImage, "Catalogs/" + item->logo);
-  if (popup.ThemeName) popup.ThemeName->text = item->name;
+  theme::SetText(popup.ThemeName, item->name);
   popup.AdReedemCode = item->code;
   popup.purchaseCode = item->code;
   popup.Show();

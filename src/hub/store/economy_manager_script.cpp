@@ -3,6 +3,7 @@
 #include "engine/scene/listener.h"
 #include "foundation/events/game_events.h"
 #include "foundation/preferences/preferences.h"
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "foundation/utils/utils.h"
 #include "hub/common/hub_common.h"
@@ -48,7 +49,7 @@ void EconomyManagerScript::OnStart() {
     cache->DataAvailable.Add(*this, [this] { DataAvailable(); });
     if (cache->available) DataAvailable();
   }
-  SetShown(AdLoadingPanel, false);
+  theme::SetShown(AdLoadingPanel, false);
 }
 
 void EconomyManagerScript::OnDestroy() {
@@ -63,13 +64,13 @@ void EconomyManagerScript::Open(const std::string& tab) {
   GoToInGameStore();
   ShopCoinsandGemsBtnClick(tab.empty() ? "ingame" : tab);
   if (tab == "nft") GoToNftStore();
-  SetShown(panel, true);
+  theme::SetShown(panel, true);
 }
 
-void EconomyManagerScript::Close() { SetShown(panel, false); }
+void EconomyManagerScript::Close() { theme::SetShown(panel, false); }
 
 void EconomyManagerScript::OpenAccount() {
-  SetShown(panel, true);
+  theme::SetShown(panel, true);
   ShowTopPanel(AccountPanel.Get());
   OpenTransactionPanel();
   UserTransactions_List();
@@ -90,7 +91,7 @@ void EconomyManagerScript::ShopCoinsandGemsBtnClick(const std::string& tab) {
     catlog("InternalBtn");
   } else if (tab == "nft") {
     Select(StoreSaparationBtns[4], true);
-    SetShown(StorePanel, false);
+    theme::SetShown(StorePanel, false);
   }
   if (tzUiManager) tzUiManager->onButtonClicked(tab);
 }
@@ -98,14 +99,14 @@ void EconomyManagerScript::ShopCoinsandGemsBtnClick(const std::string& tab) {
 void EconomyManagerScript::catlog(const std::string& code) {
   if (code == "InternalBtn") {
     CatlogString = internalId;
-    SetShown(EquipmentPanel, false);
+    theme::SetShown(EquipmentPanel, false);
   } else if (code == "EquipBtn") {
     CatlogString = EquipId;
     // The list of items to own is the store's third tab: the tab row stays, with this tab marked.
     ShowTopPanel(StorePanel.Get());
-    SetShown(inGameStorePanel, false);
-    SetShown(nftStorePanel, false);
-    SetShown(EquipmentPanel, true);
+    theme::SetShown(inGameStorePanel, false);
+    theme::SetShown(nftStorePanel, false);
+    theme::SetShown(EquipmentPanel, true);
     for (auto& button : StoreSaparationBtns) Select(button, false);
     Select(StoreSaparationBtns[3], true);
     if (tzUiManager) tzUiManager->onButtonClicked("items");
@@ -134,10 +135,10 @@ void EconomyManagerScript::OnShowCatalog(const Orvane::Realtime::CatalogResponse
 }
 
 void EconomyManagerScript::GoToNftStore() {
-  SetShown(StorePanel, true);
-  SetShown(nftStorePanel, true);
-  SetShown(EquipmentPanel, false);
-  SetShown(inGameStorePanel, false);
+  theme::SetShown(StorePanel, true);
+  theme::SetShown(nftStorePanel, true);
+  theme::SetShown(EquipmentPanel, false);
+  theme::SetShown(inGameStorePanel, false);
   Select(nftTab, true);
   Select(storeTab, false);
   if (tzUiManager) {
@@ -148,20 +149,20 @@ void EconomyManagerScript::GoToNftStore() {
 }
 
 void EconomyManagerScript::GoToInGameStore() {
-  SetShown(StorePanel, true);
-  SetShown(inGameStorePanel, true);
-  SetShown(EquipmentPanel, false);
-  SetShown(nftStorePanel, false);
+  theme::SetShown(StorePanel, true);
+  theme::SetShown(inGameStorePanel, true);
+  theme::SetShown(EquipmentPanel, false);
+  theme::SetShown(nftStorePanel, false);
   Select(nftTab, false);
   Select(storeTab, true);
   if (tzUiManager) tzUiManager->onButtonClicked("ingame");
 }
 
 void EconomyManagerScript::ShowTopPanel(Node* shown) {
-  SetShown(StorePanel, shown == StorePanel.Get());
-  SetShown(RedeemPanel, shown == RedeemPanel.Get());
-  SetShown(AccountPanel, shown == AccountPanel.Get());
-  SetShown(EquipmentPanel, false);
+  theme::SetShown(StorePanel, shown == StorePanel.Get());
+  theme::SetShown(RedeemPanel, shown == RedeemPanel.Get());
+  theme::SetShown(AccountPanel, shown == AccountPanel.Get());
+  theme::SetShown(EquipmentPanel, false);
   Select(StorePanelBtn, shown == StorePanel.Get());
   Select(RedeemPanelBtn, shown == RedeemPanel.Get());
   Select(AccountPanelBtn, shown == AccountPanel.Get());
@@ -172,15 +173,15 @@ void EconomyManagerScript::OpenStorePanel() { ShowTopPanel(StorePanel.Get()); }
 void EconomyManagerScript::OpenRedeemPanel() { ShowTopPanel(RedeemPanel.Get()); }
 
 void EconomyManagerScript::OpenTransactionPanel() {
-  SetShown(TransactionPanel, true);
-  SetShown(InventoryPanel, false);
+  theme::SetShown(TransactionPanel, true);
+  theme::SetShown(InventoryPanel, false);
   Select(TransactionPanelBtn, true);
   Select(InventoryPanelBtn, false);
 }
 
 void EconomyManagerScript::OpenInventoryPanel() {
-  SetShown(InventoryPanel, true);
-  SetShown(TransactionPanel, false);
+  theme::SetShown(InventoryPanel, true);
+  theme::SetShown(TransactionPanel, false);
   Select(InventoryPanelBtn, true);
   Select(TransactionPanelBtn, false);
 }
@@ -215,8 +216,8 @@ void EconomyManagerScript::ShowCongratulations(const std::string& status, const 
   auto& congratulations = *panelScript;
   // Shown first: showing it puts back its default picture.
   congratulations.Show();
-  if (congratulations.itemStatusText) congratulations.itemStatusText->text = status;
-  if (congratulations.itemNameText) congratulations.itemNameText->text = name;
+  theme::SetText(congratulations.itemStatusText, status);
+  theme::SetText(congratulations.itemNameText, name);
   if (!sprite.empty() && congratulations.ItemImage) {
     theme::SetSprite(*congratulations.ItemImage, sprite);
   } else {
@@ -282,6 +283,6 @@ void EconomyManagerScript::OnShowUserTransactionsList(
   }
 }
 
-void EconomyManagerScript::OnPurchaseFailed() { SetShown(InsufficientChipsPanel, true); }
+void EconomyManagerScript::OnPurchaseFailed() { theme::SetShown(InsufficientChipsPanel, true); }
 
 }  // namespace hub

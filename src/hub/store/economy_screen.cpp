@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "foundation/theme/page_parts.h"
 #include "foundation/theme/theme.h"
-#include "hub/common/screen_parts.h"
 #include "hub/market/market_screen.h"
 #include "hub/market/tz_ui_manager.h"
 #include "hub/store/catalog_scroll_list.h"
@@ -16,17 +16,10 @@ using namespace engine;
 
 namespace {
 
-// A band of the page between `top` and `bottom`; `margins` is false for an area inside another one.
-ui::Text& RowText(Node& row, std::string name, float width, Color color = theme::color::Text,
-                  ui::TextAnchor align = ui::TextAnchor::MiddleLeft) {
-  auto& t = theme::Label(row, std::move(name), "", theme::size::Body, color);
-  t.alignment = align;
-  t.overflow = ui::TextOverflow::Shrink;
-  t.wrap = false;
-  auto& e = t.node().Add<ui::LayoutElement>();
-  e.preferredWidth = width;
-  return t;
-}
+// The ledger and the inventory end above the row of refresh buttons.
+constexpr float kRefreshRow = 168;
+// The buy button of a store row, and the unlock button over it.
+constexpr float kBuyWidth = 380;
 
 Node& RowFrame(Node& parent, std::string name, float height) {
   Node& row = parent.AddChild(std::move(name));
@@ -55,23 +48,20 @@ Node& CatalogRow(Node& parent, bool withLock) {
   Node& words = theme::Column(row, "Words", 4);
   // The button takes "Unlock" and a price on one line.
   words.Add<ui::LayoutElement>().preferredWidth = 340;
-  script.Name = Ref<ui::Text>(RowText(words, "Name", 340));
-  script.Discount = Ref<ui::Text>(RowText(words, "Discount", 340, theme::color::Gold));
-  script.Currency = Ref<ui::Text>(RowText(words, "Currency", 340, theme::color::Muted));
-  script.Message = Ref<ui::Text>(RowText(row, "Message", 600, theme::color::Muted));
+  script.Name = Ref<ui::Text>(theme::RowText(words, "Name", 340));
+  script.Discount = Ref<ui::Text>(theme::RowText(words, "Discount", 340, theme::color::Gold));
+  script.Currency = Ref<ui::Text>(theme::RowText(words, "Currency", 340, theme::color::Muted));
+  script.Message = Ref<ui::Text>(theme::RowText(row, "Message", 600, theme::color::Muted));
   script.Message->node().SetActive(false);
   auto& buy = theme::GoldButton(row, "OnPurchaseClickedVoid", "Buy");
-  buy.node().Get<ui::LayoutElement>()->preferredWidth = 380;
+  buy.node().Get<ui::LayoutElement>()->preferredWidth = kBuyWidth;
   buy.OnClick(script, &CatalogItemScript::OnPurchaseClickedVoid);
   script.BuyBtn = Ref<ui::Button>(buy);
   script.Price = Ref<ui::Text>(*theme::ButtonLabel(buy));
   if (!withLock) return row;
-  Node& lock = row.AddChild("LockPanel");
+  Node& lock = theme::Place(row, "LockPanel", theme::Size{kBuyWidth, theme::size::Button}, theme::At{-24, 0},
+                            theme::anchor::Right);
   lock.Add<ui::LayoutElement>().ignoreLayout = true;
-  lock.SetAnchors({1, 0.5f}, {1, 0.5f});
-  lock.pivot = {1, 0.5f};
-  lock.SetSize({380, 132});
-  lock.anchoredPosition = {-24, 0};
   auto& unlock = theme::PrimaryButton(lock, "UnlockTheme", "Unlock");
   unlock.node().Stretch();
   unlock.OnClick(script, &CatalogItemScript::UnlockTheme);
@@ -94,10 +84,10 @@ LedgerColumns LedgerRow(Node& row, std::array<const char*, 3> names, std::array<
   layout.spacing = theme::size::Gap;
   layout.childForceExpandWidth = false;
   LedgerColumns c;
-  c.first = &RowText(row, names[0], widths[0]);
-  c.second = &RowText(row, names[1], widths[1], theme::color::Muted, ui::TextAnchor::MiddleCenter);
-  c.third = &RowText(row, names[2], widths[2], theme::color::Gold, ui::TextAnchor::MiddleRight);
-  c.message = &RowText(row, "Message", 900, theme::color::Muted, ui::TextAnchor::MiddleCenter);
+  c.first = &theme::RowText(row, names[0], widths[0]);
+  c.second = &theme::RowText(row, names[1], widths[1], theme::color::Muted, ui::TextAnchor::MiddleCenter);
+  c.third = &theme::RowText(row, names[2], widths[2], theme::color::Gold, ui::TextAnchor::MiddleRight);
+  c.message = &theme::RowText(row, "Message", 900, theme::color::Muted, ui::TextAnchor::MiddleCenter);
   c.message->node().SetActive(false);
   return c;
 }
@@ -124,44 +114,22 @@ Node& TransactionRow(Node& parent) {
   return row;
 }
 
-}  // namespace
-
-EconomyManagerScript& BuildEconomyScreen(Node& parent) {
-  // The controller and the wallet link sit on a holder that is always active: they subscribe when the
-  // scene starts, not when the page is first shown.
-  Node& holder = parent.AddChild("Economy");
-  holder.Stretch();
-  Node& page = theme::Page(holder, "EconomyScreen", theme::kTabbedBackground);
-  auto& economy = holder.Add<EconomyManagerScript>();
-  economy.panel = Ref<Node>(page);
-  PageHeader(page, "STORE", "CloseStore", economy, &EconomyManagerScript::Close);
-  // Pools keep their idle rows out of sight.
-  Node& pools = page.AddChild("Pools");
-  pools.SetActive(false);
-
-  Node& top = TabBar(page, "PanelTabs", 216);
-  Tab(top, "OpenStorePanel", "SHOP", economy, &EconomyManagerScript::OpenStorePanel, economy.StorePanelBtn);
-  Tab(top, "OpenRedeemPanel", "REDEEM", economy, &EconomyManagerScript::OpenRedeemPanel,
-      economy.RedeemPanelBtn);
-  Tab(top, "OpenAccount", "MY ITEMS", economy, &EconomyManagerScript::OpenAccount, economy.AccountPanelBtn);
-
-  // The store: in-game items and coin packs, the equipment list and the card market.
-  Node& store = Area(page, "StorePanel", 360);
-  economy.StorePanel = Ref<Node>(store);
-  Node& kinds = TabBar(store, "StoreTabs", 0);
-  kinds.sizeDelta = {0, 120};
+// The store's tabs: in-game items and coin packs, the equipment list and the card market.
+void BuildStoreTabs(Node& store, EconomyManagerScript& economy) {
+  Node& kinds = theme::TabBar(store, "StoreTabs", 0, 0);
+  Ref<EconomyManagerScript> ref(economy);
   auto& inGame = theme::TabButton(kinds, "GoToInGameStore", "IN-GAME");
-  inGame.OnClick(economy, [ref = Ref<EconomyManagerScript>(economy)] {
+  inGame.OnClick(economy, [ref] {
     if (!ref) return;
     ref->GoToInGameStore();
     ref->ShopCoinsandGemsBtnClick("ingame");
   });
   auto& equip = theme::TabButton(kinds, "OpenEquipment", "ITEMS");
-  equip.OnClick(economy, [ref = Ref<EconomyManagerScript>(economy)] {
+  equip.OnClick(economy, [ref] {
     if (ref) ref->catlog("EquipBtn");
   });
   auto& market = theme::TabButton(kinds, "GoToNftStore", "CARD MARKET");
-  market.OnClick(economy, [ref = Ref<EconomyManagerScript>(economy)] {
+  market.OnClick(economy, [ref] {
     if (!ref) return;
     ref->ShopCoinsandGemsBtnClick("nft");
     ref->GoToNftStore();
@@ -171,8 +139,31 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   economy.StoreSaparationBtns[2] = Ref<ui::Button>(inGame);
   economy.StoreSaparationBtns[3] = Ref<ui::Button>(equip);
   economy.StoreSaparationBtns[4] = Ref<ui::Button>(market);
+}
 
-  Node& inGamePanel = Area(store, "inGameStorePanel", 144, 0, false);
+// The 4-second message of the store lists.
+void BuildStoreMessage(Node& page, CatalogScrollList& storeList, CatalogScrollList& equipList) {
+  Node& toast =
+      theme::Place(page, "StoreMessage", theme::Size{900, 120}, theme::At{0, 160}, theme::anchor::Bottom);
+  theme::Decoration(toast, "UI/Pill");
+  auto& message = theme::Label(toast, "m_responseTxt", "", theme::size::Body);
+  message.node().Stretch();
+  message.overflow = ui::TextOverflow::Shrink;
+  storeList.m_responseTxt = Ref<ui::Text>(message);
+  equipList.m_responseTxt = Ref<ui::Text>(message);
+  toast.SetActive(false);
+}
+
+// The store: its tabs over the in-game store, the card market and the items to own. Returns the two lists
+// of items.
+std::pair<CatalogScrollList&, CatalogScrollList&> BuildStore(Node& holder, Node& page, Node& pools,
+                                                             EconomyManagerScript& economy) {
+  Node& store = theme::Fill(page, "StorePanel", theme::PageInsets(theme::size::PageBody));
+  economy.StorePanel = Ref<Node>(store);
+  BuildStoreTabs(store, economy);
+  const theme::Insets underTabs{.top = theme::size::UnderTabBar};
+
+  Node& inGamePanel = theme::Fill(store, "inGameStorePanel", underTabs);
   economy.inGameStorePanel = Ref<Node>(inGamePanel);
   auto& storeList = inGamePanel.Add<CatalogScrollList>();
   storeList.contentPanel = Ref<Node>(theme::ScrollList(inGamePanel, "CatalogItemsListStore"));
@@ -180,7 +171,7 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
       MakePool<CatalogPool>(pools, "CatalogPool", [](Node& p) -> Node& { return CatalogRow(p, false); }));
   economy.CatalogItemsListStore = Ref<CatalogScrollList>(storeList);
 
-  Node& nftPanel = Area(store, "nftStorePanel", 144, 0, false);
+  Node& nftPanel = theme::Fill(store, "nftStorePanel", underTabs);
   economy.nftStorePanel = Ref<Node>(nftPanel);
   auto& tz = holder.Add<TZUIManager>();
   economy.tzUiManager = Ref<TZUIManager>(tz);
@@ -188,7 +179,7 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   nftPanel.SetActive(false);
 
   // The items to own sit under the store's tabs like the other two lists.
-  Node& equipment = Area(store, "EquipmentPanel", 144, 0, false);
+  Node& equipment = theme::Fill(store, "EquipmentPanel", underTabs);
   economy.EquipmentPanel = Ref<Node>(equipment);
   auto& equipList = equipment.Add<CatalogScrollList>();
   equipList.contentPanel = Ref<Node>(theme::ScrollList(equipment, "CatalogItemsListEquipment"));
@@ -196,41 +187,27 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
       MakePool<CatalogPool2>(pools, "CatalogPool2", [](Node& p) -> Node& { return CatalogRow(p, true); }));
   economy.CatalogItemsListEquipment = Ref<CatalogScrollList>(equipList);
   equipment.SetActive(false);
+  return {storeList, equipList};
+}
 
-  // The 4-second message of the store lists.
-  Node& toast = page.AddChild("StoreMessage");
-  toast.SetAnchors({0.5f, 0}, {0.5f, 0});
-  toast.SetSize({900, 120});
-  toast.anchoredPosition = {0, 220};
-  auto& toastBg = toast.Add<ui::Image>();
-  theme::SetSprite(toastBg, "UI/Pill");
-  toastBg.type = ui::Image::Type::Sliced;
-  toastBg.raycastTarget = false;
-  auto& message = theme::Label(toast, "m_responseTxt", "", theme::size::Body);
-  message.node().Stretch();
-  message.overflow = ui::TextOverflow::Shrink;
-  storeList.m_responseTxt = Ref<ui::Text>(message);
-  equipList.m_responseTxt = Ref<ui::Text>(message);
-  toast.SetActive(false);
-
-  // Redeem a code.
-  Node& redeem = Area(page, "RedeemPanel", 360);
+// Redeem a code.
+void BuildRedeem(Node& page, EconomyManagerScript& economy) {
+  Node& redeem = theme::Fill(page, "RedeemPanel", theme::PageInsets(theme::size::PageBody));
   economy.RedeemPanel = Ref<Node>(redeem);
-  Node& form = theme::Form(redeem, "Redeem a code", "RedeemForm");
-  form.SetAnchors({0.5f, 1}, {0.5f, 1});
-  form.pivot = {0.5f, 1};
+  Node& form = theme::FormAtTop(redeem, "Redeem a code", "RedeemForm");
   economy.RedeemText = Ref<ui::InputField>(theme::Input(form, "RedeemText", "Code"));
   economy.RedeemText->onValueChanged.Add(economy, &EconomyManagerScript::HandleRedeemTyping);
   economy.RedeemStatusTxt =
       Ref<ui::Text>(theme::Label(form, "RedeemStatusTxt", "", theme::size::Body, theme::color::Gold));
   theme::PrimaryButton(form, "Redeem", "Redeem").OnClick(economy, &EconomyManagerScript::Redeem);
   redeem.SetActive(false);
+}
 
-  // The player's inventory and ledger.
-  Node& account = Area(page, "AccountPanel", 360);
+// The player's inventory and ledger, with their refresh buttons.
+void BuildAccount(Node& page, Node& pools, EconomyManagerScript& economy) {
+  Node& account = theme::Fill(page, "AccountPanel", theme::PageInsets(theme::size::PageBody));
   economy.AccountPanel = Ref<Node>(account);
-  Node& lists = TabBar(account, "ListTabs", 0);
-  lists.sizeDelta = {0, 120};
+  Node& lists = theme::TabBar(account, "ListTabs", 0, 0);
   auto& txBtn = theme::TabButton(lists, "OpenTransactionPanel", "TRANSACTIONS");
   txBtn.OnClick(economy, &EconomyManagerScript::OpenTransactionPanel);
   auto& invBtn = theme::TabButton(lists, "OpenInventoryPanel", "INVENTORY");
@@ -242,14 +219,15 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   economy.TransactionPanelBtn = Ref<ui::Button>(txBtn);
   economy.InventoryPanelBtn = Ref<ui::Button>(invBtn);
 
-  Node& txPanel = Area(account, "TransactionPanel", 144, 168, false);
+  const theme::Insets listInsets{.top = theme::size::UnderTabBar, .bottom = kRefreshRow};
+  Node& txPanel = theme::Fill(account, "TransactionPanel", listInsets);
   economy.TransactionPanel = Ref<Node>(txPanel);
   auto& txList = txPanel.Add<UserTransactionsScrollList>();
   txList.list.contentPanel = Ref<Node>(theme::ScrollList(txPanel, "UserTransactionsList"));
   txList.list.pool = Ref<UserTransactionsPool>(
       MakePool<UserTransactionsPool>(pools, "UserTransactionsPool", TransactionRow));
   economy.userTransactionsScrollList = Ref<UserTransactionsScrollList>(txList);
-  Node& invPanel = Area(account, "InventoryPanel", 144, 168, false);
+  Node& invPanel = theme::Fill(account, "InventoryPanel", listInsets);
   economy.InventoryPanel = Ref<Node>(invPanel);
   auto& invList = invPanel.Add<UserInventoriesScrollList>();
   invList.list.contentPanel = Ref<Node>(theme::ScrollList(invPanel, "UserInventoriesList"));
@@ -260,15 +238,40 @@ EconomyManagerScript& BuildEconomyScreen(Node& parent) {
   Node& refresh = theme::Row(account, "Refresh");
   refresh.SetAnchors({0, 0}, {1, 0});
   refresh.pivot = {0.5f, 0};
-  refresh.sizeDelta = {0, 132};
+  refresh.sizeDelta = {0, theme::size::Button};
   theme::SecondaryButton(refresh, "UserTransactions_List", "Refresh ledger")
       .OnClick(economy, &EconomyManagerScript::UserTransactions_List);
   theme::SecondaryButton(refresh, "RefreshUserInventoryList", "Refresh items")
       .OnClick(economy, &EconomyManagerScript::RefreshUserInventoryList);
   account.SetActive(false);
+}
 
+}  // namespace
+
+EconomyManagerScript& BuildEconomyScreen(Node& parent) {
+  // The controller and the wallet link sit on a holder that is always active: they subscribe when the
+  // scene starts, not when the page is first shown.
+  Node& holder = theme::Fill(parent, "Economy");
+  Node& page = theme::Page(holder, "EconomyScreen", theme::kTabbedBackground);
+  auto& economy = holder.Add<EconomyManagerScript>();
+  economy.panel = Ref<Node>(page);
+  theme::PageHeader(page, "STORE", "CloseStore", economy, &EconomyManagerScript::Close);
+  // Pools keep their idle rows out of sight.
+  Node& pools = page.AddChild("Pools");
+  pools.SetActive(false);
+
+  Node& top = theme::TabBar(page, "PanelTabs", theme::size::FirstTabs);
+  theme::Tab(top, "OpenStorePanel", "SHOP", economy, &EconomyManagerScript::OpenStorePanel,
+             economy.StorePanelBtn);
+  theme::Tab(top, "OpenRedeemPanel", "REDEEM", economy, &EconomyManagerScript::OpenRedeemPanel,
+             economy.RedeemPanelBtn);
+  theme::Tab(top, "OpenAccount", "MY ITEMS", economy, &EconomyManagerScript::OpenAccount,
+             economy.AccountPanelBtn);
+  auto [storeList, equipList] = BuildStore(holder, page, pools, economy);
+  BuildRedeem(page, economy);
+  BuildAccount(page, pools, economy);
   // The message shows over every panel of the page, the item lists and their buttons too.
-  toast.SetAsLastSibling();
+  BuildStoreMessage(page, storeList, equipList);
   page.SetActive(false);
   return economy;
 }

@@ -1,5 +1,6 @@
 // Puts the deck, store, rewards, social and market screens into the hub scene and plugs them into the
 // home menu's buttons.
+#include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
 #include "hub/deck/deck_collection_script.h"
 #include "hub/deck/deck_screen.h"
@@ -31,32 +32,11 @@ void CollectPopups(Node& node, std::vector<Node*>& out) {
   }
 }
 
-}  // namespace
-
-void BuildEconomyScreens(Node& ui, MenuManagerScript& menu) {
-  Node& screens = ui.AddChild("EconomyScreens");
-  screens.Stretch();
-  // Under the shared popups (congratulations, unlock), which show over these screens.
-  if (Node* popups = ui.Find("Popups")) screens.SetSiblingIndex(popups->SiblingIndex());
-  DeckCollectionScript& deck = BuildDeckScreen(screens);
-  EconomyManagerScript& economy = BuildEconomyScreen(screens);
-  DailyRewardsManager& rewards = BuildDailyRewardsScreen(screens);
-  FriendsManagerScript& friends = BuildFriendsScreen(screens);
-  FriendGroupsManagerScript& friendGroups = BuildFriendGroupsScreen(screens);
-  GroupsManagerScript& groups = BuildGroupsScreen(screens);
-  economy.deck = Ref<DeckCollectionScript>(deck);
-  for (auto* unlock : ui.GetAllInChildren<UnlockTheme>(true))
-    economy.UnlockThemePanel = Ref<UnlockTheme>(*unlock);
-  if (auto* start = ui.Get<StartSceneUiManagerScript>()) {
-    start->EconomyPanel = economy.panel;
-    start->FriendsPanel = friends.panel;
-    start->FriendGroupsPanel = friendGroups.panel;
-    start->GroupsPanel = groups.panel;
-  }
-
+// The home menu's ways into the store, the deck and the daily rewards.
+void HookStoreAndDeck(MenuScreenHooks& hooks, EconomyManagerScript& economy, DeckCollectionScript& deck,
+                      DailyRewardsManager& rewards) {
   Ref<DeckCollectionScript> deckRef(deck);
   Ref<EconomyManagerScript> store(economy);
-  auto& hooks = menu.hooks;
   hooks.OpenShop = [store](const std::string& tab) {
     if (store) store->Open(tab);
   };
@@ -85,6 +65,11 @@ void BuildEconomyScreens(Node& ui, MenuManagerScript& menu) {
   hooks.OpenDailyBonus = [rewardsRef] {
     if (rewardsRef) rewardsRef->Open();
   };
+}
+
+// The home menu's ways into the social screens.
+void HookSocial(MenuScreenHooks& hooks, FriendsManagerScript& friends,
+                FriendGroupsManagerScript& friendGroups, GroupsManagerScript& groups) {
   Ref<FriendsManagerScript> friendsRef(friends);
   Ref<FriendGroupsManagerScript> friendGroupsRef(friendGroups);
   Ref<GroupsManagerScript> groupsRef(groups);
@@ -97,7 +82,32 @@ void BuildEconomyScreens(Node& ui, MenuManagerScript& menu) {
   hooks.OpenGroups = [groupsRef] {
     if (groupsRef) groupsRef->Open();
   };
-  Ref<MenuManagerScript> menuRef(menu);
+}
+
+}  // namespace
+
+void BuildEconomyScreens(Node& ui, MenuManagerScript& menu) {
+  Node& screens = theme::Fill(ui, "EconomyScreens");
+  // Under the shared popups (congratulations, unlock), which show over these screens.
+  if (Node* popups = ui.Find("Popups")) screens.SetSiblingIndex(popups->SiblingIndex());
+  DeckCollectionScript& deck = BuildDeckScreen(screens);
+  EconomyManagerScript& economy = BuildEconomyScreen(screens);
+  DailyRewardsManager& rewards = BuildDailyRewardsScreen(screens);
+  FriendsManagerScript& friends = BuildFriendsScreen(screens);
+  FriendGroupsManagerScript& friendGroups = BuildFriendGroupsScreen(screens);
+  GroupsManagerScript& groups = BuildGroupsScreen(screens);
+  economy.deck = Ref<DeckCollectionScript>(deck);
+  for (auto* unlock : ui.GetAllInChildren<UnlockTheme>(true))
+    economy.UnlockThemePanel = Ref<UnlockTheme>(*unlock);
+  if (auto* start = ui.Get<StartSceneUiManagerScript>()) {
+    start->EconomyPanel = economy.panel;
+    start->FriendsPanel = friends.panel;
+    start->FriendGroupsPanel = friendGroups.panel;
+    start->GroupsPanel = groups.panel;
+  }
+
+  HookStoreAndDeck(menu.hooks, economy, deck, rewards);
+  HookSocial(menu.hooks, friends, friendGroups, groups);
   if (Node* b = friends.panel->FindDeep("OnFriendsGroupsBtnClick"))
     b->Get<ui::Button>()->OnClick(menu, &MenuManagerScript::OnFriendsGroupsBtnClick);
   if (Node* b = friends.panel->FindDeep("OnGroupsBtnClick"))

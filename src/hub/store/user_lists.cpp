@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/preferences/session_preferences.h"
+#include "foundation/theme/kit.h"
 #include "hub/common/hub_common.h"
 #include "match/cards/resource_provide.h"
 
@@ -57,10 +58,10 @@ std::string AmountText(const Orvane::Realtime::UserInventoryItem& entry) {
 }  // namespace
 
 void UserInventoriesItemScript::SetHandle() {
-  SetShown(Value, !empty);
-  SetShown(Type, !empty);
-  SetShown(Code, !empty);
-  SetShown(Message, empty);
+  theme::SetShown(Value, !empty);
+  theme::SetShown(Type, !empty);
+  theme::SetShown(Code, !empty);
+  theme::SetShown(Message, empty);
 }
 
 void UserInventoriesItemScript::Setup(const Orvane::Realtime::UserInventoryItem* entry) {
@@ -70,7 +71,7 @@ void UserInventoriesItemScript::Setup(const Orvane::Realtime::UserInventoryItem*
       empty = true;
       SetHandle();
     }
-    SetText(Message, "No User Inventories");
+    theme::SetText(Message, "No User Inventories");
     return;
   }
   item = *entry;
@@ -79,19 +80,19 @@ void UserInventoriesItemScript::Setup(const Orvane::Realtime::UserInventoryItem*
     SetHandle();
   }
   node().name = entry->code;
-  SetText(Value, AmountText(*entry));
-  SetText(Type, KindName(*entry));
-  SetText(Code, ItemName(entry->code));
-  SetText(Message, "");
+  theme::SetText(Value, AmountText(*entry));
+  theme::SetText(Type, KindName(*entry));
+  theme::SetText(Code, ItemName(entry->code));
+  theme::SetText(Message, "");
   if (entry->code == "coin") Orvane::SessionPreferences::SetChips(entry->value);
   if (entry->code == "star") Orvane::SessionPreferences::SetGems(entry->value);
 }
 
 void UserTransactionsItemScript::SetHandle() {
-  SetShown(Item, !empty);
-  SetShown(Quantity, !empty);
-  SetShown(Desc, !empty);
-  SetShown(Message, empty);
+  theme::SetShown(Item, !empty);
+  theme::SetShown(Quantity, !empty);
+  theme::SetShown(Desc, !empty);
+  theme::SetShown(Message, empty);
 }
 
 void UserTransactionsItemScript::Setup(const Orvane::Realtime::UserTransactionsItem* entry) {
@@ -101,7 +102,7 @@ void UserTransactionsItemScript::Setup(const Orvane::Realtime::UserTransactionsI
       empty = true;
       SetHandle();
     }
-    SetText(Message, "No User Transactions");
+    theme::SetText(Message, "No User Transactions");
     return;
   }
   item = *entry;
@@ -109,10 +110,10 @@ void UserTransactionsItemScript::Setup(const Orvane::Realtime::UserTransactionsI
     empty = false;
     SetHandle();
   }
-  SetText(Item, ItemName(entry->item));
-  SetText(Quantity, std::to_string(entry->quantity));
-  SetText(Desc, entry->desc);
-  SetText(Message, "");
+  theme::SetText(Item, ItemName(entry->item));
+  theme::SetText(Quantity, std::to_string(entry->quantity));
+  theme::SetText(Desc, entry->desc);
+  theme::SetText(Message, "");
 }
 
 }  // namespace hub
