@@ -2,12 +2,14 @@
 // with its statistics, the sort and the first layout. The platform answers at once from memory.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/net/fake_http_client.h"
 #include "engine/scene/runtime.h"
@@ -104,6 +106,8 @@ struct Bench {
 
   // One build: a fresh scene, the deck opened (the catalogue, a tile per card, the sort) and laid out.
   int Build(int n) {
+    // Another size is another platform: nothing read from the last one is kept.
+    if (size != n) Orvane::Realtime::OrvaneApiClient::ForgetEverything();
     size = n;
     if (!platforms.count(n)) platforms[n] = std::make_unique<Platform>(n);
     Orvane::SessionPreferences::SetCardsList("");
@@ -111,6 +115,12 @@ struct Bench {
     runtime.Advance(1.0 / 60.0);
     deck->Open();
     runtime.Advance(1.0 / 60.0);
+    // Statistics the device has not read yet come from a pool thread first (the first build of each size):
+    // the tiles follow on a later frame.
+    for (int frame = 0; frame < 6000 && static_cast<int>(deck->CardItems.size()) != n; ++frame) {
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+      runtime.Advance(1.0 / 60.0);
+    }
     return static_cast<int>(deck->CardItems.size());
   }
   hub::DeckCollectionScript* deck = nullptr;
@@ -144,8 +154,8 @@ int main(int argc, char** argv) {
   Bench b;
   bench = &b;
   // Both sizes build every card.
-  if (b.Build(20) != 20 || b.Build(400) != 400) {
-    std::fprintf(stderr, "the deck did not build a tile per card\n");
+  if (int built20 = b.Build(20), built400 = b.Build(400); built20 != 20 || built400 != 400) {
+    std::fprintf(stderr, "the deck did not build a tile per card (%d of 20, %d of 400)\n", built20, built400);
     return 1;
   }
   // `--smoke`: one build of each size, to show that both run; the figure is then not a measurement.
