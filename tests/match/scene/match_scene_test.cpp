@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/json/codec.h"
+#include "foundation/effects/ui_effects.h"
 #include "foundation/events/game_events.h"
 #include "foundation/preferences/session_preferences.h"
 #include "foundation/settings/settings_assets.h"
@@ -252,7 +253,9 @@ TEST_F(MatchSceneTest, AWholeMatchAgainstTheComputerEndsOnTheServersResult) {
     EXPECT_EQ(panel.coinsAmount->text, r.Paid.empty() ? "-100" : std::to_string(r.Paid.front().amount));
   }
   EXPECT_TRUE(panel.RewardsPanel->ActiveSelf());
-  // The coins beside the player's face are what the server moved the balance by, a draw's and a loss's too.
+  // The coins beside the player's face are what the server moved the balance by, a draw's and a loss's too,
+  // once they have counted up.
+  EXPECT_TRUE(Until([&] { return !panel.player1Anim || !panel.player1Anim->isanimating; }, 10));
   EXPECT_EQ(panel.player1Coins->text, std::to_string(Coins() - coinsBefore)) << r.Status;
 
   // The server kept the same match: one more game, its runs and, for a win, a win.
