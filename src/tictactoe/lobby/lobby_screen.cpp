@@ -143,7 +143,7 @@ void ThemeChoice(Node& row, kit::ThemeSelectionPanelScript& themePanel, ThemeShe
   Text& price = theme::TextOn(theme::Place(lock, "Price", theme::Size{240, 56}, theme::At{0, -40}), "",
                               theme::style::Small.Coloured(color::Gold).Face(FontFace::BodyBold));
   shelf.themes.push_back(
-      {Ref<kit::ThemeItemScript>(item), ThemeItemCode(t.code), Ref<Node>(lock), Ref<Text>(price)});
+      {Ref<kit::ThemeItemScript>(item), ThemeItemCode(t.code), Ref<Node>(lock), Ref<Text>(price), t.label});
 }
 
 // The first page, while the lobby connects.
@@ -205,7 +205,7 @@ Node& ThemePage(Node& root, UIPanelManagerScript& lobby) {
   for (const ThemeItem& t : {ThemeItem{"BOARD", "Board", "Board"}, ThemeItem{"PAPER", "Paper", "Paper"},
                              ThemeItem{"HANDMADE", "HandMade", "HandMade"}})
     ThemeChoice(themeRow, themePanel, shelf, t);
-  theme::MutedLabel(themeForm, "ThemeHint", "Unlock Paper and HandMade in the store or right here");
+  shelf.hint = Ref<Text>(theme::MutedLabel(themeForm, "ThemeHint", LockedThemesHint({"Paper", "HandMade"})));
   parts::LeaveLink(themeForm, lobby, kLeaveName);
   lobby.ThemeSelectionPanel = themes;
   lobby.ThemeSelectionPanelScript = themePanel;

@@ -18,6 +18,16 @@ std::string ThemeItemCode(const std::string& themeCode) {
   return "";
 }
 
+std::string LockedThemesHint(const std::vector<std::string>& locked) {
+  if (locked.empty()) return "";
+  std::string names;
+  for (size_t i = 0; i < locked.size(); ++i) {
+    if (i > 0) names += i + 1 == locked.size() ? " and " : ", ";
+    names += locked[i];
+  }
+  return "Unlock " + names + " in the store or right here";
+}
+
 bool ThemeShelf::Owned(size_t index) const {
   if (index >= themes.size()) return false;
   const Theme& t = themes[index];
@@ -28,12 +38,18 @@ bool ThemeShelf::Owned(size_t index) const {
 
 void ThemeShelf::ShowLocks() {
   auto cache = OrvaneIngameApiManager::Instance;
+  std::vector<std::string> locked;
   for (size_t i = 0; i < themes.size(); ++i) {
     bool owned = Owned(i);
     if (themes[i].lock) themes[i].lock->SetActive(!owned);
+    if (!owned) locked.push_back(themes[i].name);
     if (owned || !themes[i].price) continue;
     const auto* listing = cache ? cache->ItemId(themes[i].itemCode) : nullptr;
     themes[i].price->text = listing ? std::to_string(listing->price) + " Coins" : "Locked";
+  }
+  if (hint) {
+    hint->text = LockedThemesHint(locked);
+    hint->node().SetActive(!locked.empty());
   }
 }
 

@@ -31,9 +31,12 @@ class ThemeShelf final : public engine::Component {
     std::string itemCode;  // empty for a free theme
     engine::Ref<engine::Node> lock;
     engine::Ref<engine::ui::Text> price;
+    std::string name;  // as the hint names it
   };
   std::vector<Theme> themes;
   engine::Ref<hub::UnlockTheme> unlockPopup;
+  // Names the themes still locked, and is hidden once every theme is the player's.
+  engine::Ref<engine::ui::Text> hint;
 
   bool Owned(size_t index) const;
   // Chooses the theme, or opens its unlock while the player doesn't own it.
@@ -49,5 +52,8 @@ class ThemeShelf final : public engine::Component {
 
 // The item code of a board theme by its lobby code ("" for the free board).
 std::string ThemeItemCode(const std::string& themeCode);
+
+// "Unlock Paper and HandMade in the store or right here" for the themes named; empty for none.
+std::string LockedThemesHint(const std::vector<std::string>& locked);
 
 }  // namespace TicTacToe
