@@ -41,17 +41,19 @@ DailyRewardItemScript& DayCell(Node& parent, int day) {
   script.rewardTypeImage = Ref<ui::Image>(icon);
   script.chips = Ref<ui::Image>(icon);
   script.rewardAmount =
-      Ref<ui::Text>(CellText(cell, "rewardAmount", {0, -196}, theme::size::Body, theme::color::Gold));
+      Ref<ui::Text>(CellText(cell, "rewardAmount", {0, -184}, theme::size::Body, theme::color::Gold));
   Node& check =
       theme::Place(cell, "checkMark", theme::Size{64, 64}, theme::At{-4, -4}, theme::anchor::TopRight);
   theme::Decoration(check, "UI/Icons/Check", theme::color::Turf);
   check.SetActive(false);
   script.checkMark = Ref<Node>(check);
-  Node& blocked = theme::Fill(cell, "blockedImage", {.top = 4, .bottom = 8, .left = 6, .right = 6});
-  theme::Decoration(blocked, {}, Color{0, 0, 0, 0.35f});
+  // The veil of a day not yet open takes the tile's own rounded shape.
+  Node& blocked = theme::Fill(cell, "blockedImage");
+  theme::Decoration(blocked, "DailyRewards/Future", Color{0, 0, 0, 0.35f});
   script.blockedImage = Ref<Node>(blocked);
+  // Today's badge sits on the tile's lower edge, clear of the amount.
   Node& current =
-      theme::Place(cell, "CurrentGo", theme::Size{180, 44}, theme::At{0, 18}, theme::anchor::Bottom);
+      theme::Place(cell, "CurrentGo", theme::Size{180, 44}, theme::At{0, -14}, theme::anchor::Bottom);
   theme::Decoration(current, "UI/Pill", theme::color::Ground);
   CellText(current, "Today", {0, -4}, theme::size::Small, theme::color::Gold).text = "TODAY";
   current.SetActive(false);
