@@ -525,6 +525,14 @@ bool Driver::Run(const Command& c, std::string& error) {
       input.OnPointer({PointerEvent::Type::Up, 0, where});
       Step();
     };
+    hooks.pressTwice = [this](Vec2 where) {
+      auto& input = *app_.Runtime().Service<InputSink>();
+      for (int i = 0; i < 2; ++i) {
+        input.OnPointer({PointerEvent::Type::Down, 0, where});
+        input.OnPointer({PointerEvent::Type::Up, 0, where});
+      }
+      Step();
+    };
     hooks.where = [this](const std::string& target, Vec2& at) {
       std::string why;
       Node* node = FindTappable(target, why);

@@ -345,8 +345,18 @@ bool HandOpenCommand(app::Application& app, const DriveHooks& hooks, const std::
   return false;
 }
 
-bool DoubleTapCommand(app::Application& app, const DriveHooks& hooks, const std::vector<std::string>&,
+bool DoubleTapCommand(app::Application& app, const DriveHooks& hooks, const std::vector<std::string>& args,
                       std::string& error) {
+  if (!args.empty()) {
+    // A control tapped twice within one frame, both taps before any answer could come.
+    engine::Vec2 at;
+    if (!hooks.where(args[0], at)) {
+      error = "\"" + args[0] + "\" can't be tapped";
+      return false;
+    }
+    hooks.pressTwice(at);
+    return true;
+  }
   auto spots = TappableCards(app, hooks);
   if (spots.size() < 2) {
     error = "the hand offers fewer than two cards";

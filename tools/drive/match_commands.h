@@ -21,6 +21,8 @@ struct DriveHooks {
   std::function<bool(const std::string&)> shot;
   // A finger down and up at a point, whatever is there.
   std::function<void(engine::Vec2)> press;
+  // Two taps at a point within one frame, as a hurried double tap reaches the game.
+  std::function<void(engine::Vec2)> pressTwice;
   // Where a control can be tapped; false when it can't.
   std::function<bool(const std::string&, engine::Vec2&)> where;
 };
@@ -46,7 +48,8 @@ bool CheckResultCommand(app::Application& app, const std::vector<std::string>& a
 // `handopen [SECONDS]`: calls the toss as `playmatch` does and waits until the hand offers two cards at rest.
 bool HandOpenCommand(app::Application& app, const DriveHooks& hooks, const std::vector<std::string>& args,
                      std::string& error);
-// `doubletap`: taps the hand's first two cards at once, as a hurried finger does.
+// `doubletap [TARGET]`: taps the hand's first two cards at once, as a hurried finger does; with a target,
+// taps that control twice within one frame.
 bool DoubleTapCommand(app::Application& app, const DriveHooks& hooks, const std::vector<std::string>& args,
                       std::string& error);
 // `roomcode FILE`: writes the code of the friends room shown in the room popup to FILE, for the friend's

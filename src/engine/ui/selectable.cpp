@@ -92,7 +92,10 @@ void Button::Click() {
   onClick.Invoke();
 }
 
-void Button::OnPointerClick(PointerEventData&) { Click(); }
+void Button::OnPointerClick(PointerEventData& e) {
+  if (oneTapAtATime && e.clickCount > 1) return;
+  Click();
+}
 
 void Toggle::OnCreate() {
   Selectable::OnCreate();

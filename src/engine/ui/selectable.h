@@ -65,6 +65,9 @@ class Button : public Selectable, public IPointerClick {
   Signal<> onClick;
   // Played through the audio service on every accepted tap; empty plays nothing.
   std::string clickSound = "ButtonClick_06";
+  // A button that spends (a purchase) takes the taps that follow a tap within the double-tap time as that
+  // same tap, so that a double tap buys once.
+  bool oneTapAtATime = false;
 
   // Binds a method of a component (or any object): a destroyed listener is skipped.
   template <class C, class B>

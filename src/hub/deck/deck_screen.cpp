@@ -211,6 +211,7 @@ void BuildConfirmation(Node& holder, DeckCardItemUIView& view) {
   view.confrimPrice = Ref<ui::Text>(price);
   auto& buy = theme::PrimaryButton(*confirm.content, "UnlockOrUpgradeCard", "CONFIRM");
   buy.OnClick(view, &DeckCardItemUIView::UnlockOrUpgradeCard);
+  buy.oneTapAtATime = true;
   view.confirmPurchase = Ref<ui::Button>(buy);
   confirm.root->SetActive(false);
 }

@@ -167,6 +167,7 @@ UnlockTheme& BuildUnlockPopup(Node& parent, CongratulationsPanelScript& congratu
   popup.Price = theme::Label(price, "Price", "", theme::size::Heading, theme::color::Gold);
   auto& unlockButton = theme::PrimaryButton(*parts.content, "UnlockWithCoins", "Unlock");
   unlockButton.OnClick(popup, &UnlockTheme::UnlockWithCoins);
+  unlockButton.oneTapAtATime = true;
   // Usable while the stored coin total isn't negative.
   unlockButton.node().Add<CheckMinimumBet>();
   theme::SecondaryButton(*parts.content, "StoreButton", "Get more coins")

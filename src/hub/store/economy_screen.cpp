@@ -56,6 +56,7 @@ Node& CatalogRow(Node& parent, bool withLock) {
   auto& buy = theme::GoldButton(row, "OnPurchaseClickedVoid", "Buy");
   buy.node().Get<ui::LayoutElement>()->preferredWidth = kBuyWidth;
   buy.OnClick(script, &CatalogItemScript::OnPurchaseClickedVoid);
+  buy.oneTapAtATime = true;
   script.BuyBtn = Ref<ui::Button>(buy);
   script.Price = Ref<ui::Text>(*theme::ButtonLabel(buy));
   if (!withLock) return row;

@@ -265,6 +265,19 @@ TEST_F(EventsTest, ButtonsShowDisabledStateAndDoubleClicksCount) {
   Advance(1);
   TapAt({12, 10});
   EXPECT_EQ(clicks.counts, (std::vector<int>{1, 2, 1}));
+
+  // A button that spends takes a double (or triple) tap as one tap, and a tap after a pause as another.
+  int a_clicks = 0, b_clicks = 0;
+  a.OnClick([&] { ++a_clicks; });
+  Get<Button>("B").OnClick([&] { ++b_clicks; });
+  a.oneTapAtATime = true;
+  Vec2 onlyA = centre - Vec2{50, 0}, onlyB = centre + Vec2{200, 0};
+  for (int i = 0; i < 3; ++i) TapAt(onlyA);
+  for (int i = 0; i < 3; ++i) TapAt(onlyB);
+  Advance(1);
+  TapAt(onlyA);
+  EXPECT_EQ(a_clicks, 2);
+  EXPECT_EQ(b_clicks, 3);
 }
 
 TEST_F(EventsTest, ListenersEndWithTheirOwners) {
