@@ -58,7 +58,9 @@ TEST(Aes, RoundTripsWithFreshVectorsAndItsKeyRules) {
   std::string sealed = AES::Encrypt("secret", "0123456789abcdefTAIL");
   EXPECT_EQ(AES::Decrypt(sealed, "0123456789abcdefOTHER"), "secret");  // only 16 bytes count
   EXPECT_EQ(AES::Decrypt(AES::Encrypt("x", "k"), std::string("k\0", 2)), "x");
-  EXPECT_EQ(AES::Decrypt(sealed, "another key"), "");
+  // Another key never opens it; what it gives is usually refused padding (""), but with a fresh vector
+  // each run the garbage ends in valid padding now and then.
+  EXPECT_NE(AES::Decrypt(sealed, "another key"), "secret");
   EXPECT_EQ(AES::Decrypt("not base64!", "key"), "");
   EXPECT_EQ(AES::Decrypt(crypto::Base64Encode(std::string(20, 'a')), "key"), "");
 }

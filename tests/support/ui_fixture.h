@@ -97,10 +97,21 @@ class UiHarness {
 
   // Taps the centre of the node when it can be tapped, then runs a frame. False (and nothing sent) when it
   // is missing, covered, disabled or off screen.
+  // A tap on the spot of the one before waits out the double-tap time first, as a person's would: a quicker
+  // one is the second tap of a double tap (TapAt twice makes those).
   bool Tap(std::string_view name) {
     engine::Node* n = Find(name);
+    return n && TapOn(*n);
+  }
+  bool TapOn(engine::Node& n) {
     engine::Vec2 at;
-    if (!n || !events.IsTappable(*n, &at)) return false;
+    if (!events.IsTappable(n, &at)) return false;
+    if (lastTapTime_ >= 0 && (at - lastTapAt_).Length() < events.dragThreshold * 3) {
+      while (runtime.unscaledTime - lastTapTime_ <= events.doubleClickTime) Frames(1);
+      if (!events.IsTappable(n, &at)) return false;
+    }
+    lastTapAt_ = at;
+    lastTapTime_ = runtime.unscaledTime;
     TapAt(at);
     return true;
   }
@@ -147,6 +158,10 @@ class UiHarness {
     events.Drawing().BuildDrawList(list);
     return list;
   }
+
+ private:
+  engine::Vec2 lastTapAt_;
+  double lastTapTime_ = -1;
 };
 
 struct UiFixture : ::testing::Test, UiHarness {};

@@ -120,10 +120,18 @@ bool Driver::Tap(const std::string& target, std::string& error) {
   if (!node) return false;
   Vec2 where;
   app_.Events().IsTappable(*node, &where);
+  // A person's next tap on the same spot, on whatever opened there, comes after a double tap's time: a
+  // quicker one would be the second tap of a double tap (the `doubletap` command makes those).
+  const auto& events = app_.Events();
+  if (lastTapTime_ >= 0 && (where - lastTapAt_).Length() < events.dragThreshold * 3) {
+    while (app_.Runtime().unscaledTime - lastTapTime_ <= events.doubleClickTime) Pump(0.016);
+  }
   auto& input = *app_.Runtime().Service<InputSink>();
   input.OnPointer({PointerEvent::Type::Down, 0, where});
   Step();
   input.OnPointer({PointerEvent::Type::Up, 0, where});
+  lastTapAt_ = where;
+  lastTapTime_ = app_.Runtime().unscaledTime;
   Step();
   return true;
 }
@@ -530,8 +538,8 @@ bool Driver::Run(const Command& c, std::string& error) {
       for (int i = 0; i < 2; ++i) {
         input.OnPointer({PointerEvent::Type::Down, 0, where});
         input.OnPointer({PointerEvent::Type::Up, 0, where});
+        Step();
       }
-      Step();
     };
     hooks.where = [this](const std::string& target, Vec2& at) {
       std::string why;

@@ -53,6 +53,9 @@ class Driver {
   // The drive has no display, and such a window keeps the surface it was made with: it can shrink, not grow.
   engine::Vec2 firstSize_;
   std::ostream& out_;
+  // Where and when (in the game's unscaled time) the last tap went.
+  engine::Vec2 lastTapAt_;
+  double lastTapTime_ = -1;
 };
 
 }  // namespace drive

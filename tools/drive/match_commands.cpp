@@ -348,7 +348,7 @@ bool HandOpenCommand(app::Application& app, const DriveHooks& hooks, const std::
 bool DoubleTapCommand(app::Application& app, const DriveHooks& hooks, const std::vector<std::string>& args,
                       std::string& error) {
   if (!args.empty()) {
-    // A control tapped twice within one frame, both taps before any answer could come.
+    // A control tapped on two frames in a row, the second before any answer to the first could show.
     engine::Vec2 at;
     if (!hooks.where(args[0], at)) {
       error = "\"" + args[0] + "\" can't be tapped";

@@ -21,7 +21,7 @@ struct DriveHooks {
   std::function<bool(const std::string&)> shot;
   // A finger down and up at a point, whatever is there.
   std::function<void(engine::Vec2)> press;
-  // Two taps at a point within one frame, as a hurried double tap reaches the game.
+  // Two taps at a point on two frames in a row, as a hurried double tap reaches the game.
   std::function<void(engine::Vec2)> pressTwice;
   // Where a control can be tapped; false when it can't.
   std::function<bool(const std::string&, engine::Vec2&)> where;
@@ -49,7 +49,7 @@ bool CheckResultCommand(app::Application& app, const std::vector<std::string>& a
 bool HandOpenCommand(app::Application& app, const DriveHooks& hooks, const std::vector<std::string>& args,
                      std::string& error);
 // `doubletap [TARGET]`: taps the hand's first two cards at once, as a hurried finger does; with a target,
-// taps that control twice within one frame.
+// taps that control on two frames in a row.
 bool DoubleTapCommand(app::Application& app, const DriveHooks& hooks, const std::vector<std::string>& args,
                       std::string& error);
 // `roomcode FILE`: writes the code of the friends room shown in the room popup to FILE, for the friend's

@@ -273,7 +273,10 @@ void EventSystem::Release(Pointer& p, bool cancelled) {
     p.lastClickTime = now;
     p.lastClickPosition = p.data.position;
     p.data.clickCount = p.clickCount;
-    Send<IPointerClick>(p.click, [&](IPointerClick& h) { h.OnPointerClick(p.data); });
+    // A double tap whose first tap opened something under the finger is not a tap on what opened.
+    bool tapThrough = again && p.lastClick.Get() != p.click.Get();
+    if (!again) p.lastClick = p.click;
+    if (!tapThrough) Send<IPointerClick>(p.click, [&](IPointerClick& h) { h.OnPointerClick(p.data); });
   }
   if (p.data.dragging && !cancelled) {
     Ref<Component> drop = FindHandler<IDrop>(p.data.hit.Get());

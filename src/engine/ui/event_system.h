@@ -68,7 +68,9 @@ class EventSystem final : public Object, public InputSink {
   void ForgetDrag(int pointerId);
 
   float dragThreshold = 10;
-  // Two clicks within this many seconds (and close together) count as a double click.
+  // Two clicks within this many seconds (and close together) count as a double click. The taps of a double
+  // tap go to the control that took its first: one that lands on another control (a screen or popup that
+  // opened under the finger) is dropped.
   float doubleClickTime = 0.35f;
 
  private:
@@ -82,6 +84,7 @@ class EventSystem final : public Object, public InputSink {
     Ref<Component> hover;
     double lastClickTime = -1;
     Vec2 lastClickPosition;
+    Ref<Component> lastClick;  // the control that took the last click
     int clickCount = 0;
   };
   struct BackHandler {

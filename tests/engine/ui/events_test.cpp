@@ -280,6 +280,30 @@ TEST_F(EventsTest, ButtonsShowDisabledStateAndDoubleClicksCount) {
   EXPECT_EQ(b_clicks, 3);
 }
 
+TEST_F(EventsTest, TheSecondTapOfADoubleTapDoesntReachWhatTheFirstOpened) {
+  // A opens B over itself, as a button opens a popup whose own button sits where the finger is.
+  BuildScene([](Scene& s) {
+    MakeButton(s.Root(), "A", {0, 0});
+    MakeButton(s.Root(), "B", {0, 0}).node().SetActive(false);
+  });
+  auto& a = Get<Button>("A");
+  auto& b = Get<Button>("B");
+  int opened = 0, b_clicks = 0;
+  a.OnClick([&] {
+    ++opened;
+    b.node().SetActive(true);
+  });
+  b.OnClick([&] { ++b_clicks; });
+  TapAt(centre);
+  TapAt(centre);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(b_clicks, 0);
+  // A tap of its own, after the double tap's time, reaches it.
+  Advance(1);
+  TapAt(centre);
+  EXPECT_EQ(b_clicks, 1);
+}
+
 TEST_F(EventsTest, ListenersEndWithTheirOwners) {
   BuildTwoButtons();
   Node& owner = Get("Background").AddChild("Owner");

@@ -131,10 +131,7 @@ struct EconomyFixture : UiFixture {
   bool TapIn(std::string_view row, std::string_view control) {
     engine::Node* r = Find(row);
     engine::Node* c = r ? r->FindDeep(control) : nullptr;
-    engine::Vec2 at;
-    if (!c || !events.IsTappable(*c, &at)) return false;
-    TapAt(at);
-    return true;
+    return c && TapOn(*c);
   }
   std::string TextOf(std::string_view name) { return Get<engine::ui::Text>(name).text; }
   // The message of the toast showing now, or empty.
