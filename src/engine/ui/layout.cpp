@@ -14,6 +14,7 @@ float On(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
 template <class T>
 T* EnabledOn(const Node& node) {
+  if (!node.MayHold<T>()) return nullptr;
   for (auto& c : node.Components())
     if (auto* t = dynamic_cast<T*>(c.get()); t && t->Enabled()) return t;
   return nullptr;
@@ -198,7 +199,7 @@ AxisSizes LayoutPass::SizesOf(Node& node) {
   AxisSizes s;
   if (auto* group = EnabledOn<LayoutGroup>(node)) {
     s = group->Calculate(axis_, *this);
-  } else {
+  } else if (node.MayHold<Text>() || node.MayHold<Image>()) {
     for (auto& c : node.Components()) {
       if (!c->Enabled()) continue;
       if (auto* text = dynamic_cast<Text*>(c.get())) {
