@@ -35,7 +35,7 @@ void DrawNode(Node& node, walk::State s, DrawList& out, Renderer* renderer, doub
       RunGuarded("drawing a graphic", [&] { g->Populate(out, context); });
     }
   }
-  for (Node* child : node.Children()) DrawNode(*child, s, out, renderer, time);
+  for (int i = 0; i < node.ChildCount(); ++i) DrawNode(node.Child(i), s, out, renderer, time);
   if (mask) {
     DrawCommand pop;
     pop.kind = DrawCommand::Kind::PopClip;

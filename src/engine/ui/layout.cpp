@@ -24,7 +24,8 @@ T* EnabledOn(const Node& node) {
 
 std::vector<Node*> LayoutGroup::LayoutChildren() const {
   std::vector<Node*> out;
-  for (Node* child : node().Children()) {
+  for (int i = 0; i < node().ChildCount(); ++i) {
+    Node* child = &node().Child(i);
     if (!child->ActiveSelf()) continue;
     if (auto* e = EnabledOn<LayoutElement>(*child); e && e->ignoreLayout) continue;
     out.push_back(child);
@@ -239,7 +240,7 @@ void LayoutPass::Apply(Node& node) {
     }
   }
   if (auto* group = EnabledOn<LayoutGroup>(node)) group->Place(axis_, *this);
-  for (Node* child : node.Children()) Apply(*child);
+  for (int i = 0; i < node.ChildCount(); ++i) Apply(node.Child(i));
 }
 
 void RunLayout(Node& root) {
