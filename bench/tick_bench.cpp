@@ -81,6 +81,11 @@ class Collector : public benchmark::BenchmarkReporter {
   std::map<std::string, std::vector<double>> times;
 };
 
+double Median(std::vector<double> v) {
+  std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,12 +111,17 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
+  if (!collector.times.count("tick_cut") || !collector.times.count("simdjson_cut")) {
+    std::fprintf(stderr, "the ratio needs both benchmarks\n");
+    return 1;
+  }
   const auto& cut = collector.times.at("tick_cut");
   const auto& theirs = collector.times.at("simdjson_cut");
   std::vector<double> ratios;
   for (std::size_t i = 0; i < std::min(cut.size(), theirs.size()); ++i) ratios.push_back(cut[i] / theirs[i]);
-  std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
-  const double ratio = ratios[ratios.size() / 2];
+  const double ratio = Median(ratios);
+  std::fprintf(stderr, "tick cut %.0f ns, simdjson %.0f ns (medians of %zu rounds)\n", Median(cut),
+               Median(theirs), ratios.size());
   std::printf("tick_cut_vs_simdjson %.2f 1.5\n", ratio);
   return smoke || ratio <= 1.5 ? 0 : 1;
 }

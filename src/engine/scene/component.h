@@ -16,6 +16,10 @@ class Runtime;
 
 class Component : public Object {
  public:
+  // The kinds of component a type counts as, for `Node::MayHold`; a type that walks look for on every node
+  // declares its own bit, or-ed with its base's.
+  static constexpr unsigned kNodeKinds = 0;
+
   Component() = default;
   ~Component() override;
 

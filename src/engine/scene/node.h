@@ -68,6 +68,17 @@ class Node final : public Object {
   template <class T>
   std::vector<T*> GetAllInChildren(bool includeInactive = false) const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // False when the node has never held a component of type T, for a type that declares `kNodeKinds` (bits
+  // that its subclasses inherit and add to): walks that look for a kind on every node skip the nodes without
+  // it cheaply. A bit stays when its component goes, so true says only "look".
+  template <class T>
+  bool MayHold() const {
+    if constexpr (requires { T::kNodeKinds; }) {
+      return (kinds_ & T::kNodeKinds) == T::kNodeKinds;
+    } else {
+      return true;
+    }
+  }
 
   // Geometry. Sizes and positions are in canvas units; the root is the canvas.
   Vec2 Size() const;           // the rectangle's size in the parent's space
@@ -102,6 +113,7 @@ class Node final : public Object {
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  unsigned kinds_ = 0;  // the `kNodeKinds` of every component ever added
   bool active_ = true;
   bool destroying_ = false;
 };
@@ -118,6 +130,9 @@ T& Node::Add(A&&... args) {
   auto component = std::make_unique<T>(std::forward<A>(args)...);
   T& ref = *component;
   component->node_ = this;
+  static_assert(
+      requires { T::kNodeKinds; }, "the type inherits kNodeKinds from two bases: declare its own");
+  kinds_ |= T::kNodeKinds;
   components_.push_back(std::move(component));
   RegisterComponent(ref);
   return ref;
@@ -130,6 +145,7 @@ T* Component::Get() const {
 
 template <class T>
 T* Node::Get() const {
+  if (!MayHold<T>()) return nullptr;
   for (auto& c : components_)
     if (auto* t = dynamic_cast<T*>(c.get())) return t;
   return nullptr;

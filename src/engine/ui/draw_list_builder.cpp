@@ -26,14 +26,16 @@ void DrawNode(Node& node, walk::State s, DrawList& out, Renderer* renderer, doub
     out.push_back(std::move(push));
   }
   DrawContext context{s.world, rect, s.alpha, renderer, time};
-  for (auto& c : node.Components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
-    if (!g || !g->Enabled()) continue;
-    // Graphics that lie wholly outside the clip (rows scrolled away) cost nothing.
-    if (s.clipped && g->CullsToRect() && !Overlaps(s.clip, walk::BoundsOf(s.world, rect))) continue;
-    RunGuarded("drawing a graphic", [&] { g->Populate(out, context); });
+  if (node.MayHold<Graphic>()) {
+    for (auto& c : node.Components()) {
+      auto* g = dynamic_cast<Graphic*>(c.get());
+      if (!g || !g->Enabled()) continue;
+      // Graphics that lie wholly outside the clip (rows scrolled away) cost nothing.
+      if (s.clipped && g->CullsToRect() && !Overlaps(s.clip, walk::BoundsOf(s.world, rect))) continue;
+      RunGuarded("drawing a graphic", [&] { g->Populate(out, context); });
+    }
   }
-  for (Node* child : node.Children()) DrawNode(*child, s, out, renderer, time);
+  for (int i = 0; i < node.ChildCount(); ++i) DrawNode(node.Child(i), s, out, renderer, time);
   if (mask) {
     DrawCommand pop;
     pop.kind = DrawCommand::Kind::PopClip;

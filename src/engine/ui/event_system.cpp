@@ -20,7 +20,7 @@ void HitNode(Node& node, walk::State w, Vec2 point, Node*& hit) {
   if (!walk::Enter(node, w, false)) return;
   walk::Descend(node, w, nullptr);
   Rect rect = node.LocalRect();
-  if (!w.clipped || w.clip.Contains(point)) {
+  if (node.MayHold<Graphic>() && (!w.clipped || w.clip.Contains(point))) {
     for (auto& c : node.Components()) {
       auto* g = dynamic_cast<Graphic*>(c.get());
       if (!g || !g->Enabled() || !g->raycastTarget) continue;

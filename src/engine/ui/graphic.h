@@ -27,8 +27,16 @@ struct DrawContext {
   float Rotation() const;
 };
 
+// The kinds of component that drawing, hit testing and layout look for on every node (`Node::MayHold`).
+namespace kind {
+inline constexpr unsigned kGraphic = 1u << 0, kCanvasGroup = 1u << 1, kRectMask = 1u << 2,
+                          kLayoutElement = 1u << 3, kLayoutGroup = 1u << 4, kContentSizeFitter = 1u << 5,
+                          kText = 1u << 6, kImage = 1u << 7;
+}  // namespace kind
+
 class Graphic : public Component {
  public:
+  static constexpr unsigned kNodeKinds = kind::kGraphic;
   Color color = Color::White();
   // Whether pointers stop at this graphic. Off for decoration that should let taps through.
   bool raycastTarget = true;
@@ -52,6 +60,7 @@ class HitArea final : public Graphic {
 // below; `blocksRaycasts` off lets pointers pass through the whole subtree.
 class CanvasGroup final : public Component {
  public:
+  static constexpr unsigned kNodeKinds = kind::kCanvasGroup;
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;
@@ -62,6 +71,7 @@ class CanvasGroup final : public Component {
 // Clips the subtree (this node's graphics included) to this node's rectangle, axis-aligned on the canvas.
 class RectMask final : public Component {
  public:
+  static constexpr unsigned kNodeKinds = kind::kRectMask;
   // The clip rectangle in canvas units: the bounding box of the node's corners.
   Rect WorldRect() const;
 };

@@ -14,6 +14,7 @@ float On(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
 template <class T>
 T* EnabledOn(const Node& node) {
+  if (!node.MayHold<T>()) return nullptr;
   for (auto& c : node.Components())
     if (auto* t = dynamic_cast<T*>(c.get()); t && t->Enabled()) return t;
   return nullptr;
@@ -23,7 +24,8 @@ T* EnabledOn(const Node& node) {
 
 std::vector<Node*> LayoutGroup::LayoutChildren() const {
   std::vector<Node*> out;
-  for (Node* child : node().Children()) {
+  for (int i = 0; i < node().ChildCount(); ++i) {
+    Node* child = &node().Child(i);
     if (!child->ActiveSelf()) continue;
     if (auto* e = EnabledOn<LayoutElement>(*child); e && e->ignoreLayout) continue;
     out.push_back(child);
@@ -198,7 +200,7 @@ AxisSizes LayoutPass::SizesOf(Node& node) {
   AxisSizes s;
   if (auto* group = EnabledOn<LayoutGroup>(node)) {
     s = group->Calculate(axis_, *this);
-  } else {
+  } else if (node.MayHold<Text>() || node.MayHold<Image>()) {
     for (auto& c : node.Components()) {
       if (!c->Enabled()) continue;
       if (auto* text = dynamic_cast<Text*>(c.get())) {
@@ -238,7 +240,7 @@ void LayoutPass::Apply(Node& node) {
     }
   }
   if (auto* group = EnabledOn<LayoutGroup>(node)) group->Place(axis_, *this);
-  for (Node* child : node.Children()) Apply(*child);
+  for (int i = 0; i < node.ChildCount(); ++i) Apply(node.Child(i));
 }
 
 void RunLayout(Node& root) {

@@ -26,6 +26,7 @@ enum class TextOverflow { Wrap, Ellipsis, Shrink };
 
 class Text : public Graphic {
  public:
+  static constexpr unsigned kNodeKinds = Graphic::kNodeKinds | kind::kText;
   Text() = default;
   explicit Text(std::string t) : text(std::move(t)) {}
 

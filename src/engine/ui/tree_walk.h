@@ -19,15 +19,17 @@ struct State {
 // Applies the node's canvas groups to the state. False when the walk skips the subtree: invisible when
 // drawing, not blocking raycasts when hit testing.
 inline bool Enter(const Node& node, State& s, bool drawing) {
-  for (auto& c : node.Components()) {
-    if (!c->Enabled()) continue;
-    if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
-      if (group->ignoreParentGroups) {
-        s.alpha = group->alpha;
-        s.blocksRaycasts = group->blocksRaycasts;
-      } else {
-        s.alpha *= group->alpha;
-        s.blocksRaycasts = s.blocksRaycasts && group->blocksRaycasts;
+  if (node.MayHold<CanvasGroup>()) {
+    for (auto& c : node.Components()) {
+      if (!c->Enabled()) continue;
+      if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+        if (group->ignoreParentGroups) {
+          s.alpha = group->alpha;
+          s.blocksRaycasts = group->blocksRaycasts;
+        } else {
+          s.alpha *= group->alpha;
+          s.blocksRaycasts = s.blocksRaycasts && group->blocksRaycasts;
+        }
       }
     }
   }
@@ -37,6 +39,7 @@ inline bool Enter(const Node& node, State& s, bool drawing) {
 }
 
 inline const RectMask* MaskOf(const Node& node) {
+  if (!node.MayHold<RectMask>()) return nullptr;
   for (auto& c : node.Components())
     if (auto* m = dynamic_cast<const RectMask*>(c.get()); m && m->Enabled()) return m;
   return nullptr;

@@ -1,29 +1,30 @@
 #include "platform/realtime/orvane_json_parser.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+
+#include "engine/core/json_scan.h"
 
 namespace Orvane::Realtime {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
+using engine::json_scan::NextQuoteOrEscape;
+
 // The index of the closing quote of the string literal that opens at `open`; a string that runs to the end of
 // the text ends at its last character (also when that is a backslash).
 std::size_t StringEnd(std::string_view text, std::size_t open) {
   std::size_t i = open + 1;
-  while (i < text.size()) {
-    char c = text[i];
-    if (c == '\\') {
-      i += 2;
-      continue;
-    }
-    if (c == '"') return i;
-    ++i;
+  for (;;) {
+    i = NextQuoteOrEscape(text.data(), i, text.size());
+    if (i >= text.size()) return text.size() - 1;
+    if (text[i] == '"') return i;
+    i += 2;
   }
-  return text.size() - 1;
 }
 
 // The one scratch buffer of the parser (see the header: main thread only).
@@ -169,6 +170,130 @@ void FillEventPart(RawEvent& event, int index, std::string_view part) {
   }
 }
 
+// What the scan of a body stops at; everything else is copied as it stands.
+enum : unsigned char { kPlain, kQuote, kOpen, kClose, kBlank };
+
+constexpr auto kBodyClass = [] {
+  std::array<unsigned char, 256> table{};
+  table['"'] = kQuote;
+  table['['] = table['{'] = kOpen;
+  table[']'] = table['}'] = kClose;
+  for (char c : {' ', '\t', '\n', '\r', '\v', '\f'}) table[static_cast<unsigned char>(c)] = kBlank;
+  return table;
+}();
+
+// The index of the bracket that closes the value whose opening bracket is at `open`, scanning no further than
+// `last`; npos when it does not close before `last` or holds a blank outside strings.
+std::size_t ValueEnd(const char* text, std::size_t open, std::size_t last) {
+  int depth = 1;
+  bool inString = false;
+  std::size_t i = open + 1;
+  // 64 characters at a time while they hold no backslash: the strings' extent follows from the quotes alone.
+  for (; i + 64 <= last; i += 64) {
+    engine::json_scan::Block w(text + i);
+    if (w.escapes) break;
+    std::uint64_t inside = engine::json_scan::PrefixXor(w.quotes) ^ (inString ? ~std::uint64_t(0) : 0);
+    inString = inside >> 63;
+    std::uint64_t outside = ~inside & ~w.quotes;
+    std::uint64_t blanks = w.blanks & outside;
+    std::uint64_t brackets =
+        (w.opens | w.closes) & outside & (blanks ? (blanks & -blanks) - 1 : ~std::uint64_t(0));
+    for (; brackets; brackets &= brackets - 1) {
+      int at = __builtin_ctzll(brackets);
+      if (!(w.closes >> at & 1)) {
+        ++depth;
+      } else if (--depth == 0) {
+        return i + static_cast<std::size_t>(at);
+      }
+    }
+    if (blanks) return std::string_view::npos;
+  }
+  for (; i < last; ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    switch (kBodyClass[static_cast<unsigned char>(c)]) {
+      case kQuote:
+        inString = true;
+        break;
+      case kOpen:
+        ++depth;
+        break;
+      case kClose:
+        if (--depth == 0) return i;
+        break;
+      case kBlank:
+        return std::string_view::npos;
+      default:
+        break;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// The event that opens at `open` when it has the shape the server writes, `[at,"ctx","type","name",body]`
+// with a decimal time, strings without quotes or escapes inside and a body that is an object or array
+// followed by the event's "]"; the index after that "]". Filled exactly as the general cut would fill it.
+// npos, with `event` to be discarded, for any other shape.
+std::size_t CutPlainEvent(std::string_view array, std::size_t open, std::size_t last, RawEvent& event) {
+  const char* text = array.data();
+  std::size_t i = open + 1;
+  std::size_t digits = i;
+  while (i < last && ((text[i] >= '0' && text[i] <= '9') || text[i] == '-' || text[i] == '+')) ++i;
+  if (i == digits || i >= last || text[i] != ',') return std::string_view::npos;
+  event.At = ParseAt(array.substr(digits, i - digits));
+  std::optional<std::string>* strings[] = {&event.Ctx, &event.Type, &event.Name};
+  for (auto* field : strings) {
+    if (++i >= last || text[i] != '"') return std::string_view::npos;
+    std::size_t end = NextQuoteOrEscape(text, i + 1, last);
+    if (end + 1 >= last || text[end] != '"' || text[end + 1] != ',') return std::string_view::npos;
+    field->emplace(text + i + 1, end - i - 1);
+    i = end + 1;
+  }
+  std::size_t body = ++i;
+  if (i >= last || kBodyClass[static_cast<unsigned char>(text[i])] != kOpen) return std::string_view::npos;
+  std::size_t end = ValueEnd(text, body, last);
+  if (end == std::string_view::npos || end + 1 >= last || text[end + 1] != ']') return std::string_view::npos;
+  event.BodyStr.emplace(text + body, end + 1 - body);
+  return end + 2;
+}
+
+// The event that opens at `open`, in any shape without blanks outside strings; the index after its closing
+// bracket, or npos (with `event` to be discarded) when it has a blank or does not close before `last`.
+std::size_t CutEvent(std::string_view array, std::size_t open, std::size_t last, RawEvent& event) {
+  std::size_t i = open;
+  std::size_t partStart = ++i;
+  int part = 0;
+  int depth = 1;
+  for (;;) {
+    if (i >= last) return std::string_view::npos;
+    char c = array[i];
+    if (c == '"') {
+      i = StringEnd(array, i) + 1;
+      continue;
+    }
+    if (IsBlank(c)) return std::string_view::npos;
+    if (depth == 1 && (c == ',' || c == ':')) {
+      FillEventPart(event, part++, array.substr(partStart, i - partStart));
+      partStart = i + 1;
+    } else if (c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ']' || c == '}') {
+      if (--depth == 0) {
+        if (i - open > 1) FillEventPart(event, part, array.substr(partStart, i - partStart));
+        return i + 1;
+      }
+    }
+    ++i;
+  }
+}
+
 // One pass over an event array as the server writes it: no blanks outside strings, every element an array.
 // Gives the same records as the two-stage cut; false (with `events` to be discarded) for anything else.
 bool CutCompactEvents(std::string_view array, std::vector<RawEvent>& events) {
@@ -180,31 +305,12 @@ bool CutCompactEvents(std::string_view array, std::vector<RawEvent>& events) {
   while (i < last) {
     if (array[i] != '[') return false;
     RawEvent& event = events.emplace_back();
-    std::size_t elementStart = i;
-    std::size_t partStart = ++i;
-    int part = 0;
-    int depth = 1;
-    for (;;) {
-      if (i >= last) return false;
-      char c = array[i];
-      if (c == '"') {
-        i = StringEnd(array, i) + 1;
-        continue;
-      }
-      if (IsBlank(c)) return false;
-      if (depth == 1 && (c == ',' || c == ':')) {
-        FillEventPart(event, part++, array.substr(partStart, i - partStart));
-        partStart = i + 1;
-      } else if (c == '[' || c == '{') {
-        ++depth;
-      } else if (c == ']' || c == '}') {
-        if (--depth == 0) {
-          if (i - elementStart > 1) FillEventPart(event, part, array.substr(partStart, i - partStart));
-          ++i;
-          break;
-        }
-      }
-      ++i;
+    if (std::size_t next = CutPlainEvent(array, i, last, event); next != std::string_view::npos) {
+      i = next;
+    } else {
+      event = RawEvent();
+      i = CutEvent(array, i, last, event);
+      if (i == std::string_view::npos) return false;
     }
     if (i == last) break;
     // A comma must be followed by another element; a trailing one leaves an empty element.

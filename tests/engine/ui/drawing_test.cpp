@@ -108,6 +108,38 @@ TEST_F(DrawingTest, GroupsFadeAndHideAndMasksClipTheSubtree) {
   EXPECT_TRUE(Draw().empty());
 }
 
+// Walks skip nodes by the kinds of component they hold; a type derived from a drawn kind counts as that
+// kind, also beside components of other kinds and when added after them.
+TEST_F(DrawingTest, DerivedComponentsCountAsTheirBaseKinds) {
+  struct Script : Component {};
+  struct Swatch : Image {
+    using Image::Image;
+  };
+  struct Dot : Graphic {
+    void Populate(DrawList& out, const DrawContext& context) override {
+      AddQuad(out, context, {0, 0, 1, 1}, DrawColor(context));
+    }
+  };
+  Node& panel = Square("Panel");
+  panel.Add<Script>();
+  panel.Add<Swatch>(Color::Hex("#16264D"));
+  panel.Add<Dot>();
+  Node& faded = panel.AddChild("Faded");
+  faded.Add<Script>();
+  faded.Add<Dot>();
+  faded.Add<CanvasGroup>().alpha = 0.5f;
+
+  EXPECT_TRUE(panel.MayHold<Image>() && panel.MayHold<Graphic>() && panel.MayHold<Script>());
+  EXPECT_FALSE(panel.MayHold<Text>() || panel.MayHold<CanvasGroup>() || faded.MayHold<Image>());
+  EXPECT_EQ(panel.Get<Image>(), panel.Get<Swatch>());
+  EXPECT_EQ(faded.Get<Graphic>(), faded.Get<Dot>());
+  DrawList list = Draw();
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].color, Color::Hex("#16264D"));
+  EXPECT_FLOAT_EQ(list[1].color.a, 1);
+  EXPECT_FLOAT_EQ(list[2].color.a, 0.5f);
+}
+
 TEST_F(DrawingTest, AnUnchangedScreenDrawsAnEqualList) {
   runtime.Scenes().Register("Below",
                             [](Scene& s) { s.Root().AddChild("Ground").Add<Image>(Color::Hex("#0B1630")); });

@@ -61,6 +61,37 @@ TEST(TickParserTest, ShapesAndStrings) {
   EXPECT_EQ(noBody[0].Name, "set");
 }
 
+// Compact ticks are cut in one pass that reads long bodies in blocks; it must give the two-stage cut's
+// records wherever a string, an escape, a bracket or a blank falls relative to those blocks.
+TEST(TickParserTest, TheOnePassCutAgreesWithTheTwoStageCut) {
+  const std::string tails[] = {
+      R"(","n":[1,{"a":[]}],"t":"x], [y,"})",
+      R"(\"q\\","e":"]}"})",
+      R"(","s":"a b\tc"})",
+      R"("})",
+  };
+  for (const auto& tail : tails)
+    for (int pad = 0; pad < 140; ++pad) {
+      std::string body = R"({"k":")" + std::string(static_cast<std::size_t>(pad), 'x') + tail;
+      std::string array = "[[1,\"c\",\"t\",\"n\"," + body + "],[-2,\"a\\\"b\",\"t\",\"n\"," + body +
+                          R"(,7],[3,"c","t",{}],[4,"c","t","n",)" + body + "]]";
+      auto cut = OrvaneJsonParser::RawEventsFromJson(R"({"events":)" + array + "}");
+      auto plain = OrvaneJsonParser::ParseEventArray(array);
+      ASSERT_TRUE(cut && plain) << array;
+      ASSERT_EQ(cut->size(), 4u);
+      EXPECT_EQ(*cut, *plain) << array;
+      EXPECT_EQ((*cut)[3].BodyStr, body);
+    }
+  // A blank outside strings in a long body takes the payload through the cleaning cut.
+  for (int pad = 0; pad < 70; ++pad) {
+    std::string x(static_cast<std::size_t>(pad), 'x'), y(100, 'y');
+    auto spaced = OrvaneJsonParser::RawEventsFromJson(R"({"e":[[1,"c","t","n",{"k":")" + x + R"(", "w":")" +
+                                                      y + R"("}]]})");
+    ASSERT_TRUE(spaced);
+    EXPECT_EQ((*spaced)[0].BodyStr, R"({"k":")" + x + R"(","w":")" + y + R"("})");
+  }
+}
+
 TEST(TickParserTest, ABadTimeStampRefusesTheWholePayload) {
   for (const char* payload : {R"({"e":[[1,"a","b","c",{}],["2","a","b","c",{}]]})", R"({"e":[[null,"a"]]})",
                               R"({"e":[[1.5,"a"]]})", R"({"e":[[-,"a"]]})"})
