@@ -242,6 +242,7 @@ void SdlHost::HandleEvent(Runtime& runtime, const SDL_Event& e) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
+          renderer_->Invalidate();
           dirty_ = true;
           break;
         default:
@@ -250,6 +251,8 @@ void SdlHost::HandleEvent(Runtime& runtime, const SDL_Event& e) {
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
+      // The kept frame's texture lost its pixels.
+      renderer_->Invalidate();
       dirty_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
