@@ -96,7 +96,7 @@ SdlHost::SdlHost(Runtime& runtime, HostOptions options) : runtime_(&runtime) {
     }
     assets_ = std::make_unique<engine::Assets>(options.assetsRoot, renderer_.get());
     assets_->SetRasterCache(options.rasterCache);
-    audio_ = std::make_unique<SdlAudio>(*assets_);
+    audio_ = std::make_unique<SdlAudio>(*assets_, false);  // opened after the first frame
     system_ = std::make_unique<SdlSystemServices>();
   } catch (...) {
     Shutdown();
@@ -160,6 +160,8 @@ bool SdlHost::Step(Runtime& runtime) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(runtime, e);
   if (quit_) return false;
+  // The sound device and its library wait until a frame is up; the music asked for meanwhile starts then.
+  if (framesDrawn_ > 0) audio_->Open();
   runtime.Frame();
   DrawIfChanged(runtime);
   return !quit_;
