@@ -1,6 +1,7 @@
 #pragma once
-// Music and effects over SDL_mixer, by name through Assets::ResolveSound. Without a sound device it logs
-// once and plays on in silence; nothing here throws.
+// Music and effects over SDL_mixer, by name through Assets::ResolveSound. Without a sound device (or without
+// SDL_mixer, which is loaded when the device opens) it logs once and plays on in silence; nothing here
+// throws.
 #include <map>
 #include <memory>
 #include <set>
@@ -11,10 +12,13 @@
 namespace engine {
 
 class Assets;
+struct MixerFunctions;
 
 class SdlAudio final : public Audio {
  public:
-  explicit SdlAudio(Assets& assets);
+  // With `openNow` false the device opens at Open(): until then effects are dropped and the music asked
+  // for is remembered, and starts then.
+  explicit SdlAudio(Assets& assets, bool openNow = true);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -28,17 +32,24 @@ class SdlAudio final : public Audio {
   bool MusicMuted() const override { return musicMuted_; }
   bool EffectsMuted() const override { return effectsMuted_; }
 
+  // Opens the sound device once; later calls do nothing.
+  void Open();
   bool DeviceOpen() const { return open_; }
+  // Whether music is coming out of the device now.
+  bool MusicPlaying() const;
   // The music playing now (kept while muted, so unmuting carries on), empty when none.
   const std::string& CurrentMusic() const { return musicName_; }
 
  private:
   struct Chunk;
   struct Music;
+  const MixerFunctions* mixer_ = nullptr;
   void WarnMissing(std::string_view name);
 
   Assets& assets_;
+  bool tried_ = false;
   bool subsystem_ = false;
+  bool musicLoops_ = true;
   bool open_ = false;
   bool musicMuted_ = false;
   bool effectsMuted_ = false;

@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/assets/assets.h"
 #include "engine/core/failure.h"
@@ -19,6 +22,10 @@ namespace {
 
 constexpr Uint32 kFrameMs = 16;  // about 60 frames a second
 constexpr int kIdleWaitMs = 33;
+// How often the allocator's free memory goes back to the system. A trim takes about a millisecond, so it
+// waits for a frame that left time to spare.
+constexpr Uint64 kTrimEveryMs = 1000;
+constexpr Uint64 kTrimWithinMs = 4;
 // Canvas units one wheel notch scrolls.
 constexpr float kWheelStep = 120;
 
@@ -96,7 +103,7 @@ SdlHost::SdlHost(Runtime& runtime, HostOptions options) : runtime_(&runtime) {
     }
     assets_ = std::make_unique<engine::Assets>(options.assetsRoot, renderer_.get());
     assets_->SetRasterCache(options.rasterCache);
-    audio_ = std::make_unique<SdlAudio>(*assets_);
+    audio_ = std::make_unique<SdlAudio>(*assets_, false);  // opened after the first frame
     system_ = std::make_unique<SdlSystemServices>();
   } catch (...) {
     Shutdown();
@@ -160,9 +167,24 @@ bool SdlHost::Step(Runtime& runtime) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(runtime, e);
   if (quit_) return false;
+  const Uint64 start = SDL_GetTicks64();
+  // The sound device and its library wait until a frame is up; the music asked for meanwhile starts then.
+  if (framesDrawn_ > 0) audio_->Open();
   runtime.Frame();
   DrawIfChanged(runtime);
+  if (SDL_GetTicks64() - start < kTrimWithinMs) ReleaseFreeMemory();
   return !quit_;
+}
+
+// A new screen's first frames (its art rasterised, the driver's shaders compiled) and the requests behind
+// it use memory for a while, which the allocator keeps once it is free; it goes back now and then.
+void SdlHost::ReleaseFreeMemory() {
+  const Uint64 now = SDL_GetTicks64();
+  if (now - lastTrim_ < kTrimEveryMs) return;
+  lastTrim_ = now;
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 bool SdlHost::DrawIfChanged(Runtime& runtime) {
@@ -242,6 +264,7 @@ void SdlHost::HandleEvent(Runtime& runtime, const SDL_Event& e) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
+          renderer_->Invalidate();
           dirty_ = true;
           break;
         default:
@@ -250,6 +273,8 @@ void SdlHost::HandleEvent(Runtime& runtime, const SDL_Event& e) {
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
+      // The kept frame's texture lost its pixels.
+      renderer_->Invalidate();
       dirty_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:

@@ -74,6 +74,7 @@ class SdlHost {
   void HandleEvent(Runtime& runtime, const SDL_Event& e);
   void ApplyResize();
   bool DrawIfChanged(Runtime& runtime);
+  void ReleaseFreeMemory();
   int FingerSlot(long long finger, bool release);
 
   Runtime* runtime_;
@@ -89,6 +90,7 @@ class SdlHost {
   bool dirty_ = true;
   bool drawnOnce_ = false;
   long long framesDrawn_ = 0;
+  unsigned long long lastTrim_ = 0;
   DrawList lastDrawn_, scratch_;
   Color lastClear_;
   Vec2 mouse_;

@@ -70,6 +70,25 @@ struct TextRun {
   std::string text;
 };
 
+// Whether a present leaves the window's back buffer as it was drawn. The offscreen driver's surface is never
+// swapped; Mesa's software rasterisers under X copy the back buffer into the window and keep it. Elsewhere
+// a swap may leave the back buffer undefined or an older frame, so every frame copies all of it.
+bool KeepsBackBuffer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return false;
+  const char* video = SDL_GetCurrentVideoDriver();
+  const std::string_view driver = video ? video : "";
+  if (driver == "offscreen") return true;
+  if (driver != "x11") return false;
+  // The renderer's context is current right after it was made.
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  const std::string_view gl = name ? name : "";
+  return gl.find("llvmpipe") != std::string_view::npos || gl.find("softpipe") != std::string_view::npos;
+}
+
 }  // namespace
 
 FontPaths FontPaths::FromEnvironment() {
@@ -105,6 +124,11 @@ struct SdlRenderer::Impl {
   bool noTargets = false;   // the device can't draw into textures: every frame is drawn in full
   bool pending = false;     // a texture of the list being drawn was not ready (so not drawn)
   long long partialDraws = 0;
+  // The window's back buffer still holds the last frame after a present (see KeepsBackBuffer), so a frame
+  // copies to the window only the part of the kept frame it changed; `windowStale` asks for all of it.
+  bool keepsBackBuffer = false;
+  bool windowStale = true;
+  long long partialCopies = 0;
 
   struct TextEntry {
     std::string key;
@@ -488,8 +512,11 @@ struct SdlRenderer::Impl {
   }
 
   // Draws `list` into the kept frame (all of it, or only `damage`) and makes the frame the render target;
-  // false when the device can't draw into textures.
-  bool RenderToFrame(const DrawList& list, Color clear, std::optional<SDL_Rect> damage) {
+  // false when the device can't draw into textures. `drawn` is what changed in the frame: the damage, or
+  // nothing for all of it.
+  bool RenderToFrame(const DrawList& list, Color clear, std::optional<SDL_Rect> damage,
+                     std::optional<SDL_Rect>& drawn) {
+    drawn.reset();
     if (noTargets) return false;
     int fw = 0, fh = 0;
     if (kept && (SDL_QueryTexture(kept, nullptr, nullptr, &fw, &fh) != 0 || fw != outW || fh != outH)) {
@@ -512,11 +539,29 @@ struct SdlRenderer::Impl {
       noTargets = true;
       return false;
     }
-    if (damage && damage->w <= 0) return true;  // nothing changed
+    if (damage && damage->w <= 0) {  // nothing changed
+      drawn = damage;
+      return true;
+    }
     Render(list, clear, damage);
     if (damage) ++partialDraws;
+    drawn = damage;
     frameValid = true;
     return true;
+  }
+
+  // Brings the window's back buffer up to the kept frame, in which `changed` (nothing: all of it) is what
+  // differs from the last frame presented.
+  void CopyToWindow(std::optional<SDL_Rect> changed) {
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (!keepsBackBuffer || windowStale || !changed) {
+      SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+      windowStale = false;
+      return;
+    }
+    if (changed->w <= 0 || changed->h <= 0) return;
+    SDL_RenderCopy(renderer, kept, &*changed, &*changed);
+    ++partialCopies;
   }
 
   // Draws the whole list, or only what falls in `damage` over what is there.
@@ -586,6 +631,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, const FontPaths& fonts) : impl_(std
   }
   if (!impl_->renderer) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+  impl_->keepsBackBuffer = KeepsBackBuffer(impl_->renderer);
 
   if (!TTF_WasInit()) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
@@ -634,11 +680,12 @@ TexturePtr SdlRenderer::CreateTexture(const Image& image) {
 }
 
 void SdlRenderer::Draw(const DrawList& list, Color clear) {
-  if (impl_->RenderToFrame(list, clear, impl_->Damage(list, clear))) {
-    SDL_SetRenderTarget(impl_->renderer, nullptr);
-    SDL_RenderCopy(impl_->renderer, impl_->kept, nullptr, nullptr);
+  std::optional<SDL_Rect> changed;
+  if (impl_->RenderToFrame(list, clear, impl_->Damage(list, clear), changed)) {
+    impl_->CopyToWindow(changed);
   } else {
     impl_->Render(list, clear);
+    impl_->windowStale = true;
   }
   SDL_RenderPresent(impl_->renderer);
   if (&list != &impl_->last) impl_->last = list;
@@ -648,7 +695,8 @@ void SdlRenderer::Draw(const DrawList& list, Color clear) {
 Image SdlRenderer::ReadPixels() {
   // What the window shows: the kept frame as the last draws left it, or the last list drawn again.
   bool kept = impl_->frameValid && SDL_SetRenderTarget(impl_->renderer, impl_->kept) == 0;
-  if (!kept) kept = impl_->RenderToFrame(impl_->last, impl_->lastClear, std::nullopt);
+  std::optional<SDL_Rect> drawn;
+  if (!kept) kept = impl_->RenderToFrame(impl_->last, impl_->lastClear, std::nullopt, drawn);
   if (!kept) impl_->Render(impl_->last, impl_->lastClear);
   Image img;
   img.width = impl_->outW;
@@ -661,6 +709,23 @@ Image SdlRenderer::ReadPixels() {
   }
   if (kept) SDL_SetRenderTarget(impl_->renderer, nullptr);
   return img;
+}
+
+Image SdlRenderer::ReadWindow() {
+  SDL_SetRenderTarget(impl_->renderer, nullptr);
+  Image img;
+  img.width = impl_->outW;
+  img.height = impl_->outH;
+  img.rgba.resize(static_cast<std::size_t>(img.width) * img.height * 4);
+  if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
+                           img.width * 4) != 0)
+    img = {};
+  return img;
+}
+
+void SdlRenderer::Invalidate() {
+  impl_->frameValid = false;
+  impl_->windowStale = true;
 }
 
 float SdlRenderer::PixelsPerUnit() const { return impl_->scale; }
@@ -692,6 +757,7 @@ void SdlRenderer::UpdateOutputSize() {
   impl_->outW = std::max(w, 1);
   impl_->outH = std::max(h, 1);
   impl_->frameValid = false;
+  impl_->windowStale = true;
   const auto ow = static_cast<float>(impl_->outW), oh = static_cast<float>(impl_->outH);
   impl_->scale = std::min(ow / kCanvasW, oh / kCanvasH);
   impl_->offX = (ow - kCanvasW * impl_->scale) / 2;
@@ -716,6 +782,8 @@ Rect SdlRenderer::CanvasViewport() const {
 }
 
 long long SdlRenderer::PartialDraws() const { return impl_->partialDraws; }
+
+long long SdlRenderer::PartialCopies() const { return impl_->partialCopies; }
 
 std::string SdlRenderer::DriverName() const {
   SDL_RendererInfo info;

@@ -35,9 +35,14 @@ class SdlRenderer final : public Renderer {
 
   TexturePtr CreateTexture(const Image& image) override;
   void Draw(const DrawList& list, Color clear) override;
-  // Draws the last list again into the back buffer and reads it back (the shown buffer is undefined after
-  // a swap).
+  // The last frame drawn, as the kept frame holds it (or the last list drawn again).
   Image ReadPixels() override;
+  // What the window's back buffer holds now; after a present it is only defined where the back buffer is
+  // kept (the offscreen driver, software rasterisers).
+  Image ReadWindow();
+  // The next draw draws everything again and copies all of it to the window: the window was exposed or
+  // the device lost its textures.
+  void Invalidate();
   float PixelsPerUnit() const override;
   // The output's size in pixels; the canvas is letterboxed inside it.
   Vec2 OutputSizePixels() const override;
@@ -55,6 +60,8 @@ class SdlRenderer final : public Renderer {
   std::string DriverName() const;
   // Frames that redrew only the part of the screen that changed.
   long long PartialDraws() const;
+  // Frames that copied only the part that changed to the window.
+  long long PartialCopies() const;
   int TextCacheSize() const;
 
  private:

@@ -78,6 +78,29 @@ TEST_F(AudioTest, PlaysOnTheDummyDevice) {
   EXPECT_EQ(audio.CurrentMusic(), "");
 }
 
+// The host opens the device after its first frame: the music asked for before then starts at the open,
+// and music stopped before then doesn't.
+TEST_F(AudioTest, MusicAskedForBeforeTheDeviceOpensStartsWhenItDoes) {
+  SdlAudio audio(assets, false);
+  EXPECT_FALSE(audio.DeviceOpen());
+  audio.PlayEffect("Click");
+  audio.PlayMusic("Theme", false);
+  EXPECT_EQ(audio.CurrentMusic(), "Theme");
+  audio.Open();
+  ASSERT_TRUE(audio.DeviceOpen());
+  EXPECT_TRUE(audio.MusicPlaying());
+  EXPECT_EQ(audio.CurrentMusic(), "Theme");
+  audio.Open();  // once only
+  EXPECT_TRUE(audio.MusicPlaying());
+
+  SdlAudio stopped(assets, false);
+  stopped.PlayMusic("Theme");
+  stopped.StopMusic();
+  stopped.Open();
+  ASSERT_TRUE(stopped.DeviceOpen());
+  EXPECT_FALSE(stopped.MusicPlaying());
+}
+
 TEST_F(AudioTest, WithoutADevicePlaysOnInSilence) {
   const char* previous = std::getenv("SDL_AUDIODRIVER");
   std::string saved = previous ? previous : "";

@@ -319,6 +319,44 @@ TEST_F(HostTest, AFrameThatChangesLittleRedrawsOnlyThatPart) {
   EXPECT_EQ(host.Renderer().PartialDraws(), before);
 }
 
+std::size_t DifferingBytes(const Image& a, const Image& b) {
+  if (a.rgba.size() != b.rgba.size()) return std::max(a.rgba.size(), b.rgba.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < a.rgba.size(); ++i) differing += std::abs(a.rgba[i] - b.rgba[i]) > 2;
+  return differing;
+}
+
+// The offscreen surface keeps its back buffer, so a frame copies to the window only what it changed, and
+// the window still shows what the kept frame holds: after moves, a change drawn whole, and an exposure.
+TEST_F(HostTest, TheWindowGetsOnlyWhatChangedAndShowsTheWholeFrame) {
+  source.list = {Box({0, 0, 1080, 1920}, Color::Hex("#203040")), Box({100, 100, 200, 200}, kRed),
+                 Box({700, 1500, 200, 200}, kBlue)};
+  host.Step(runtime);
+  const long long copies = host.Renderer().PartialCopies();
+  for (float x : {300.f, 500.f, 800.f}) {
+    source.list[1] = Box({x, 100 + x, 200, 200}, kRed);
+    host.Step(runtime);
+  }
+  EXPECT_EQ(host.Renderer().PartialCopies(), copies + 3);
+  Image window = host.Renderer().ReadWindow();
+  EXPECT_TRUE(Near(window, 100, 920, Color::Hex("#203040")));  // where the quad first was
+  EXPECT_TRUE(Near(window, 450, 515, kRed));
+  EXPECT_EQ(DifferingBytes(window, host.Renderer().ReadPixels()), 0u);
+
+  source.list[0].color = kGreen;  // most of the screen: drawn and copied whole
+  host.Step(runtime);
+  EXPECT_EQ(host.Renderer().PartialCopies(), copies + 3);
+  EXPECT_TRUE(Near(host.Renderer().ReadWindow(), 100, 920, kGreen));
+
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&exposed);
+  host.Step(runtime);
+  EXPECT_EQ(host.Renderer().PartialCopies(), copies + 3);
+  EXPECT_EQ(DifferingBytes(host.Renderer().ReadWindow(), host.Renderer().ReadPixels()), 0u);
+}
+
 TEST_F(HostTest, TranslatesSdlEventsToCanvasInput) {
   auto push = [](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); };
   SDL_Event e{};
