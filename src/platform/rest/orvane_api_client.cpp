@@ -113,6 +113,7 @@ constexpr std::string_view kInventories = "/users/me/inventories";
 constexpr std::string_view kInventoryItems = "/users/me/inventory_items";
 constexpr std::string_view kProperties = "/properties/user";
 constexpr std::string_view kCardPrefix = "/properties/user/items/";
+constexpr std::string_view kUser = "/users/me";
 constexpr std::string_view kPeriodicRewards = "/stores/periodic_rewards/";
 
 bool IsRewardStatus(std::string_view path) {
@@ -158,8 +159,11 @@ void ForgetWhatChanges(const engine::net::HttpRequest& request) {
     return;
   }
   if (StartsWithAny(path, {"/friends", "/friendgroup", "/groups"})) return;
-  // The profile: nothing kept holds it.
-  if (path == "/users/me") return;
+  // The profile: only the user holds it.
+  if (path == kUser) {
+    ForgetPaths({kUser});
+    return;
+  }
   if (path == "/stores/internal/purchases/upgrades") {
     const std::string card = engine::json::IsValidJson(request.body)
                                  ? engine::json::GetString(request.body, "item_id").value_or("")
@@ -465,8 +469,9 @@ std::string OrvaneApiClient::FBLogin(const std::string& token) {
 
 std::optional<User> OrvaneApiClient::UserGet() {
   std::string url = ApiUrl("/users/me");
-  // Never kept: the user is read afresh as the check of the session, which the platform may have ended.
-  HttpResponse response = Get(url, Reply::Nothing);
+  // Kept for the bearer like the rest, so the first read of each session checks it with the platform and
+  // the screens that follow ask nothing. A refusal is never kept.
+  HttpResponse response = KeptGet(url, Reply::Nothing);
   // The platform refuses a session in JSON. A page from something in between (a proxy's 502) says nothing
   // about the session, which must not be given up over it.
   if (!Success(response) && engine::json::IsValidJson(response.body)) return std::nullopt;
@@ -477,7 +482,16 @@ std::optional<User> OrvaneApiClient::UserGet() {
 }
 
 User OrvaneApiClient::UserUpdate(const User& user) {
-  return FromJson<User>(Put(ApiUrl("/users/me"), ToJson(user)).body);
+  const std::string url = ApiUrl("/users/me");
+  HttpResponse response = Put(url, ToJson(user));
+  User updated = FromJson<User>(response.body);
+  // The platform answers with the user as it now stands: the next read of the user is that answer.
+  if (UsableReply(response, engine::json::detail::Kind::Object) && !updated.id.empty()) {
+    auto& kept = Kept();
+    std::lock_guard lock(kept.mutex);
+    if (kept.bearer == Bearer()) kept.replies[url] = KeptReply{response.body, std::nullopt};
+  }
+  return updated;
 }
 
 Orvane::Realtime::UserInventoriesItemList OrvaneApiClient::UserInventoriesList() {

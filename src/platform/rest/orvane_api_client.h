@@ -87,16 +87,16 @@ class OrvaneApiClient {
   // touches nothing of this client but its HTTP client.
   std::function<void()> ReadItemPropertiesJob(const std::vector<std::string>& itemIDs);
 
-  // What the reads of the player's state return (the user's properties, a card's statistics, the
+  // What the reads of the player's state return (the user, the user's properties, a card's statistics, the
   // inventories, the store catalogs, the daily reward's definition and its status) is kept for every
   // client of the process until something changes it, so a screen reopened asks nothing. Each write to the
   // platform forgets exactly what it may change, as the platform answers it: a purchase, a redeem or a spin
   // of the wheel the inventories, an upgrade those and the upgraded card's statistics, a claimed daily
-  // reward the inventories and the reward's status, the active deck and a wallet the user's properties;
-  // writes to the profile, friends and groups nothing, and a write not known here everything. A new bearer
-  // (another player, a renewed token) starts afresh. The user is never kept: reading it checks the
-  // session. The daily reward's status also turns by itself, at the next day or at the time its reply
-  // names.
+  // reward the inventories and the reward's status, the active deck and a wallet the user's properties, a
+  // profile update the user (its reply is the user as it now stands); writes to friends and groups
+  // nothing, and a write not known here everything. A new bearer (another player, a renewed token) starts
+  // afresh, so the first read of the user in each session checks the session with the platform. The daily
+  // reward's status also turns by itself, at the next day or at the time its reply names.
   //
   // A match played out or left changed the balances, the user's properties and the statistics of the
   // cards it played.

@@ -201,6 +201,8 @@ TEST_F(ApiClientTest, AChangeForgetsExactlyWhatItChanged) {
       {"c2 xp", [&] { return client->GetUserItemProperties("c2").xp_total; }, [&] { return platform.xp2; }},
       {"catalog", [&] { return static_cast<int>(client->GetCatalog("internal", "internalc").items.size()); },
        [] { return 0; }},
+      {"name's length", [&] { return static_cast<int>(client->UserGet().value().name.size()); },
+       [&] { return static_cast<int>(platform.name.size()); }},
       {"reward day", [&] { return client->StatusDailyReward("daily").current; },
        [&] { return platform.day; }},
   };
