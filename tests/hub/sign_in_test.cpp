@@ -378,9 +378,17 @@ TEST_F(SignInTest, AvatarUpdateSendsNothingWithoutTheUserAndUnlockGrantsOnlyTheL
   Settle();
   auto start = hub::StartSceneUiManagerScript::Instance;
   ASSERT_TRUE(start);
+  // The user the hub read is sent back with the new avatar, and the platform's reply is the user shown.
+  const int reads = platform.Count("GET", "/users/me");
+  start->UpdateUserAvatar("Profile2_SQ");
+  EXPECT_EQ(account.avatar, "Profile2_SQ");
+  EXPECT_EQ(platform.Count("GET", "/users/me"), reads);
+  EXPECT_EQ(Orvane::Realtime::OrvaneApiManager::Instance->Client->UserData->avatar, "Profile2_SQ");
+  // Without it, it is read first.
+  Orvane::Realtime::OrvaneApiClient::ForgetEverything();
   platform.refuseTokens = true;
   start->UpdateUserAvatar("Profile2_SQ");
-  EXPECT_EQ(platform.Count("PUT", "/users/me"), 0);
+  EXPECT_EQ(platform.Count("PUT", "/users/me"), 1);
   platform.refuseTokens = false;
 
   std::vector<std::string> granted;

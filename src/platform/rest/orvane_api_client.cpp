@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -80,11 +82,17 @@ void CheckReply(const HttpResponse& response, OrvaneApiClient::Reply expected, s
     refuse(expected == Reply::List ? "the reply is not a list" : "the reply is not an object");
 }
 
+// A reply kept, and the time it may change by itself, for the few that do.
+struct KeptReply {
+  std::string body;
+  std::optional<std::chrono::system_clock::time_point> until;
+};
+
 // What was read of the player's state, for every client of the process, by URL.
 struct KeptReplies {
   std::mutex mutex;
   std::string bearer;  // whose state it is
-  std::map<std::string, std::string, std::less<>> replies;
+  std::map<std::string, KeptReply, std::less<>> replies;
   long long forgets = 0;  // grows with every forget, so a read under way during one is not kept
 };
 
@@ -105,6 +113,12 @@ constexpr std::string_view kInventories = "/users/me/inventories";
 constexpr std::string_view kInventoryItems = "/users/me/inventory_items";
 constexpr std::string_view kProperties = "/properties/user";
 constexpr std::string_view kCardPrefix = "/properties/user/items/";
+constexpr std::string_view kUser = "/users/me";
+constexpr std::string_view kPeriodicRewards = "/stores/periodic_rewards/";
+
+bool IsRewardStatus(std::string_view path) {
+  return path.starts_with(kPeriodicRewards) && path.ends_with("/status");
+}
 
 // Forgets the kept replies whose path `drop` picks.
 template <class Pick>
@@ -133,8 +147,10 @@ void ForgetWhatChanges(const engine::net::HttpRequest& request) {
   const std::string_view path = ApiPath(request.url);
   if (request.method == "GET") {
     // Claiming the daily reward is a read that pays.
-    if (path.starts_with("/stores/periodic_rewards/") && path.ends_with("/claim"))
-      ForgetPaths({kInventories, kInventoryItems});
+    if (path.starts_with(kPeriodicRewards) && path.ends_with("/claim"))
+      ForgetKept([](std::string_view kept) {
+        return kept == kInventories || kept == kInventoryItems || IsRewardStatus(kept);
+      });
     return;
   }
   if (path.empty()) {
@@ -143,8 +159,11 @@ void ForgetWhatChanges(const engine::net::HttpRequest& request) {
     return;
   }
   if (StartsWithAny(path, {"/friends", "/friendgroup", "/groups"})) return;
-  // The profile: nothing kept holds it.
-  if (path == "/users/me") return;
+  // The profile: only the user holds it.
+  if (path == kUser) {
+    ForgetPaths({kUser});
+    return;
+  }
   if (path == "/stores/internal/purchases/upgrades") {
     const std::string card = engine::json::IsValidJson(request.body)
                                  ? engine::json::GetString(request.body, "item_id").value_or("")
@@ -167,6 +186,50 @@ void ForgetWhatChanges(const engine::net::HttpRequest& request) {
     // Signing in, and anything not known here.
     OrvaneApiClient::ForgetEverything();
   }
+}
+
+// A time of the platform ("2026-05-01T00:00:00Z", seconds' fractions and a UTC offset allowed).
+std::optional<std::chrono::system_clock::time_point> ParseUtcTime(std::string_view text) {
+  namespace ch = std::chrono;
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, used = 0;
+  const std::string copy(text);
+  if (std::sscanf(copy.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &used) != 6)
+    return std::nullopt;
+  const ch::year_month_day day{ch::year{y}, ch::month{static_cast<unsigned>(mo)},
+                               ch::day{static_cast<unsigned>(d)}};
+  if (!day.ok() || h > 23 || mi > 59 || s > 60) return std::nullopt;
+  std::string_view rest = text.substr(static_cast<std::size_t>(used));
+  if (rest.starts_with('.'))
+    rest.remove_prefix(std::min(rest.find_first_not_of("0123456789", 1), rest.size()));
+  ch::minutes offset{0};
+  if (rest.size() == 6 && (rest[0] == '+' || rest[0] == '-') && rest[3] == ':') {
+    int oh = 0, om = 0;
+    if (std::sscanf(std::string(rest.substr(1)).c_str(), "%2d:%2d", &oh, &om) != 2) return std::nullopt;
+    offset = ch::hours{oh} + ch::minutes{om};
+    if (rest[0] == '-') offset = -offset;
+  } else if (!rest.empty() && rest != "Z") {
+    return std::nullopt;
+  }
+  return ch::sys_days{day} + ch::hours{h} + ch::minutes{mi} + ch::seconds{s} - offset;
+}
+
+// The daily reward's status turns by itself: at the next day, or sooner when the platform names an earlier
+// time for the next reward. A claim forgets it. A status that can't say when it turns is not kept.
+std::chrono::system_clock::time_point DailyStatusKeptUntil(const std::string& body) {
+  namespace ch = std::chrono;
+  const auto now = Orvane::UtcNow();
+  const ch::system_clock::time_point nextDay = ch::floor<ch::days>(now) + ch::days{1};
+  ClaimDailyRewardResponse status;
+  try {
+    status = FromJson<ClaimDailyRewardResponse>(body);
+  } catch (const engine::json::JsonError&) {
+    return now;
+  }
+  const auto at = ParseUtcTime(status.reward_at);
+  if (at && *at > now) return std::min(*at, nextDay);
+  // Waiting for a time it did not name, or one already passed.
+  if (status.reward_status == "no_reward") return now;
+  return nextDay;
 }
 
 }  // namespace
@@ -314,7 +377,8 @@ HttpResponse OrvaneApiClient::Get(const std::string& path, Reply expected) {
 
 HttpResponse OrvaneApiClient::KeptExchange(engine::net::HttpClient& http,
                                            const engine::net::HttpRequest& request, Reply expected,
-                                           TimeoutGate& gate, const std::string& bearer) {
+                                           TimeoutGate& gate, const std::string& bearer,
+                                           const KeepUntil& keepUntil) {
   auto& kept = Kept();
   long long forgets = 0;
   {
@@ -325,10 +389,13 @@ HttpResponse OrvaneApiClient::KeptExchange(engine::net::HttpClient& http,
       ++kept.forgets;
     }
     if (auto it = kept.replies.find(request.url); it != kept.replies.end()) {
-      HttpResponse answer;
-      answer.status = 200;
-      answer.body = it->second;
-      return answer;
+      if (!it->second.until || Orvane::UtcNow() < *it->second.until) {
+        HttpResponse answer;
+        answer.status = 200;
+        answer.body = it->second.body;
+        return answer;
+      }
+      kept.replies.erase(it);
     }
     forgets = kept.forgets;
   }
@@ -337,8 +404,13 @@ HttpResponse OrvaneApiClient::KeptExchange(engine::net::HttpClient& http,
   const auto shape =
       expected == Reply::List ? engine::json::detail::Kind::Array : engine::json::detail::Kind::Object;
   if (UsableReply(response, shape)) {
+    KeptReply reply{response.body, std::nullopt};
+    if (keepUntil) {
+      reply.until = keepUntil(response.body);
+      if (*reply.until <= Orvane::UtcNow()) return response;
+    }
     std::lock_guard lock(kept.mutex);
-    if (kept.forgets == forgets && kept.bearer == bearer) kept.replies[request.url] = response.body;
+    if (kept.forgets == forgets && kept.bearer == bearer) kept.replies[request.url] = std::move(reply);
   }
   return response;
 }
@@ -397,8 +469,9 @@ std::string OrvaneApiClient::FBLogin(const std::string& token) {
 
 std::optional<User> OrvaneApiClient::UserGet() {
   std::string url = ApiUrl("/users/me");
-  // Never kept: the user is read afresh as the check of the session, which the platform may have ended.
-  HttpResponse response = Get(url, Reply::Nothing);
+  // Kept for the bearer like the rest, so the first read of each session checks it with the platform and
+  // the screens that follow ask nothing. A refusal is never kept.
+  HttpResponse response = KeptGet(url, Reply::Nothing);
   // The platform refuses a session in JSON. A page from something in between (a proxy's 502) says nothing
   // about the session, which must not be given up over it.
   if (!Success(response) && engine::json::IsValidJson(response.body)) return std::nullopt;
@@ -409,7 +482,16 @@ std::optional<User> OrvaneApiClient::UserGet() {
 }
 
 User OrvaneApiClient::UserUpdate(const User& user) {
-  return FromJson<User>(Put(ApiUrl("/users/me"), ToJson(user)).body);
+  const std::string url = ApiUrl("/users/me");
+  HttpResponse response = Put(url, ToJson(user));
+  User updated = FromJson<User>(response.body);
+  // The platform answers with the user as it now stands: the next read of the user is that answer.
+  if (UsableReply(response, engine::json::detail::Kind::Object) && !updated.id.empty()) {
+    auto& kept = Kept();
+    std::lock_guard lock(kept.mutex);
+    if (kept.bearer == Bearer()) kept.replies[url] = KeptReply{response.body, std::nullopt};
+  }
+  return updated;
 }
 
 Orvane::Realtime::UserInventoriesItemList OrvaneApiClient::UserInventoriesList() {
@@ -624,7 +706,11 @@ DailyRewardResponse OrvaneApiClient::GetDailyReward(const std::string& rewardid)
 }
 
 ClaimDailyRewardResponse OrvaneApiClient::StatusDailyReward(const std::string& rewardid) {
-  std::string body = Get(ApiUrl("/stores/periodic_rewards/" + Segment(rewardid) + "/status")).body;
+  engine::net::HttpRequest request;
+  request.method = "GET";
+  request.url = ApiUrl("/stores/periodic_rewards/" + Segment(rewardid) + "/status");
+  std::string body =
+      KeptExchange(*httpClient, request, Reply::Object, gate_, Bearer(), &DailyStatusKeptUntil).body;
   engine::log::Debug("Daily Reward Status  :   {}", body);
   return FromJson<ClaimDailyRewardResponse>(body);
 }

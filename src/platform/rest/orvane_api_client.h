@@ -7,6 +7,7 @@
 // and replies whose fields can't be read (engine::json::JsonError) reach the caller; error bodies fill the
 // reply record's status, msg and code.
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -86,14 +87,16 @@ class OrvaneApiClient {
   // touches nothing of this client but its HTTP client.
   std::function<void()> ReadItemPropertiesJob(const std::vector<std::string>& itemIDs);
 
-  // What the reads of the player's state return (the user's properties, a card's statistics, the
-  // inventories, the store catalogs and the daily reward's definition) is kept for every client of the
-  // process until something changes it, so a screen reopened asks nothing. Each write to the platform
-  // forgets exactly what it may change, as the platform answers it: a purchase, a redeem or a spin of the
-  // wheel the inventories, an upgrade those and the upgraded card's statistics, a claimed daily reward the
-  // inventories, the active deck and a wallet the user's properties; writes to the profile, friends and
-  // groups nothing, and a write not known here everything. A new bearer (another player, a renewed token)
-  // starts afresh. The user is never kept: reading it checks the session.
+  // What the reads of the player's state return (the user, the user's properties, a card's statistics, the
+  // inventories, the store catalogs, the daily reward's definition and its status) is kept for every
+  // client of the process until something changes it, so a screen reopened asks nothing. Each write to the
+  // platform forgets exactly what it may change, as the platform answers it: a purchase, a redeem or a spin
+  // of the wheel the inventories, an upgrade those and the upgraded card's statistics, a claimed daily
+  // reward the inventories and the reward's status, the active deck and a wallet the user's properties, a
+  // profile update the user (its reply is the user as it now stands); writes to friends and groups
+  // nothing, and a write not known here everything. A new bearer (another player, a renewed token) starts
+  // afresh, so the first read of the user in each session checks the session with the platform. The daily
+  // reward's status also turns by itself, at the next day or at the time its reply names.
   //
   // A match played out or left changed the balances, the user's properties and the statistics of the
   // cards it played.
@@ -105,10 +108,14 @@ class OrvaneApiClient {
   // Something other than this client's writes may have changed the balances or the user's properties (a
   // wallet the game web service is still creating): their next reads ask the platform.
   static void ForgetAccount();
+  // When a reply that may change by itself is to be asked again; none for one that changes only with a
+  // write. A time not in the future keeps nothing.
+  using KeepUntil = std::function<std::chrono::system_clock::time_point(const std::string& body)>;
   // A read through `http` that answers from what is kept for `bearer`, and keeps what the platform answers.
   static engine::net::HttpResponse KeptExchange(engine::net::HttpClient& http,
                                                 const engine::net::HttpRequest& request, Reply expected,
-                                                TimeoutGate& gate, const std::string& bearer);
+                                                TimeoutGate& gate, const std::string& bearer,
+                                                const KeepUntil& keepUntil = {});
 
   // Friends.
   FriendResponse SendFriendRequest(const std::string& handle);

@@ -109,12 +109,13 @@ TEST_F(RewardsTest, NothingToClaimShowsTheLastDayAndAStarDayReadsStars) {
   EXPECT_EQ(Cells(), "CCCCCCCF");
 }
 
-TEST_F(RewardsTest, ThePanelAsksWhenItStartsAfterTheDataLoadAndWhenItIsShown) {
+TEST_F(RewardsTest, ThePanelAsksWhenItStartsAfterTheDataLoadAndShowsThatWhenItIsShown) {
   Open(true);
   EXPECT_EQ(platform.Sent("GET /stores/periodic_rewards/daily/status").size(), 1u);
   rewards->Open();
   Frames(2);
-  EXPECT_EQ(platform.Sent("GET /stores/periodic_rewards/daily/status").size(), 2u);
+  // The status holds until a claim or the next day.
+  EXPECT_EQ(platform.Sent("GET /stores/periodic_rewards/daily/status").size(), 1u);
   EXPECT_EQ(Cells(), "CCOFFFFF");
 }
 

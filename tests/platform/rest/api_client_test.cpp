@@ -140,7 +140,8 @@ TEST_F(ApiClientTest, EndpointsSendTheirVerbPathAndBody) {
 
 // A small platform whose state the steps below change as the real one would.
 struct FakePlatform {
-  int coins = 1000, level = 1, wins = 0, xp1 = 10, xp2 = 10;
+  int coins = 1000, level = 1, wins = 0, xp1 = 10, xp2 = 10, day = 1;
+  std::string name = "Ann", rewardStatus = "incr", rewardAt = "2026-04-30T00:00:00.125Z";
 
   engine::net::HttpResponse Serve(const engine::net::HttpRequest& r) const {
     auto ok = [](std::string body) { return engine::net::HttpResponse{200, std::move(body), {}}; };
@@ -154,6 +155,10 @@ struct FakePlatform {
     if (is("/properties/user/items/c2")) return ok(R"({"xp_total":)" + std::to_string(xp2) + "}");
     if (is("/catalogs/internalc")) return ok(R"({"items":[]})");
     if (is("/claim")) return ok("{}");
+    if (is("/periodic_rewards/daily/status"))
+      return ok(R"({"current":)" + std::to_string(day) + R"(,"reward_status":")" + rewardStatus +
+                R"(","reward_at":")" + rewardAt + "\"}");
+    if (is("/users/me")) return ok(R"({"id":"u1","handle":"ann","name":")" + name + "\"}");
     if (is("/stores/internal/purchases")) return ok(R"("ok")");
     return ok("{}");
   }
@@ -165,6 +170,13 @@ struct FakePlatform {
 TEST_F(ApiClientTest, AChangeForgetsExactlyWhatItChanged) {
   FakePlatform platform;
   http->SetHandler([&platform](const engine::net::HttpRequest& r) { return platform.Serve(r); });
+  // Midday of the first reward's day; the daily reward's status turns with the day.
+  std::chrono::system_clock::time_point clock =
+      std::chrono::sys_days{std::chrono::year{2026} / 4 / 30} + std::chrono::hours(12);
+  Orvane::SetUtcClock([&clock] { return clock; });
+  struct ClockReset {
+    ~ClockReset() { Orvane::SetUtcClock({}); }
+  } clockReset;
   auto client = Client();
   // The store's cache sends its purchases and spins with its own HTTP client.
   auto sendBeside = [this](const char* method, const char* path, std::string body) {
@@ -189,6 +201,10 @@ TEST_F(ApiClientTest, AChangeForgetsExactlyWhatItChanged) {
       {"c2 xp", [&] { return client->GetUserItemProperties("c2").xp_total; }, [&] { return platform.xp2; }},
       {"catalog", [&] { return static_cast<int>(client->GetCatalog("internal", "internalc").items.size()); },
        [] { return 0; }},
+      {"name's length", [&] { return static_cast<int>(client->UserGet().value().name.size()); },
+       [&] { return static_cast<int>(platform.name.size()); }},
+      {"reward day", [&] { return client->StatusDailyReward("daily").current; },
+       [&] { return platform.day; }},
   };
   auto gets = [&] {
     int n = 0;
@@ -230,10 +246,24 @@ TEST_F(ApiClientTest, AChangeForgetsExactlyWhatItChanged) {
        2},
       {"the daily reward claimed",
        [&] {
-         platform.coins += 20;
+         platform.coins += 20, platform.day = 2, platform.rewardStatus = "no_reward";
+         platform.rewardAt = "2026-04-30T19:00:00-05:00";
          client->ClaimDailyReward("daily");
        },
-       2},
+       3},
+      {"later the same day", [&] { clock += std::chrono::hours(10); }, 0},
+      {"the next reward due",
+       [&] {
+         clock += std::chrono::hours(14);
+         platform.rewardStatus = "incr";
+       },
+       1},
+      {"the day after, unclaimed",
+       [&] {
+         clock += std::chrono::hours(24);
+         platform.day = 1, platform.rewardStatus = "reset";
+       },
+       1},
       {"the active deck chosen",
        [&] {
          client->SendUserEvent("active_deck", ActiveDeck{{"c1", "c2"}});
@@ -241,6 +271,7 @@ TEST_F(ApiClientTest, AChangeForgetsExactlyWhatItChanged) {
        1},
       {"a profile update",
        [&] {
+         platform.name = "Annabel";
          User user;
          user.name = "Annabel";
          client->UserUpdate(user);
@@ -289,9 +320,14 @@ TEST_F(ApiClientTest, StatusAwareEndpointsAndStoredLists) {
   auto client = Client();
   http->Respond(200, R"({"handle":"ann"})");
   ASSERT_TRUE(client->UserGet());
+  // The platform has ended the session; the next start checks it afresh and hears the refusal, which keeps
+  // nothing.
+  OrvaneApiClient::ForgetEverything();
   http->Respond(401, R"({"status":"error","msg":"no","code":"unauthorized"})");
   EXPECT_FALSE(client->UserGet());
   EXPECT_EQ(client->UserData->handle, "ann");
+  http->Respond(200, R"({"handle":"ann"})");
+  EXPECT_TRUE(client->UserGet());
   http->Respond(404, "not found");
   EXPECT_FALSE(client->GetMarketCardList());
   http->Respond(404, "not found");
