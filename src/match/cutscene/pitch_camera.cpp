@@ -283,8 +283,7 @@ void PitchGraphic::Populate(engine::DrawList& out, const engine::ui::DrawContext
   PitchCamera* cam = Camera();
   if (!cam || !cam->node().ActiveInHierarchy()) return;
   Lens lens = cam->Snapshot();
-  PitchPainter painter(lens, context.alpha * color.a);
-  painter.Reserve(lastSize_ + lastSize_ / 8);
+  PitchPainter painter(lens, context.alpha * color.a, engine::TakeVertexBuffer(lastSize_ + lastSize_ / 8));
   Paint(painter);
   lastSize_ = painter.Size();
   painter.Flush(out);
