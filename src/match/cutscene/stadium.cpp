@@ -400,12 +400,25 @@ void StadiumGraphic::Paint(PitchPainter& painter) {
   // The ground stands still while the camera does: then only the stars twinkle every frame, and the
   // crowd's flashes move on a few times a second; the rest is what was painted before.
   const auto flashTick = static_cast<std::uint32_t>(node().GetRuntime().time * 6);
-  if (!painted_.valid || !SameLens(painted_.lens, painter.lens()) || painted_.alpha != painter.Alpha()) {
+  const bool still =
+      painted_.seen && SameLens(painted_.lens, painter.lens()) && painted_.alpha == painter.Alpha();
+  if (!still && painted_.seen) {
+    // The camera moves: what is painted now will not be seen again.
+    painted_.valid = false;
+    painted_.lens = painter.lens();
+    painted_.alpha = painter.Alpha();
+    Sky(painter);
+    Stars(painter);
+    PaintGround(painter, flashTick);
+    return;
+  }
+  if (!painted_.valid) {
     const std::size_t from = painter.Size();
     Sky(painter);
     painted_.sky.assign(painter.Vertices().begin() + static_cast<std::ptrdiff_t>(from),
                         painter.Vertices().end());
     painted_.valid = true;
+    painted_.seen = true;
     painted_.lens = painter.lens();
     painted_.alpha = painter.Alpha();
     Stars(painter);
@@ -419,32 +432,48 @@ void StadiumGraphic::Paint(PitchPainter& painter) {
 }
 
 void StadiumGraphic::PaintGround(const Lens& lens, float alpha) {
-  const Ground3D& g = TheGround();
   // Painted into the buffer of the last ground, which has the room already.
   PitchPainter ground(lens, alpha, std::move(painted_.ground));
   painted_.crowd.clear();
-  PaintTowers(ground, g);
-  g.shapes.Paint(ground, g.fieldFrom, g.fieldTo);
-  Stands(ground);
-  g.shapes.Paint(ground, g.boardsFrom, g.boardsTo);
-  PaintGlare(ground);
-  PaintRoofLights(ground, g);
+  PaintGround(ground, std::nullopt);
   painted_.ground = ground.Take();
   painted_.flashesValid = false;
 }
+
+void StadiumGraphic::PaintGround(PitchPainter& p, std::optional<std::uint32_t> flashTick) {
+  const Ground3D& g = TheGround();
+  PaintTowers(p, g);
+  g.shapes.Paint(p, g.fieldFrom, g.fieldTo);
+  Stands(p, flashTick);
+  g.shapes.Paint(p, g.boardsFrom, g.boardsTo);
+  PaintGlare(p);
+  PaintRoofLights(p, g);
+}
+
+namespace {
+
+// A flash in the crowd: a glow under the spectator's dot, which shows white.
+void PaintFlash(PitchPainter& p, Vec2 canvas, float size) {
+  p.Glow(canvas, size * 3, Color{1, 1, 1, 0.8f}, 10);
+  const float half = size / 2;
+  p.Quad(canvas + Vec2{-half, -half}, canvas + Vec2{-half, half}, canvas + Vec2{half, half},
+         canvas + Vec2{half, -half}, Color::White());
+}
+
+bool Flashes(std::uint32_t spectator, std::uint32_t flashTick) {
+  return Hash(spectator, flashTick) % 2400 == 0;
+}
+
+}  // namespace
 
 void StadiumGraphic::AppendGround(PitchPainter& p, std::uint32_t flashTick) {
   const std::span<const engine::Vertex> ground = painted_.ground;
   if (!painted_.flashesValid || painted_.flashTick != flashTick) {
     painted_.flashes.clear();
     for (const Spectator& s : painted_.crowd) {
-      if (Hash(s.hash, flashTick) % 2400 != 0) continue;
-      // A flash: a glow under the dot, which shows white.
+      if (!Flashes(s.hash, flashTick)) continue;
       PitchPainter flash(painted_.lens, painted_.alpha);
-      flash.Glow(s.canvas, s.size * 3, Color{1, 1, 1, 0.8f}, 10);
-      const float half = s.size / 2;
-      flash.Quad(s.canvas + Vec2{-half, -half}, s.canvas + Vec2{-half, half}, s.canvas + Vec2{half, half},
-                 s.canvas + Vec2{half, -half}, Color::White());
+      PaintFlash(flash, s.canvas, s.size);
       painted_.flashes.emplace_back(s.at, std::vector(flash.Vertices().begin(), flash.Vertices().end()));
     }
     painted_.flashTick = flashTick;
@@ -498,7 +527,7 @@ void StadiumGraphic::Stars(PitchPainter& p) {
   }
 }
 
-void StadiumGraphic::Stands(PitchPainter& p) {
+void StadiumGraphic::Stands(PitchPainter& p, std::optional<std::uint32_t> flashTick) {
   const Ground3D& g = TheGround();
   const Lens& lens = p.lens();
   struct Segment {
@@ -554,10 +583,14 @@ void StadiumGraphic::Stands(PitchPainter& p) {
       for (const Seat& seat : crowd.seated) {
         const Projection q = p.Project(seat.at);
         if (!q.visible) continue;
-        // A flash shows in its place when the ground is drawn.
-        painted_.crowd.push_back({p.Size(), seat.hash, q.canvas, size});
-        p.Quad(q.canvas + Vec2{-half, -half}, q.canvas + Vec2{-half, half}, q.canvas + Vec2{half, half},
-               q.canvas + Vec2{half, -half}, seat.color);
+        if (flashTick && Flashes(seat.hash, *flashTick)) {
+          PaintFlash(p, q.canvas, size);
+        } else {
+          // Kept, a flash shows in its place when the ground is drawn.
+          if (!flashTick) painted_.crowd.push_back({p.Size(), seat.hash, q.canvas, size});
+          p.Quad(q.canvas + Vec2{-half, -half}, q.canvas + Vec2{-half, half}, q.canvas + Vec2{half, half},
+                 q.canvas + Vec2{half, -half}, seat.color);
+        }
         if (size > 6) p.Disc(q.canvas + Vec2{0, half * 1.35f}, half * 0.6f, Color::Hex("#C98E62"), 8);
       }
     }

@@ -5,6 +5,7 @@
 // projects them again.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,9 +20,13 @@ class StadiumGraphic final : public PitchGraphic {
  private:
   void Sky(PitchPainter& p);
   void Stars(PitchPainter& p);
-  void Stands(PitchPainter& p);
+  // With `flashTick`, the crowd's flashes of that tick are painted in place; without, every spectator is
+  // painted plain and kept in `painted_.crowd` for the flashes to be put in later.
+  void Stands(PitchPainter& p, std::optional<std::uint32_t> flashTick);
   // The ground behind the sky, painted with no flash in the crowd, into `painted_`.
   void PaintGround(const Lens& lens, float alpha);
+  // The ground painted straight into the frame, the flashes of `flashTick` in place.
+  void PaintGround(PitchPainter& p, std::optional<std::uint32_t> flashTick);
   // The kept ground with the crowd's flashes of `flashTick` in place.
   void AppendGround(PitchPainter& p, std::uint32_t flashTick);
 
@@ -47,9 +52,11 @@ class StadiumGraphic final : public PitchGraphic {
   std::vector<Crowd> crowds_;
   // What was painted last, the sky's triangles and then the ground's without a flash, kept for as long as
   // the camera and the alpha stay the same; a flash of the crowd moves on a few times a second without the
-  // ground being painted again.
+  // ground being painted again. While the camera moves, the ground is painted straight into each frame and
+  // nothing is kept (`valid` false) but the lens, which tells when it stands still again.
   struct Painted {
     bool valid = false;
+    bool seen = false;  // `lens` and `alpha` are those of the last frame
     Lens lens;
     float alpha = 0;
     std::vector<engine::Vertex> sky;
