@@ -44,11 +44,6 @@ class Component : public Object {
   template <class T>
   T* Get() const;
 
-  // Bits naming the UI's own kinds this component is, as the UI library assigns them (none here): the
-  // passes that visit every component of every node each frame (layout, drawing) read these rather than
-  // asking the type system each time.
-  virtual unsigned UiKinds() const { return 0; }
-
   // Destroys this component alone at the end of the frame.
   void Destroy();
 

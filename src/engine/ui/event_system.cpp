@@ -22,7 +22,6 @@ void HitNode(Node& node, walk::State w, Vec2 point, Node*& hit) {
   Rect rect = node.LocalRect();
   if (!w.clipped || w.clip.Contains(point)) {
     for (auto& c : node.Components()) {
-      if ((c->UiKinds() & kind::Graphic) == 0) continue;
       auto* g = dynamic_cast<Graphic*>(c.get());
       if (!g || !g->Enabled() || !g->raycastTarget) continue;
       if (rect.Contains(w.world.Inverse().Apply(point))) {

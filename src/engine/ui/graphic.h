@@ -27,15 +27,8 @@ struct DrawContext {
   float Rotation() const;
 };
 
-// The bits of `Component::UiKinds` for the UI's components.
-namespace kind {
-inline constexpr unsigned Graphic = 1, Text = 2, Image = 4, LayoutGroup = 8, LayoutElement = 16,
-                          ContentSizeFitter = 32;
-}  // namespace kind
-
 class Graphic : public Component {
  public:
-  unsigned UiKinds() const override { return kind::Graphic; }
   Color color = Color::White();
   // Whether pointers stop at this graphic. Off for decoration that should let taps through.
   bool raycastTarget = true;

@@ -8,7 +8,6 @@ namespace engine::ui {
 
 class Image : public Graphic {
  public:
-  unsigned UiKinds() const override { return kind::Graphic | kind::Image; }
   enum class Type { Simple, Sliced, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
   // Where a fill starts. Horizontal: Left, Right. Vertical: Bottom, Top. Radial: Bottom, Right, Top, Left.

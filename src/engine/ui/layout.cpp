@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -14,18 +13,9 @@ namespace {
 float On(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
 template <class T>
-constexpr unsigned KindOf() {
-  if constexpr (std::is_same_v<T, LayoutElement>) return kind::LayoutElement;
-  if constexpr (std::is_same_v<T, LayoutGroup>) return kind::LayoutGroup;
-  if constexpr (std::is_same_v<T, ContentSizeFitter>) return kind::ContentSizeFitter;
-}
-
-template <class T>
 T* EnabledOn(const Node& node) {
-  for (auto& c : node.Components()) {
-    if ((c->UiKinds() & KindOf<T>()) == 0) continue;
+  for (auto& c : node.Components())
     if (auto* t = dynamic_cast<T*>(c.get()); t && t->Enabled()) return t;
-  }
   return nullptr;
 }
 
@@ -210,7 +200,7 @@ AxisSizes LayoutPass::SizesOf(Node& node) {
     s = group->Calculate(axis_, *this);
   } else {
     for (auto& c : node.Components()) {
-      if (!c->Enabled() || (c->UiKinds() & (kind::Text | kind::Image)) == 0) continue;
+      if (!c->Enabled()) continue;
       if (auto* text = dynamic_cast<Text*>(c.get())) {
         s.preferred = std::max(s.preferred, axis_ == 0 ? text->PreferredWidth() : text->PreferredHeight());
       } else if (auto* image = dynamic_cast<Image*>(c.get())) {

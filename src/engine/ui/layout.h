@@ -29,7 +29,6 @@ struct AxisSizes {
 // Values of -1 leave the node's own (text, sprite or group) sizes in place.
 class LayoutElement final : public Component {
  public:
-  unsigned UiKinds() const override { return kind::LayoutElement; }
   float minWidth = -1, minHeight = -1;
   float preferredWidth = -1, preferredHeight = -1;
   float flexibleWidth = -1, flexibleHeight = -1;
@@ -40,7 +39,6 @@ class LayoutPass;
 
 class LayoutGroup : public Component {
  public:
-  unsigned UiKinds() const override { return kind::LayoutGroup; }
   Padding padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -108,7 +106,6 @@ class GridLayout final : public LayoutGroup {
 // Sizes its own node to what its content asks for.
 class ContentSizeFitter final : public Component {
  public:
-  unsigned UiKinds() const override { return kind::ContentSizeFitter; }
   enum class Fit { Unconstrained, MinSize, PreferredSize };
   Fit horizontalFit = Fit::Unconstrained;
   Fit verticalFit = Fit::Unconstrained;

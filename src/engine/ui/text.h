@@ -26,7 +26,6 @@ enum class TextOverflow { Wrap, Ellipsis, Shrink };
 
 class Text : public Graphic {
  public:
-  unsigned UiKinds() const override { return kind::Graphic | kind::Text; }
   Text() = default;
   explicit Text(std::string t) : text(std::move(t)) {}
 
