@@ -167,7 +167,7 @@ class Game {
     auto start = Clock::now();
     const double cpu0 = ThreadCpuMs();
     runtime.Frame();
-    list_.clear();
+    engine::ClearKeepingVertices(list_);
     if (source) source->BuildDrawList(list_);
     const double ms = ThreadCpuMs() - cpu0;
     wallMs = Ms(Clock::now() - start);

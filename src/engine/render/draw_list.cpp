@@ -1,6 +1,75 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace engine {
+namespace {
+
+// Buffers smaller than this are not worth keeping: the allocator reuses those well by itself.
+constexpr std::size_t kKeptFrom = 4096;
+constexpr std::size_t kKeptAtMost = 6;
+// Clears after which a buffer nobody took is let go.
+constexpr std::uint64_t kKeptFor = 240;
+
+struct KeptBuffer {
+  std::vector<Vertex> vertices;
+  std::uint64_t since;
+};
+struct VertexPool {
+  std::vector<KeptBuffer> kept;
+  std::uint64_t clears = 0;
+};
+VertexPool& Pool() {
+  thread_local VertexPool pool;
+  return pool;
+}
+
+}  // namespace
+
+void ClearKeepingVertices(DrawList& list) {
+  VertexPool& pool = Pool();
+  ++pool.clears;
+  std::erase_if(pool.kept, [&](const KeptBuffer& b) { return pool.clears - b.since > kKeptFor; });
+  for (DrawCommand& c : list) {
+    if (c.vertices.capacity() < kKeptFrom) continue;
+    c.vertices.clear();
+    if (pool.kept.size() < kKeptAtMost) {
+      pool.kept.push_back({std::move(c.vertices), pool.clears});
+      continue;
+    }
+    // Full: the new buffer takes the place of the smallest kept one when it is larger.
+    auto smallest = std::min_element(pool.kept.begin(), pool.kept.end(), [](const auto& a, const auto& b) {
+      return a.vertices.capacity() < b.vertices.capacity();
+    });
+    if (smallest->vertices.capacity() < c.vertices.capacity())
+      *smallest = {std::move(c.vertices), pool.clears};
+  }
+  list.clear();
+}
+
+std::vector<Vertex> TakeVertexBuffer(std::size_t capacity) {
+  std::vector<Vertex> out;
+  VertexPool& pool = Pool();
+  if (capacity >= kKeptFrom && !pool.kept.empty()) {
+    // The smallest buffer that is large enough, else the largest one, which grows.
+    auto best = pool.kept.end();
+    for (auto it = pool.kept.begin(); it != pool.kept.end(); ++it) {
+      const std::size_t room = it->vertices.capacity();
+      if (best == pool.kept.end()) {
+        best = it;
+        continue;
+      }
+      const std::size_t bestRoom = best->vertices.capacity();
+      const bool fits = room >= capacity, bestFits = bestRoom >= capacity;
+      if ((fits && (!bestFits || room < bestRoom)) || (!fits && !bestFits && room > bestRoom)) best = it;
+    }
+    out = std::move(best->vertices);
+    pool.kept.erase(best);
+  }
+  out.reserve(capacity);
+  return out;
+}
 
 bool DrawCommand::operator==(const DrawCommand& o) const {
   if (kind != o.kind || texture != o.texture || !(color == o.color)) return false;

@@ -1,6 +1,7 @@
 #pragma once
 // What a frame draws, in canvas units (1080x1920, y up), back to front. The UI builds it from the tree; a
 // renderer backend turns it into pixels. Comparing two lists tells whether the screen changed at all.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -50,5 +51,13 @@ struct DrawCommand {
 };
 
 using DrawList = std::vector<DrawCommand>;
+
+// Empties a list that has been drawn, keeping its larger vertex buffers for `TakeVertexBuffer`: a figure of
+// many thousand vertices painted every frame then fills memory that is already in place instead of
+// faulting fresh pages in each time. Buffers no frame takes again are let go after a few seconds' frames.
+// The main thread's lists only.
+void ClearKeepingVertices(DrawList& list);
+// An empty vertex buffer with room for at least `capacity` vertices, from those kept when it can.
+std::vector<Vertex> TakeVertexBuffer(std::size_t capacity);
 
 }  // namespace engine

@@ -188,7 +188,7 @@ void SdlHost::ReleaseFreeMemory() {
 }
 
 bool SdlHost::DrawIfChanged(Runtime& runtime) {
-  scratch_.clear();
+  ClearKeepingVertices(scratch_);
   Color clear = Color::Hex("#0B1630");  // the ground colour, until a draw source says otherwise
   if (auto* source = runtime.Service<DrawSource>()) {
     RunGuarded("draw list", [&] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -20,21 +21,58 @@ Vec3 Lens::ToView(Vec3 world) const {
   return {Dot(d, right), Dot(d, up), Dot(d, forward)};
 }
 
-Projection Lens::ProjectView(Vec3 v) const {
+namespace {
+
+float StageScale(const engine::Affine& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
+
+// The projection of a point in view space, given the roll's cosine and sine and the stage's scale.
+Projection ProjectWith(const Lens& lens, Vec3 v, float c, float s, float stageScale) {
   Projection p;
   p.depth = v.z;
-  p.visible = v.z > nearPlane;
-  const float z = std::max(v.z, nearPlane);
-  Vec2 local{focal * v.x / z, focal * v.y / z};
-  if (roll != 0) {
-    const float c = std::cos(roll * kRadians), s = std::sin(roll * kRadians);
-    local = {c * local.x - s * local.y, s * local.x + c * local.y};
-  }
-  p.canvas = stageToCanvas.Apply(centre + local);
-  const float stageScale =
-      std::sqrt(std::abs(stageToCanvas.a * stageToCanvas.d - stageToCanvas.b * stageToCanvas.c));
-  p.scale = focal / z * stageScale;
+  p.visible = v.z > lens.nearPlane;
+  const float z = std::max(v.z, lens.nearPlane);
+  Vec2 local{lens.focal * v.x / z, lens.focal * v.y / z};
+  if (lens.roll != 0) local = {c * local.x - s * local.y, s * local.x + c * local.y};
+  p.canvas = lens.stageToCanvas.Apply(lens.centre + local);
+  p.scale = lens.focal / z * stageScale;
   return p;
+}
+
+// Cosines and sines of the corners of a regular polygon of `n` sides, as a circle of that many segments
+// steps round: corner i at 2 pi i / n.
+struct UnitCircle {
+  std::vector<float> cos, sin;
+};
+const UnitCircle& CircleOf(int n) {
+  constexpr int kKept = 64;
+  static const std::vector<UnitCircle> kept = [] {
+    std::vector<UnitCircle> all(kKept + 1);
+    for (int n = 1; n <= kKept; ++n) {
+      for (int i = 0; i <= n; ++i) {
+        const float a = 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(n);
+        all[n].cos.push_back(std::cos(a));
+        all[n].sin.push_back(std::sin(a));
+      }
+    }
+    return all;
+  }();
+  if (n >= 1 && n <= kKept) return kept[n];
+  thread_local UnitCircle other;
+  other.cos.clear();
+  other.sin.clear();
+  for (int i = 0; i <= n; ++i) {
+    const float a = 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(n);
+    other.cos.push_back(std::cos(a));
+    other.sin.push_back(std::sin(a));
+  }
+  return other;
+}
+
+}  // namespace
+
+Projection Lens::ProjectView(Vec3 v) const {
+  const float c = roll != 0 ? std::cos(roll * kRadians) : 1, s = roll != 0 ? std::sin(roll * kRadians) : 0;
+  return ProjectWith(*this, v, c, s, StageScale(stageToCanvas));
 }
 
 float Lens::HorizonY() const {
@@ -88,6 +126,24 @@ PitchCamera* PitchCamera::Find(const engine::Node& from) {
 // --- Painter
 // ------------------------------------------------------------------------------------------------
 
+PitchPainter::PitchPainter(const Lens& lens, float alpha) : lens_(lens), alpha_(alpha) {
+  if (lens.roll != 0) {
+    rollCos_ = std::cos(lens.roll * kRadians);
+    rollSin_ = std::sin(lens.roll * kRadians);
+  }
+  stageScale_ = StageScale(lens.stageToCanvas);
+}
+
+PitchPainter::PitchPainter(const Lens& lens, float alpha, std::vector<engine::Vertex>&& buffer)
+    : PitchPainter(lens, alpha) {
+  vertices_ = std::move(buffer);
+  vertices_.clear();
+}
+
+Projection PitchPainter::ProjectView(Vec3 view) const {
+  return ProjectWith(lens_, view, rollCos_, rollSin_, stageScale_);
+}
+
 void PitchPainter::Add(Vec2 p, Color c) {
   c.a *= alpha_;
   vertices_.push_back({p, {}, c});
@@ -106,19 +162,27 @@ void PitchPainter::Quad(Vec2 bl, Vec2 tl, Vec2 tr, Vec2 br, Color color) {
 }
 
 void PitchPainter::Polygon(std::span<const Vec3> points, Color color) {
-  std::vector<Color> colors(points.size(), color);
-  Polygon(points, colors);
+  ClipAndFill(points, [color](std::size_t) { return color; });
 }
 
 void PitchPainter::Polygon(std::span<const Vec3> points, std::span<const Color> colors) {
+  ClipAndFill(points, [colors](std::size_t i) { return colors[i]; });
+}
+
+template <typename ColorAt>
+void PitchPainter::ClipAndFill(std::span<const Vec3> points, ColorAt colorAt) {
   if (points.size() < 3) return;
   struct V {
     Vec3 p;
     Color c;
   };
-  std::vector<V> in, out;
-  in.reserve(points.size());
-  for (std::size_t i = 0; i < points.size(); ++i) in.push_back({lens_.ToView(points[i]), colors[i]});
+  // Kept from one polygon to the next: a frame paints thousands of them.
+  thread_local std::vector<V> in, out;
+  thread_local std::vector<Vec2> screen;
+  in.clear();
+  out.clear();
+  screen.clear();
+  for (std::size_t i = 0; i < points.size(); ++i) in.push_back({lens_.ToView(points[i]), colorAt(i)});
   // Cut away what lies behind the near plane, keeping the polygon closed along the cut.
   const float nearZ = lens_.nearPlane;
   for (std::size_t i = 0; i < in.size(); ++i) {
@@ -132,19 +196,17 @@ void PitchPainter::Polygon(std::span<const Vec3> points, std::span<const Color> 
     }
   }
   if (out.size() < 3) return;
-  std::vector<Vec2> screen;
-  screen.reserve(out.size());
-  for (const V& v : out) screen.push_back(lens_.ProjectView(v.p).canvas);
+  for (const V& v : out) screen.push_back(ProjectView(v.p).canvas);
   for (std::size_t i = 1; i + 1 < out.size(); ++i)
     Triangle(screen[0], screen[i], screen[i + 1], out[0].c, out[i].c, out[i + 1].c);
 }
 
 void PitchPainter::Ellipse(Vec2 centre, Vec2 radii, Color color, int segments) {
   if (radii.x <= 0 || radii.y <= 0) return;
+  const UnitCircle& circle = CircleOf(segments);
   Vec2 prev{centre.x + radii.x, centre.y};
   for (int i = 1; i <= segments; ++i) {
-    const float a = 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(segments);
-    Vec2 next{centre.x + radii.x * std::cos(a), centre.y + radii.y * std::sin(a)};
+    Vec2 next{centre.x + radii.x * circle.cos[i], centre.y + radii.y * circle.sin[i]};
     Triangle(centre, prev, next, color);
     prev = next;
   }
@@ -156,10 +218,10 @@ void PitchPainter::Disc(Vec2 centre, float radius, Color color, int segments) {
 
 void PitchPainter::Glow(Vec2 centre, float radius, Color inner, int segments) {
   const Color rim = inner.WithAlpha(0);
+  const UnitCircle& circle = CircleOf(segments);
   Vec2 prev{centre.x + radius, centre.y};
   for (int i = 1; i <= segments; ++i) {
-    const float a = 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(segments);
-    Vec2 next{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
+    Vec2 next{centre.x + radius * circle.cos[i], centre.y + radius * circle.sin[i]};
     Triangle(centre, prev, next, inner, rim, rim);
     prev = next;
   }
@@ -221,8 +283,7 @@ void PitchGraphic::Populate(engine::DrawList& out, const engine::ui::DrawContext
   PitchCamera* cam = Camera();
   if (!cam || !cam->node().ActiveInHierarchy()) return;
   Lens lens = cam->Snapshot();
-  PitchPainter painter(lens, context.alpha * color.a);
-  painter.Reserve(lastSize_ + lastSize_ / 8);
+  PitchPainter painter(lens, context.alpha * color.a, engine::TakeVertexBuffer(lastSize_ + lastSize_ / 8));
   Paint(painter);
   lastSize_ = painter.Size();
   painter.Flush(out);

@@ -65,8 +65,14 @@ class PitchCamera : public engine::Component {
 // Triangles in canvas units, gathered into one draw command.
 class PitchPainter {
  public:
-  PitchPainter(const Lens& lens, float alpha) : lens_(lens), alpha_(alpha) {}
+  PitchPainter(const Lens& lens, float alpha);
+  // The same, painting into `buffer` (cleared first), so that its room is kept from one painting to the next;
+  // `Take` hands it back.
+  PitchPainter(const Lens& lens, float alpha, std::vector<engine::Vertex>&& buffer);
   const Lens& lens() const { return lens_; }
+  // The lens's projection, with what it works out once per lens (the roll's turn, the stage's scale) kept.
+  Projection Project(Vec3 world) const { return ProjectView(lens_.ToView(world)); }
+  Projection ProjectView(Vec3 view) const;
   float Alpha() const { return alpha_; }
   void SetAlpha(float alpha) { alpha_ = alpha; }
 
@@ -96,11 +102,15 @@ class PitchPainter {
   // Room for `count` vertices up front, so a frame's triangles are not copied as they grow.
   void Reserve(std::size_t count) { vertices_.reserve(count); }
   void Flush(engine::DrawList& out);
+  std::vector<engine::Vertex> Take() { return std::move(vertices_); }
 
  private:
   void Add(Vec2 p, Color c);
+  template <typename ColorAt>
+  void ClipAndFill(std::span<const Vec3> points, ColorAt colorAt);
   const Lens& lens_;
   float alpha_;
+  float rollCos_ = 1, rollSin_ = 0, stageScale_ = 1;
   std::vector<engine::Vertex> vertices_;
 };
 

@@ -71,14 +71,46 @@ std::vector<Vec3> Ellipse(float beyond, int segments, float height = 0) {
   return out;
 }
 
+// Flat convex shapes in the stage's space, each with a colour per corner, painted in the order added.
+class Shapes {
+ public:
+  void Add(std::span<const Vec3> points, Color color) {
+    shapes_.push_back({points_.size(), points.size()});
+    points_.insert(points_.end(), points.begin(), points.end());
+    colors_.insert(colors_.end(), points.size(), color);
+  }
+  void Add(std::span<const Vec3> points, std::span<const Color> colors) {
+    shapes_.push_back({points_.size(), points.size()});
+    points_.insert(points_.end(), points.begin(), points.end());
+    colors_.insert(colors_.end(), colors.begin(), colors.end());
+  }
+  std::size_t Count() const { return shapes_.size(); }
+  // Shapes `from` up to `to`.
+  void Paint(PitchPainter& p, std::size_t from, std::size_t to) const {
+    for (std::size_t i = from; i < to; ++i) {
+      const Shape& s = shapes_[i];
+      p.Polygon(std::span(points_).subspan(s.first, s.count), std::span(colors_).subspan(s.first, s.count));
+    }
+  }
+  void Paint(PitchPainter& p, std::size_t one) const { Paint(p, one, one + 1); }
+
+ private:
+  struct Shape {
+    std::size_t first, count;
+  };
+  std::vector<Shape> shapes_;
+  std::vector<Vec3> points_;
+  std::vector<Color> colors_;
+};
+
 // A flat rectangle on the grass, for lines and patches.
-void GroundRect(PitchPainter& p, float x0, float z0, float x1, float z1, Color c, float y = 0.01f) {
+void GroundRect(Shapes& p, float x0, float z0, float x1, float z1, Color c, float y = 0.01f) {
   const std::array<Vec3, 4> r{Vec3{x0, y, z0}, Vec3{x1, y, z0}, Vec3{x1, y, z1}, Vec3{x0, y, z1}};
-  p.Polygon(r, c);
+  p.Add(r, c);
 }
 
 // A soft pool of light on the grass.
-void GroundGlow(PitchPainter& p, Vec3 centre, float rx, float rz, Color inner) {
+void GroundGlow(Shapes& p, Vec3 centre, float rx, float rz, Color inner) {
   const Color rim = inner.WithAlpha(0);
   constexpr int n = 20;
   for (int i = 0; i < n; ++i) {
@@ -86,7 +118,7 @@ void GroundGlow(PitchPainter& p, Vec3 centre, float rx, float rz, Color inner) {
     const std::array<Vec3, 3> tri{centre, centre + Vec3{std::cos(a0) * rx, 0, std::sin(a0) * rz},
                                   centre + Vec3{std::cos(a1) * rx, 0, std::sin(a1) * rz}};
     const std::array<Color, 3> cols{inner, rim, rim};
-    p.Polygon(tri, cols);
+    p.Add(tri, cols);
   }
 }
 
@@ -108,6 +140,251 @@ constexpr float kTowerAngles[] = {1.18f, 1.96f, 4.32f, 5.1f};
 // A spectator's dot: two triangles.
 constexpr std::size_t kDotVertices = 6;
 constexpr float kTowerBeyond = 62, kTowerHeight = 58;
+constexpr int kRoofBanks = kStandSegments / 2;
+
+const Color kCrowdShirts[] = {palette::Action, palette::Gold, palette::Danger, palette::Muted,
+                              palette::Text,   palette::Turf, palette::Action, palette::Muted};
+const Color kSeat = Shade(palette::Panel, 1.05f);
+
+// Everything of the ground that stands still, in the stage's space, laid out once.
+struct Ground3D {
+  Shapes shapes;
+  // The towers' masts and lamp frames (two shapes each, from `towers`), and their lamps.
+  std::size_t towers = 0;
+  std::array<std::array<Vec3, 21>, std::size(kTowerAngles)> towerLamps;
+  // The outfield, the pitch strip and its creases.
+  std::size_t fieldFrom = 0, fieldTo = 0;
+  struct Tier {
+    std::size_t seats;  // the shape of the seating
+    Vec3 c00, c10, c01, c11;
+  };
+  struct Stand {
+    int index;
+    Vec3 middle;                 // what the stands are sorted by
+    std::array<Vec3, 4> bounds;  // corners, to see whether it shows at all
+    std::size_t wall;            // the front wall under the lower tier
+    std::array<Tier, 2> tiers;
+    std::size_t backFrom, backTo;  // the walkway, the fascia, the back wall and the roof
+  };
+  std::array<Stand, kStandSegments> stands;
+  std::size_t boardsFrom = 0, boardsTo = 0;
+  std::array<Vec3, kRoofBanks> roofLamps;
+};
+
+void AddTowers(Ground3D& g) {
+  g.towers = g.shapes.Count();
+  for (std::size_t t = 0; t < std::size(kTowerAngles); ++t) {
+    const float theta = kTowerAngles[t];
+    const Vec3 base = Ring(theta, kTowerBeyond);
+    Vec3 in{-std::cos(theta), 0, -std::sin(theta)};  // towards the ground
+    const Vec3 side{-in.z, 0, in.x};
+    const Vec3 top = base + Vec3{0, kTowerHeight, 0} + in * 2.f;
+    const Vec3 headCentre = top + Vec3{0, 4, 0} + in * 1.5f;
+    const std::array<Vec3, 4> mast{base - side * 1.4f, top - side * 0.7f, top + side * 0.7f,
+                                   base + side * 1.4f};
+    g.shapes.Add(mast, kSteel);
+    // The lamp frame, tipped towards the ground, and its lamps.
+    const Vec3 l = headCentre - side * 8.f, r = headCentre + side * 8.f;
+    const Vec3 down{0, -4, 0}, up = Vec3{0, 4, 0} + in * 1.2f;
+    const std::array<Vec3, 4> frame{l + down, l + up, r + up, r + down};
+    g.shapes.Add(frame, Color::Hex("#1B2A4A"));
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 7; ++col) {
+        const float u = (static_cast<float>(col) + 0.5f) / 7.f, v = (static_cast<float>(row) + 0.5f) / 3.f;
+        g.towerLamps[t][static_cast<std::size_t>(row * 7 + col)] =
+            engine::Lerp(l, r, u) + engine::Lerp(down, up, v);
+      }
+    }
+  }
+}
+
+void AddOutfield(Shapes& p) {
+  const Color turf = palette::Turf;
+  p.Add(Ellipse(Ground::kLowerTier.from, kRingSegments), Shade(turf, 0.62f));
+  const std::vector<Vec3> rope = Ellipse(0, kRingSegments);
+  // Mown stripes along the pitch.
+  const float width = 6;
+  for (int i = -11; i <= 10; ++i) {
+    const float x0 = static_cast<float>(i) * width - width / 2, x1 = x0 + width;
+    std::vector<Vec3> band{{x0, 0, -70}, {x0, 0, 90}, {x1, 0, 90}, {x1, 0, -70}};
+    // Counter-clockwise seen from above in x and z for the clip.
+    std::reverse(band.begin(), band.end());
+    auto inside = ClipConvex(band, rope);
+    if (inside.size() >= 3) p.Add(inside, (i & 1) ? Shade(turf, 0.8f) : Shade(turf, 0.92f));
+  }
+  // The square round the pitch, and the floodlit pools.
+  GroundRect(p, -12, -8, 12, 28, Color{1, 1, 1, 0.05f});
+  for (float theta : kTowerAngles) {
+    GroundGlow(p, Vec3{0, 0.02f, Ground::kCentreZ} + Vec3{std::cos(theta) * 26, 0, std::sin(theta) * 28}, 34,
+               38, Color{1, 1, 0.9f, 0.07f});
+  }
+  // The rope.
+  for (int i = 0; i < kRingSegments; ++i) {
+    const float a0 = 2 * kPi * static_cast<float>(i) / kRingSegments,
+                a1 = 2 * kPi * static_cast<float>(i + 1) / kRingSegments;
+    const std::array<Vec3, 4> q{Ring(a0, -0.2f, 0.03f), Ring(a0, 0.2f, 0.03f), Ring(a1, 0.2f, 0.03f),
+                                Ring(a1, -0.2f, 0.03f)};
+    p.Add(q, kLine.WithAlpha(0.85f));
+  }
+}
+
+void AddStrip(Shapes& p) {
+  using namespace Ground;
+  GroundRect(p, -kPitchHalfWidth, -2.8f, kPitchHalfWidth, kBatsmanStumps + 2.8f, kClay);
+  // Worn patches where the bowlers land and the batsmen stand.
+  GroundRect(p, -0.9f, -1.4f, 0.9f, 3.2f, kWorn, 0.012f);
+  GroundRect(p, -0.9f, kBatsmanStumps - 3.2f, 0.9f, kBatsmanStumps + 1.4f, kWorn, 0.012f);
+  const float w = 0.05f;
+  for (float stumps : {kBowlerStumps, kBatsmanStumps}) {
+    const float toward = stumps == kBowlerStumps ? 1.f : -1.f;
+    const float popping = stumps + toward * kPopping;
+    GroundRect(p, -1.32f, stumps - w, 1.32f, stumps + w, kLine, 0.015f);    // bowling crease
+    GroundRect(p, -2.64f, popping - w, 2.64f, popping + w, kLine, 0.015f);  // popping crease
+    for (float x : {-1.32f, 1.32f}) {                                       // return creases
+      const float a = popping, b = stumps - toward * 1.22f;
+      GroundRect(p, x - w, std::min(a, b), x + w, std::max(a, b), kLine, 0.015f);
+    }
+  }
+}
+
+void AddStands(Ground3D& g) {
+  using namespace Ground;
+  Shapes& p = g.shapes;
+  const Color fascia = Shade(palette::Panel, 1.5f);
+  for (int i = 0; i < kStandSegments; ++i) {
+    Ground3D::Stand& s = g.stands[static_cast<std::size_t>(i)];
+    s.index = i;
+    const float mid = 2 * kPi * (static_cast<float>(i) + 0.5f) / kStandSegments;
+    s.middle = Ring(mid, 30, 15);
+    const float a0 = 2 * kPi * static_cast<float>(i) / kStandSegments;
+    const float a1 = 2 * kPi * static_cast<float>(i + 1) / kStandSegments;
+    s.bounds = {Ring(a0, kLowerTier.from, 0), Ring(a1, kLowerTier.from, 0),
+                Ring(a0, kUpperTier.to, kRoofHeight), Ring(a1, kUpperTier.to, kRoofHeight)};
+    auto quad = [&](float d0, float h0, float d1, float h1, Color c) {
+      const std::array<Vec3, 4> q{Ring(a0, d0, h0), Ring(a1, d0, h0), Ring(a1, d1, h1), Ring(a0, d1, h1)};
+      p.Add(q, c);
+      return p.Count() - 1;
+    };
+    s.wall = quad(kLowerTier.from, 0, kLowerTier.from, kLowerTier.heightFrom, Shade(palette::Panel, 0.8f));
+    std::size_t k = 0;
+    for (const Tier* tier : {&kLowerTier, &kUpperTier}) {
+      Ground3D::Tier& t = s.tiers[k++];
+      t.seats = quad(tier->from, tier->heightFrom, tier->to, tier->heightTo, kSeat);
+      t.c00 = Ring(a0, tier->from, tier->heightFrom);
+      t.c10 = Ring(a1, tier->from, tier->heightFrom);
+      t.c01 = Ring(a0, tier->to, tier->heightTo);
+      t.c11 = Ring(a1, tier->to, tier->heightTo);
+    }
+    s.backFrom = p.Count();
+    quad(kLowerTier.to, kLowerTier.heightTo, kUpperTier.from, kLowerTier.heightTo,
+         Shade(palette::Panel, 0.7f));
+    quad(kUpperTier.from, kLowerTier.heightTo, kUpperTier.from, kUpperTier.heightFrom, fascia);
+    quad(kUpperTier.from, kUpperTier.heightFrom - 0.5f, kUpperTier.from, kUpperTier.heightFrom - 0.1f,
+         ((i / 3) % 2) ? palette::Gold : palette::Action);
+    quad(kUpperTier.to, kUpperTier.heightTo, kUpperTier.to, kRoofHeight, Shade(palette::Panel, 0.6f));
+    quad(kUpperTier.to - 14, kRoofHeight + 0.5f, kUpperTier.to + 2, kRoofHeight, kSteel);
+    quad(kUpperTier.to - 14, kRoofHeight + 0.5f, kUpperTier.to - 13.4f, kRoofHeight + 0.1f,
+         kLamp.WithAlpha(0.9f));
+    s.backTo = p.Count();
+  }
+}
+
+void AddBoards(Shapes& p) {
+  using namespace Ground;
+  // Sight screens behind each set of stumps, then the boards all round.
+  for (float theta : {kPi / 2, -kPi / 2}) {
+    const Vec3 c = Ring(theta, 4);
+    const std::array<Vec3, 4> screen{c + Vec3{-9, 0, 0}, c + Vec3{-9, 9, 0}, c + Vec3{9, 9, 0},
+                                     c + Vec3{9, 0, 0}};
+    p.Add(screen, Color::Hex("#101C3A"));
+    const std::array<Vec3, 4> edge{c + Vec3{-9, 8.6f, 0}, c + Vec3{-9, 9, 0}, c + Vec3{9, 9, 0},
+                                   c + Vec3{9, 8.6f, 0}};
+    p.Add(edge, palette::Muted);
+  }
+  const Color boards[] = {palette::Action, palette::Gold, palette::Danger, Shade(palette::Panel, 1.6f)};
+  for (int i = 0; i < kRingSegments; ++i) {
+    const float a0 = 2 * kPi * static_cast<float>(i) / kRingSegments,
+                a1 = 2 * kPi * static_cast<float>(i + 1) / kRingSegments;
+    const Color c = boards[(i / 4) % 4];
+    const std::array<Vec3, 4> q{Ring(a0, kBoards, 0), Ring(a0, kBoards, 0.9f), Ring(a1, kBoards, 0.9f),
+                                Ring(a1, kBoards, 0)};
+    p.Add(q, Shade(c, 0.9f));
+    const std::array<Vec3, 4> top{Ring(a0, kBoards, 0.72f), Ring(a0, kBoards, 0.9f), Ring(a1, kBoards, 0.9f),
+                                  Ring(a1, kBoards, 0.72f)};
+    p.Add(top, Shade(c, 1.25f));
+  }
+}
+
+const Ground3D& TheGround() {
+  static const Ground3D ground = [] {
+    Ground3D g;
+    AddTowers(g);
+    g.fieldFrom = g.shapes.Count();
+    AddOutfield(g.shapes);
+    AddStrip(g.shapes);
+    g.fieldTo = g.shapes.Count();
+    AddStands(g);
+    g.boardsFrom = g.shapes.Count();
+    AddBoards(g.shapes);
+    g.boardsTo = g.shapes.Count();
+    // Lamp banks under the front edge of the roof, all the way round.
+    for (int i = 0; i < kRoofBanks; ++i) {
+      const float theta = 2 * kPi * (static_cast<float>(i) + 0.5f) / kRoofBanks;
+      g.roofLamps[static_cast<std::size_t>(i)] =
+          Ring(theta, Ground::kUpperTier.to - 13.7f, Ground::kRoofHeight + 0.2f);
+    }
+    return g;
+  }();
+  return ground;
+}
+
+void PaintTowers(PitchPainter& p, const Ground3D& g) {
+  for (std::size_t t = 0; t < std::size(kTowerAngles); ++t) {
+    g.shapes.Paint(p, g.towers + 2 * t, g.towers + 2 * t + 2);
+    for (const Vec3& c : g.towerLamps[t]) {
+      const Projection q = p.Project(c);
+      if (!q.visible) continue;
+      p.Disc(q.canvas, std::max(1.5f, q.scale * 0.8f), kLamp, 8);
+    }
+  }
+}
+
+// The beams and the glare of the floodlights.
+void PaintGlare(PitchPainter& p) {
+  for (float theta : kTowerAngles) {
+    const Vec3 base = Ring(theta, kTowerBeyond);
+    Vec3 in{-std::cos(theta), 0, -std::sin(theta)};  // towards the ground
+    const Vec3 side{-in.z, 0, in.x};
+    const Vec3 top = base + Vec3{0, kTowerHeight, 0} + in * 2.f;
+    const Vec3 headCentre = top + Vec3{0, 4, 0} + in * 1.5f;
+    const Projection h = p.Project(headCentre);
+    if (!h.visible) continue;
+    // The beam down onto the grass, then the glare round the lamps.
+    const Projection l = p.Project(headCentre - side * 8.f), r = p.Project(headCentre + side * 8.f);
+    const Projection pool =
+        p.Project(Vec3{0, 0, Ground::kCentreZ} + Vec3{std::cos(theta), 0, std::sin(theta)} * 12.f);
+    if (l.visible && r.visible && pool.visible) {
+      p.Triangle(l.canvas, r.canvas, pool.canvas, kLamp.WithAlpha(0.07f), kLamp.WithAlpha(0.07f),
+                 kLamp.WithAlpha(0));
+    }
+    const float radius = std::clamp(h.scale * 34.f, 90.f, 900.f);
+    p.Glow(h.canvas, radius, kLamp.WithAlpha(0.28f), 28);
+    p.Glow(h.canvas, radius * 0.3f, kLamp.WithAlpha(0.55f), 20);
+  }
+}
+
+void PaintRoofLights(PitchPainter& p, const Ground3D& g) {
+  for (const Vec3& lamp : g.roofLamps) {
+    const Projection q = p.Project(lamp);
+    if (!q.visible || q.canvas.x < -300 || q.canvas.x > 1380 || q.canvas.y < -300 || q.canvas.y > 2220)
+      continue;
+    const float size = std::clamp(q.scale * 2.2f, 3.f, 60.f);
+    p.Glow(q.canvas, size * 14, kLamp.WithAlpha(0.2f), 20);
+    p.Glow(q.canvas, size * 4, kLamp.WithAlpha(0.45f), 16);
+    p.Quad(q.canvas + Vec2{-size, -size * 0.35f}, q.canvas + Vec2{-size, size * 0.35f},
+           q.canvas + Vec2{size, size * 0.35f}, q.canvas + Vec2{size, -size * 0.35f}, kLamp);
+  }
+}
 
 bool SameLens(const Lens& a, const Lens& b) {
   const engine::Affine &s = a.stageToCanvas, &t = b.stageToCanvas;
@@ -123,52 +400,80 @@ void StadiumGraphic::Paint(PitchPainter& painter) {
   // The ground stands still while the camera does: then only the stars twinkle every frame, and the
   // crowd's flashes move on a few times a second; the rest is what was painted before.
   const auto flashTick = static_cast<std::uint32_t>(node().GetRuntime().time * 6);
-  if (!painted_.valid || !SameLens(painted_.lens, painter.lens()) || painted_.alpha != painter.Alpha()) {
+  const bool still =
+      painted_.seen && SameLens(painted_.lens, painter.lens()) && painted_.alpha == painter.Alpha();
+  if (!still && painted_.seen) {
+    // The camera moves: what is painted now will not be seen again.
+    painted_.valid = false;
+    painted_.lens = painter.lens();
+    painted_.alpha = painter.Alpha();
+    Sky(painter);
+    Stars(painter);
+    PaintGround(painter, flashTick);
+    return;
+  }
+  if (!painted_.valid) {
     const std::size_t from = painter.Size();
     Sky(painter);
-    painted_.vertices.assign(painter.Vertices().begin() + static_cast<std::ptrdiff_t>(from),
-                             painter.Vertices().end());
-    painted_.sky = painted_.vertices.size();
+    painted_.sky.assign(painter.Vertices().begin() + static_cast<std::ptrdiff_t>(from),
+                        painter.Vertices().end());
     painted_.valid = true;
+    painted_.seen = true;
     painted_.lens = painter.lens();
     painted_.alpha = painter.Alpha();
     Stars(painter);
-    PaintGround(painter.lens(), painter.Alpha());
+    PaintGround(painted_.lens, painter.Alpha());
     AppendGround(painter, flashTick);
     return;
   }
-  painter.Append(std::span(painted_.vertices).first(painted_.sky));
+  painter.Append(painted_.sky);
   Stars(painter);
   AppendGround(painter, flashTick);
 }
 
 void StadiumGraphic::PaintGround(const Lens& lens, float alpha) {
-  PitchPainter ground(lens, alpha);
+  // Painted into the buffer of the last ground, which has the room already.
+  PitchPainter ground(lens, alpha, std::move(painted_.ground));
   painted_.crowd.clear();
-  Towers(ground, false);
-  Outfield(ground);
-  Strip(ground);
-  Stands(ground);
-  Boards(ground);
-  Towers(ground, true);
-  RoofLights(ground);
-  painted_.vertices.resize(painted_.sky);
-  painted_.vertices.insert(painted_.vertices.end(), ground.Vertices().begin(), ground.Vertices().end());
+  PaintGround(ground, std::nullopt);
+  painted_.ground = ground.Take();
   painted_.flashesValid = false;
 }
 
+void StadiumGraphic::PaintGround(PitchPainter& p, std::optional<std::uint32_t> flashTick) {
+  const Ground3D& g = TheGround();
+  PaintTowers(p, g);
+  g.shapes.Paint(p, g.fieldFrom, g.fieldTo);
+  Stands(p, flashTick);
+  g.shapes.Paint(p, g.boardsFrom, g.boardsTo);
+  PaintGlare(p);
+  PaintRoofLights(p, g);
+}
+
+namespace {
+
+// A flash in the crowd: a glow under the spectator's dot, which shows white.
+void PaintFlash(PitchPainter& p, Vec2 canvas, float size) {
+  p.Glow(canvas, size * 3, Color{1, 1, 1, 0.8f}, 10);
+  const float half = size / 2;
+  p.Quad(canvas + Vec2{-half, -half}, canvas + Vec2{-half, half}, canvas + Vec2{half, half},
+         canvas + Vec2{half, -half}, Color::White());
+}
+
+bool Flashes(std::uint32_t spectator, std::uint32_t flashTick) {
+  return Hash(spectator, flashTick) % 2400 == 0;
+}
+
+}  // namespace
+
 void StadiumGraphic::AppendGround(PitchPainter& p, std::uint32_t flashTick) {
-  const std::span<const engine::Vertex> ground = std::span(painted_.vertices).subspan(painted_.sky);
+  const std::span<const engine::Vertex> ground = painted_.ground;
   if (!painted_.flashesValid || painted_.flashTick != flashTick) {
     painted_.flashes.clear();
     for (const Spectator& s : painted_.crowd) {
-      if (Hash(s.hash, flashTick) % 2400 != 0) continue;
-      // A flash: a glow under the dot, which shows white.
+      if (!Flashes(s.hash, flashTick)) continue;
       PitchPainter flash(painted_.lens, painted_.alpha);
-      flash.Glow(s.canvas, s.size * 3, Color{1, 1, 1, 0.8f}, 10);
-      const float half = s.size / 2;
-      flash.Quad(s.canvas + Vec2{-half, -half}, s.canvas + Vec2{-half, half}, s.canvas + Vec2{half, half},
-                 s.canvas + Vec2{half, -half}, Color::White());
+      PaintFlash(flash, s.canvas, s.size);
       painted_.flashes.emplace_back(s.at, std::vector(flash.Vertices().begin(), flash.Vertices().end()));
     }
     painted_.flashTick = flashTick;
@@ -181,24 +486,6 @@ void StadiumGraphic::AppendGround(PitchPainter& p, std::uint32_t flashTick) {
     from = at + kDotVertices;
   }
   p.Append(ground.subspan(from));
-}
-
-void StadiumGraphic::RoofLights(PitchPainter& p) {
-  using namespace Ground;
-  const Lens& lens = p.lens();
-  // Lamp banks under the front edge of the roof, all the way round.
-  constexpr int banks = kStandSegments / 2;
-  for (int i = 0; i < banks; ++i) {
-    const float theta = 2 * kPi * (static_cast<float>(i) + 0.5f) / banks;
-    const Projection q = lens.Project(Ring(theta, kUpperTier.to - 13.7f, kRoofHeight + 0.2f));
-    if (!q.visible || q.canvas.x < -300 || q.canvas.x > 1380 || q.canvas.y < -300 || q.canvas.y > 2220)
-      continue;
-    const float size = std::clamp(q.scale * 2.2f, 3.f, 60.f);
-    p.Glow(q.canvas, size * 14, kLamp.WithAlpha(0.2f), 20);
-    p.Glow(q.canvas, size * 4, kLamp.WithAlpha(0.45f), 16);
-    p.Quad(q.canvas + Vec2{-size, -size * 0.35f}, q.canvas + Vec2{-size, size * 0.35f},
-           q.canvas + Vec2{size, size * 0.35f}, q.canvas + Vec2{size, -size * 0.35f}, kLamp);
-  }
 }
 
 void StadiumGraphic::Sky(PitchPainter& p) {
@@ -240,203 +527,74 @@ void StadiumGraphic::Stars(PitchPainter& p) {
   }
 }
 
-void StadiumGraphic::Towers(PitchPainter& p, bool glare) {
-  const Lens& lens = p.lens();
-  for (float theta : kTowerAngles) {
-    const Vec3 base = Ring(theta, kTowerBeyond);
-    Vec3 in{-std::cos(theta), 0, -std::sin(theta)};  // towards the ground
-    const Vec3 side{-in.z, 0, in.x};
-    const Vec3 top = base + Vec3{0, kTowerHeight, 0} + in * 2.f;
-    const Vec3 headCentre = top + Vec3{0, 4, 0} + in * 1.5f;
-    if (!glare) {
-      const std::array<Vec3, 4> mast{base - side * 1.4f, top - side * 0.7f, top + side * 0.7f,
-                                     base + side * 1.4f};
-      p.Polygon(mast, kSteel);
-      // The lamp frame, tipped towards the ground, and its lamps.
-      const Vec3 l = headCentre - side * 8.f, r = headCentre + side * 8.f;
-      const Vec3 down{0, -4, 0}, up = Vec3{0, 4, 0} + in * 1.2f;
-      const std::array<Vec3, 4> frame{l + down, l + up, r + up, r + down};
-      p.Polygon(frame, Color::Hex("#1B2A4A"));
-      for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 7; ++col) {
-          const float u = (static_cast<float>(col) + 0.5f) / 7.f, v = (static_cast<float>(row) + 0.5f) / 3.f;
-          const Vec3 c = engine::Lerp(l, r, u) + engine::Lerp(down, up, v);
-          const Projection q = lens.Project(c);
-          if (!q.visible) continue;
-          p.Disc(q.canvas, std::max(1.5f, q.scale * 0.8f), kLamp, 8);
-        }
-      }
-      continue;
-    }
-    const Projection h = lens.Project(headCentre);
-    if (!h.visible) continue;
-    // The beam down onto the grass, then the glare round the lamps.
-    const Projection l = lens.Project(headCentre - side * 8.f), r = lens.Project(headCentre + side * 8.f);
-    const Projection pool =
-        lens.Project(Vec3{0, 0, Ground::kCentreZ} + Vec3{std::cos(theta), 0, std::sin(theta)} * 12.f);
-    if (l.visible && r.visible && pool.visible) {
-      p.Triangle(l.canvas, r.canvas, pool.canvas, kLamp.WithAlpha(0.07f), kLamp.WithAlpha(0.07f),
-                 kLamp.WithAlpha(0));
-    }
-    const float radius = std::clamp(h.scale * 34.f, 90.f, 900.f);
-    p.Glow(h.canvas, radius, kLamp.WithAlpha(0.28f), 28);
-    p.Glow(h.canvas, radius * 0.3f, kLamp.WithAlpha(0.55f), 20);
-  }
-}
-
-void StadiumGraphic::Outfield(PitchPainter& p) {
-  const Color turf = palette::Turf;
-  p.Polygon(Ellipse(Ground::kLowerTier.from, kRingSegments), Shade(turf, 0.62f));
-  const std::vector<Vec3> rope = Ellipse(0, kRingSegments);
-  // Mown stripes along the pitch.
-  const float width = 6;
-  for (int i = -11; i <= 10; ++i) {
-    const float x0 = static_cast<float>(i) * width - width / 2, x1 = x0 + width;
-    std::vector<Vec3> band{{x0, 0, -70}, {x0, 0, 90}, {x1, 0, 90}, {x1, 0, -70}};
-    // Counter-clockwise seen from above in x and z for the clip.
-    std::reverse(band.begin(), band.end());
-    auto inside = ClipConvex(band, rope);
-    if (inside.size() >= 3) p.Polygon(inside, (i & 1) ? Shade(turf, 0.8f) : Shade(turf, 0.92f));
-  }
-  // The square round the pitch, and the floodlit pools.
-  GroundRect(p, -12, -8, 12, 28, Color{1, 1, 1, 0.05f});
-  for (float theta : kTowerAngles) {
-    GroundGlow(p, Vec3{0, 0.02f, Ground::kCentreZ} + Vec3{std::cos(theta) * 26, 0, std::sin(theta) * 28}, 34,
-               38, Color{1, 1, 0.9f, 0.07f});
-  }
-  // The rope.
-  for (int i = 0; i < kRingSegments; ++i) {
-    const float a0 = 2 * kPi * static_cast<float>(i) / kRingSegments,
-                a1 = 2 * kPi * static_cast<float>(i + 1) / kRingSegments;
-    const std::array<Vec3, 4> q{Ring(a0, -0.2f, 0.03f), Ring(a0, 0.2f, 0.03f), Ring(a1, 0.2f, 0.03f),
-                                Ring(a1, -0.2f, 0.03f)};
-    p.Polygon(q, kLine.WithAlpha(0.85f));
-  }
-}
-
-void StadiumGraphic::Strip(PitchPainter& p) {
-  using namespace Ground;
-  GroundRect(p, -kPitchHalfWidth, -2.8f, kPitchHalfWidth, kBatsmanStumps + 2.8f, kClay);
-  // Worn patches where the bowlers land and the batsmen stand.
-  GroundRect(p, -0.9f, -1.4f, 0.9f, 3.2f, kWorn, 0.012f);
-  GroundRect(p, -0.9f, kBatsmanStumps - 3.2f, 0.9f, kBatsmanStumps + 1.4f, kWorn, 0.012f);
-  const float w = 0.05f;
-  for (float stumps : {kBowlerStumps, kBatsmanStumps}) {
-    const float toward = stumps == kBowlerStumps ? 1.f : -1.f;
-    const float popping = stumps + toward * kPopping;
-    GroundRect(p, -1.32f, stumps - w, 1.32f, stumps + w, kLine, 0.015f);    // bowling crease
-    GroundRect(p, -2.64f, popping - w, 2.64f, popping + w, kLine, 0.015f);  // popping crease
-    for (float x : {-1.32f, 1.32f}) {                                       // return creases
-      const float a = popping, b = stumps - toward * 1.22f;
-      GroundRect(p, x - w, std::min(a, b), x + w, std::max(a, b), kLine, 0.015f);
-    }
-  }
-}
-
-void StadiumGraphic::Stands(PitchPainter& p) {
-  using namespace Ground;
+void StadiumGraphic::Stands(PitchPainter& p, std::optional<std::uint32_t> flashTick) {
+  const Ground3D& g = TheGround();
   const Lens& lens = p.lens();
   struct Segment {
-    int index;
+    const Ground3D::Stand* stand;
     float depth;
   };
-  std::vector<Segment> order;
-  for (int i = 0; i < kStandSegments; ++i) {
-    const float mid = 2 * kPi * (static_cast<float>(i) + 0.5f) / kStandSegments;
-    order.push_back({i, lens.ToView(Ring(mid, 30, 15)).z});
-  }
+  std::array<Segment, kStandSegments> order;
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = {&g.stands[i], lens.ToView(g.stands[i].middle).z};
   std::sort(order.begin(), order.end(), [](const Segment& a, const Segment& b) { return a.depth > b.depth; });
+  if (crowds_.empty()) crowds_.resize(2 * kStandSegments);
 
-  const Color crowd[] = {palette::Action, palette::Gold, palette::Danger, palette::Muted,
-                         palette::Text,   palette::Turf, palette::Action, palette::Muted};
-  const Color seat = Shade(palette::Panel, 1.05f);
-  const Color fascia = Shade(palette::Panel, 1.5f);
-
-  for (const Segment& s : order) {
-    const float a0 = 2 * kPi * static_cast<float>(s.index) / kStandSegments;
-    const float a1 = 2 * kPi * static_cast<float>(s.index + 1) / kStandSegments;
-    const std::array<Projection, 4> bounds{lens.Project(Ring(a0, kLowerTier.from, 0)),
-                                           lens.Project(Ring(a1, kLowerTier.from, 0)),
-                                           lens.Project(Ring(a0, kUpperTier.to, kRoofHeight)),
-                                           lens.Project(Ring(a1, kUpperTier.to, kRoofHeight))};
+  for (const Segment& segment : order) {
+    const Ground3D::Stand& s = *segment.stand;
+    const std::array<Projection, 4> bounds{p.Project(s.bounds[0]), p.Project(s.bounds[1]),
+                                           p.Project(s.bounds[2]), p.Project(s.bounds[3])};
     if (!OnCanvas(bounds)) continue;
-    auto quad = [&](float d0, float h0, float d1, float h1, Color c) {
-      const std::array<Vec3, 4> q{Ring(a0, d0, h0), Ring(a1, d0, h0), Ring(a1, d1, h1), Ring(a0, d1, h1)};
-      p.Polygon(q, c);
-    };
-    // The front wall under the lower tier.
-    quad(kLowerTier.from, 0, kLowerTier.from, kLowerTier.heightFrom, Shade(palette::Panel, 0.8f));
-    for (const Tier* tier : {&kLowerTier, &kUpperTier}) {
-      quad(tier->from, tier->heightFrom, tier->to, tier->heightTo, seat);
+    g.shapes.Paint(p, s.wall);
+    for (std::size_t k = 0; k < s.tiers.size(); ++k) {
+      const Ground3D::Tier& tier = s.tiers[k];
+      g.shapes.Paint(p, tier.seats);
       // The crowd: one dot a seat, as many as the distance lets show.
-      const Vec3 c00 = Ring(a0, tier->from, tier->heightFrom), c10 = Ring(a1, tier->from, tier->heightFrom);
-      const Vec3 c01 = Ring(a0, tier->to, tier->heightTo), c11 = Ring(a1, tier->to, tier->heightTo);
-      const Projection q00 = lens.Project(c00), q10 = lens.Project(c10), q01 = lens.Project(c01);
+      const Projection q00 = p.Project(tier.c00), q10 = p.Project(tier.c10), q01 = p.Project(tier.c01);
       if (!q00.visible || !q10.visible || !q01.visible) continue;
       const float across = (q10.canvas - q00.canvas).Length(), up = (q01.canvas - q00.canvas).Length();
       const int seats = std::clamp(static_cast<int>(across / 11), 1, 14);
-      const bool aisle = s.index % 6 == 0;  // steps up through the stand, kept clear
       const int rows = std::clamp(static_cast<int>(up / 9), 1, 34);
       const float size = std::clamp(
           std::min(across / static_cast<float>(seats), up / static_cast<float>(rows)) * 0.62f, 1.5f, 14.f);
-      for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < seats; ++col) {
-          const std::uint32_t h = Hash(static_cast<std::uint32_t>(s.index * 64 + col),
-                                       static_cast<std::uint32_t>(row), tier == &kLowerTier ? 1u : 2u);
-          if (Unit(h) < 0.12f) continue;  // empty seats
-          if (aisle && col == 0) continue;
-          const float u =
-              (static_cast<float>(col) + 0.5f + (Unit(h >> 3) - 0.5f) * 0.5f) / static_cast<float>(seats);
-          const float v = (static_cast<float>(row) + 0.5f) / static_cast<float>(rows);
-          const Vec3 at = engine::Lerp(engine::Lerp(c00, c10, u), engine::Lerp(c01, c11, u), v);
-          const Projection q = lens.Project(at + Vec3{0, 0.45f, 0});
-          if (!q.visible) continue;
-          // Rows further up sit in the roof's shadow. A flash shows in its place when the ground is drawn.
-          const Color c = Mix(crowd[(h >> 8) % 8], seat, 0.3f + 0.25f * v);
-          painted_.crowd.push_back({p.Size(), h, q.canvas, size});
-          const float half = size / 2;
-          p.Quad(q.canvas + Vec2{-half, -half}, q.canvas + Vec2{-half, half}, q.canvas + Vec2{half, half},
-                 q.canvas + Vec2{half, -half}, c);
-          if (size > 6) p.Disc(q.canvas + Vec2{0, half * 1.35f}, half * 0.6f, Color::Hex("#C98E62"), 8);
+      Crowd& crowd = crowds_[2 * static_cast<std::size_t>(s.index) + k];
+      if (crowd.seats != seats || crowd.rows != rows) {
+        crowd.seats = seats;
+        crowd.rows = rows;
+        crowd.seated.clear();
+        const bool aisle = s.index % 6 == 0;  // steps up through the stand, kept clear
+        for (int row = 0; row < rows; ++row) {
+          for (int col = 0; col < seats; ++col) {
+            const std::uint32_t h = Hash(static_cast<std::uint32_t>(s.index * 64 + col),
+                                         static_cast<std::uint32_t>(row), k == 0 ? 1u : 2u);
+            if (Unit(h) < 0.12f) continue;  // empty seats
+            if (aisle && col == 0) continue;
+            const float u =
+                (static_cast<float>(col) + 0.5f + (Unit(h >> 3) - 0.5f) * 0.5f) / static_cast<float>(seats);
+            const float v = (static_cast<float>(row) + 0.5f) / static_cast<float>(rows);
+            const Vec3 at =
+                engine::Lerp(engine::Lerp(tier.c00, tier.c10, u), engine::Lerp(tier.c01, tier.c11, u), v);
+            // Rows further up sit in the roof's shadow.
+            crowd.seated.push_back(
+                {at + Vec3{0, 0.45f, 0}, Mix(kCrowdShirts[(h >> 8) % 8], kSeat, 0.3f + 0.25f * v), h});
+          }
         }
       }
+      const float half = size / 2;
+      for (const Seat& seat : crowd.seated) {
+        const Projection q = p.Project(seat.at);
+        if (!q.visible) continue;
+        if (flashTick && Flashes(seat.hash, *flashTick)) {
+          PaintFlash(p, q.canvas, size);
+        } else {
+          // Kept, a flash shows in its place when the ground is drawn.
+          if (!flashTick) painted_.crowd.push_back({p.Size(), seat.hash, q.canvas, size});
+          p.Quad(q.canvas + Vec2{-half, -half}, q.canvas + Vec2{-half, half}, q.canvas + Vec2{half, half},
+                 q.canvas + Vec2{half, -half}, seat.color);
+        }
+        if (size > 6) p.Disc(q.canvas + Vec2{0, half * 1.35f}, half * 0.6f, Color::Hex("#C98E62"), 8);
+      }
     }
-    // The walkway, the lit fascia of the upper tier, the back wall and the roof.
-    quad(kLowerTier.to, kLowerTier.heightTo, kUpperTier.from, kLowerTier.heightTo,
-         Shade(palette::Panel, 0.7f));
-    quad(kUpperTier.from, kLowerTier.heightTo, kUpperTier.from, kUpperTier.heightFrom, fascia);
-    quad(kUpperTier.from, kUpperTier.heightFrom - 0.5f, kUpperTier.from, kUpperTier.heightFrom - 0.1f,
-         ((s.index / 3) % 2) ? palette::Gold : palette::Action);
-    quad(kUpperTier.to, kUpperTier.heightTo, kUpperTier.to, kRoofHeight, Shade(palette::Panel, 0.6f));
-    quad(kUpperTier.to - 14, kRoofHeight + 0.5f, kUpperTier.to + 2, kRoofHeight, kSteel);
-    quad(kUpperTier.to - 14, kRoofHeight + 0.5f, kUpperTier.to - 13.4f, kRoofHeight + 0.1f,
-         kLamp.WithAlpha(0.9f));
-  }
-}
-
-void StadiumGraphic::Boards(PitchPainter& p) {
-  using namespace Ground;
-  // Sight screens behind each set of stumps, then the boards all round.
-  for (float theta : {kPi / 2, -kPi / 2}) {
-    const Vec3 c = Ring(theta, 4);
-    const std::array<Vec3, 4> screen{c + Vec3{-9, 0, 0}, c + Vec3{-9, 9, 0}, c + Vec3{9, 9, 0},
-                                     c + Vec3{9, 0, 0}};
-    p.Polygon(screen, Color::Hex("#101C3A"));
-    const std::array<Vec3, 4> edge{c + Vec3{-9, 8.6f, 0}, c + Vec3{-9, 9, 0}, c + Vec3{9, 9, 0},
-                                   c + Vec3{9, 8.6f, 0}};
-    p.Polygon(edge, palette::Muted);
-  }
-  const Color boards[] = {palette::Action, palette::Gold, palette::Danger, Shade(palette::Panel, 1.6f)};
-  for (int i = 0; i < kRingSegments; ++i) {
-    const float a0 = 2 * kPi * static_cast<float>(i) / kRingSegments,
-                a1 = 2 * kPi * static_cast<float>(i + 1) / kRingSegments;
-    const Color c = boards[(i / 4) % 4];
-    const std::array<Vec3, 4> q{Ring(a0, kBoards, 0), Ring(a0, kBoards, 0.9f), Ring(a1, kBoards, 0.9f),
-                                Ring(a1, kBoards, 0)};
-    p.Polygon(q, Shade(c, 0.9f));
-    const std::array<Vec3, 4> top{Ring(a0, kBoards, 0.72f), Ring(a0, kBoards, 0.9f), Ring(a1, kBoards, 0.9f),
-                                  Ring(a1, kBoards, 0.72f)};
-    p.Polygon(top, Shade(c, 1.25f));
+    g.shapes.Paint(p, s.backFrom, s.backTo);
   }
 }
 

@@ -204,4 +204,37 @@ TEST_F(DrawingTest, ParticlesRepeatForASeed) {
 }
 
 }  // namespace
+// A list that has been drawn hands its large vertex buffers on to the next frame's figures, emptied, and a
+// buffer that no frame takes again is let go.
+TEST(VertexBuffers, ALargeBufferOfADrawnListIsTakenAgainEmptyAndAnUnusedOneIsLetGo) {
+  auto listWith = [](std::size_t vertices) {
+    DrawList list(1);
+    list[0].kind = DrawCommand::Kind::Triangles;
+    list[0].vertices.resize(vertices);
+    return list;
+  };
+  auto letAllGo = [] {
+    DrawList none;
+    for (int i = 0; i < 1000; ++i) ClearKeepingVertices(none);
+  };
+  letAllGo();
+  DrawList big = listWith(20000);
+  const Vertex* memory = big[0].vertices.data();
+  ClearKeepingVertices(big);
+  EXPECT_TRUE(big.empty());
+  std::vector<Vertex> again = TakeVertexBuffer(18000);
+  EXPECT_EQ(again.data(), memory);
+  EXPECT_TRUE(again.empty());
+  EXPECT_EQ(again.capacity(), 20000u);
+  // Asked for more than any kept buffer holds, the largest grows to it.
+  DrawList more = listWith(20000);
+  ClearKeepingVertices(more);
+  EXPECT_GE(TakeVertexBuffer(30000).capacity(), 30000u);
+
+  DrawList old = listWith(20000);
+  ClearKeepingVertices(old);
+  letAllGo();
+  EXPECT_EQ(TakeVertexBuffer(18000).capacity(), 18000u);  // a fresh buffer, not the kept one
+}
+
 }  // namespace engine::ui
