@@ -168,7 +168,10 @@ class Game {
     const double cpu0 = ThreadCpuMs();
     runtime.Frame();
     engine::ClearKeepingVertices(list_);
-    if (source) source->BuildDrawList(list_);
+    if (source) {
+      engine::Runtime::DrawAfterFrame afterFrame(runtime);
+      source->BuildDrawList(list_);
+    }
     const double ms = ThreadCpuMs() - cpu0;
     wallMs = Ms(Clock::now() - start);
     app_.Host().Renderer().Draw(list_, source ? source->ClearColor() : engine::Color::Hex("#0B1630"));

@@ -64,7 +64,10 @@ class Component : public Object {
  private:
   friend class Node;
   friend class Runtime;
+  // The per-frame passes a type takes part in: those whose hook it overrides (found when it is added).
+  enum Pass : unsigned char { kUpdatePass = 1, kLateUpdatePass = 2, kFixedUpdatePass = 4 };
   Node* node_ = nullptr;
+  unsigned char passes_ = 0;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;

@@ -59,7 +59,9 @@ void Node::SetParent(Node& newParent, bool keepWorldPosition) {
   };
   visit(visit, *this);
   if (keepWorldPosition) SetWorldPosition(world);
+  newParent.MarkAncestors(subtreeKinds_, subtreePasses_);
   runtime_.TreeChanged();
+  if (subtreePasses_) runtime_.PassesChanged();
   bool nowActive = ActiveInHierarchy();
   if (wasActive && !nowActive) runtime_.NodeDeactivated(*this);
   if (!wasActive && nowActive) runtime_.NodeActivated(*this);
@@ -83,6 +85,7 @@ void Node::SetSiblingIndex(int index) {
   s.erase(s.begin() + from);
   s.insert(s.begin() + index, std::move(self));
   runtime_.TreeChanged();
+  if (subtreePasses_) runtime_.PassesChanged();
 }
 
 void Node::SetAsLastSibling() {
@@ -125,6 +128,7 @@ void Node::SetActive(bool active) {
   bool parentActive = !parent_ || parent_->ActiveInHierarchy();
   active_ = active;
   runtime_.TreeChanged();
+  if (subtreePasses_) runtime_.PassesChanged();
   if (!parentActive) return;
   if (active) {
     runtime_.NodeActivated(*this);
@@ -139,9 +143,20 @@ bool Node::ActiveInHierarchy() const {
   return true;
 }
 
-void Node::RegisterComponent(Component& component) {
+void Node::RegisterComponent(Component& component, unsigned kinds, unsigned char passes) {
+  MarkAncestors(kinds, passes);
   runtime_.TreeChanged();
+  if (passes) runtime_.PassesChanged();
   runtime_.ComponentAdded(component);
+}
+
+void Node::MarkAncestors(unsigned kinds, unsigned char passes) {
+  // A node's bits are a subset of its parent's, so the climb ends where they are already there.
+  for (Node* n = this; n; n = n->parent_) {
+    if ((n->subtreeKinds_ & kinds) == kinds && (n->subtreePasses_ & passes) == passes) break;
+    n->subtreeKinds_ |= kinds;
+    n->subtreePasses_ |= passes;
+  }
 }
 
 void Node::Destroy() { runtime_.DestroyLater(*this); }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -79,6 +80,15 @@ class Node final : public Object {
       return true;
     }
   }
+  // The same for this node and every node below it: false lets a walk skip the whole subtree.
+  template <class T>
+  bool MayHoldBelow() const {
+    if constexpr (requires { T::kNodeKinds; }) {
+      return (subtreeKinds_ & T::kNodeKinds) == T::kNodeKinds;
+    } else {
+      return true;
+    }
+  }
 
   // Geometry. Sizes and positions are in canvas units; the root is the canvas.
   Vec2 Size() const;           // the rectangle's size in the parent's space
@@ -106,7 +116,11 @@ class Node final : public Object {
   friend class Runtime;
   friend class SceneManager;
   Vec2 ParentSize() const;
-  void RegisterComponent(Component& component);
+  void RegisterComponent(Component& component, unsigned kinds, unsigned char passes);
+  // Or-s a subtree's kinds and passes into this node and its ancestors.
+  void MarkAncestors(unsigned kinds, unsigned char passes);
+  template <class T>
+  static constexpr unsigned char PassesOf();
 
   Runtime& runtime_;
   Scene* scene_;
@@ -114,6 +128,9 @@ class Node final : public Object {
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   unsigned kinds_ = 0;  // the `kNodeKinds` of every component ever added
+  // As kinds_ and the components' passes, for this node and every node that was ever below it: a superset.
+  unsigned subtreeKinds_ = 0;
+  unsigned char subtreePasses_ = 0;
   bool active_ = true;
   bool destroying_ = false;
 };
@@ -132,10 +149,26 @@ T& Node::Add(A&&... args) {
   component->node_ = this;
   static_assert(
       requires { T::kNodeKinds; }, "the type inherits kNodeKinds from two bases: declare its own");
+  constexpr unsigned char passes = PassesOf<T>();
+  component->passes_ = passes;
   kinds_ |= T::kNodeKinds;
   components_.push_back(std::move(component));
-  RegisterComponent(ref);
+  RegisterComponent(ref, T::kNodeKinds, passes);
   return ref;
+}
+
+// A type takes part in a pass when it or a base below Component overrides the hook: `&T::OnUpdate` then
+// names another class's member (or one this node may not name, when declared protected or private there).
+template <class T>
+constexpr unsigned char Node::PassesOf() {
+  unsigned char passes = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>; })
+    passes |= Component::kUpdatePass;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>; })
+    passes |= Component::kLateUpdatePass;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnFixedUpdate), void (Component::*)()>; })
+    passes |= Component::kFixedUpdatePass;
+  return passes;
 }
 
 template <class T>

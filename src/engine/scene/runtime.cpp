@@ -53,13 +53,16 @@ Runtime::~Runtime() {
 
 double Runtime::realtimeSinceStartup() const { return clock_->Now() - startClock_; }
 
-int Runtime::AddFrameHook(std::function<void()> hook) {
-  frameHooks_.emplace_back(nextHook_, std::move(hook));
+int Runtime::AddFrameHook(std::function<void()> hook, bool last) {
+  // The last ones stay at the end; the others keep their order of registration before them.
+  auto at = last ? frameHooks_.end()
+                 : std::find_if(frameHooks_.begin(), frameHooks_.end(), [](auto& h) { return h.last; });
+  frameHooks_.insert(at, FrameHook{nextHook_, last, std::move(hook)});
   return nextHook_++;
 }
 
 void Runtime::RemoveFrameHook(int id) {
-  std::erase_if(frameHooks_, [&](auto& h) { return h.first == id; });
+  std::erase_if(frameHooks_, [&](auto& h) { return h.id == id; });
 }
 
 void Runtime::Frame() {
@@ -84,7 +87,7 @@ void Runtime::Frame() {
   RunRoutines(RoutineWait::Kind::EndOfFrame);
   scenes_->Update();
   RunDestruction();
-  for (auto& hook : std::vector(frameHooks_)) RunGuarded("frame hook", hook.second);
+  for (auto& hook : std::vector(frameHooks_)) RunGuarded("frame hook", hook.run);
 }
 
 void Runtime::Advance(double seconds, double step) {
@@ -213,6 +216,7 @@ void Runtime::RunDestruction() {
       c->StopAllRoutines();
       CancelInvokes(*c);
       if (c->created_) RunGuarded("OnDestroy", [&] { c->OnDestroy(); });
+      if (c->passes_) PassesChanged();
       Node& owner = *c->node_;
       std::erase_if(owner.components_, [&](auto& p) { return p.get() == c; });
     }
@@ -234,6 +238,7 @@ void Runtime::RunDestruction() {
       }
       for (Component* c : all)
         if (c->created_) RunGuarded("OnDestroy", [&] { c->OnDestroy(); });
+      if (n->subtreePasses_) PassesChanged();
       if (Node* parent = n->parent_) {
         std::erase_if(parent->children_, [&](auto& p) { return p.get() == n; });
       } else if (Scene* scene = n->scene_; scene && scene->root_.get() == n) {
@@ -245,21 +250,26 @@ void Runtime::RunDestruction() {
   std::erase_if(pendingStart_, [](auto& r) { return !r; });
 }
 
-void Runtime::CollectActive(Node& node, std::vector<Component*>& out) {
-  if (!node.active_ || node.destroying_) return;
-  for (auto& c : node.components_) out.push_back(c.get());
-  for (auto& child : node.children_) CollectActive(*child, out);
-}
-
-const std::vector<Component*>& Runtime::ActiveComponents() {
-  if (cachedVersion_ != treeVersion_) {
-    active_.clear();
+Runtime::PassList Runtime::PassComponents(int pass) {
+  if (listedVersion_ != passesVersion_) {
+    std::vector<Ref<Component>> lists[3];
+    // Tree order, over the active nodes of the loaded scenes and then the persistent one, as the passes
+    // have always run; subtrees that never held a component of any pass are not entered.
+    auto collect = [&](auto& self, Node& n) -> void {
+      if (!n.active_ || n.destroying_ || !n.subtreePasses_) return;
+      for (auto& c : n.components_)
+        for (int p = 0; p < 3; ++p)
+          if (c->passes_ & (1u << p)) lists[p].emplace_back(c.get());
+      for (auto& child : n.children_) self(self, *child);
+    };
     for (Scene* s : scenes_->LoadedScenes())
-      if (s->HasRoot()) CollectActive(s->Root(), active_);
-    if (scenes_->Persistent().HasRoot()) CollectActive(scenes_->Persistent().Root(), active_);
-    cachedVersion_ = treeVersion_;
+      if (s->HasRoot()) collect(collect, s->Root());
+    if (scenes_->Persistent().HasRoot()) collect(collect, scenes_->Persistent().Root());
+    for (int p = 0; p < 3; ++p)
+      passLists_[p] = std::make_shared<const std::vector<Ref<Component>>>(std::move(lists[p]));
+    listedVersion_ = passesVersion_;
   }
-  return active_;
+  return passLists_[pass];
 }
 
 void Runtime::RunStarts() {
@@ -269,7 +279,7 @@ void Runtime::RunStarts() {
     Component* c = ref.Get();
     if (!c || c->started_) continue;
     if (!c->IsActiveAndEnabled()) {
-      pendingStart_.push_back(ref);
+      pendingStart_.push_back(std::move(ref));
       continue;
     }
     c->started_ = true;
@@ -277,35 +287,35 @@ void Runtime::RunStarts() {
   }
 }
 
-void Runtime::RunUpdates(bool late) {
-  // A snapshot of Refs: components destroyed or disabled during the pass are skipped.
-  std::vector<Ref<Component>> snapshot;
-  const auto& active = ActiveComponents();
-  snapshot.reserve(active.size());
-  for (Component* c : active) snapshot.emplace_back(c);
-  for (auto& ref : snapshot) {
+void Runtime::RunPass(int pass) {
+  // The list as the pass began: a component added during it waits for the next pass, and one disabled,
+  // deactivated or destroyed before its turn is skipped.
+  const PassList list = PassComponents(pass);
+  for (const auto& ref : *list) {
     Component* c = ref.Get();
     if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
-    if (late) {
-      RunGuarded("OnLateUpdate", [&] { c->OnLateUpdate(); });
-    } else {
-      RunGuarded("OnUpdate", [&] { c->OnUpdate(); });
+    switch (pass) {
+      case 0:
+        RunGuarded("OnUpdate", [&] { c->OnUpdate(); });
+        break;
+      case 1:
+        RunGuarded("OnLateUpdate", [&] { c->OnLateUpdate(); });
+        break;
+      default:
+        RunGuarded("OnFixedUpdate", [&] { c->OnFixedUpdate(); });
+        break;
     }
   }
 }
+
+void Runtime::RunUpdates(bool late) { RunPass(late ? 1 : 0); }
 
 void Runtime::RunFixedTicks() {
   int ticks = 0;
   while (fixedAccumulator_ >= fixedDeltaTime && ticks < 10) {
     fixedAccumulator_ -= fixedDeltaTime;
     ++ticks;
-    std::vector<Ref<Component>> snapshot;
-    for (Component* c : ActiveComponents()) snapshot.emplace_back(c);
-    for (auto& ref : snapshot) {
-      Component* c = ref.Get();
-      if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
-      RunGuarded("OnFixedUpdate", [&] { c->OnFixedUpdate(); });
-    }
+    RunPass(2);
     RunRoutines(RoutineWait::Kind::FixedTick);
   }
   if (ticks == 10) fixedAccumulator_ = 0;

@@ -66,9 +66,26 @@ class Runtime {
   long long frameCount = 0;
   double fixedDeltaTime;
 
-  // Work run at the end of every frame, in order of registration (preferences flush, drawing).
-  int AddFrameHook(std::function<void()> hook);
+  // Work run at the end of every frame, in order of registration (preferences flush, layout); hooks added
+  // as `last` run after all the others.
+  int AddFrameHook(std::function<void()> hook, bool last = false);
   void RemoveFrameHook(int id);
+
+  // Held by a host around the draw it makes right after a frame, with nothing run in between: the tree is
+  // then as the frame's last hook left it, so drawing may take the layout made there as current.
+  class DrawAfterFrame {
+   public:
+    explicit DrawAfterFrame(Runtime& runtime) : runtime_(runtime) {
+      runtime_.drawAfterFrame_ = runtime.frameCount;
+    }
+    ~DrawAfterFrame() { runtime_.drawAfterFrame_ = -1; }
+    DrawAfterFrame(const DrawAfterFrame&) = delete;
+    DrawAfterFrame& operator=(const DrawAfterFrame&) = delete;
+
+   private:
+    Runtime& runtime_;
+  };
+  bool DrawingRightAfterFrame() const { return drawAfterFrame_ == frameCount; }
 
   // Typed backends and services: Provide<T>(ptr) once, Get<T>() anywhere.
   template <class T>
@@ -94,6 +111,9 @@ class Runtime {
   // Structural changes bump this, so cached traversals know to rebuild.
   void TreeChanged() { ++treeVersion_; }
   long long TreeVersion() const { return treeVersion_; }
+  // A change that may add, drop or reorder components of the update passes (a component added, a node that
+  // holds such components shown, hidden, moved or freed, a scene loaded or unloaded).
+  void PassesChanged() { ++passesVersion_; }
 
   // Internal, used by nodes and components.
   void ComponentAdded(Component& component);
@@ -116,8 +136,12 @@ class Runtime {
   void RunRoutines(RoutineWait::Kind phase);
   void RunInvokes();
   void RunDestruction();
-  const std::vector<Component*>& ActiveComponents();
-  void CollectActive(Node& node, std::vector<Component*>& out);
+  // The components of one pass, in tree order, as they stood when the pass began: those of its kind on
+  // nodes active in a loaded scene. Kept until the tree changes in a way that concerns them; a pass holds
+  // its list, so a change during the pass makes a new one for the next.
+  using PassList = std::shared_ptr<const std::vector<Ref<Component>>>;
+  PassList PassComponents(int pass);
+  void RunPass(int pass);
 
   RuntimeOptions options_;
   std::unique_ptr<SteadyClock> ownClock_;
@@ -135,8 +159,10 @@ class Runtime {
   double fixedAccumulator_ = 0;
   int buildDepth_ = 0;
   long long treeVersion_ = 0;
-  long long cachedVersion_ = -1;
-  std::vector<Component*> active_;
+  long long passesVersion_ = 0;
+  long long listedVersion_ = -1;
+  PassList passLists_[3];
+  long long drawAfterFrame_ = -1;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<std::shared_ptr<RoutineTask>> routines_;
   struct Delayed {
@@ -148,7 +174,12 @@ class Runtime {
   std::vector<Delayed> invokes_;
   std::vector<Node*> destroyNodes_;
   std::vector<Component*> destroyComponents_;
-  std::vector<std::pair<int, std::function<void()>>> frameHooks_;
+  struct FrameHook {
+    int id;
+    bool last;
+    std::function<void()> run;
+  };
+  std::vector<FrameHook> frameHooks_;
   int nextHook_ = 1;
   std::unordered_map<std::type_index, void*> services_;
   Runtime* previousCurrent_ = nullptr;

@@ -124,6 +124,7 @@ Scene& SceneManager::Build(const std::string& name, LoadMode mode) {
     ReportFailure("building scene " + name, std::current_exception());
   }
   ref.loaded_ = true;
+  runtime_.PassesChanged();
   runtime_.EndBuild();
   sceneLoaded.Invoke(ref, mode);
   return ref;
@@ -132,6 +133,7 @@ Scene& SceneManager::Build(const std::string& name, LoadMode mode) {
 void SceneManager::Unload(Scene& scene) {
   if (!scene.loaded_) return;
   scene.loaded_ = false;
+  runtime_.PassesChanged();
   runtime_.DestroyLater(scene.Root());
   std::string name = scene.Name();
   sceneUnloaded.Invoke(name);

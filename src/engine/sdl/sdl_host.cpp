@@ -171,7 +171,10 @@ bool SdlHost::Step(Runtime& runtime) {
   // The sound device and its library wait until a frame is up; the music asked for meanwhile starts then.
   if (framesDrawn_ > 0) audio_->Open();
   runtime.Frame();
-  DrawIfChanged(runtime);
+  {
+    Runtime::DrawAfterFrame afterFrame(runtime);
+    DrawIfChanged(runtime);
+  }
   if (SDL_GetTicks64() - start < kTrimWithinMs) ReleaseFreeMemory();
   return !quit_;
 }

@@ -45,8 +45,13 @@ void DrawNode(Node& node, walk::State s, DrawList& out, Renderer* renderer, doub
 
 }  // namespace
 
-void DrawListBuilder::BuildDrawList(DrawList& out) {
+void DrawListBuilder::LayoutAtFrameEnd() {
   LayoutScenes(runtime_);
+  laidOutInFrame_ = runtime_.frameCount;
+}
+
+void DrawListBuilder::BuildDrawList(DrawList& out) {
+  if (!runtime_.DrawingRightAfterFrame() || laidOutInFrame_ != runtime_.frameCount) LayoutScenes(runtime_);
   Renderer* renderer = runtime_.Service<Renderer>();
   std::vector<Scene*> scenes = runtime_.Scenes().LoadedScenes();
   scenes.push_back(&runtime_.Scenes().Persistent());

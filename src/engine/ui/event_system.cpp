@@ -68,7 +68,8 @@ void SendToNode(const Ref<Component>& target, F&& call) {
 }  // namespace
 
 EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime), drawing_(runtime) {
-  frameHook_ = runtime_.AddFrameHook([this] { UpdateLayout(); });
+  // Last, so that nothing after it in the frame can move what it laid out.
+  frameHook_ = runtime_.AddFrameHook([this] { drawing_.LayoutAtFrameEnd(); }, true);
 }
 
 EventSystem::~EventSystem() {

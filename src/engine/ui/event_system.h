@@ -41,7 +41,8 @@ class EventSystem final : public Object, public InputSink {
 
   DrawListBuilder& Drawing() { return drawing_; }
 
-  // Runs layout over every scene; drawing does this first, and so does the end of every frame.
+  // Runs layout over every scene; so does the end of every frame, and drawing does first unless it follows
+  // that at once.
   void UpdateLayout();
 
   // The node whose graphic the pointer would hit at this canvas point, or nullptr.

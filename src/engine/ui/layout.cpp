@@ -225,6 +225,8 @@ AxisSizes LayoutPass::SizesOf(Node& node) {
 
 void LayoutPass::Apply(Node& node) {
   if (!node.ActiveSelf()) return;
+  // Only groups and fitters place or size anything; a subtree that never held one is left as it is.
+  if (!node.MayHoldBelow<LayoutGroup>() && !node.MayHoldBelow<ContentSizeFitter>()) return;
   if (auto* fitter = EnabledOn<ContentSizeFitter>(node)) {
     auto fit = axis_ == 0 ? fitter->horizontalFit : fitter->verticalFit;
     if (fit != ContentSizeFitter::Fit::Unconstrained && node.Parent()) {

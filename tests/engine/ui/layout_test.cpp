@@ -177,5 +177,58 @@ TEST_F(LayoutTest, FittersSizeToContentAndTextWrapsToTheWidthItIsGiven) {
   EXPECT_EQ(LayoutSizesOf(panel, 0), (AxisSizes{20, 20 + 5 * 22, 1}));
 }
 
+// The pass enters only subtrees that ever held a group or fitter: one added deep down later, and one moved
+// under a node that never held any, are still laid out.
+TEST_F(LayoutTest, GroupsAddedDeepOrMovedInAreLaidOut) {
+  Node& panel = Panel({300, 400});
+  Node& deep = panel.AddChild("A").AddChild("B").AddChild("C");
+  deep.sizeDelta = {300, 400};
+  Item(deep, 100, 60);
+  Run(panel);
+  deep.Add<VerticalLayout>().controlChildWidth = false;
+  Run(panel);
+  EXPECT_EQ(FromTopLeft(deep.Child(0)), (Placed{0, 0, 33, 60}));
+
+  Node& elsewhere = Panel({300, 400});
+  Node& moved = elsewhere.AddChild("Moved");
+  moved.sizeDelta = {300, 400};
+  moved.Add<HorizontalLayout>();
+  Item(moved, 100, 60);
+  Item(moved, 50, 60);
+  Node& plain = Panel({300, 400}).AddChild("Plain");
+  plain.sizeDelta = {300, 400};
+  Run(panel);
+  moved.SetParent(plain);
+  Item(moved, 70, 60);  // placed only by a layout run after the move
+  Run(plain);
+  EXPECT_EQ(FromTopLeft(moved.Child(2)), (Placed{150, 0, 70, 60}));
+}
+
+// The host draws right after each frame without laying out again: what a frame hook changes after the
+// event system's own has been laid out all the same, and a change made between frames is laid out by the
+// next draw.
+TEST_F(LayoutTest, ADrawRightAfterAFrameShowsTheFrameAsLaidOut) {
+  Node& panel = Panel({300, 400});
+  panel.Add<VerticalLayout>();
+  Node& item = Item(panel, 100, 60);
+  float hookHeight = 0;
+  runtime.AddFrameHook([&] {
+    if (hookHeight > 0) item.Get<LayoutElement>()->preferredHeight = hookHeight;
+  });
+  Frames(1);
+  hookHeight = 90;
+  runtime.Advance(1.0 / 60.0);
+  {
+    Runtime::DrawAfterFrame after(runtime);
+    Draw();
+  }
+  EXPECT_EQ(FromTopLeft(item), (Placed{0, 0, 100, 90}));
+
+  hookHeight = 0;
+  item.Get<LayoutElement>()->preferredHeight = 120;
+  Draw();
+  EXPECT_EQ(FromTopLeft(item), (Placed{0, 0, 100, 120}));
+}
+
 }  // namespace
 }  // namespace engine::ui
