@@ -12,7 +12,9 @@ namespace engine::ui {
 
 bool Selectable::IsInteractable() const {
   if (!interactable || !IsActiveAndEnabled()) return false;
+  // Every control asks this every frame, up its whole chain of parents: only those with groups are looked at.
   for (const Node* n = &node(); n; n = n->Parent()) {
+    if (!n->MayHold<CanvasGroup>()) continue;
     bool stop = false;
     for (auto& c : n->Components()) {
       if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->Enabled()) {
