@@ -2,7 +2,8 @@
 // The runtime owns the frame loop: clock, scenes, routines, delayed calls, the main-thread dispatcher, the
 // pool threads and the backends. One frame: drain posted work, fixed ticks, starts, updates, routines,
 // delayed calls, tweens, late updates, end-of-frame routines, scene loads, destruction, then the frame hooks
-// (flushing preferences, drawing). One failure ends one callback: every user callback runs guarded.
+// (flushing preferences, and last the layout). One failure ends one callback: every user callback runs
+// guarded.
 #include <functional>
 #include <memory>
 #include <typeindex>
