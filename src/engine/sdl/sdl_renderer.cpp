@@ -105,10 +105,13 @@ struct SdlRenderer::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   bool ttfStarted = false;
-  // One font per face fixed at the reference size for measuring, one resized for rasterising.
-  std::array<TTF_Font*, kFontCount> measure{};
-  std::array<TTF_Font*, kFontCount> raster{};
-  std::array<int, kFontCount> rasterSize{};
+  // One font per face fixed at the reference size for measuring, one resized for rasterising. The two
+  // fallback fonts (megabytes each) are opened when a text first needs a letter the faces lack.
+  mutable std::array<TTF_Font*, kFontCount> measure{};
+  mutable std::array<TTF_Font*, kFontCount> raster{};
+  mutable std::array<int, kFontCount> rasterSize{};
+  mutable std::array<bool, kFontCount> tried{};
+  FontPaths fontPaths;
   std::array<FontMetrics, 3> metrics{};
 
   int outW = 1, outH = 1;
@@ -285,7 +288,16 @@ struct SdlRenderer::Impl {
   }
 
   // A missing or unreadable fallback font leaves its characters to the next one in the chain, or to boxes.
-  void OpenFallback(int index, const std::filesystem::path& path, std::string_view what) {
+  TTF_Font* Fallback(int index) const {
+    if (!tried[index]) {
+      tried[index] = true;
+      if (index == kFallbackFont) OpenFallback(index, fontPaths.fallback, "Chinese, Japanese and Korean letters");
+      if (index == kEmojiFont) OpenFallback(index, fontPaths.emoji, "emoji");
+    }
+    return measure[index];
+  }
+
+  void OpenFallback(int index, const std::filesystem::path& path, std::string_view what) const {
     if (!std::filesystem::is_regular_file(path)) {
       log::Warn("no fallback font at {}: {} show as boxes", path.string(), what);
       return;
@@ -317,8 +329,7 @@ struct SdlRenderer::Impl {
     for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii) return {{primary, text}};
     std::array<int, 4> chain{primary, face == FontFace::Display ? FaceIndex(FontFace::BodyBold) : -1,
-                             measure[kFallbackFont] ? kFallbackFont : -1,
-                             measure[kEmojiFont] ? kEmojiFont : -1};
+                             kFallbackFont, kEmojiFont};
     std::vector<TextRun> runs;
     for (std::size_t at = 0; at < text.size();) {
       std::size_t from = at;
@@ -327,11 +338,14 @@ struct SdlRenderer::Impl {
       // would be boxes.
       if (cp == 0x200D || cp == 0xFE0E || cp == 0xFE0F) continue;
       int font = primary;
-      for (int candidate : chain)
-        if (candidate >= 0 && TTF_GlyphIsProvided32(measure[candidate], cp)) {
+      for (int candidate : chain) {
+        if (candidate < 0) continue;
+        TTF_Font* f = candidate < kFallbackFont ? measure[candidate] : Fallback(candidate);
+        if (f && TTF_GlyphIsProvided32(f, cp)) {
           font = candidate;
           break;
         }
+      }
       if (runs.empty() || runs.back().font != font) runs.push_back({font, ""});
       runs.back().text.append(text, from, at - from);
     }
@@ -656,8 +670,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, const FontPaths& fonts) : impl_(std
                          static_cast<float>(-TTF_FontDescent(impl_->measure[i])) / ref,
                          static_cast<float>(TTF_FontLineSkip(impl_->measure[i])) / ref};
   }
-  impl_->OpenFallback(kFallbackFont, fonts.fallback, "Chinese, Japanese and Korean letters");
-  impl_->OpenFallback(kEmojiFont, fonts.emoji, "emoji");
+  impl_->fontPaths = fonts;
   UpdateOutputSize();
   log::Info("renderer: {}", DriverName());
 }
