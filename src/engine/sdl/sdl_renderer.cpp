@@ -121,14 +121,15 @@ struct SdlRenderer::Impl {
   Color lastClear;
 
   // The frame is drawn into `kept` and copied to the window, so that a frame which changes a part of the
-  // screen redraws only that part (the damaged rectangle) over what the last frame left there.
+  // screen redraws only that part (the damaged rectangle) over what the last frame left there. Where the
+  // window's back buffer keeps the last frame itself, the frame is drawn there and `kept` is never made.
   SDL_Texture* kept = nullptr;
   bool frameValid = false;  // holds the last list, drawn in full
   bool noTargets = false;   // the device can't draw into textures: every frame is drawn in full
   bool pending = false;     // a texture of the list being drawn was not ready (so not drawn)
   long long partialDraws = 0;
   // The window's back buffer still holds the last frame after a present (see KeepsBackBuffer), so a frame
-  // copies to the window only the part of the kept frame it changed; `windowStale` asks for all of it.
+  // redraws there only the part it changed, with no texture between; `windowStale` asks for all of it.
   bool keepsBackBuffer = false;
   bool windowStale = true;
   long long partialCopies = 0;
@@ -564,6 +565,21 @@ struct SdlRenderer::Impl {
     return true;
   }
 
+  // Draws `list` straight into the window's back buffer, which holds the last frame (keepsBackBuffer):
+  // only the damaged rectangle, or all of it after the window was exposed or resized.
+  void DrawIntoWindow(const DrawList& list, Color clear) {
+    SDL_SetRenderTarget(renderer, nullptr);
+    std::optional<SDL_Rect> damage = windowStale ? std::nullopt : Damage(list, clear);
+    windowStale = false;
+    if (damage && damage->w <= 0) return;  // nothing changed
+    Render(list, clear, damage);
+    if (damage) {
+      ++partialDraws;
+      ++partialCopies;
+    }
+    frameValid = true;
+  }
+
   // Brings the window's back buffer up to the kept frame, in which `changed` (nothing: all of it) is what
   // differs from the last frame presented.
   void CopyToWindow(std::optional<SDL_Rect> changed) {
@@ -694,7 +710,9 @@ TexturePtr SdlRenderer::CreateTexture(const Image& image) {
 
 void SdlRenderer::Draw(const DrawList& list, Color clear) {
   std::optional<SDL_Rect> changed;
-  if (impl_->RenderToFrame(list, clear, impl_->Damage(list, clear), changed)) {
+  if (impl_->keepsBackBuffer) {
+    impl_->DrawIntoWindow(list, clear);
+  } else if (impl_->RenderToFrame(list, clear, impl_->Damage(list, clear), changed)) {
     impl_->CopyToWindow(changed);
   } else {
     impl_->Render(list, clear);
@@ -706,7 +724,12 @@ void SdlRenderer::Draw(const DrawList& list, Color clear) {
 }
 
 Image SdlRenderer::ReadPixels() {
-  // What the window shows: the kept frame as the last draws left it, or the last list drawn again.
+  // What the window shows: the back buffer or the kept frame as the last draws left it, or the last list
+  // drawn again.
+  if (impl_->keepsBackBuffer) {
+    if (!impl_->frameValid) impl_->DrawIntoWindow(impl_->last, impl_->lastClear);
+    return ReadWindow();
+  }
   bool kept = impl_->frameValid && SDL_SetRenderTarget(impl_->renderer, impl_->kept) == 0;
   std::optional<SDL_Rect> drawn;
   if (!kept) kept = impl_->RenderToFrame(impl_->last, impl_->lastClear, std::nullopt, drawn);

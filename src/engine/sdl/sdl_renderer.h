@@ -60,7 +60,8 @@ class SdlRenderer final : public Renderer {
   std::string DriverName() const;
   // Frames that redrew only the part of the screen that changed.
   long long PartialDraws() const;
-  // Frames that copied only the part that changed to the window.
+  // Frames that brought only the part that changed to the window (copied from the kept frame, or drawn
+  // straight into a back buffer that keeps the last frame).
   long long PartialCopies() const;
   int TextCacheSize() const;
 
