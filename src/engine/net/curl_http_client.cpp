@@ -46,23 +46,23 @@ const CurlFunctions& Curl() {
       if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL)) != nullptr) break;
     if (!library) return nullptr;
     static CurlFunctions c;
-    const bool all = Bind(library, c.global_init, "curl_global_init") &&
-                     Bind(library, c.easy_init, "curl_easy_init") &&
-                     Bind(library, c.easy_cleanup, "curl_easy_cleanup") &&
-                     Bind(library, c.easy_reset, "curl_easy_reset") &&
-                     Bind(library, c.easy_setopt, "curl_easy_setopt") &&
-                     Bind(library, c.easy_perform, "curl_easy_perform") &&
-                     Bind(library, c.easy_getinfo, "curl_easy_getinfo") &&
-                     Bind(library, c.easy_strerror, "curl_easy_strerror") &&
-                     Bind(library, c.slist_append, "curl_slist_append") &&
-                     Bind(library, c.slist_free_all, "curl_slist_free_all");
+    const bool all =
+        Bind(library, c.global_init, "curl_global_init") && Bind(library, c.easy_init, "curl_easy_init") &&
+        Bind(library, c.easy_cleanup, "curl_easy_cleanup") &&
+        Bind(library, c.easy_reset, "curl_easy_reset") && Bind(library, c.easy_setopt, "curl_easy_setopt") &&
+        Bind(library, c.easy_perform, "curl_easy_perform") &&
+        Bind(library, c.easy_getinfo, "curl_easy_getinfo") &&
+        Bind(library, c.easy_strerror, "curl_easy_strerror") &&
+        Bind(library, c.slist_append, "curl_slist_append") &&
+        Bind(library, c.slist_free_all, "curl_slist_free_all");
     if (!all || c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
       dlclose(library);
       return nullptr;
     }
     return &c;
   }();
-  if (!loaded) throw TransportError(TransportError::Kind::Other, "the HTTP library (libcurl) cannot be loaded");
+  if (!loaded)
+    throw TransportError(TransportError::Kind::Other, "the HTTP library (libcurl) cannot be loaded");
   return *loaded;
 }
 

@@ -292,7 +292,8 @@ struct SdlRenderer::Impl {
   TTF_Font* Fallback(int index) const {
     if (!tried[index]) {
       tried[index] = true;
-      if (index == kFallbackFont) OpenFallback(index, fontPaths.fallback, "Chinese, Japanese and Korean letters");
+      if (index == kFallbackFont)
+        OpenFallback(index, fontPaths.fallback, "Chinese, Japanese and Korean letters");
       if (index == kEmojiFont) OpenFallback(index, fontPaths.emoji, "emoji");
     }
     return measure[index];
@@ -580,18 +581,10 @@ struct SdlRenderer::Impl {
     frameValid = true;
   }
 
-  // Brings the window's back buffer up to the kept frame, in which `changed` (nothing: all of it) is what
-  // differs from the last frame presented.
-  void CopyToWindow(std::optional<SDL_Rect> changed) {
+  // Copies the kept frame to the window's back buffer, which holds no frame of its own.
+  void CopyToWindow() {
     SDL_SetRenderTarget(renderer, nullptr);
-    if (!keepsBackBuffer || windowStale || !changed) {
-      SDL_RenderCopy(renderer, kept, nullptr, nullptr);
-      windowStale = false;
-      return;
-    }
-    if (changed->w <= 0 || changed->h <= 0) return;
-    SDL_RenderCopy(renderer, kept, &*changed, &*changed);
-    ++partialCopies;
+    SDL_RenderCopy(renderer, kept, nullptr, nullptr);
   }
 
   // Draws the whole list, or only what falls in `damage` over what is there.
@@ -713,7 +706,7 @@ void SdlRenderer::Draw(const DrawList& list, Color clear) {
   if (impl_->keepsBackBuffer) {
     impl_->DrawIntoWindow(list, clear);
   } else if (impl_->RenderToFrame(list, clear, impl_->Damage(list, clear), changed)) {
-    impl_->CopyToWindow(changed);
+    impl_->CopyToWindow();
   } else {
     impl_->Render(list, clear);
     impl_->windowStale = true;
@@ -762,6 +755,11 @@ Image SdlRenderer::ReadWindow() {
 void SdlRenderer::Invalidate() {
   impl_->frameValid = false;
   impl_->windowStale = true;
+}
+
+void SdlRenderer::KeepFrameInTexture() {
+  impl_->keepsBackBuffer = false;
+  Invalidate();
 }
 
 float SdlRenderer::PixelsPerUnit() const { return impl_->scale; }
