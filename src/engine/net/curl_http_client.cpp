@@ -1,6 +1,7 @@
 #include "engine/net/curl_http_client.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
@@ -15,9 +16,54 @@ namespace {
 // Idle handles kept for reuse; each one keeps its own connections alive.
 constexpr size_t kMaxIdleHandles = 8;
 
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl and the two dozen libraries it links (Kerberos, LDAP, SSH, RTMP, GnuTLS...) are loaded with the
+// first request rather than with the program: a launch then neither maps them nor binds their symbols, and
+// the login panel shows sooner.
+struct CurlFunctions {
+  CURLcode (*global_init)(long);
+  CURL* (*easy_init)();
+  void (*easy_cleanup)(CURL*);
+  void (*easy_reset)(CURL*);
+  CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+  CURLcode (*easy_perform)(CURL*);
+  CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+  const char* (*easy_strerror)(CURLcode);
+  curl_slist* (*slist_append)(curl_slist*, const char*);
+  void (*slist_free_all)(curl_slist*);
+};
+
+template <class F>
+bool Bind(void* library, F& f, const char* name) {
+  f = reinterpret_cast<F>(dlsym(library, name));
+  return f != nullptr;
+}
+
+// Loaded and initialised once, kept for the process; throws when the library or a function is missing.
+const CurlFunctions& Curl() {
+  static const CurlFunctions* loaded = []() -> const CurlFunctions* {
+    void* library = nullptr;
+    for (const char* name : {"libcurl.so.4", "libcurl.so"})
+      if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL)) != nullptr) break;
+    if (!library) return nullptr;
+    static CurlFunctions c;
+    const bool all =
+        Bind(library, c.global_init, "curl_global_init") && Bind(library, c.easy_init, "curl_easy_init") &&
+        Bind(library, c.easy_cleanup, "curl_easy_cleanup") &&
+        Bind(library, c.easy_reset, "curl_easy_reset") && Bind(library, c.easy_setopt, "curl_easy_setopt") &&
+        Bind(library, c.easy_perform, "curl_easy_perform") &&
+        Bind(library, c.easy_getinfo, "curl_easy_getinfo") &&
+        Bind(library, c.easy_strerror, "curl_easy_strerror") &&
+        Bind(library, c.slist_append, "curl_slist_append") &&
+        Bind(library, c.slist_free_all, "curl_slist_free_all");
+    if (!all || c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+      dlclose(library);
+      return nullptr;
+    }
+    return &c;
+  }();
+  if (!loaded)
+    throw TransportError(TransportError::Kind::Other, "the HTTP library (libcurl) cannot be loaded");
+  return *loaded;
 }
 
 TransportError::Kind KindOf(CURLcode code) {
@@ -76,7 +122,7 @@ CURLcode AddCaFile(CURL*, void* sslContext, void* user) {
 }
 
 struct SlistDeleter {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+  void operator()(curl_slist* list) const { Curl().slist_free_all(list); }
 };
 
 }  // namespace
@@ -91,7 +137,7 @@ struct CurlHttpClient::Pool {
       if (keep) {
         pool.Give(handle);
       } else {
-        curl_easy_cleanup(handle);
+        Curl().easy_cleanup(handle);
       }
     }
   };
@@ -108,13 +154,13 @@ struct CurlHttpClient::Pool {
         return handle;
       }
     }
-    CURL* handle = curl_easy_init();
+    CURL* handle = Curl().easy_init();
     if (!handle) throw TransportError(TransportError::Kind::Other, "could not create an HTTP handle");
     return handle;
   }
   // Forgets the request's options (they point at its buffers) but keeps the handle's live connections.
   void Give(CURL* handle) {
-    curl_easy_reset(handle);
+    Curl().easy_reset(handle);
     {
       std::lock_guard lock(mutex);
       if (idle.size() < kMaxIdleHandles) {
@@ -122,30 +168,29 @@ struct CurlHttpClient::Pool {
         return;
       }
     }
-    curl_easy_cleanup(handle);
+    Curl().easy_cleanup(handle);
   }
   ~Pool() {
-    for (CURL* handle : idle) curl_easy_cleanup(handle);
+    for (CURL* handle : idle) Curl().easy_cleanup(handle);
   }
 };
 
 CurlHttpClient::CurlHttpClient(CurlHttpOptions options)
-    : options_(std::move(options)), pool_(std::make_unique<Pool>()) {
-  GlobalInit();
-}
+    : options_(std::move(options)), pool_(std::make_unique<Pool>()) {}
 
 CurlHttpClient::~CurlHttpClient() = default;
 
 HttpResponse CurlHttpClient::Send(const HttpRequest& request) {
   // Declared before the lease: the handle may still write to it while being cleaned up.
   char errorText[CURL_ERROR_SIZE] = {};
+  const CurlFunctions& curlLib = Curl();
   Pool::Lease lease{*pool_, pool_->Take()};
   CURL* curl = lease.handle;
   HttpResponse response;
 
   std::unique_ptr<curl_slist, SlistDeleter> headerList;
   auto addHeader = [&](const std::string& line) {
-    curl_slist* grown = curl_slist_append(headerList.get(), line.c_str());
+    curl_slist* grown = curlLib.slist_append(headerList.get(), line.c_str());
     if (!grown) throw TransportError(TransportError::Kind::Other, "out of memory building HTTP headers");
     (void)headerList.release();
     headerList.reset(grown);
@@ -156,45 +201,45 @@ HttpResponse CurlHttpClient::Send(const HttpRequest& request) {
   }
   addHeader("Expect:");  // no 100-continue round trip before a body
 
-  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeout.count()));
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.totalTimeout.count()));
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  curlLib.easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+  curlLib.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curlLib.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curlLib.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeout.count()));
+  curlLib.easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.totalTimeout.count()));
+  curlLib.easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  curlLib.easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!options_.caFile.empty()) {
-    curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, &AddCaFile);
-    curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &options_.caFile);
+    curlLib.easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, &AddCaFile);
+    curlLib.easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &options_.caFile);
   }
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList.get());
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
-  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &AppendHeader);
-  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
+  curlLib.easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  curlLib.easy_setopt(curl, CURLOPT_HTTPHEADER, headerList.get());
+  curlLib.easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
+  curlLib.easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+  curlLib.easy_setopt(curl, CURLOPT_HEADERFUNCTION, &AppendHeader);
+  curlLib.easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
 
   const std::string& method = request.method;
   if (method == "GET") {
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    curlLib.easy_setopt(curl, CURLOPT_HTTPGET, 1L);
   } else if (method == "POST" || method == "PUT" || method == "DELETE") {
-    if (method != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+    if (method != "POST") curlLib.easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
     if (method != "DELETE" || !request.body.empty()) {
-      curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-      curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+      curlLib.easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+      curlLib.easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
     }
   } else {
     throw std::invalid_argument("unsupported HTTP method " + method);
   }
 
-  CURLcode code = curl_easy_perform(curl);
+  CURLcode code = curlLib.easy_perform(curl);
   if (code != CURLE_OK) {
-    std::string detail = errorText[0] ? errorText : curl_easy_strerror(code);
+    std::string detail = errorText[0] ? errorText : curlLib.easy_strerror(code);
     throw TransportError(KindOf(code),
                          fmt::format("{} {} failed: {}", method, WithoutQuery(request.url), detail));
   }
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  curlLib.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   response.status = static_cast<int>(status);
   lease.keep = true;
   return response;

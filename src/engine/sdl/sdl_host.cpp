@@ -84,6 +84,10 @@ SdlHost::SdlHost(Runtime& runtime, HostOptions options) : runtime_(&runtime) {
     IMG_Init(IMG_INIT_PNG);
     imageStarted_ = true;
 
+    // A 2D renderer tests no depth and no stencil: without those buffers a software driver doesn't keep
+    // another window-sized buffer (two megabytes at 540x960).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options.width, options.height, flags | SDL_WINDOW_OPENGL);

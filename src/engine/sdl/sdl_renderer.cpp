@@ -105,10 +105,13 @@ struct SdlRenderer::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   bool ttfStarted = false;
-  // One font per face fixed at the reference size for measuring, one resized for rasterising.
-  std::array<TTF_Font*, kFontCount> measure{};
-  std::array<TTF_Font*, kFontCount> raster{};
-  std::array<int, kFontCount> rasterSize{};
+  // One font per face fixed at the reference size for measuring, one resized for rasterising. The two
+  // fallback fonts (megabytes each) are opened when a text first needs a letter the faces lack.
+  mutable std::array<TTF_Font*, kFontCount> measure{};
+  mutable std::array<TTF_Font*, kFontCount> raster{};
+  mutable std::array<int, kFontCount> rasterSize{};
+  mutable std::array<bool, kFontCount> tried{};
+  FontPaths fontPaths;
   std::array<FontMetrics, 3> metrics{};
 
   int outW = 1, outH = 1;
@@ -118,14 +121,15 @@ struct SdlRenderer::Impl {
   Color lastClear;
 
   // The frame is drawn into `kept` and copied to the window, so that a frame which changes a part of the
-  // screen redraws only that part (the damaged rectangle) over what the last frame left there.
+  // screen redraws only that part (the damaged rectangle) over what the last frame left there. Where the
+  // window's back buffer keeps the last frame itself, the frame is drawn there and `kept` is never made.
   SDL_Texture* kept = nullptr;
   bool frameValid = false;  // holds the last list, drawn in full
   bool noTargets = false;   // the device can't draw into textures: every frame is drawn in full
   bool pending = false;     // a texture of the list being drawn was not ready (so not drawn)
   long long partialDraws = 0;
   // The window's back buffer still holds the last frame after a present (see KeepsBackBuffer), so a frame
-  // copies to the window only the part of the kept frame it changed; `windowStale` asks for all of it.
+  // redraws there only the part it changed, with no texture between; `windowStale` asks for all of it.
   bool keepsBackBuffer = false;
   bool windowStale = true;
   long long partialCopies = 0;
@@ -285,7 +289,17 @@ struct SdlRenderer::Impl {
   }
 
   // A missing or unreadable fallback font leaves its characters to the next one in the chain, or to boxes.
-  void OpenFallback(int index, const std::filesystem::path& path, std::string_view what) {
+  TTF_Font* Fallback(int index) const {
+    if (!tried[index]) {
+      tried[index] = true;
+      if (index == kFallbackFont)
+        OpenFallback(index, fontPaths.fallback, "Chinese, Japanese and Korean letters");
+      if (index == kEmojiFont) OpenFallback(index, fontPaths.emoji, "emoji");
+    }
+    return measure[index];
+  }
+
+  void OpenFallback(int index, const std::filesystem::path& path, std::string_view what) const {
     if (!std::filesystem::is_regular_file(path)) {
       log::Warn("no fallback font at {}: {} show as boxes", path.string(), what);
       return;
@@ -317,8 +331,7 @@ struct SdlRenderer::Impl {
     for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii) return {{primary, text}};
     std::array<int, 4> chain{primary, face == FontFace::Display ? FaceIndex(FontFace::BodyBold) : -1,
-                             measure[kFallbackFont] ? kFallbackFont : -1,
-                             measure[kEmojiFont] ? kEmojiFont : -1};
+                             kFallbackFont, kEmojiFont};
     std::vector<TextRun> runs;
     for (std::size_t at = 0; at < text.size();) {
       std::size_t from = at;
@@ -327,11 +340,14 @@ struct SdlRenderer::Impl {
       // would be boxes.
       if (cp == 0x200D || cp == 0xFE0E || cp == 0xFE0F) continue;
       int font = primary;
-      for (int candidate : chain)
-        if (candidate >= 0 && TTF_GlyphIsProvided32(measure[candidate], cp)) {
+      for (int candidate : chain) {
+        if (candidate < 0) continue;
+        TTF_Font* f = candidate < kFallbackFont ? measure[candidate] : Fallback(candidate);
+        if (f && TTF_GlyphIsProvided32(f, cp)) {
           font = candidate;
           break;
         }
+      }
       if (runs.empty() || runs.back().font != font) runs.push_back({font, ""});
       runs.back().text.append(text, from, at - from);
     }
@@ -550,18 +566,25 @@ struct SdlRenderer::Impl {
     return true;
   }
 
-  // Brings the window's back buffer up to the kept frame, in which `changed` (nothing: all of it) is what
-  // differs from the last frame presented.
-  void CopyToWindow(std::optional<SDL_Rect> changed) {
+  // Draws `list` straight into the window's back buffer, which holds the last frame (keepsBackBuffer):
+  // only the damaged rectangle, or all of it after the window was exposed or resized.
+  void DrawIntoWindow(const DrawList& list, Color clear) {
     SDL_SetRenderTarget(renderer, nullptr);
-    if (!keepsBackBuffer || windowStale || !changed) {
-      SDL_RenderCopy(renderer, kept, nullptr, nullptr);
-      windowStale = false;
-      return;
+    std::optional<SDL_Rect> damage = windowStale ? std::nullopt : Damage(list, clear);
+    windowStale = false;
+    if (damage && damage->w <= 0) return;  // nothing changed
+    Render(list, clear, damage);
+    if (damage) {
+      ++partialDraws;
+      ++partialCopies;
     }
-    if (changed->w <= 0 || changed->h <= 0) return;
-    SDL_RenderCopy(renderer, kept, &*changed, &*changed);
-    ++partialCopies;
+    frameValid = true;
+  }
+
+  // Copies the kept frame to the window's back buffer, which holds no frame of its own.
+  void CopyToWindow() {
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderCopy(renderer, kept, nullptr, nullptr);
   }
 
   // Draws the whole list, or only what falls in `damage` over what is there.
@@ -656,8 +679,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, const FontPaths& fonts) : impl_(std
                          static_cast<float>(-TTF_FontDescent(impl_->measure[i])) / ref,
                          static_cast<float>(TTF_FontLineSkip(impl_->measure[i])) / ref};
   }
-  impl_->OpenFallback(kFallbackFont, fonts.fallback, "Chinese, Japanese and Korean letters");
-  impl_->OpenFallback(kEmojiFont, fonts.emoji, "emoji");
+  impl_->fontPaths = fonts;
   UpdateOutputSize();
   log::Info("renderer: {}", DriverName());
 }
@@ -681,8 +703,10 @@ TexturePtr SdlRenderer::CreateTexture(const Image& image) {
 
 void SdlRenderer::Draw(const DrawList& list, Color clear) {
   std::optional<SDL_Rect> changed;
-  if (impl_->RenderToFrame(list, clear, impl_->Damage(list, clear), changed)) {
-    impl_->CopyToWindow(changed);
+  if (impl_->keepsBackBuffer) {
+    impl_->DrawIntoWindow(list, clear);
+  } else if (impl_->RenderToFrame(list, clear, impl_->Damage(list, clear), changed)) {
+    impl_->CopyToWindow();
   } else {
     impl_->Render(list, clear);
     impl_->windowStale = true;
@@ -693,7 +717,12 @@ void SdlRenderer::Draw(const DrawList& list, Color clear) {
 }
 
 Image SdlRenderer::ReadPixels() {
-  // What the window shows: the kept frame as the last draws left it, or the last list drawn again.
+  // What the window shows: the back buffer or the kept frame as the last draws left it, or the last list
+  // drawn again.
+  if (impl_->keepsBackBuffer) {
+    if (!impl_->frameValid) impl_->DrawIntoWindow(impl_->last, impl_->lastClear);
+    return ReadWindow();
+  }
   bool kept = impl_->frameValid && SDL_SetRenderTarget(impl_->renderer, impl_->kept) == 0;
   std::optional<SDL_Rect> drawn;
   if (!kept) kept = impl_->RenderToFrame(impl_->last, impl_->lastClear, std::nullopt, drawn);
@@ -726,6 +755,11 @@ Image SdlRenderer::ReadWindow() {
 void SdlRenderer::Invalidate() {
   impl_->frameValid = false;
   impl_->windowStale = true;
+}
+
+void SdlRenderer::KeepFrameInTexture() {
+  impl_->keepsBackBuffer = false;
+  Invalidate();
 }
 
 float SdlRenderer::PixelsPerUnit() const { return impl_->scale; }

@@ -49,6 +49,9 @@ class SdlRenderer final : public Renderer {
   float MeasureText(std::string_view utf8, FontFace face, float size) override;
   FontMetrics Metrics(FontFace face) override;
 
+  // Draws through the kept frame even where the window's back buffer keeps the last frame, as on drivers
+  // whose back buffer doesn't (for tests of that path).
+  void KeepFrameInTexture();
   // Re-reads the output size after the window changed.
   void UpdateOutputSize();
   // A point in window coordinates (SDL mouse coordinates) to canvas units.
@@ -60,7 +63,8 @@ class SdlRenderer final : public Renderer {
   std::string DriverName() const;
   // Frames that redrew only the part of the screen that changed.
   long long PartialDraws() const;
-  // Frames that copied only the part that changed to the window.
+  // Frames that brought only the part that changed to the window (copied from the kept frame, or drawn
+  // straight into a back buffer that keeps the last frame).
   long long PartialCopies() const;
   int TextCacheSize() const;
 

@@ -284,9 +284,13 @@ TEST_F(HostTest, DrawsOnlyWhenTheListChanges) {
   EXPECT_EQ(host.FramesDrawn(), 4);
 }
 
-// A frame that changes a small part of the screen redraws only that part over the kept frame: what shows
-// is what a whole redraw shows, where a quad moved from and to, under and over what didn't change.
-TEST_F(HostTest, AFrameThatChangesLittleRedrawsOnlyThatPart) {
+// A frame that changes a small part of the screen redraws only that part over the last frame (in the back
+// buffer, or in the kept frame where the back buffer isn't kept): what shows is what a whole redraw shows,
+// where a quad moved from and to, under and over what didn't change.
+class PartialRedrawTest : public HostTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PartialRedrawTest, AFrameThatChangesLittleRedrawsOnlyThatPart) {
+  if (GetParam()) host.Renderer().KeepFrameInTexture();
   DrawCommand label;
   label.kind = DrawCommand::Kind::Text;
   label.text = "Over";
@@ -319,6 +323,8 @@ TEST_F(HostTest, AFrameThatChangesLittleRedrawsOnlyThatPart) {
   EXPECT_EQ(host.Renderer().PartialDraws(), before);
 }
 
+INSTANTIATE_TEST_SUITE_P(BackBufferOrKeptFrame, PartialRedrawTest, ::testing::Bool());
+
 std::size_t DifferingBytes(const Image& a, const Image& b) {
   if (a.rgba.size() != b.rgba.size()) return std::max(a.rgba.size(), b.rgba.size());
   std::size_t differing = 0;
@@ -326,8 +332,9 @@ std::size_t DifferingBytes(const Image& a, const Image& b) {
   return differing;
 }
 
-// The offscreen surface keeps its back buffer, so a frame copies to the window only what it changed, and
-// the window still shows what the kept frame holds: after moves, a change drawn whole, and an exposure.
+// The offscreen surface keeps its back buffer, so a frame draws into it only what changed, and the window
+// still shows what a whole redraw shows: after moves, after an exposure (drawn whole), and after a change
+// over most of the screen.
 TEST_F(HostTest, TheWindowGetsOnlyWhatChangedAndShowsTheWholeFrame) {
   source.list = {Box({0, 0, 1080, 1920}, Color::Hex("#203040")), Box({100, 100, 200, 200}, kRed),
                  Box({700, 1500, 200, 200}, kBlue)};
@@ -341,12 +348,6 @@ TEST_F(HostTest, TheWindowGetsOnlyWhatChangedAndShowsTheWholeFrame) {
   Image window = host.Renderer().ReadWindow();
   EXPECT_TRUE(Near(window, 100, 920, Color::Hex("#203040")));  // where the quad first was
   EXPECT_TRUE(Near(window, 450, 515, kRed));
-  EXPECT_EQ(DifferingBytes(window, host.Renderer().ReadPixels()), 0u);
-
-  source.list[0].color = kGreen;  // most of the screen: drawn and copied whole
-  host.Step(runtime);
-  EXPECT_EQ(host.Renderer().PartialCopies(), copies + 3);
-  EXPECT_TRUE(Near(host.Renderer().ReadWindow(), 100, 920, kGreen));
 
   SDL_Event exposed{};
   exposed.type = SDL_WINDOWEVENT;
@@ -354,6 +355,12 @@ TEST_F(HostTest, TheWindowGetsOnlyWhatChangedAndShowsTheWholeFrame) {
   SDL_PushEvent(&exposed);
   host.Step(runtime);
   EXPECT_EQ(host.Renderer().PartialCopies(), copies + 3);
+  EXPECT_EQ(DifferingBytes(host.Renderer().ReadWindow(), window), 0u);
+
+  source.list[0].color = kGreen;  // most of the screen: drawn whole
+  host.Step(runtime);
+  EXPECT_EQ(host.Renderer().PartialCopies(), copies + 3);
+  EXPECT_TRUE(Near(host.Renderer().ReadWindow(), 100, 920, kGreen));
   EXPECT_EQ(DifferingBytes(host.Renderer().ReadWindow(), host.Renderer().ReadPixels()), 0u);
 }
 
