@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/ui/scroll_rect.h"
-
 #include "foundation/preferences/session_preferences.h"
 #include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
