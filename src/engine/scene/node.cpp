@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
@@ -90,6 +91,26 @@ void Node::SetSiblingIndex(int index) {
 
 void Node::SetAsLastSibling() {
   if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()) - 1);
+}
+
+void Node::MoveChildrenToEnd(const std::vector<Node*>& moved) {
+  std::unordered_map<const Node*, std::size_t> lastMention;
+  for (std::size_t i = 0; i < moved.size(); ++i)
+    if (moved[i] && moved[i]->parent_ == this) lastMention[moved[i]] = i;
+  if (lastMention.empty()) return;
+  std::vector<std::unique_ptr<Node>> order, going(moved.size());
+  order.reserve(children_.size());
+  for (auto& child : children_) {
+    if (auto it = lastMention.find(child.get()); it != lastMention.end()) {
+      going[it->second] = std::move(child);
+    } else {
+      order.push_back(std::move(child));
+    }
+  }
+  for (auto& child : going)
+    if (child) order.push_back(std::move(child));
+  children_ = std::move(order);
+  runtime_.TreeChanged();
 }
 
 Node* Node::Find(std::string_view path) const {

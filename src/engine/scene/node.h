@@ -45,6 +45,9 @@ class Node final : public Object {
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
+  // Moves these children to the end, in this order: what SetAsLastSibling on each in turn does (a child
+  // named twice ends where its last mention puts it), in one pass however many children there are.
+  void MoveChildrenToEnd(const std::vector<Node*>& moved);
   // "a/b/c" below this node, by name; nullptr when absent.
   Node* Find(std::string_view path) const;
   // The first node of that name anywhere below, depth first.

@@ -97,12 +97,12 @@ class GridLayout final : public LayoutGroup {
   Constraint constraint = Constraint::Flexible;
   int constraintCount = 2;
 
+  // How many columns `count` cells take.
+  int Columns(int count) const;
+
  protected:
   AxisSizes Calculate(int axis, LayoutPass& pass) override;
   void Place(int axis, LayoutPass& pass) override;
-
- private:
-  int Columns(int count) const;
 };
 
 // Sizes its own node to what its content asks for.

@@ -14,8 +14,32 @@ namespace hub {
 
 using namespace engine;
 
+DeckCardItem* TileOf(const Node& viewNode) {
+  Node* tile = viewNode.Parent();
+  return tile ? tile->Get<DeckCardItem>() : nullptr;
+}
+
 bool DeckCardItem::CheckCardIsLocked(const std::string& code) {
   return ResourceProvide::GetCardLockStatus(code);
+}
+
+void DeckCardItem::AttachView(std::unique_ptr<DeckTileView> view) {
+  if (!view) return;
+  for (auto& part : view->nodes)
+    if (part) part->SetParent(node());
+  static_cast<DeckTileParts&>(*this) = view->parts;
+  view_ = std::move(view);
+  // The art of the tile that held the view last is not this one's: a card without art of its own shows
+  // none, as on a view just built.
+  for (const auto* image : {&cardImage, &cardBackground, &CardTop})
+    if (*image) (*image)->sprite = nullptr;
+  if (initialized_) DrawCard();
+  if (progressSet_) DrawProgress();
+}
+
+std::unique_ptr<DeckTileView> DeckCardItem::DetachView() {
+  static_cast<DeckTileParts&>(*this) = {};
+  return std::move(view_);
 }
 
 void DeckCardItem::SetButton(bool shown, const std::string& label, int cost, const std::string& art) {
@@ -38,6 +62,15 @@ void DeckCardItem::Initialize(const Orvane::Realtime::CatalogItem& card) {
 void DeckCardItem::Initialize(const Orvane::Realtime::CatalogItem& card, bool locked) {
   thisCard = card;
   thisUpgrade = ResourceProvide::GetUpgrade(card.level, card.item_type);
+  isLocked = locked;
+  if (isLocked) isUpgradeable = false;
+  initialized_ = true;
+  DrawCard();
+}
+
+void DeckCardItem::DrawCard() {
+  if (!view_) return;
+  const auto& card = thisCard;
   std::string levelName = ResourceProvide::GetCardFromLevel(card.level);
   theme::SetText(Name, card.name);
   theme::SetText(CardLevel, ResourceProvide::DisplayLevel(card.level));
@@ -46,10 +79,8 @@ void DeckCardItem::Initialize(const Orvane::Realtime::CatalogItem& card, bool lo
     if (auto s = ResourceProvide::GetCardTypeBG(levelName)) cardBackground->sprite = s;
   if (CardTop)
     if (auto s = ResourceProvide::GetCardTypeTop(levelName)) CardTop->sprite = s;
-  isLocked = locked;
   theme::SetShown(lockedCard, isLocked);
   if (isLocked) {
-    isUpgradeable = false;
     theme::SetShown(upgradeAvailable, false);
     SetButton(true, "UNLOCK", card.price, Unlock_Sprite);
   }
@@ -59,16 +90,28 @@ void DeckCardItem::Initialize(const Orvane::Realtime::CatalogItem& card, bool lo
 
 void DeckCardItem::SetupProgress(const Tessaro::Pitchfall::CardData& data) {
   thisCardData = data;
-  theme::SetShown(maxLevelReached, false);
   if (!thisUpgrade) {
     // No upgrade catalogue for this card type: no progress and no upgrade.
+    isUpgradeable = false;
+  } else if (!isLocked) {
+    isUpgradeable = data.xp_total >= GetProgressRequired(*thisUpgrade);
+  }
+  if (data.level >= kMaxLevel) isUpgradeable = false;
+  progressSet_ = true;
+  DrawProgress();
+}
+
+void DeckCardItem::DrawProgress() {
+  if (!view_) return;
+  const auto& data = thisCardData;
+  theme::SetShown(maxLevelReached, false);
+  if (!thisUpgrade) {
     if (ProgressTypeText) ProgressTypeText->text.clear();
     if (ProgressRequired) ProgressRequired->text.clear();
     theme::SetFill(Progress, 0);
-    isUpgradeable = false;
     theme::SetShown(upgradeAvailable, false);
     if (!isLocked) SetButton(false, "", 0, "");
-    if (data.level >= kMaxLevel) SetMaxLevel();
+    if (data.level >= kMaxLevel) DrawMaxLevel();
     return;
   }
   int required = GetProgressRequired(*thisUpgrade);
@@ -85,18 +128,20 @@ void DeckCardItem::SetupProgress(const Tessaro::Pitchfall::CardData& data) {
     if (data.xp_total < required) {
       SetButton(false, "Play matches to earn Card XP", 0, "");
       theme::SetShown(upgradeAvailable, false);
-      isUpgradeable = false;
     } else {
       theme::SetShown(upgradeAvailable, true);
       SetButton(true, "UPGRADE", thisUpgrade->price, Upgrade_Sprite);
-      isUpgradeable = true;
     }
   }
-  if (data.level >= kMaxLevel) SetMaxLevel();
+  if (data.level >= kMaxLevel) DrawMaxLevel();
 }
 
 void DeckCardItem::SetMaxLevel() {
   isUpgradeable = false;
+  DrawMaxLevel();
+}
+
+void DeckCardItem::DrawMaxLevel() {
   theme::SetShown(upgradeAvailable, false);
   theme::SetShown(maxLevelReached, true);
   // The top level has nothing to upgrade to, so it offers no button either.

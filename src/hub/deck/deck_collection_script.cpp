@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/scroll_rect.h"
 #include "foundation/preferences/session_preferences.h"
 #include "foundation/theme/kit.h"
 #include "foundation/theme/theme.h"
@@ -18,6 +19,25 @@ using Orvane::Realtime::OrvaneApiManager;
 
 void DeckCollectionScript::OnCreate() {
   foundation::EventManager::Instance().AddListener(*this, &DeckCollectionScript::OpenDeckCardInfoPanel);
+  tileViews_.content = CatalogItems;
+  tileViews_.spare = spareTileViews;
+  tileViews_.makeView = DeckTileViewTemplate;
+  // A scroll lends views as it moves the grid, before the frame is drawn.
+  if (CatalogItems && CatalogItems->Parent())
+    if (auto* scroll = CatalogItems->Parent()->Get<ui::ScrollRect>())
+      scroll->onValueChanged.Add(*this, &DeckCollectionScript::HandleScrolled);
+}
+
+void DeckCollectionScript::OnLateUpdate() {
+  if (tilesChanged_ || tileViews_.Moved()) {
+    tilesChanged_ = false;
+    tileViews_.Refresh();
+  }
+}
+
+void DeckCollectionScript::HandleScrolled(Vec2) {
+  tilesChanged_ = false;
+  tileViews_.Refresh();
 }
 
 void DeckCollectionScript::OnDestroy() {
@@ -91,6 +111,8 @@ Routine DeckCollectionScript::ReadStatisticsThenBuild(CatalogResponse catalog, s
 
 void DeckCollectionScript::Build(const CatalogResponse& catalog) {
   isloaded = true;
+  // The widgets of the old tiles wait for the new ones.
+  tileViews_.TakeAll();
   for (Node* child : CatalogItems->Children()) child->Destroy();
   CardItems.clear();
   // The owned cards are read once for the whole build, not once per tile; statistics not kept (a read
@@ -120,13 +142,17 @@ void DeckCollectionScript::Build(const CatalogResponse& catalog) {
   std::stable_sort(
       CardItems.begin(), CardItems.end(),
       [](const Ref<DeckCardItem>& a, const Ref<DeckCardItem>& b) { return SortCardItemList(*a, *b) < 0; });
-  for (auto& tile : CardItems) tile->node().SetAsLastSibling();
+  std::vector<Node*> order;
+  order.reserve(CardItems.size());
+  for (auto& tile : CardItems) order.push_back(&tile->node());
+  CatalogItems->MoveChildrenToEnd(order);
   LoadBattingCards();
 }
 
 void DeckCollectionScript::HideCards() {
   theme::SetShown(catalogText, false);
   for (auto& tile : CardItems) theme::SetShown(tile, false);
+  TilesChanged();
 }
 
 void DeckCollectionScript::SelectFilter(ui::Button* selected) {
@@ -149,16 +175,18 @@ void DeckCollectionScript::LoadTypeCards(const std::string& type) {
   HideCards();
   // Owned cards that can't be upgraded first, then upgradable ones, then locked ones, each group in the
   // sorted order.
+  std::vector<Node*> upgradable, locked;
   for (auto& tile : CardItems) {
     bool match = tile->thisCard.item_type == type;
     tile->node().SetActive(match);
-    if (match && tile->GetIsUpgradable()) tile->node().SetAsLastSibling();
+    if (match && tile->GetIsUpgradable()) upgradable.push_back(&tile->node());
+    if (match && tile->GetIsLocked()) locked.push_back(&tile->node());
   }
-  for (auto& tile : CardItems) {
-    bool match = tile->thisCard.item_type == type;
-    tile->node().SetActive(match);
-    if (match && tile->GetIsLocked()) tile->node().SetAsLastSibling();
+  if (CatalogItems) {
+    CatalogItems->MoveChildrenToEnd(upgradable);
+    CatalogItems->MoveChildrenToEnd(locked);
   }
+  TilesChanged();
 }
 
 void DeckCollectionScript::ShowAllCards() {
@@ -182,6 +210,7 @@ void DeckCollectionScript::ShowFiltered(bool upgradable, const std::string& empt
     tile->node().SetActive(match);
     shown += match ? 1 : 0;
   }
+  TilesChanged();
   if (shown == 0) ShowMessage(emptyMessage);
 }
 
@@ -205,13 +234,16 @@ void DeckCollectionScript::LoadNftCards() {
 void DeckCollectionScript::LoadMyNFtCardsData() {
   HideCards();
   int shown = 0;
+  std::vector<Node*> upgradable;
   for (auto& tile : CardItems) {
     auto entry = ResourceProvide::GetUserInventoryItemByCode(tile->thisCard.code);
     bool token = entry && entry->properties.tz_hash && !entry->properties.tz_hash->empty();
     tile->node().SetActive(token);
-    if (token && tile->GetIsUpgradable()) tile->node().SetAsLastSibling();
+    if (token && tile->GetIsUpgradable()) upgradable.push_back(&tile->node());
     shown += token ? 1 : 0;
   }
+  if (CatalogItems) CatalogItems->MoveChildrenToEnd(upgradable);
+  TilesChanged();
   if (shown == 0) ShowMessage("No Nft's found");
 }
 

@@ -4,8 +4,9 @@
 // unlockable filters. Tapping a tile opens its statistics. The deck is built when it is shown: the catalogue
 // and the statistics of the owned cards come from what the client keeps, and statistics not kept yet are read
 // on a pool thread before the tiles are rebuilt, so no frame waits for them; the tabs and filters only show
-// and hide tiles.
+// and hide tiles. Every card has its tile, but only the tiles in sight hold the widgets that draw them.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "hub/deck/deck_card_item.h"
 #include "hub/deck/deck_events.h"
+#include "hub/deck/deck_tile_lender.h"
 #include "platform/rest/records.h"
 
 namespace hub {
@@ -26,9 +28,13 @@ class DeckCardItemUIView;
 
 class DeckCollectionScript final : public engine::Component {
  public:
-  // Makes one tile under the given parent.
+  // Makes one tile under the given parent, without widgets.
   std::function<DeckCardItem&(engine::Node& parent)> DeckCardItemTemplate;
+  // Makes the widgets of one tile under the given node.
+  std::function<std::unique_ptr<DeckTileView>(engine::Node& under)> DeckTileViewTemplate;
   engine::Ref<engine::Node> CatalogItems;
+  // Where tile widgets wait while no tile in sight needs them; inactive.
+  engine::Ref<engine::Node> spareTileViews;
   std::vector<engine::Ref<DeckCardItem>> CardItems;
   engine::Ref<engine::ui::Button> BattingButton, BowlingButton, MyNftButton;
   engine::Ref<engine::ui::Button> AllCards, UnlockableCards, UpgradeableCards;
@@ -61,10 +67,12 @@ class DeckCollectionScript final : public engine::Component {
 
   // The tiles in display order (the shown ones and the hidden ones), for tests and the home menu.
   std::vector<DeckCardItem*> ShownTiles() const;
+  const DeckTileLender& TileViews() const { return tileViews_; }
 
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+  void OnLateUpdate() override;
 
  private:
   void LoadTypeCards(const std::string& type);
@@ -75,6 +83,12 @@ class DeckCollectionScript final : public engine::Component {
   void SelectFilter(engine::ui::Button* selected);
   void ShowFiltered(bool upgradable, const std::string& emptyMessage);
   void ShowMessage(const std::string& text);
+  // The tiles shown changed: views follow before the frame is drawn.
+  void TilesChanged() { tilesChanged_ = true; }
+  void HandleScrolled(engine::Vec2 position);
+
+  DeckTileLender tileViews_;
+  bool tilesChanged_ = false;
 };
 
 }  // namespace hub

@@ -48,13 +48,16 @@ void StatRow(Node& parent, std::string name, Ref<ui::Text>& header, Ref<ui::Text
 namespace {
 
 // The card of a tile: its art and frame, the lock over a card not owned, the badges and the name plate.
-void BuildTileCard(Node& tile, DeckCardItem& item) {
+Node& BuildTileCard(Node& tile, DeckTileParts& item) {
   // The card itself opens its statistics.
   Node& card = theme::Place(tile, "OpenCardInfoPanel", theme::Size{kTileInner, 370}, theme::At{0, -16},
                             theme::anchor::Top);
   auto& bg = card.Add<ui::Image>();
   item.cardBackground = Ref<ui::Image>(bg);
-  card.Add<ui::Button>().OnClick(item, &DeckCardItem::OpenCardInfoPanel);
+  auto& open = card.Add<ui::Button>();
+  open.OnClick(open, [card = Ref<Node>(card)] {
+    if (auto* tile = TileOf(*card)) tile->OpenCardInfoPanel();
+  });
   item.cardImage =
       theme::Decoration(theme::Fill(card, "cardImage", theme::Insets::All(14)), {}, Color::White(), true);
   item.CardTop = theme::Decoration(theme::Fill(card, "CardTop"));
@@ -74,15 +77,19 @@ void BuildTileCard(Node& tile, DeckCardItem& item) {
                     "", theme::style::Bold.Sized(theme::size::Small));
   // Like the card faces of the match, the plate's name shrinks to fit.
   item.Name->minFontSize = 24;
+  return card;
 }
 
 // The card's level and its progress to the next.
-void BuildTileProgress(Node& tile, DeckCardItem& item) {
+void BuildTileProgress(Node& tile, DeckTileView& view) {
+  DeckTileParts& item = view.parts;
   item.CardLevel = theme::TextOn(
       theme::Place(tile, "CardLevel", theme::Size{280, 40}, theme::At{0, -394}, theme::anchor::Top), "",
       theme::style::Small.Coloured(theme::color::Gold));
+  view.nodes.emplace_back(item.CardLevel->node());
   Node& bar =
       theme::Place(tile, "ProgressBar", theme::Size{kTileInner, 40}, theme::At{0, -442}, theme::anchor::Top);
+  view.nodes.emplace_back(bar);
   theme::Decoration(bar, "UI/Pill");
   auto& fill = theme::Decoration(theme::Fill(bar, "Progress"), {}, theme::color::Turf);
   fill.type = ui::Image::Type::Filled;
@@ -93,21 +100,27 @@ void BuildTileProgress(Node& tile, DeckCardItem& item) {
   item.ProgressTypeText = theme::TextOn(
       theme::Place(tile, "ProgressTypeText", theme::Size{1, 1}, theme::At{0, -434}, theme::anchor::Top), "",
       theme::style::Muted);
+  view.nodes.emplace_back(item.ProgressTypeText->node());
   theme::Hide(item.ProgressTypeText);
 }
 
 // The unlock or upgrade button with its price, and the hint shown in its place.
-void BuildTileButton(Node& tile, DeckCardItem& item) {
+void BuildTileButton(Node& tile, DeckTileView& view) {
+  DeckTileParts& item = view.parts;
   auto& button = theme::GoldButton(tile, "ShowConfirmation", "UNLOCK");
+  view.nodes.emplace_back(button.node());
   button.node().SetAnchors({0.5f, 0}, {0.5f, 0});
   button.node().pivot = {0.5f, 0};
   button.node().SetSize({kTileInner, 120});
   button.node().anchoredPosition = {0, 8};
-  button.OnClick(item, &DeckCardItem::ShowConfirmation);
+  button.OnClick(button, [node = Ref<Node>(button.node())] {
+    if (auto* tile = TileOf(*node)) tile->ShowConfirmation();
+  });
   item.Upgrade_UnlockBtn = Ref<ui::Button>(button);
   item.ButtonHint = theme::TextOn(
       theme::Place(tile, "ButtonHint", theme::Size{kTileInner, 120}, theme::At{0, 8}, theme::anchor::Bottom),
       "", theme::style::Muted);
+  view.nodes.emplace_back(item.ButtonHint->node());
   item.ButtonHint->wrap = true;
   theme::Hide(item.ButtonHint);
   ui::Text* label = theme::ButtonLabel(button);
@@ -132,16 +145,28 @@ void BuildTileButton(Node& tile, DeckCardItem& item) {
 
 }  // namespace
 
-DeckCardItem& BuildDeckTile(Node& parent) {
+DeckCardItem& BuildDeckTileSlot(Node& parent) {
   Node& tile = parent.AddChild("DeckCardItem");
   tile.SetSize(kTile);
-  auto& item = tile.Add<DeckCardItem>();
-  auto& frame = tile.Add<ui::Image>();
-  theme::SetSprite(frame, "UI/PanelDark");
-  frame.type = ui::Image::Type::Sliced;
-  BuildTileCard(tile, item);
-  BuildTileProgress(tile, item);
-  BuildTileButton(tile, item);
+  return tile.Add<DeckCardItem>();
+}
+
+std::unique_ptr<DeckTileView> BuildDeckTileView(Node& tile) {
+  auto view = std::make_unique<DeckTileView>();
+  Node& frame = theme::Fill(tile, "Frame");
+  auto& frameImage = frame.Add<ui::Image>();
+  theme::SetSprite(frameImage, "UI/PanelDark");
+  frameImage.type = ui::Image::Type::Sliced;
+  view->nodes.emplace_back(frame);
+  view->nodes.emplace_back(BuildTileCard(tile, view->parts));
+  BuildTileProgress(tile, *view);
+  BuildTileButton(tile, *view);
+  return view;
+}
+
+DeckCardItem& BuildDeckTile(Node& parent) {
+  DeckCardItem& item = BuildDeckTileSlot(parent);
+  item.AttachView(BuildDeckTileView(item.node()));
   return item;
 }
 
@@ -178,6 +203,10 @@ void BuildCardsArea(Node& page, DeckCollectionScript& deck) {
                   theme::PageInsets(theme::size::PageBody + theme::size::UnderTabBar, theme::size::Gap));
   Node& content = theme::ScrollGrid(area, "CardsList", kTile, 3);
   deck.CatalogItems = Ref<Node>(content);
+  Node& spare = area.AddChild("SpareTileViews");
+  spare.SetSize(kTile);
+  spare.SetActive(false);
+  deck.spareTileViews = Ref<Node>(spare);
   auto& message = theme::Label(area, "catalogText", "", theme::size::Body, theme::color::Muted);
   message.node().SetAnchors({0, 1}, {1, 1});
   message.node().pivot = {0.5f, 1};
@@ -281,7 +310,8 @@ DeckCollectionScript& BuildDeckScreen(Node& parent) {
   Node& page = theme::Page(parent, "DeckScreen", theme::kTabbedBackground);
   auto& deck = page.Add<DeckCollectionScript>();
   deck.panel = Ref<Node>(page);
-  deck.DeckCardItemTemplate = [](Node& p) -> DeckCardItem& { return BuildDeckTile(p); };
+  deck.DeckCardItemTemplate = [](Node& p) -> DeckCardItem& { return BuildDeckTileSlot(p); };
+  deck.DeckTileViewTemplate = [](Node& tile) { return BuildDeckTileView(tile); };
   theme::PageHeader(page, "DECK", "CloseDeck", deck, &DeckCollectionScript::Close);
   BuildDeckTabs(page, deck);
   BuildCardsArea(page, deck);

@@ -323,5 +323,38 @@ TEST_F(Fixture, ATweenAtItsOwnFrameRateMovesOnlyThatOften) {
   EXPECT_FLOAT_EQ(lowest, 0);
 }
 
+// Moving many children to the end at once orders them as moving each in turn does.
+TEST_F(Fixture, ChildrenMovedToTheEndInOneGoEndAsMovedOneByOne) {
+  runtime.Scenes().Register("S", [](Scene&) {});
+  Scene& s = runtime.Scenes().LoadNow("S");
+  Node& stranger = s.Root().AddChild("stranger");
+  auto order = [](const Node& parent) {
+    std::string out;
+    for (Node* child : parent.Children()) out += child->name;
+    return out;
+  };
+  // By letters of "abcde": nodes moved, in turn; a letter twice ends where its last mention puts it.
+  for (std::string moves : {"", "a", "e", "ca", "eb", "bdb", "edcba", "aaaa", "bxd"}) {
+    Node& byOne = s.Root().AddChild("one");
+    Node& inOne = s.Root().AddChild("go");
+    for (char c : std::string("abcde")) {
+      byOne.AddChild(std::string(1, c));
+      inOne.AddChild(std::string(1, c));
+    }
+    std::vector<Node*> moved;
+    for (char c : moves) {
+      if (c == 'x') {
+        moved.push_back(&stranger);  // not a child: left where it is
+        continue;
+      }
+      byOne.Find(std::string(1, c))->SetAsLastSibling();
+      moved.push_back(inOne.Find(std::string(1, c)));
+    }
+    inOne.MoveChildrenToEnd(moved);
+    EXPECT_EQ(order(inOne), order(byOne)) << moves;
+    EXPECT_EQ(stranger.Parent(), &s.Root());
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,8 @@
 // The deck: tiles from the card catalogue, their order, tabs and filters, the unlock and upgrade
 // confirmation and the statistics popup, over a scripted platform.
+#include "engine/assets/assets.h"
 #include "engine/json/codec.h"
+#include "engine/ui/scroll_rect.h"
 #include "hub/deck/deck_card_info_panel.h"
 #include "hub/deck/deck_card_item.h"
 #include "hub/deck/deck_card_item_ui_view.h"
@@ -20,22 +22,28 @@ struct Card {
   bool owned = false;
   int level = 1, xp = 0;
   bool token = false;
+  std::string name;  // the code when empty
 };
 
 std::string CatalogJson(const std::vector<Card>& cards) {
   std::string items;
   for (const auto& c : cards) {
     if (!items.empty()) items += ",";
-    items += R"({"name":")" + c.code + R"(","code":")" + c.code + R"(","item_id":"listing-)" + c.code +
-             R"(","item_type":")" + c.type + R"(","price":)" + std::to_string(c.price) +
-             R"(,"desc":"About )" + c.code + R"("})";
+    items += R"({"name":")" + (c.name.empty() ? c.code : c.name) + R"(","code":")" + c.code +
+             R"(","item_id":"listing-)" + c.code + R"(","item_type":")" + c.type + R"(","price":)" +
+             std::to_string(c.price) + R"(,"desc":"About )" + c.code + R"("})";
   }
   return R"({"items":[)" + items + "]}";
 }
 
 struct DeckTest : pf::test::EconomyFixture {
+  // The game's art, so that tiles show the pictures of the cards that have one.
+  engine::Assets assets{PF_TEST_ASSETS, nullptr};
   std::vector<Card> cards;
   DeckCollectionScript* deck = nullptr;
+
+  DeckTest() { runtime.Provide<engine::Assets>(&assets); }
+  ~DeckTest() override { runtime.Provide<engine::Assets>(nullptr); }
 
   void Serve() {
     platform.On("GET /stores/internal/catalogs/cardc", CatalogJson(cards));
@@ -92,6 +100,44 @@ struct DeckTest : pf::test::EconomyFixture {
     if (!t.Upgrade_UnlockBtn->node().ActiveSelf()) return "none";
     return t.Upgrade_UnlockText->text + " " + t.Upgrade_UnlockCost->text;
   }
+  // What a tile's widgets show, in one line.
+  static std::string Looks(const DeckCardItem& t) {
+    auto shown = [](const engine::Ref<engine::Node>& n) { return n && n->ActiveSelf() ? "+" : "-"; };
+    auto sprite = [](const engine::Ref<engine::ui::Image>& i) { return std::to_string(i && i->sprite); };
+    return t.Name->text + " " + t.CardLevel->text + " " + t.ProgressRequired->text + " " +
+           std::to_string(t.Progress->fillAmount) + " lock" + shown(t.lockedCard) + " up" +
+           shown(t.upgradeAvailable) + " max" + shown(t.maxLevelReached) + " art" + sprite(t.cardImage) +
+           sprite(t.cardBackground) + sprite(t.CardTop) + " " +
+           (t.Upgrade_UnlockBtn->node().ActiveSelf()
+                ? t.Upgrade_UnlockText->text + " " + t.Upgrade_UnlockCost->text
+                : "hint " + t.ButtonHint->text);
+  }
+  // How the tile would look drawn on widgets of its own, built for it.
+  std::string LooksFresh(const DeckCardItem& t) {
+    if (!reference) {
+      engine::Node& holder = deck->node().AddChild("Reference");
+      holder.SetActive(false);
+      reference = &BuildDeckTile(holder);
+    }
+    // As built: no art yet.
+    for (auto* image : {&reference->cardImage, &reference->cardBackground, &reference->CardTop})
+      (*image)->sprite = nullptr;
+    reference->Initialize(t.thisCard, t.isLocked);
+    reference->SetupProgress(t.thisCardData);
+    return Looks(*reference);
+  }
+  // Every tile shown that holds widgets draws its own card; those that hold none are out of sight.
+  void ExpectTilesDrawnAsTheirOwn(int& lent) {
+    lent = 0;
+    for (auto* tile : deck->ShownTiles()) {
+      if (!tile->HasView()) continue;
+      ++lent;
+      EXPECT_EQ(tile->Name->text, tile->thisCard.name);
+      if (tile->thisCard.name == "Cover Drive") EXPECT_TRUE(tile->cardImage->sprite);
+      EXPECT_EQ(Looks(*tile), LooksFresh(*tile)) << tile->thisCard.code;
+    }
+  }
+  DeckCardItem* reference = nullptr;
 };
 
 TEST_F(DeckTest, TilesShowOwnedThenUpgradableThenLockedEachByCardXp) {
@@ -297,6 +343,70 @@ TEST_F(DeckTest, InfoPanelBigCardNeverTakesOverADeckTile) {
   Frames(2);
   ASSERT_TRUE(deck->confirmationView->thisiItem);
   EXPECT_EQ(deck->confirmationView->thisiItem.Get(), &Tile("a"));
+}
+
+// A deck far longer than its window: every card has its tile, in order, but only the rows in sight (and one
+// beyond each edge) hold widgets, the same few however it scrolls or filters, and each draws its own card,
+// whatever the tile that held its widgets before showed.
+TEST_F(DeckTest, OnlyTilesInSightHoldWidgetsAndEachDrawsItsOwnCard) {
+  // Owned cards from most card XP down, some of them upgradable and one at the top level, then locked ones;
+  // some have art of their own.
+  for (int i = 0; i < 90; ++i) {
+    std::string code = "k" + std::to_string(100 + i);
+    if (i % 3 == 2) {
+      cards.push_back({code, "bat", 100 + i});
+    } else {
+      cards.push_back({code, "bat", 0, true, i == 4 ? 5 : 1, 1000 - 10 * i});
+    }
+    if (i % 4 == 0) cards.back().name = "Cover Drive";
+  }
+  cards.push_back({"y", "bowl", 0, true, 1, 10});
+  Open();
+  ASSERT_EQ(Order().size(), 90u);
+  EXPECT_EQ(Order().front(), "k104");  // the top-level card, which can't be upgraded, comes first
+  EXPECT_EQ(Order().back(), "k189");   // the last locked one, by catalogue order
+  auto& scroll = Get<engine::ui::ScrollRect>("CardsList");
+  int lent = 0;
+  ExpectTilesDrawnAsTheirOwn(lent);
+  EXPECT_GT(lent, 0);
+  EXPECT_TRUE(Tile("k104").HasView());
+  EXPECT_FALSE(Tile("k189").HasView());
+
+  // To the end, one turn of the wheel at a time, and back to the start in one go.
+  engine::Vec2 centre = engine::ui::WorldBounds(Get("CardsList")).Center();
+  for (int turn = 0; turn < 200 && scroll.VerticalNormalizedPosition() > 0.001f; ++turn) {
+    Wheel(centre, {0, -240});
+    Frames(1);
+    ExpectTilesDrawnAsTheirOwn(lent);
+    ASSERT_GT(lent, 0);
+  }
+  EXPECT_TRUE(Tile("k189").HasView());
+  EXPECT_FALSE(Tile("k104").HasView());
+  EXPECT_EQ(Button("k189"), "UNLOCK 189");
+  // At most the rows partly in sight and one beyond each edge, three to a row; from here on every view
+  // is one made already.
+  const int made = deck->TileViews().ViewsMade();
+  EXPECT_LE(made, 18);
+  scroll.SetVerticalNormalizedPosition(1);
+  Frames(1);
+  ExpectTilesDrawnAsTheirOwn(lent);
+  EXPECT_TRUE(Tile("k104").HasView());
+  EXPECT_TRUE(Tile("k104").maxLevelReached->ActiveSelf());
+
+  // Filters show and hide tiles without views as well; the views follow what is shown.
+  ASSERT_TRUE(Tap("ShowUpgradable"));
+  EXPECT_EQ(Order().size(), 47u);
+  ExpectTilesDrawnAsTheirOwn(lent);
+  ASSERT_TRUE(Tap("ShowUnlockable"));
+  EXPECT_EQ(Order().size(), 30u);
+  ExpectTilesDrawnAsTheirOwn(lent);
+  EXPECT_TRUE(Tile(Order().front()).GetIsLocked());
+  ASSERT_TRUE(Tap("LoadBowlingCards"));
+  EXPECT_EQ(Order(), std::vector<std::string>{"y"});
+  ExpectTilesDrawnAsTheirOwn(lent);
+  EXPECT_EQ(lent, 1);
+  EXPECT_EQ(deck->TileViews().ViewsLent(), 1);
+  EXPECT_EQ(deck->TileViews().ViewsMade(), made);
 }
 
 }  // namespace
