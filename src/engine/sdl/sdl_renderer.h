@@ -63,6 +63,8 @@ class SdlRenderer final : public Renderer {
   // Frames that copied only the part that changed to the window.
   long long PartialCopies() const;
   int TextCacheSize() const;
+  // Textures made for texts; a text that replaces one let go from the cache mostly takes over its texture.
+  long long TextTexturesMade() const;
 
  private:
   struct Impl;
