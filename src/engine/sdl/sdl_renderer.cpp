@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <list>
+#include <memory_resource>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -167,8 +168,10 @@ struct SdlRenderer::Impl {
   std::vector<std::uint32_t> textPixels;  // a text's pixels on their way to its texture
   long long textTexturesMade = 0;
   // Widths at the reference size by face and text: screens built again (a hand of cards, a list's rows)
-  // lay out the same words, and asking the font costs microseconds a word.
-  std::unordered_map<std::string, int> widths;
+  // lay out the same words, and asking the font costs microseconds a word. A match adds a few words that
+  // stay; they are packed together in blocks of their own rather than scattered over the match's memory.
+  std::pmr::unsynchronized_pool_resource widthsMemory;
+  std::pmr::unordered_map<std::pmr::string, int> widths{&widthsMemory};
   long long frame = 0;
 
   struct Clip {
@@ -834,7 +837,7 @@ float SdlRenderer::MeasureText(std::string_view utf8, FontFace face, float size)
   constexpr std::size_t kMeasuredEntries = 50000, kMeasuredLength = 256;
   if (utf8.size() > kMeasuredLength)
     return static_cast<float>(impl_->MeasureWidth(std::string(utf8), face)) * size / kReferenceSize;
-  std::string key(1, static_cast<char>('0' + FaceIndex(face)));
+  std::pmr::string key(1, static_cast<char>('0' + FaceIndex(face)), &impl_->widthsMemory);
   key += utf8;
   auto it = impl_->widths.find(key);
   if (it == impl_->widths.end()) {
