@@ -19,6 +19,7 @@ struct KeptBuffer {
 struct VertexPool {
   std::vector<KeptBuffer> kept;
   std::uint64_t clears = 0;
+  std::uint64_t clearsAtRelease = 0;  // `clears` when ReleaseIdleVertexBuffers last ran
 };
 VertexPool& Pool() {
   thread_local VertexPool pool;
@@ -69,6 +70,13 @@ std::vector<Vertex> TakeVertexBuffer(std::size_t capacity) {
   }
   out.reserve(capacity);
   return out;
+}
+
+void ReleaseIdleVertexBuffers() {
+  VertexPool& pool = Pool();
+  // A buffer kept back at or before the last call has waited through the whole time since.
+  std::erase_if(pool.kept, [&](const KeptBuffer& b) { return b.since <= pool.clearsAtRelease; });
+  pool.clearsAtRelease = pool.clears;
 }
 
 bool DrawCommand::operator==(const DrawCommand& o) const {

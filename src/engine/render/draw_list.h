@@ -59,5 +59,9 @@ using DrawList = std::vector<DrawCommand>;
 void ClearKeepingVertices(DrawList& list);
 // An empty vertex buffer with room for at least `capacity` vertices, from those kept when it can.
 std::vector<Vertex> TakeVertexBuffer(std::size_t capacity);
+// Lets go of the kept buffers that no frame has taken since the last call. The host calls it now and then
+// before it hands free memory back, so a screen left (the match's stadium, up to a few megabytes a buffer)
+// leaves nothing behind a second or two later, whatever the frame rate.
+void ReleaseIdleVertexBuffers();
 
 }  // namespace engine

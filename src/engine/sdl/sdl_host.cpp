@@ -184,11 +184,13 @@ bool SdlHost::Step(Runtime& runtime) {
 }
 
 // A new screen's first frames (its art rasterised, the driver's shaders compiled) and the requests behind
-// it use memory for a while, which the allocator keeps once it is free; it goes back now and then.
+// it use memory for a while, which the allocator keeps once it is free; it goes back now and then, with
+// the vertex buffers of a screen that was left (the stadium's) that the draw lists kept for it.
 void SdlHost::ReleaseFreeMemory() {
   const Uint64 now = SDL_GetTicks64();
   if (now - lastTrim_ < kTrimEveryMs) return;
   lastTrim_ = now;
+  ReleaseIdleVertexBuffers();
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <list>
+#include <memory_resource>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -25,6 +28,18 @@ constexpr float kCanvasW = 1080, kCanvasH = 1920;
 constexpr int kReferenceSize = 100;
 constexpr int kMaxTextPixels = 1024;
 constexpr std::size_t kTextCacheEntries = 512;
+// Textures of texts let go are kept, up to this many, for new texts of their size class.
+constexpr std::size_t kSpareTextTextures = 64;
+
+// A text texture's size class: room for the ink and a clear texel right of and below it (so that filtering
+// at the ink's edge blends into nothing rather than into an older text), widths in steps of an eighth,
+// heights of four pixels.
+int TextClassWidth(int inkWidth) {
+  int w = 32;
+  while (w < inkWidth + 1) w = (w + w / 8 + 7) & ~7;
+  return w;
+}
+int TextClassHeight(int inkHeight) { return (inkHeight + 1 + 3) & ~3; }
 
 // A texture dies with its renderer: one that outlives it must not touch SDL (the renderer freed it).
 class SdlTexture final : public Texture {
@@ -137,14 +152,30 @@ struct SdlRenderer::Impl {
   struct TextEntry {
     std::string key;
     SDL_Texture* texture = nullptr;
-    int w = 0, h = 0, ascent = 0;
+    int w = 0, h = 0, ascent = 0;  // the ink, at the texture's top left
+    int texW = 0, texH = 0;        // the texture, of the ink's size class
     long long frame = 0;
   };
   std::list<TextEntry> lru;  // most recently used first
   std::unordered_map<std::string, std::list<TextEntry>::iterator> textIndex;
+  // A match shows a few dozen texts no screen showed before (scores, names, lines of commentary), and as
+  // many older ones leave the cache. Their textures, entries and index nodes are kept for the next ones
+  // rather than freed and made again: made anew, each landed among the match's own memory and stayed
+  // there once the match was gone, pinning pages of it that the allocator could not hand back.
+  struct SpareTexture {
+    SDL_Texture* texture;
+    int w, h;
+  };
+  std::vector<SpareTexture> spareTextures;  // oldest first
+  std::list<TextEntry> spareEntries;
+  std::vector<decltype(textIndex)::node_type> spareIndexNodes;
+  std::vector<std::uint32_t> textPixels;  // a text's pixels on their way to its texture
+  long long textTexturesMade = 0;
   // Widths at the reference size by face and text: screens built again (a hand of cards, a list's rows)
-  // lay out the same words, and asking the font costs microseconds a word.
-  std::unordered_map<std::string, int> widths;
+  // lay out the same words, and asking the font costs microseconds a word. A match adds a few words that
+  // stay; they are packed together in blocks of their own rather than scattered over the match's memory.
+  std::pmr::unsynchronized_pool_resource widthsMemory;
+  std::pmr::unordered_map<std::pmr::string, int> widths{&widthsMemory};
   long long frame = 0;
 
   struct Clip {
@@ -156,6 +187,7 @@ struct SdlRenderer::Impl {
   ~Impl() {
     if (kept) SDL_DestroyTexture(kept);
     for (auto& e : lru) SDL_DestroyTexture(e.texture);
+    for (auto& s : spareTextures) SDL_DestroyTexture(s.texture);
     for (auto* f : measure)
       if (f) TTF_CloseFont(f);
     for (auto* f : raster)
@@ -415,15 +447,69 @@ struct SdlRenderer::Impl {
       log::Warn("text \"{}\" could not be rasterised: {}", text, TTF_GetError());
       return nullptr;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
-    TextEntry e{key, t, surface->w, surface->h, ascent, frame};
+    const int w = surface->w, h = surface->h;
+    int texW = TextClassWidth(w);
+    const int texH = TextClassHeight(h);
+    SDL_Texture* t = UploadText(surface, texW, texH);
     SDL_FreeSurface(surface);
     if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    lru.push_front(std::move(e));
-    textIndex[key] = lru.begin();
-    return &lru.front();
+    if (spareEntries.empty()) spareEntries.emplace_back();
+    lru.splice(lru.begin(), spareEntries, spareEntries.begin());
+    TextEntry& e = lru.front();
+    e.key = key;  // into the capacity the entry had
+    e.texture = t;
+    e.w = w, e.h = h, e.ascent = ascent, e.texW = texW, e.texH = texH, e.frame = frame;
+    if (spareIndexNodes.empty()) {
+      textIndex.emplace(std::move(key), lru.begin());
+    } else {
+      auto node = std::move(spareIndexNodes.back());
+      spareIndexNodes.pop_back();
+      node.key() = key;
+      node.mapped() = lru.begin();
+      textIndex.insert(std::move(node));
+    }
+    return &e;
+  }
+
+  // A texture of the size class, or a spare one of its height a little wider, holding the text's pixels at
+  // its top left and clear elsewhere.
+  SDL_Texture* UploadText(SDL_Surface* surface, int& texW, int texH) {
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return nullptr;
+    // The narrowest spare of the height that is wide enough, and not much wider.
+    auto spare = spareTextures.end();
+    for (auto it = spareTextures.begin(); it != spareTextures.end(); ++it)
+      if (it->h == texH && it->w >= texW && it->w <= texW + texW / 4 &&
+          (spare == spareTextures.end() || it->w < spare->w))
+        spare = it;
+    SDL_Texture* t = nullptr;
+    if (spare != spareTextures.end()) {
+      t = spare->texture;
+      texW = spare->w;
+      spareTextures.erase(spare);
+    } else {
+      t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texW, texH);
+      if (t) {
+        ++textTexturesMade;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      }
+    }
+    if (t) {
+      textPixels.assign(static_cast<std::size_t>(texW) * texH, 0);
+      if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
+      for (int y = 0; y < argb->h; ++y)
+        std::memcpy(
+            &textPixels[static_cast<std::size_t>(y) * texW],
+            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch,
+            static_cast<std::size_t>(argb->w) * 4);
+      if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+      SDL_UpdateTexture(t, nullptr, textPixels.data(), texW * 4);
+    }
+    if (argb != surface) SDL_FreeSurface(argb);
+    return t;
   }
 
   void DrawText(const DrawCommand& cmd) {
@@ -445,14 +531,26 @@ struct SdlRenderer::Impl {
     SDL_FPoint pivot{0, ascent};
     SetMods(e->texture, cmd.color);
     // The canvas turns counter-clockwise for positive angles; SDL turns clockwise on a y-down screen.
-    SDL_RenderCopyExF(renderer, e->texture, nullptr, &dst, -cmd.rotation, &pivot, SDL_FLIP_NONE);
+    const SDL_Rect ink{0, 0, e->w, e->h};
+    SDL_RenderCopyExF(renderer, e->texture, &ink, &dst, -cmd.rotation, &pivot, SDL_FLIP_NONE);
   }
 
   void TrimTextCache() {
     while (lru.size() > kTextCacheEntries && lru.back().frame != frame) {
-      SDL_DestroyTexture(lru.back().texture);
-      textIndex.erase(lru.back().key);
-      lru.pop_back();
+      TextEntry& old = lru.back();
+      spareTextures.push_back({old.texture, old.texW, old.texH});
+      old.texture = nullptr;
+      if (auto node = textIndex.extract(old.key); node && spareIndexNodes.size() < kSpareTextTextures)
+        spareIndexNodes.push_back(std::move(node));
+      if (spareEntries.size() < kSpareTextTextures)
+        spareEntries.splice(spareEntries.begin(), lru, std::prev(lru.end()));
+      else
+        lru.pop_back();
+    }
+    if (spareTextures.size() > kSpareTextTextures) {
+      const std::size_t extra = spareTextures.size() - kSpareTextTextures;
+      for (std::size_t i = 0; i < extra; ++i) SDL_DestroyTexture(spareTextures[i].texture);
+      spareTextures.erase(spareTextures.begin(), spareTextures.begin() + static_cast<std::ptrdiff_t>(extra));
     }
   }
 
@@ -773,7 +871,7 @@ float SdlRenderer::MeasureText(std::string_view utf8, FontFace face, float size)
   constexpr std::size_t kMeasuredEntries = 50000, kMeasuredLength = 256;
   if (utf8.size() > kMeasuredLength)
     return static_cast<float>(impl_->MeasureWidth(std::string(utf8), face)) * size / kReferenceSize;
-  std::string key(1, static_cast<char>('0' + FaceIndex(face)));
+  std::pmr::string key(1, static_cast<char>('0' + FaceIndex(face)), &impl_->widthsMemory);
   key += utf8;
   auto it = impl_->widths.find(key);
   if (it == impl_->widths.end()) {
@@ -826,5 +924,6 @@ std::string SdlRenderer::DriverName() const {
 }
 
 int SdlRenderer::TextCacheSize() const { return static_cast<int>(impl_->lru.size()); }
+long long SdlRenderer::TextTexturesMade() const { return impl_->textTexturesMade; }
 
 }  // namespace engine

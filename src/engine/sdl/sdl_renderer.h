@@ -67,6 +67,8 @@ class SdlRenderer final : public Renderer {
   // straight into a back buffer that keeps the last frame).
   long long PartialCopies() const;
   int TextCacheSize() const;
+  // Textures made for texts; a text that replaces one let go from the cache mostly takes over its texture.
+  long long TextTexturesMade() const;
 
  private:
   struct Impl;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -243,6 +244,36 @@ TEST_F(HostTest, ColouredRunsKeepTheirSpacesAtSmallScales) {
       const float end = (1080 - 1000) / 2.f / 3 + t.CurrentLayout().width / 3;
       EXPECT_NEAR(static_cast<float>(row.find_last_not_of(' ')) + 1, end, 2.5f) << where;
     }
+}
+
+// Texts the cache lets go hand their textures on to new texts of their size: new words late in a session
+// make no new textures, and a text drawn into a texture that held another shows exactly as it did in a
+// texture of its own.
+TEST_F(HostTest, NewTextsTakeOverTheTexturesOfTextsTheCacheLetGo) {
+  auto show = [&](const std::string& words) {
+    DrawCommand text;
+    text.kind = DrawCommand::Kind::Text;
+    text.text = words;
+    text.size = 48;
+    text.color = Color::White();
+    text.corners[0] = {100, 1000};
+    source.list = {text};
+    return Frame();
+  };
+  // Texts of one width: the digits of one number in every order.
+  std::string digits = "1234567";
+  auto next = [&] {
+    std::next_permutation(digits.begin(), digits.end());
+    return "Target " + digits;
+  };
+  const Image fresh = show("Target 7654321");
+  for (int i = 0; i < 560; ++i) show(next());
+  ASSERT_LE(host.Renderer().TextCacheSize(), 520);
+  const long long made = host.Renderer().TextTexturesMade();
+  const Image again = show("Target 7654321");  // let go long ago: drawn anew
+  for (int i = 0; i < 40; ++i) show(next());
+  EXPECT_EQ(host.Renderer().TextTexturesMade(), made);
+  EXPECT_TRUE(again.rgba == fresh.rgba);
 }
 
 TEST_F(HostTest, NestedClipsIntersectAndEmptyClipsHideEverything) {

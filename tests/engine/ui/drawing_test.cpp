@@ -237,4 +237,35 @@ TEST(VertexBuffers, ALargeBufferOfADrawnListIsTakenAgainEmptyAndAnUnusedOneIsLet
   EXPECT_EQ(TakeVertexBuffer(18000).capacity(), 18000u);  // a fresh buffer, not the kept one
 }
 
+// The host's now-and-then release lets go of the kept buffers that waited through a whole interval, and
+// only those: one a frame took and gave back in the meantime stays, however few frames there were.
+TEST(VertexBuffers, ARegularReleaseLetsGoOfTheBuffersNoFrameTookSinceTheLastOne) {
+  auto keep = [](std::size_t vertices) {
+    DrawList list(1);
+    list[0].kind = DrawCommand::Kind::Triangles;
+    list[0].vertices.resize(vertices);
+    const Vertex* memory = list[0].vertices.data();
+    ClearKeepingVertices(list);
+    return memory;
+  };
+  ReleaseIdleVertexBuffers();
+  ReleaseIdleVertexBuffers();  // nothing kept from earlier tests
+
+  keep(30000);
+  const Vertex* used = keep(20000);
+  ReleaseIdleVertexBuffers();  // both were kept back only just now
+  // A frame takes the smaller one and hands it back before the next release.
+  std::vector<Vertex> taken = TakeVertexBuffer(20000);
+  EXPECT_EQ(taken.data(), used);
+  DrawList frame(1);
+  frame[0].kind = DrawCommand::Kind::Triangles;
+  frame[0].vertices = std::move(taken);
+  ClearKeepingVertices(frame);
+  ReleaseIdleVertexBuffers();  // the larger one waited the whole interval
+
+  std::vector<Vertex> first = TakeVertexBuffer(20000), second = TakeVertexBuffer(20000);
+  EXPECT_EQ(first.data(), used);
+  EXPECT_EQ(second.capacity(), 20000u);  // fresh: the larger one, still kept, would have come first
+}
+
 }  // namespace engine::ui
