@@ -2,10 +2,12 @@
 // What a frame draws, in canvas units (1080x1920, y up), back to front. The UI builds it from the tree; a
 // renderer backend turns it into pixels. Comparing two lists tells whether the screen changed at all.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/perspective.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -19,11 +21,48 @@ struct Vertex {
 
 enum class FontFace { Body, BodyBold, Display };
 
+// A point of a kept 3D cloud, and the colour its stamp takes.
+struct StampPoint {
+  Vec3 at;
+  Color color;
+  bool operator==(const StampPoint&) const = default;
+};
+
+// One corner of a stamp's triangles, for a stamp of size s at a projected point c:
+// (c + lift * s) + (s * radius) * dir, in canvas units, so a disc's corners are a lifted centre plus the
+// radius along the circle's unit directions. The corner takes the point's colour or its own.
+struct StampCorner {
+  Vec2 lift;
+  float radius = 0;
+  Vec2 dir;
+  bool ownColor = false;
+  Color color;
+};
+using Stamp = std::vector<StampCorner>;  // a triangle list
+
+// Points of a kept cloud that the renderer projects through `perspective` when it draws, stamping `stamp`
+// (sized `size`) at each one in front of the near plane, in the points' order, its colours' alpha times
+// `alpha`. A cloud that stands for thousands of points costs its painter this record, not their vertices.
+struct StampRun {
+  std::shared_ptr<const std::vector<StampPoint>> points;  // never changed once handed over
+  std::size_t first = 0, count = 0;
+  std::shared_ptr<const Stamp> stamp;  // the same
+  float size = 1;
+  float alpha = 1;
+  Perspective perspective;
+  // The same kept points and stamp (by identity) under the same numbers.
+  bool operator==(const StampRun&) const = default;
+};
+
+// Appends the run's triangles, in canvas units, as a Triangles command would hold them.
+void ExpandStamps(const StampRun& run, std::vector<Vertex>& out);
+
 struct DrawCommand {
   enum class Kind {
     Quad,       // a textured (or, without texture, solid) quadrilateral
     Triangles,  // indexed-free triangle list, for radial fills and figures
     Text,       // one run of text on one line, all in one face, size and colour
+    Stamps,     // a run of a kept cloud's points, projected and stamped by the renderer (`stamps`)
     PushClip,   // intersect the clip with an axis-aligned rectangle
     PopClip,
   };
@@ -45,7 +84,8 @@ struct DrawCommand {
   // wider or narrower than that by a few percent, so the renderer draws the run to this width and the
   // spaces between runs keep their size at every scale; 0 draws the glyphs as they come.
   float width = 0;
-  Rect clip;  // PushClip
+  Rect clip;                               // PushClip
+  std::shared_ptr<const StampRun> stamps;  // Stamps
 
   bool operator==(const DrawCommand& o) const;
 };

@@ -264,8 +264,18 @@ struct SdlRenderer::Impl {
     SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
   }
 
-  void DrawTriangles(const DrawCommand& cmd) {
-    if (cmd.vertices.size() < 3) return;
+  void DrawTriangles(const DrawCommand& cmd) { DrawVertices(cmd, cmd.vertices); }
+
+  // A kept cloud's points, projected and stamped here rather than by whoever painted them.
+  void DrawStamps(const DrawCommand& cmd) {
+    if (!cmd.stamps) return;
+    stamped.clear();
+    ExpandStamps(*cmd.stamps, stamped);
+    DrawVertices(cmd, stamped);
+  }
+
+  void DrawVertices(const DrawCommand& cmd, const std::vector<Vertex>& vertices) {
+    if (vertices.size() < 3) return;
     SDL_Texture* tex = nullptr;
     if (cmd.texture) {
       auto* st = dynamic_cast<SdlTexture*>(cmd.texture->Ready());
@@ -277,12 +287,13 @@ struct SdlRenderer::Impl {
       SetMods(tex, Color::White());
     }
     std::vector<SDL_Vertex> v;
-    v.reserve(cmd.vertices.size());
-    for (const Vertex& in : cmd.vertices)
+    v.reserve(vertices.size());
+    for (const Vertex& in : vertices)
       v.push_back({ToPixel(in.position), ToSdl(in.color * cmd.color), {in.uv.x, in.uv.y}});
     int n = static_cast<int>(v.size() / 3 * 3);
     SDL_RenderGeometry(renderer, tex, v.data(), n, nullptr, 0);
   }
+  std::vector<Vertex> stamped;  // the stamps being drawn, kept for their room
 
   // A missing or unreadable fallback font leaves its characters to the next one in the chain, or to boxes.
   void OpenFallback(int index, const std::filesystem::path& path, std::string_view what) {
@@ -455,6 +466,10 @@ struct SdlRenderer::Impl {
       case DrawCommand::Kind::Triangles:
         for (const Vertex& v : cmd.vertices) add(v.position);
         break;
+      case DrawCommand::Kind::Stamps:  // wherever the cloud's points fall: the whole canvas
+        add({0, 0});
+        add({kCanvasW, kCanvasH});
+        break;
       case DrawCommand::Kind::Text: {
         const FontMetrics& m = metrics[FaceIndex(cmd.face)];
         float w = cmd.width > 0
@@ -597,6 +612,9 @@ struct SdlRenderer::Impl {
           break;
         case DrawCommand::Kind::Triangles:
           DrawTriangles(cmd);
+          break;
+        case DrawCommand::Kind::Stamps:
+          DrawStamps(cmd);
           break;
         case DrawCommand::Kind::Text:
           DrawText(cmd);
