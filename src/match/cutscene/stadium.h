@@ -2,7 +2,8 @@
 // The floodlit ground at night, back to front: the sky, the floodlight towers, the striped outfield with the
 // pitch strip and its creases, the stands full of crowd, the boards and sight screens at the rope, and the
 // glare of the lamps. The ground's shapes are laid out in the stage's space once; a camera that moves only
-// projects them again.
+// projects them again. The seated crowd goes to the renderer as kept seats, which it projects and stamps a
+// spectator at itself.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
