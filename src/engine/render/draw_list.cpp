@@ -81,34 +81,9 @@ bool DrawCommand::operator==(const DrawCommand& o) const {
 }
 
 void ExpandStamps(const StampRun& run, std::vector<Vertex>& out) {
-  if (!run.points || !run.stamp || run.stamp->size() < 3) return;
-  const std::vector<StampPoint>& points = *run.points;
-  const Stamp& stamp = *run.stamp;
-  const std::size_t end = std::min(points.size(), run.first + run.count);
-  const float s = run.size;
-  out.reserve(out.size() + (end - std::min(end, run.first)) * stamp.size());
-  for (std::size_t i = run.first; i < end; ++i) {
-    const ProjectedPoint q = run.perspective.Project(points[i].at);
-    if (!q.visible) continue;
-    for (std::size_t k = 0; k + 2 < stamp.size(); k += 3) {
-      const StampCorner* corner = &stamp[k];
-      // A triangle clear at all three corners is left out, as a painter leaves it out.
-      Color colors[3];
-      bool any = false;
-      for (int j = 0; j < 3; ++j) {
-        colors[j] = corner[j].ownColor ? corner[j].color : points[i].color;
-        any = any || colors[j].a > 0;
-      }
-      if (!any) continue;
-      for (int j = 0; j < 3; ++j) {
-        const StampCorner& c = corner[j];
-        const Vec2 centre = q.canvas + Vec2{c.lift.x * s, c.lift.y * s};
-        const float r = s * c.radius;
-        colors[j].a *= run.alpha;
-        out.push_back({centre + Vec2{r * c.dir.x, r * c.dir.y}, {}, colors[j]});
-      }
-    }
-  }
+  if (run.points && run.stamp)
+    out.reserve(out.size() + std::min(run.count, run.points->size()) * run.stamp->size());
+  ForEachStampVertex(run, [&out](Vec2 at, Color color) { out.push_back({at, {}, color}); });
 }
 
 }  // namespace engine

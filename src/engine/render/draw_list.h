@@ -1,6 +1,7 @@
 #pragma once
 // What a frame draws, in canvas units (1080x1920, y up), back to front. The UI builds it from the tree; a
 // renderer backend turns it into pixels. Comparing two lists tells whether the screen changed at all.
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -56,6 +57,37 @@ struct StampRun {
 
 // Appends the run's triangles, in canvas units, as a Triangles command would hold them.
 void ExpandStamps(const StampRun& run, std::vector<Vertex>& out);
+// The same, one corner at a time: `emit(Vec2 canvas, Color color)`.
+template <typename Emit>
+void ForEachStampVertex(const StampRun& run, Emit&& emit) {
+  if (!run.points || !run.stamp) return;
+  const std::vector<StampPoint>& points = *run.points;
+  const Stamp& stamp = *run.stamp;
+  const std::size_t end = std::min(points.size(), run.first + run.count);
+  const float s = run.size;
+  for (std::size_t i = run.first; i < end; ++i) {
+    const ProjectedPoint q = run.perspective.Project(points[i].at);
+    if (!q.visible) continue;
+    for (std::size_t k = 0; k + 2 < stamp.size(); k += 3) {
+      const StampCorner* corner = &stamp[k];
+      // A triangle clear at all three corners is left out, as a painter leaves it out.
+      Color colors[3];
+      bool any = false;
+      for (int j = 0; j < 3; ++j) {
+        colors[j] = corner[j].ownColor ? corner[j].color : points[i].color;
+        any = any || colors[j].a > 0;
+      }
+      if (!any) continue;
+      for (int j = 0; j < 3; ++j) {
+        const StampCorner& c = corner[j];
+        const Vec2 centre = q.canvas + Vec2{c.lift.x * s, c.lift.y * s};
+        const float r = s * c.radius;
+        colors[j].a *= run.alpha;
+        emit(centre + Vec2{r * c.dir.x, r * c.dir.y}, colors[j]);
+      }
+    }
+  }
+}
 
 struct DrawCommand {
   enum class Kind {

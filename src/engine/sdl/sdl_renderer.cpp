@@ -264,18 +264,10 @@ struct SdlRenderer::Impl {
     SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
   }
 
-  void DrawTriangles(const DrawCommand& cmd) { DrawVertices(cmd, cmd.vertices); }
-
-  // A kept cloud's points, projected and stamped here rather than by whoever painted them.
-  void DrawStamps(const DrawCommand& cmd) {
-    if (!cmd.stamps) return;
-    stamped.clear();
-    ExpandStamps(*cmd.stamps, stamped);
-    DrawVertices(cmd, stamped);
-  }
-
-  void DrawVertices(const DrawCommand& cmd, const std::vector<Vertex>& vertices) {
-    if (vertices.size() < 3) return;
+  // Untextured triangles of consecutive commands go to the device in one call: a figure drawn in many
+  // commands (a painter's triangles between runs of stamps) costs the driver one draw, not one each.
+  void DrawTriangles(const DrawCommand& cmd) {
+    if (cmd.vertices.size() < 3) return;
     SDL_Texture* tex = nullptr;
     if (cmd.texture) {
       auto* st = dynamic_cast<SdlTexture*>(cmd.texture->Ready());
@@ -284,16 +276,33 @@ struct SdlRenderer::Impl {
         return;
       }
       tex = st->Get();
-      SetMods(tex, Color::White());
     }
-    std::vector<SDL_Vertex> v;
-    v.reserve(vertices.size());
-    for (const Vertex& in : vertices)
-      v.push_back({ToPixel(in.position), ToSdl(in.color * cmd.color), {in.uv.x, in.uv.y}});
-    int n = static_cast<int>(v.size() / 3 * 3);
-    SDL_RenderGeometry(renderer, tex, v.data(), n, nullptr, 0);
+    if (tex) FlushGeometry();
+    const std::size_t n = cmd.vertices.size() / 3 * 3;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Vertex& in = cmd.vertices[i];
+      geometry.push_back({ToPixel(in.position), ToSdl(in.color * cmd.color), {in.uv.x, in.uv.y}});
+    }
+    if (tex) {
+      SetMods(tex, Color::White());
+      FlushGeometry(tex);
+    }
   }
-  std::vector<Vertex> stamped;  // the stamps being drawn, kept for their room
+
+  // A kept cloud's points, projected and stamped here rather than by whoever painted them.
+  void DrawStamps(const DrawCommand& cmd) {
+    if (!cmd.stamps) return;
+    ForEachStampVertex(*cmd.stamps, [&](Vec2 at, Color color) {
+      geometry.push_back({ToPixel(at), ToSdl(color * cmd.color), {0, 0}});
+    });
+  }
+
+  void FlushGeometry(SDL_Texture* tex = nullptr) {
+    if (geometry.size() >= 3)
+      SDL_RenderGeometry(renderer, tex, geometry.data(), static_cast<int>(geometry.size()), nullptr, 0);
+    geometry.clear();
+  }
+  std::vector<SDL_Vertex> geometry;  // triangles waiting to be drawn, kept for their room
 
   // A missing or unreadable fallback font leaves its characters to the next one in the chain, or to boxes.
   void OpenFallback(int index, const std::filesystem::path& path, std::string_view what) {
@@ -597,6 +606,9 @@ struct SdlRenderer::Impl {
     clips.assign(1, Clip{base, base.w <= 0 || base.h <= 0});
     ApplyClip();
     for (const DrawCommand& cmd : list) {
+      const bool triangles =
+          cmd.kind == DrawCommand::Kind::Triangles || cmd.kind == DrawCommand::Kind::Stamps;
+      if (!triangles || cmd.texture) FlushGeometry();
       if (cmd.kind == DrawCommand::Kind::PushClip) {
         PushClip(cmd.clip);
         continue;
@@ -623,6 +635,7 @@ struct SdlRenderer::Impl {
           break;
       }
     }
+    FlushGeometry();
     SDL_RenderSetClipRect(renderer, nullptr);
     TrimTextCache();
   }
