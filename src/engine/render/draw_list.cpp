@@ -83,7 +83,11 @@ bool DrawCommand::operator==(const DrawCommand& o) const {
 void ExpandStamps(const StampRun& run, std::vector<Vertex>& out) {
   if (run.points && run.stamp)
     out.reserve(out.size() + std::min(run.count, run.points->size()) * run.stamp->size());
-  ForEachStampVertex(run, [&out](Vec2 at, Color color) { out.push_back({at, {}, color}); });
+  ForEachStampVertex(
+      run, [](Color c) { return c; },
+      [&out](Vec2 at, Color color) {
+        out.push_back({at, {}, color});
+      });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -57,34 +58,48 @@ struct StampRun {
 
 // Appends the run's triangles, in canvas units, as a Triangles command would hold them.
 void ExpandStamps(const StampRun& run, std::vector<Vertex>& out);
-// The same, one corner at a time: `emit(Vec2 canvas, Color color)`.
-template <typename Emit>
-void ForEachStampVertex(const StampRun& run, Emit&& emit) {
+// The same, one corner at a time: `emit(Vec2 canvas, const C& colour)`, each colour as `convert(Color)`
+// gives it, worked out once a point (or once a run, for a corner's own colour) rather than once a corner.
+template <typename Convert, typename Emit>
+void ForEachStampVertex(const StampRun& run, Convert&& convert, Emit&& emit) {
   if (!run.points || !run.stamp) return;
   const std::vector<StampPoint>& points = *run.points;
   const Stamp& stamp = *run.stamp;
-  const std::size_t end = std::min(points.size(), run.first + run.count);
+  const std::size_t corners = stamp.size() / 3 * 3;
   const float s = run.size;
+  // What the corners add to a projected point, in the order a painter adds it: the lift, then the radius.
+  using C = std::decay_t<decltype(convert(Color{}))>;
+  struct Corner {
+    Vec2 lift, out;
+    bool own;
+    float ownAlpha;  // before the run's alpha
+    C color;
+  };
+  thread_local std::vector<Corner> placed;
+  placed.clear();
+  for (std::size_t k = 0; k < corners; ++k) {
+    const StampCorner& c = stamp[k];
+    const float r = s * c.radius;
+    Color own = c.color;
+    own.a *= run.alpha;
+    placed.push_back(
+        {{c.lift.x * s, c.lift.y * s}, {r * c.dir.x, r * c.dir.y}, c.ownColor, c.color.a, convert(own)});
+  }
+  const std::size_t end = std::min(points.size(), run.first + run.count);
   for (std::size_t i = run.first; i < end; ++i) {
     const ProjectedPoint q = run.perspective.Project(points[i].at);
     if (!q.visible) continue;
-    for (std::size_t k = 0; k + 2 < stamp.size(); k += 3) {
-      const StampCorner* corner = &stamp[k];
+    Color mine = points[i].color;
+    const bool mineShows = mine.a > 0;
+    mine.a *= run.alpha;
+    const C converted = convert(mine);
+    for (std::size_t k = 0; k < corners; k += 3) {
+      const Corner* c = &placed[k];
       // A triangle clear at all three corners is left out, as a painter leaves it out.
-      Color colors[3];
       bool any = false;
-      for (int j = 0; j < 3; ++j) {
-        colors[j] = corner[j].ownColor ? corner[j].color : points[i].color;
-        any = any || colors[j].a > 0;
-      }
+      for (int j = 0; j < 3; ++j) any = any || (c[j].own ? c[j].ownAlpha > 0 : mineShows);
       if (!any) continue;
-      for (int j = 0; j < 3; ++j) {
-        const StampCorner& c = corner[j];
-        const Vec2 centre = q.canvas + Vec2{c.lift.x * s, c.lift.y * s};
-        const float r = s * c.radius;
-        colors[j].a *= run.alpha;
-        emit(centre + Vec2{r * c.dir.x, r * c.dir.y}, colors[j]);
-      }
+      for (int j = 0; j < 3; ++j) emit((q.canvas + c[j].lift) + c[j].out, c[j].own ? c[j].color : converted);
     }
   }
 }

@@ -292,9 +292,11 @@ struct SdlRenderer::Impl {
   // A kept cloud's points, projected and stamped here rather than by whoever painted them.
   void DrawStamps(const DrawCommand& cmd) {
     if (!cmd.stamps) return;
-    ForEachStampVertex(*cmd.stamps, [&](Vec2 at, Color color) {
-      geometry.push_back({ToPixel(at), ToSdl(color * cmd.color), {0, 0}});
-    });
+    ForEachStampVertex(
+        *cmd.stamps, [&](Color c) { return ToSdl(c * cmd.color); },
+        [&](Vec2 at, SDL_Color color) {
+          geometry.push_back({ToPixel(at), color, {0, 0}});
+        });
   }
 
   void FlushGeometry(SDL_Texture* tex = nullptr) {
