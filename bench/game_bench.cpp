@@ -174,10 +174,13 @@ class Game {
     }
     const double ms = ThreadCpuMs() - cpu0;
     wallMs = Ms(Clock::now() - start);
+    const double draw0 = ThreadCpuMs();
     app_.Host().Renderer().Draw(list_, source ? source->ClearColor() : engine::Color::Hex("#0B1630"));
+    drawMs = ThreadCpuMs() - draw0;
     return ms;
   }
   double wallMs = 0;
+  double drawMs = 0;  // the main thread's CPU time for drawing the last timed frame's list
   // Timed frames at the host's pace of about 60 a second.
   double PacedTimedFrame() {
     auto next = Clock::now() + std::chrono::milliseconds(16);
@@ -274,7 +277,8 @@ Frames ScrolledScreen(Game& g, const std::string& open, const std::string& shown
 
 // One quick match from the home menu against the computer, back to the home menu. With `frames`, every
 // frame of the match is timed, and those of the ball cut-scenes are also kept apart.
-void PlayFromHub(Game& g, const std::string& name, Frames* match, Frames* cutscene, Frames* wall = nullptr) {
+void PlayFromHub(Game& g, const std::string& name, Frames* match, Frames* cutscene, Frames* wall = nullptr,
+                 Frames* draw = nullptr) {
   g.Do("tapwhen Play_Pitchfall 15");
   g.Do("tapwhen QuickMatch 15");
   g.Do("wait \"Pick your deck\" 30");
@@ -294,6 +298,7 @@ void PlayFromHub(Game& g, const std::string& name, Frames* match, Frames* cutsce
     double ms = g.PacedTimedFrame();
     match->Add(ms);
     if (wall) wall->Add(g.wallMs);
+    if (draw) draw->Add(g.drawMs);
     if (showdown && cutscene) cutscene->Add(ms);
   };
   hooks.shot = [](const std::string&) { return true; };
@@ -327,8 +332,8 @@ int MeasureHub(Game& g, int matches) {
   for (int i = 0; i < frames / 2; ++i) home.Add(g.PacedTimedFrame());
   Report("frame_home_p99", Percentile(home.ms, 0.99));
   // A player's session: two matches, then the deck.
-  Frames match, cutscene, wall;
-  PlayFromHub(g, name, &match, &cutscene, &wall);
+  Frames match, cutscene, wall, draw;
+  PlayFromHub(g, name, &match, &cutscene, &wall, &draw);
   Report("frame_match_p99", Percentile(match.ms, 0.99));
   Report("frame_match_max", *std::max_element(match.ms.begin(), match.ms.end()));
   Report("frame_cutscene_p99", Percentile(cutscene.ms, 0.99));
@@ -336,6 +341,10 @@ int MeasureHub(Game& g, int matches) {
   Report("match_frames", static_cast<double>(match.ms.size()));
   Report("frame_match_wall_p99", Percentile(wall.ms, 0.99));
   Report("frame_match_wall_max", *std::max_element(wall.ms.begin(), wall.ms.end()));
+  // What drawing those lists took the main thread, beside their logic: geometry the renderer projects
+  // itself moves work there.
+  Report("frame_match_draw_p50", Percentile(draw.ms, 0.5));
+  Report("frame_match_draw_p99", Percentile(draw.ms, 0.99));
   Frames second;
   PlayFromHub(g, name, &second, nullptr);
   Report("frame_match2_max", *std::max_element(second.ms.begin(), second.ms.end()));

@@ -68,6 +68,57 @@ TEST_F(CameraFixture, ProjectsWithAPerspectiveDivide) {
   EXPECT_FALSE(camera->Project({0, 0, 10}).visible);
 }
 
+// What a painter's triangles and stamps come to, in the order the renderer draws them.
+std::vector<engine::Vertex> Drawn(PitchPainter& painter) {
+  engine::DrawList list;
+  painter.Flush(list);
+  std::vector<engine::Vertex> out;
+  for (const engine::DrawCommand& c : list) {
+    if (c.kind == engine::DrawCommand::Kind::Stamps) {
+      engine::ExpandStamps(*c.stamps, out);
+    } else {
+      out.insert(out.end(), c.vertices.begin(), c.vertices.end());
+    }
+  }
+  return out;
+}
+
+// The renderer stamps the crowd at the seats the stadium hands it, to the bit where the painter would have
+// painted each dot and face itself: rolled and faded, near and far, with the seats behind the eye left
+// out, and between triangles painted before and after.
+TEST_F(CameraFixture, TheCrowdStampedIsTheCrowdPainted) {
+  eye->anchoredPosition = {1.5f, 7};
+  eye->depth = -20;
+  eye->localEuler = {12, 8, 3.5f};
+  eye->localScale = {1.3f, 1.3f, 1.3f};
+  const Lens lens = camera->Snapshot();
+  auto seats = std::make_shared<std::vector<engine::StampPoint>>();
+  for (int i = 0; i < 40; ++i) {
+    const float f = static_cast<float>(i);
+    seats->push_back({{-30 + 1.7f * f, 2 + 0.3f * f, 60 - 1.2f * f}, Color{0.1f * f / 4, 0.5f, 0.9f, 1}});
+  }
+  seats->push_back({{0, 7, -40}, Color::White()});  // behind the eye
+  for (bool faces : {false, true}) {
+    SCOPED_TRACE(faces);
+    const float half = faces ? 4.5f : 1.25f;
+    PitchPainter painted(lens, 0.6f), stamped(lens, 0.6f);
+    for (PitchPainter* p : {&painted, &stamped}) p->Triangle({0, 0}, {10, 0}, {0, 10}, Color::White());
+    for (const engine::StampPoint& seat : *seats) {
+      const Projection q = painted.Project(seat.at);
+      if (!q.visible) continue;
+      painted.Quad(q.canvas + Vec2{-half, -half}, q.canvas + Vec2{-half, half}, q.canvas + Vec2{half, half},
+                   q.canvas + Vec2{half, -half}, seat.color);
+      if (faces) painted.Disc(q.canvas + Vec2{0, half * 1.35f}, half * 0.6f, Color::Hex("#C98E62"), 8);
+    }
+    stamped.Stamps(seats, 0, 25, StadiumGraphic::SpectatorStamp(faces), half);
+    stamped.Stamps(seats, 25, seats->size() - 25, StadiumGraphic::SpectatorStamp(faces), half);
+    for (PitchPainter* p : {&painted, &stamped}) p->Triangle({5, 5}, {10, 0}, {0, 10}, Color::White());
+    const std::vector<engine::Vertex> want = Drawn(painted);
+    ASSERT_EQ(want.size(), 6 + 40 * (faces ? 30 : 6));
+    EXPECT_TRUE(Drawn(stamped) == want);
+  }
+}
+
 // The stadium keeps what it painted while the camera stands still; whatever moves (the camera, the clock of
 // the stars and the crowd's flashes), it paints what a stadium painted afresh paints.
 TEST_F(CameraFixture, TheStadiumPaintedAgainIsTheStadiumPaintedAfresh) {
@@ -79,7 +130,7 @@ TEST_F(CameraFixture, TheStadiumPaintedAgainIsTheStadiumPaintedAfresh) {
     Lens lens = camera->Snapshot();
     PitchPainter painter(lens, 1);
     g.Paint(painter);
-    return std::vector<engine::Vertex>(painter.Vertices().begin(), painter.Vertices().end());
+    return Drawn(painter);
   };
   const std::vector<engine::Vertex> first = paint(kept);
   ASSERT_GT(first.size(), 1000u);

@@ -84,7 +84,18 @@ bool DrawCommand::operator==(const DrawCommand& o) const {
   for (int i = 0; i < 4; ++i)
     if (!(corners[i] == o.corners[i]) || uv[i] != o.uv[i]) return false;
   return vertices == o.vertices && text == o.text && face == o.face && size == o.size &&
-         rotation == o.rotation && width == o.width && clip == o.clip;
+         rotation == o.rotation && width == o.width && clip == o.clip &&
+         (stamps == o.stamps || (stamps && o.stamps && *stamps == *o.stamps));
+}
+
+void ExpandStamps(const StampRun& run, std::vector<Vertex>& out) {
+  if (run.points && run.stamp)
+    out.reserve(out.size() + std::min(run.count, run.points->size()) * run.stamp->size());
+  ForEachStampVertex(
+      run, [](Color c) { return c; },
+      [&out](Vec2 at, Color color) {
+        out.push_back({at, {}, color});
+      });
 }
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 #pragma once
 // What a frame draws, in canvas units (1080x1920, y up), back to front. The UI builds it from the tree; a
 // renderer backend turns it into pixels. Comparing two lists tells whether the screen changed at all.
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/perspective.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -19,11 +23,93 @@ struct Vertex {
 
 enum class FontFace { Body, BodyBold, Display };
 
+// A point of a kept 3D cloud, and the colour its stamp takes.
+struct StampPoint {
+  Vec3 at;
+  Color color;
+  bool operator==(const StampPoint&) const = default;
+};
+
+// One corner of a stamp's triangles, for a stamp of size s at a projected point c:
+// (c + lift * s) + (s * radius) * dir, in canvas units, so a disc's corners are a lifted centre plus the
+// radius along the circle's unit directions. The corner takes the point's colour or its own.
+struct StampCorner {
+  Vec2 lift;
+  float radius = 0;
+  Vec2 dir;
+  bool ownColor = false;
+  Color color;
+};
+using Stamp = std::vector<StampCorner>;  // a triangle list
+
+// Points of a kept cloud that the renderer projects through `perspective` when it draws, stamping `stamp`
+// (sized `size`) at each one in front of the near plane, in the points' order, its colours' alpha times
+// `alpha`. A cloud that stands for thousands of points costs its painter this record, not their vertices.
+struct StampRun {
+  std::shared_ptr<const std::vector<StampPoint>> points;  // never changed once handed over
+  std::size_t first = 0, count = 0;
+  std::shared_ptr<const Stamp> stamp;  // the same
+  float size = 1;
+  float alpha = 1;
+  Perspective perspective;
+  // The same kept points and stamp (by identity) under the same numbers.
+  bool operator==(const StampRun&) const = default;
+};
+
+// Appends the run's triangles, in canvas units, as a Triangles command would hold them.
+void ExpandStamps(const StampRun& run, std::vector<Vertex>& out);
+// The same, one corner at a time: `emit(Vec2 canvas, const C& colour)`, each colour as `convert(Color)`
+// gives it, worked out once a point (or once a run, for a corner's own colour) rather than once a corner.
+template <typename Convert, typename Emit>
+void ForEachStampVertex(const StampRun& run, Convert&& convert, Emit&& emit) {
+  if (!run.points || !run.stamp) return;
+  const std::vector<StampPoint>& points = *run.points;
+  const Stamp& stamp = *run.stamp;
+  const std::size_t corners = stamp.size() / 3 * 3;
+  const float s = run.size;
+  // What the corners add to a projected point, in the order a painter adds it: the lift, then the radius.
+  using C = std::decay_t<decltype(convert(Color{}))>;
+  struct Corner {
+    Vec2 lift, out;
+    bool own;
+    float ownAlpha;  // before the run's alpha
+    C color;
+  };
+  thread_local std::vector<Corner> placed;
+  placed.clear();
+  for (std::size_t k = 0; k < corners; ++k) {
+    const StampCorner& c = stamp[k];
+    const float r = s * c.radius;
+    Color own = c.color;
+    own.a *= run.alpha;
+    placed.push_back(
+        {{c.lift.x * s, c.lift.y * s}, {r * c.dir.x, r * c.dir.y}, c.ownColor, c.color.a, convert(own)});
+  }
+  const std::size_t end = std::min(points.size(), run.first + run.count);
+  for (std::size_t i = run.first; i < end; ++i) {
+    const ProjectedPoint q = run.perspective.Project(points[i].at);
+    if (!q.visible) continue;
+    Color mine = points[i].color;
+    const bool mineShows = mine.a > 0;
+    mine.a *= run.alpha;
+    const C converted = convert(mine);
+    for (std::size_t k = 0; k < corners; k += 3) {
+      const Corner* c = &placed[k];
+      // A triangle clear at all three corners is left out, as a painter leaves it out.
+      bool any = false;
+      for (int j = 0; j < 3; ++j) any = any || (c[j].own ? c[j].ownAlpha > 0 : mineShows);
+      if (!any) continue;
+      for (int j = 0; j < 3; ++j) emit((q.canvas + c[j].lift) + c[j].out, c[j].own ? c[j].color : converted);
+    }
+  }
+}
+
 struct DrawCommand {
   enum class Kind {
     Quad,       // a textured (or, without texture, solid) quadrilateral
     Triangles,  // indexed-free triangle list, for radial fills and figures
     Text,       // one run of text on one line, all in one face, size and colour
+    Stamps,     // a run of a kept cloud's points, projected and stamped by the renderer (`stamps`)
     PushClip,   // intersect the clip with an axis-aligned rectangle
     PopClip,
   };
@@ -45,7 +131,8 @@ struct DrawCommand {
   // wider or narrower than that by a few percent, so the renderer draws the run to this width and the
   // spaces between runs keep their size at every scale; 0 draws the glyphs as they come.
   float width = 0;
-  Rect clip;  // PushClip
+  Rect clip;                               // PushClip
+  std::shared_ptr<const StampRun> stamps;  // Stamps
 
   bool operator==(const DrawCommand& o) const;
 };

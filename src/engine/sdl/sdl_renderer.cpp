@@ -300,6 +300,8 @@ struct SdlRenderer::Impl {
     SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
   }
 
+  // Untextured triangles of consecutive commands go to the device in one call: a figure drawn in many
+  // commands (a painter's triangles between runs of stamps) costs the driver one draw, not one each.
   void DrawTriangles(const DrawCommand& cmd) {
     if (cmd.vertices.size() < 3) return;
     SDL_Texture* tex = nullptr;
@@ -310,15 +312,35 @@ struct SdlRenderer::Impl {
         return;
       }
       tex = st->Get();
-      SetMods(tex, Color::White());
     }
-    std::vector<SDL_Vertex> v;
-    v.reserve(cmd.vertices.size());
-    for (const Vertex& in : cmd.vertices)
-      v.push_back({ToPixel(in.position), ToSdl(in.color * cmd.color), {in.uv.x, in.uv.y}});
-    int n = static_cast<int>(v.size() / 3 * 3);
-    SDL_RenderGeometry(renderer, tex, v.data(), n, nullptr, 0);
+    if (tex) FlushGeometry();
+    const std::size_t n = cmd.vertices.size() / 3 * 3;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Vertex& in = cmd.vertices[i];
+      geometry.push_back({ToPixel(in.position), ToSdl(in.color * cmd.color), {in.uv.x, in.uv.y}});
+    }
+    if (tex) {
+      SetMods(tex, Color::White());
+      FlushGeometry(tex);
+    }
   }
+
+  // A kept cloud's points, projected and stamped here rather than by whoever painted them.
+  void DrawStamps(const DrawCommand& cmd) {
+    if (!cmd.stamps) return;
+    ForEachStampVertex(
+        *cmd.stamps, [&](Color c) { return ToSdl(c * cmd.color); },
+        [&](Vec2 at, SDL_Color color) {
+          geometry.push_back({ToPixel(at), color, {0, 0}});
+        });
+  }
+
+  void FlushGeometry(SDL_Texture* tex = nullptr) {
+    if (geometry.size() >= 3)
+      SDL_RenderGeometry(renderer, tex, geometry.data(), static_cast<int>(geometry.size()), nullptr, 0);
+    geometry.clear();
+  }
+  std::vector<SDL_Vertex> geometry;  // triangles waiting to be drawn, kept for their room
 
   // A missing or unreadable fallback font leaves its characters to the next one in the chain, or to boxes.
   TTF_Font* Fallback(int index) const {
@@ -569,6 +591,10 @@ struct SdlRenderer::Impl {
       case DrawCommand::Kind::Triangles:
         for (const Vertex& v : cmd.vertices) add(v.position);
         break;
+      case DrawCommand::Kind::Stamps:  // wherever the cloud's points fall: the whole canvas
+        add({0, 0});
+        add({kCanvasW, kCanvasH});
+        break;
       case DrawCommand::Kind::Text: {
         const FontMetrics& m = metrics[FaceIndex(cmd.face)];
         float w = cmd.width > 0
@@ -703,6 +729,9 @@ struct SdlRenderer::Impl {
     clips.assign(1, Clip{base, base.w <= 0 || base.h <= 0});
     ApplyClip();
     for (const DrawCommand& cmd : list) {
+      const bool triangles =
+          cmd.kind == DrawCommand::Kind::Triangles || cmd.kind == DrawCommand::Kind::Stamps;
+      if (!triangles || cmd.texture) FlushGeometry();
       if (cmd.kind == DrawCommand::Kind::PushClip) {
         PushClip(cmd.clip);
         continue;
@@ -719,6 +748,9 @@ struct SdlRenderer::Impl {
         case DrawCommand::Kind::Triangles:
           DrawTriangles(cmd);
           break;
+        case DrawCommand::Kind::Stamps:
+          DrawStamps(cmd);
+          break;
         case DrawCommand::Kind::Text:
           DrawText(cmd);
           break;
@@ -726,6 +758,7 @@ struct SdlRenderer::Impl {
           break;
       }
     }
+    FlushGeometry();
     SDL_RenderSetClipRect(renderer, nullptr);
     TrimTextCache();
   }

@@ -23,21 +23,6 @@ Vec3 Lens::ToView(Vec3 world) const {
 
 namespace {
 
-float StageScale(const engine::Affine& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
-
-// The projection of a point in view space, given the roll's cosine and sine and the stage's scale.
-Projection ProjectWith(const Lens& lens, Vec3 v, float c, float s, float stageScale) {
-  Projection p;
-  p.depth = v.z;
-  p.visible = v.z > lens.nearPlane;
-  const float z = std::max(v.z, lens.nearPlane);
-  Vec2 local{lens.focal * v.x / z, lens.focal * v.y / z};
-  if (lens.roll != 0) local = {c * local.x - s * local.y, s * local.x + c * local.y};
-  p.canvas = lens.stageToCanvas.Apply(lens.centre + local);
-  p.scale = lens.focal / z * stageScale;
-  return p;
-}
-
 // Cosines and sines of the corners of a regular polygon of `n` sides, as a circle of that many segments
 // steps round: corner i at 2 pi i / n.
 struct UnitCircle {
@@ -70,9 +55,20 @@ const UnitCircle& CircleOf(int n) {
 
 }  // namespace
 
-Projection Lens::ProjectView(Vec3 v) const {
-  const float c = roll != 0 ? std::cos(roll * kRadians) : 1, s = roll != 0 ? std::sin(roll * kRadians) : 0;
-  return ProjectWith(*this, v, c, s, StageScale(stageToCanvas));
+Projection Lens::ProjectView(Vec3 v) const { return ToPerspective().ProjectView(v); }
+
+engine::Perspective Lens::ToPerspective() const {
+  engine::Perspective p;
+  p.eye = eye;
+  p.right = right;
+  p.up = up;
+  p.forward = forward;
+  p.focal = focal;
+  p.nearPlane = nearPlane;
+  p.SetRoll(roll);
+  p.centre = centre;
+  p.SetToCanvas(stageToCanvas);
+  return p;
 }
 
 float Lens::HorizonY() const {
@@ -126,13 +122,8 @@ PitchCamera* PitchCamera::Find(const engine::Node& from) {
 // --- Painter
 // ------------------------------------------------------------------------------------------------
 
-PitchPainter::PitchPainter(const Lens& lens, float alpha) : lens_(lens), alpha_(alpha) {
-  if (lens.roll != 0) {
-    rollCos_ = std::cos(lens.roll * kRadians);
-    rollSin_ = std::sin(lens.roll * kRadians);
-  }
-  stageScale_ = StageScale(lens.stageToCanvas);
-}
+PitchPainter::PitchPainter(const Lens& lens, float alpha)
+    : lens_(lens), view_(lens.ToPerspective()), alpha_(alpha) {}
 
 PitchPainter::PitchPainter(const Lens& lens, float alpha, std::vector<engine::Vertex>&& buffer)
     : PitchPainter(lens, alpha) {
@@ -140,8 +131,24 @@ PitchPainter::PitchPainter(const Lens& lens, float alpha, std::vector<engine::Ve
   vertices_.clear();
 }
 
-Projection PitchPainter::ProjectView(Vec3 view) const {
-  return ProjectWith(lens_, view, rollCos_, rollSin_, stageScale_);
+void PitchPainter::Stamps(std::shared_ptr<const std::vector<engine::StampPoint>> points, std::size_t first,
+                          std::size_t count, std::shared_ptr<const engine::Stamp> stamp, float size) {
+  if (count == 0 || !points || !stamp) return;
+  auto run = std::make_shared<engine::StampRun>();
+  run->points = std::move(points);
+  run->first = first;
+  run->count = count;
+  run->stamp = std::move(stamp);
+  run->size = size;
+  run->alpha = alpha_;
+  run->perspective = view_;
+  stamps_.push_back({vertices_.size(), std::move(run)});
+}
+
+void PitchPainter::Append(std::span<const engine::Vertex> painted, std::span<const StampsAt> stamps) {
+  const std::size_t base = vertices_.size();
+  Append(painted);
+  for (const StampsAt& s : stamps) stamps_.push_back({base + s.at, s.run});
 }
 
 void PitchPainter::Add(Vec2 p, Color c) {
@@ -182,7 +189,7 @@ void PitchPainter::ClipAndFill(std::span<const Vec3> points, ColorAt colorAt) {
   in.clear();
   out.clear();
   screen.clear();
-  for (std::size_t i = 0; i < points.size(); ++i) in.push_back({lens_.ToView(points[i]), colorAt(i)});
+  for (std::size_t i = 0; i < points.size(); ++i) in.push_back({view_.ToView(points[i]), colorAt(i)});
   // Cut away what lies behind the near plane, keeping the polygon closed along the cut.
   const float nearZ = lens_.nearPlane;
   for (std::size_t i = 0; i < in.size(); ++i) {
@@ -241,12 +248,33 @@ void PitchPainter::Stroke(Vec2 a, Vec2 b, float widthA, float widthB, Color colo
 }
 
 void PitchPainter::Flush(engine::DrawList& out) {
-  if (vertices_.empty()) return;
-  engine::DrawCommand cmd;
-  cmd.kind = engine::DrawCommand::Kind::Triangles;
-  cmd.color = Color::White();
-  cmd.vertices = std::move(vertices_);
-  out.push_back(std::move(cmd));
+  auto triangles = [&out](std::vector<engine::Vertex>&& vertices) {
+    if (vertices.empty()) return;
+    engine::DrawCommand cmd;
+    cmd.kind = engine::DrawCommand::Kind::Triangles;
+    cmd.color = Color::White();
+    cmd.vertices = std::move(vertices);
+    out.push_back(std::move(cmd));
+  };
+  // The triangles between runs of stamps are copied out; those after the last run keep the buffer.
+  std::size_t from = 0;
+  for (StampsAt& s : stamps_) {
+    if (s.at > from) {
+      std::vector<engine::Vertex> part = engine::TakeVertexBuffer(s.at - from);
+      part.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(from),
+                  vertices_.begin() + static_cast<std::ptrdiff_t>(s.at));
+      triangles(std::move(part));
+    }
+    from = s.at;
+    engine::DrawCommand cmd;
+    cmd.kind = engine::DrawCommand::Kind::Stamps;
+    cmd.color = Color::White();
+    cmd.stamps = std::move(s.run);
+    out.push_back(std::move(cmd));
+  }
+  stamps_.clear();
+  if (from > 0) vertices_.erase(vertices_.begin(), vertices_.begin() + static_cast<std::ptrdiff_t>(from));
+  triangles(std::move(vertices_));
   vertices_.clear();
 }
 

@@ -5,11 +5,13 @@
 // through it. Graphics inside a PitchLayer are drawn far to near, so figures, stumps and the ball overlap
 // the way they stand.
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/perspective.h"
 #include "engine/scene/component.h"
 #include "engine/ui/graphic.h"
 
@@ -19,13 +21,9 @@ using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
 
-// A point seen by the camera.
-struct Projection {
-  Vec2 canvas;           // canvas units
-  float scale = 0;       // canvas units per metre at that distance
-  float depth = 0;       // along the view axis, metres
-  bool visible = false;  // in front of the near plane
-};
+// A point seen by the camera: its place on the canvas, canvas units per metre there, and its depth along the
+// view axis in metres.
+using Projection = engine::ProjectedPoint;
 
 // The camera's pose and lens at one moment, for projecting many points.
 struct Lens {
@@ -43,6 +41,8 @@ struct Lens {
   Projection Project(Vec3 world) const { return ProjectView(ToView(world)); }
   // Where the horizon (level with the eye, straight ahead) crosses the screen's vertical through the centre.
   float HorizonY() const;
+  // The same view as the engine's perspective, which the renderer projects kept points through.
+  engine::Perspective ToPerspective() const;
 };
 
 // The gameplay camera. Its node's position (anchored x, y and depth) places it; its euler x tilts it down,
@@ -71,8 +71,8 @@ class PitchPainter {
   PitchPainter(const Lens& lens, float alpha, std::vector<engine::Vertex>&& buffer);
   const Lens& lens() const { return lens_; }
   // The lens's projection, with what it works out once per lens (the roll's turn, the stage's scale) kept.
-  Projection Project(Vec3 world) const { return ProjectView(lens_.ToView(world)); }
-  Projection ProjectView(Vec3 view) const;
+  Projection Project(Vec3 world) const { return view_.Project(world); }
+  Projection ProjectView(Vec3 view) const { return view_.ProjectView(view); }
   float Alpha() const { return alpha_; }
   void SetAlpha(float alpha) { alpha_ = alpha; }
 
@@ -91,27 +91,44 @@ class PitchPainter {
   // A thick line with round ends; the width may change along it.
   void Stroke(Vec2 a, Vec2 b, float widthA, float widthB, Color color);
   void Stroke(Vec2 a, Vec2 b, float width, Color color) { Stroke(a, b, width, width, color); }
+  // `stamp` at each of points `first` up to `first + count` that the camera sees, `size` canvas units big:
+  // the renderer projects and stamps them when it draws, after what was painted before and before what
+  // follows.
+  void Stamps(std::shared_ptr<const std::vector<engine::StampPoint>> points, std::size_t first,
+              std::size_t count, std::shared_ptr<const engine::Stamp> stamp, float size);
 
-  bool Empty() const { return vertices_.empty(); }
-  // What has been painted so far, and triangles painted before (with the alpha they were painted at).
+  // A run of stamps, and how many of the painted vertices come before it.
+  struct StampsAt {
+    std::size_t at;
+    std::shared_ptr<const engine::StampRun> run;
+  };
+
+  bool Empty() const { return vertices_.empty() && stamps_.empty(); }
+  // The triangles painted so far (the runs of stamps among them are in `Stamps()`), and triangles painted
+  // before (with the alpha they were painted at), with the runs of stamps among them.
   std::span<const engine::Vertex> Vertices() const { return vertices_; }
+  std::span<const StampsAt> Stamps() const { return stamps_; }
   void Append(std::span<const engine::Vertex> painted) {
     vertices_.insert(vertices_.end(), painted.begin(), painted.end());
   }
+  void Append(std::span<const engine::Vertex> painted, std::span<const StampsAt> stamps);
   std::size_t Size() const { return vertices_.size(); }
   // Room for `count` vertices up front, so a frame's triangles are not copied as they grow.
   void Reserve(std::size_t count) { vertices_.reserve(count); }
   void Flush(engine::DrawList& out);
+  // Hands the painted triangles and the runs of stamps among them back.
   std::vector<engine::Vertex> Take() { return std::move(vertices_); }
+  std::vector<StampsAt> TakeStamps() { return std::move(stamps_); }
 
  private:
   void Add(Vec2 p, Color c);
   template <typename ColorAt>
   void ClipAndFill(std::span<const Vec3> points, ColorAt colorAt);
   const Lens& lens_;
+  engine::Perspective view_;
   float alpha_;
-  float rollCos_ = 1, rollSin_ = 0, stageScale_ = 1;
   std::vector<engine::Vertex> vertices_;
+  std::vector<StampsAt> stamps_;
 };
 
 class PitchLayer;

@@ -137,8 +137,6 @@ bool OnCanvas(const std::array<Projection, 4>& q) {
 }
 
 constexpr float kTowerAngles[] = {1.18f, 1.96f, 4.32f, 5.1f};
-// A spectator's dot: two triangles.
-constexpr std::size_t kDotVertices = 6;
 constexpr float kTowerBeyond = 62, kTowerHeight = 58;
 constexpr int kRoofBanks = kStandSegments / 2;
 
@@ -412,7 +410,8 @@ void StadiumGraphic::Paint(PitchPainter& painter) {
     PaintGround(painter, flashTick);
     return;
   }
-  if (!painted_.valid) {
+  const bool fresh = !painted_.valid;
+  if (fresh) {
     const std::size_t from = painter.Size();
     Sky(painter);
     painted_.sky.assign(painter.Vertices().begin() + static_cast<std::ptrdiff_t>(from),
@@ -422,25 +421,22 @@ void StadiumGraphic::Paint(PitchPainter& painter) {
     painted_.lens = painter.lens();
     painted_.alpha = painter.Alpha();
     Stars(painter);
-    PaintGround(painted_.lens, painter.Alpha());
-    AppendGround(painter, flashTick);
-    return;
+  } else {
+    painter.Append(painted_.sky);
+    Stars(painter);
   }
-  painter.Append(painted_.sky);
-  Stars(painter);
-  AppendGround(painter, flashTick);
+  if (fresh || painted_.flashTick != flashTick) {
+    // Painted into the buffer of the last ground, which has the room already.
+    PitchPainter ground(painted_.lens, painted_.alpha, std::move(painted_.ground));
+    PaintGround(ground, flashTick);
+    painted_.ground = ground.Take();
+    painted_.stamps = ground.TakeStamps();
+    painted_.flashTick = flashTick;
+  }
+  painter.Append(painted_.ground, painted_.stamps);
 }
 
-void StadiumGraphic::PaintGround(const Lens& lens, float alpha) {
-  // Painted into the buffer of the last ground, which has the room already.
-  PitchPainter ground(lens, alpha, std::move(painted_.ground));
-  painted_.crowd.clear();
-  PaintGround(ground, std::nullopt);
-  painted_.ground = ground.Take();
-  painted_.flashesValid = false;
-}
-
-void StadiumGraphic::PaintGround(PitchPainter& p, std::optional<std::uint32_t> flashTick) {
+void StadiumGraphic::PaintGround(PitchPainter& p, std::uint32_t flashTick) {
   const Ground3D& g = TheGround();
   PaintTowers(p, g);
   g.shapes.Paint(p, g.fieldFrom, g.fieldTo);
@@ -464,28 +460,44 @@ bool Flashes(std::uint32_t spectator, std::uint32_t flashTick) {
   return Hash(spectator, flashTick) % 2400 == 0;
 }
 
+const Color kFace = Color::Hex("#C98E62");
+// A spectator's face sits this far above the middle of its dot, this big, in halves of the dot's size.
+constexpr float kFaceLift = 1.35f, kFaceRadius = 0.6f;
+constexpr int kFaceSegments = 8;
+
+// A face painted over a spectator's dot, `half` being half the dot's size.
+void PaintFace(PitchPainter& p, Vec2 canvas, float half) {
+  p.Disc(canvas + Vec2{0, half * kFaceLift}, half * kFaceRadius, kFace, kFaceSegments);
+}
+
 }  // namespace
 
-void StadiumGraphic::AppendGround(PitchPainter& p, std::uint32_t flashTick) {
-  const std::span<const engine::Vertex> ground = painted_.ground;
-  if (!painted_.flashesValid || painted_.flashTick != flashTick) {
-    painted_.flashes.clear();
-    for (const Spectator& s : painted_.crowd) {
-      if (!Flashes(s.hash, flashTick)) continue;
-      PitchPainter flash(painted_.lens, painted_.alpha);
-      PaintFlash(flash, s.canvas, s.size);
-      painted_.flashes.emplace_back(s.at, std::vector(flash.Vertices().begin(), flash.Vertices().end()));
+std::shared_ptr<const engine::Stamp> StadiumGraphic::SpectatorStamp(bool head) {
+  // Sized by half the dot, corner by corner as the painter's square and disc would place them.
+  auto make = [](bool withHead) {
+    engine::Stamp stamp;
+    auto corner = [&](Vec2 dir) { stamp.push_back({{0, 0}, 1, dir, false, {}}); };
+    // The square: bottom-left, top-left, top-right, then bottom-left, top-right, bottom-right.
+    for (Vec2 d : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, 1}, Vec2{1, -1}}) corner(d);
+    if (withHead) {
+      // The unit circle of the painter's discs of that many segments: a disc of radius 1 at the origin.
+      const Lens lens;
+      PitchPainter unit(lens, 1);
+      unit.Disc({0, 0}, 1, Color::White(), kFaceSegments);
+      const Vec2 lift{0, kFaceLift};
+      Vec2 prev{1, 0};
+      for (int i = 1; i <= kFaceSegments; ++i) {
+        const Vec2 next = unit.Vertices()[static_cast<std::size_t>(3 * (i - 1) + 2)].position;
+        stamp.push_back({lift, 0, {}, true, kFace});
+        stamp.push_back({lift, kFaceRadius, prev, true, kFace});
+        stamp.push_back({lift, kFaceRadius, next, true, kFace});
+        prev = next;
+      }
     }
-    painted_.flashTick = flashTick;
-    painted_.flashesValid = true;
-  }
-  std::size_t from = 0;
-  for (const auto& [at, vertices] : painted_.flashes) {
-    p.Append(ground.subspan(from, at - from));
-    p.Append(vertices);
-    from = at + kDotVertices;
-  }
-  p.Append(ground.subspan(from));
+    return std::make_shared<const engine::Stamp>(std::move(stamp));
+  };
+  static const std::shared_ptr<const engine::Stamp> dot = make(false), dotAndHead = make(true);
+  return head ? dotAndHead : dot;
 }
 
 void StadiumGraphic::Sky(PitchPainter& p) {
@@ -527,7 +539,7 @@ void StadiumGraphic::Stars(PitchPainter& p) {
   }
 }
 
-void StadiumGraphic::Stands(PitchPainter& p, std::optional<std::uint32_t> flashTick) {
+void StadiumGraphic::Stands(PitchPainter& p, std::uint32_t flashTick) {
   const Ground3D& g = TheGround();
   const Lens& lens = p.lens();
   struct Segment {
@@ -557,10 +569,12 @@ void StadiumGraphic::Stands(PitchPainter& p, std::optional<std::uint32_t> flashT
       const float size = std::clamp(
           std::min(across / static_cast<float>(seats), up / static_cast<float>(rows)) * 0.62f, 1.5f, 14.f);
       Crowd& crowd = crowds_[2 * static_cast<std::size_t>(s.index) + k];
-      if (crowd.seats != seats || crowd.rows != rows) {
+      if (crowd.seats != seats || crowd.rows != rows || !crowd.seated) {
         crowd.seats = seats;
         crowd.rows = rows;
-        crowd.seated.clear();
+        auto seated = std::make_shared<std::vector<engine::StampPoint>>();
+        crowd.hashes.clear();
+        crowd.flashesValid = false;
         const bool aisle = s.index % 6 == 0;  // steps up through the stand, kept clear
         for (int row = 0; row < rows; ++row) {
           for (int col = 0; col < seats; ++col) {
@@ -574,25 +588,34 @@ void StadiumGraphic::Stands(PitchPainter& p, std::optional<std::uint32_t> flashT
             const Vec3 at =
                 engine::Lerp(engine::Lerp(tier.c00, tier.c10, u), engine::Lerp(tier.c01, tier.c11, u), v);
             // Rows further up sit in the roof's shadow.
-            crowd.seated.push_back(
-                {at + Vec3{0, 0.45f, 0}, Mix(kCrowdShirts[(h >> 8) % 8], kSeat, 0.3f + 0.25f * v), h});
+            seated->push_back(
+                {at + Vec3{0, 0.45f, 0}, Mix(kCrowdShirts[(h >> 8) % 8], kSeat, 0.3f + 0.25f * v)});
+            crowd.hashes.push_back(h);
           }
         }
+        crowd.seated = std::move(seated);
       }
+      if (!crowd.flashesValid || crowd.flashTick != flashTick) {
+        crowd.flashing.clear();
+        for (std::size_t i = 0; i < crowd.hashes.size(); ++i)
+          if (Flashes(crowd.hashes[i], flashTick)) crowd.flashing.push_back(i);
+        crowd.flashTick = flashTick;
+        crowd.flashesValid = true;
+      }
+      // The renderer stamps the seats; a flashing one is painted here, in its turn.
       const float half = size / 2;
-      for (const Seat& seat : crowd.seated) {
-        const Projection q = p.Project(seat.at);
+      const bool faces = size > 6;
+      const auto stamp = SpectatorStamp(faces);
+      std::size_t from = 0;
+      for (std::size_t i : crowd.flashing) {
+        p.Stamps(crowd.seated, from, i - from, stamp, half);
+        from = i + 1;
+        const Projection q = p.Project((*crowd.seated)[i].at);
         if (!q.visible) continue;
-        if (flashTick && Flashes(seat.hash, *flashTick)) {
-          PaintFlash(p, q.canvas, size);
-        } else {
-          // Kept, a flash shows in its place when the ground is drawn.
-          if (!flashTick) painted_.crowd.push_back({p.Size(), seat.hash, q.canvas, size});
-          p.Quad(q.canvas + Vec2{-half, -half}, q.canvas + Vec2{-half, half}, q.canvas + Vec2{half, half},
-                 q.canvas + Vec2{half, -half}, seat.color);
-        }
-        if (size > 6) p.Disc(q.canvas + Vec2{0, half * 1.35f}, half * 0.6f, Color::Hex("#C98E62"), 8);
+        PaintFlash(p, q.canvas, size);
+        if (faces) PaintFace(p, q.canvas, half);
       }
+      p.Stamps(crowd.seated, from, crowd.seated->size() - from, stamp, half);
     }
     g.shapes.Paint(p, s.backFrom, s.backTo);
   }

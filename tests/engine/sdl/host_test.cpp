@@ -363,6 +363,57 @@ std::size_t DifferingBytes(const Image& a, const Image& b) {
   return differing;
 }
 
+// The renderer projects a kept cloud's points itself and stamps each one: the frame is the one its
+// triangles, painted out, would give; the same run again draws nothing new, and the cloud seen from
+// another place draws again, moved.
+TEST_F(HostTest, StampsAreDrawnAsTheTrianglesTheyStandFor) {
+  auto points = std::make_shared<std::vector<StampPoint>>();
+  for (int i = 0; i < 5; ++i) points->push_back({{static_cast<float>(i) - 2, 1, 10}, i % 2 ? kRed : kBlue});
+  points->push_back({{0, 0, -4}, kGreen});  // behind the eye
+  auto stamp = std::make_shared<Stamp>();
+  for (Vec2 d : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, 1}, Vec2{1, -1}})
+    stamp->push_back({{0, 0}, 1, d, false, {}});
+  stamp->push_back({{0, 2}, 0, {}, true, kYellow});  // a triangle of its own colour over the square
+  stamp->push_back({{0, 2}, 1, {1, 0}, true, kYellow});
+  stamp->push_back({{0, 2}, 1, {0, 1}, true, kYellow});
+  auto run = std::make_shared<StampRun>();
+  run->points = points;
+  run->count = points->size();
+  run->stamp = stamp;
+  run->size = 30;
+  run->perspective.focal = 1000;
+  run->perspective.centre = {540, 960};
+  DrawCommand stamps;
+  stamps.kind = DrawCommand::Kind::Stamps;
+  stamps.stamps = run;
+  source.list = {stamps};
+  const Image stamped = Frame();
+  EXPECT_TRUE(Near(stamped, 270, 490, kBlue));  // the middle point, 100 units above the centre
+  EXPECT_TRUE(Near(stamped, 320, 490, kRed));
+  EXPECT_TRUE(Near(stamped, 273, 457, kYellow));
+
+  DrawCommand painted;
+  painted.kind = DrawCommand::Kind::Triangles;
+  ExpandStamps(*run, painted.vertices);
+  EXPECT_EQ(painted.vertices.size(), 5u * 9);
+  source.list = {painted};
+  EXPECT_EQ(DifferingBytes(stamped, Frame()), 0u);
+
+  source.list = {stamps};
+  Frame();
+  const long long drawn = host.FramesDrawn();
+  auto same = std::make_shared<StampRun>(*run);
+  source.list[0].stamps = same;
+  host.Step(runtime);
+  EXPECT_EQ(host.FramesDrawn(), drawn);
+  auto moved = std::make_shared<StampRun>(*run);
+  moved->perspective.eye = {1, 0, 0};
+  source.list[0].stamps = moved;
+  const Image after = Frame();
+  EXPECT_EQ(host.FramesDrawn(), drawn + 1);
+  EXPECT_TRUE(Near(after, 270, 490, kRed));  // the point left of the middle comes to the middle
+}
+
 // The offscreen surface keeps its back buffer, so a frame draws into it only what changed, and the window
 // still shows what a whole redraw shows: after moves, after an exposure (drawn whole), and after a change
 // over most of the screen.
