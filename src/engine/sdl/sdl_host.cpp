@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+
+#include <future>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -77,6 +79,11 @@ void ToSink(Runtime& runtime, F&& f) {
 SdlHost::SdlHost(Runtime& runtime, HostOptions options) : runtime_(&runtime) {
   PinGlDriver();
   try {
+    // The faces are read and parsed while SDL connects to the display and loads the GL driver, which
+    // takes most of a launch and leaves other cores idle. Only that thread touches SDL_ttf until the
+    // renderer takes the faces.
+    std::future<FontFaces> faces =
+        std::async(std::launch::async, [paths = options.fonts] { return FontFaces::Open(paths); });
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw HostError(std::string("cannot start SDL video: ") + SDL_GetError());
@@ -99,7 +106,7 @@ SdlHost::SdlHost(Runtime& runtime, HostOptions options) : runtime_(&runtime) {
     SDL_SetWindowMinimumSize(window_, 180, 320);
 
     try {
-      renderer_ = std::make_unique<SdlRenderer>(window_, options.fonts);
+      renderer_ = std::make_unique<SdlRenderer>(window_, faces.get());
     } catch (const HostError&) {
       throw;
     } catch (const std::exception& e) {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -764,7 +765,53 @@ struct SdlRenderer::Impl {
   }
 };
 
-SdlRenderer::SdlRenderer(SDL_Window* window, const FontPaths& fonts) : impl_(std::make_unique<Impl>()) {
+FontFaces FontFaces::Open(const FontPaths& paths) {
+  FontFaces faces;
+  faces.paths_ = paths;
+  if (!TTF_WasInit()) {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+  } else {
+    TTF_Init();  // counted, so that our TTF_Quit leaves other users alone
+  }
+  faces.ttfStarted_ = true;
+  const std::filesystem::path* files[3] = {&paths.body, &paths.bodyBold, &paths.display};
+  for (int i = 0; i < 3; ++i) {
+    const std::string file = files[i]->string();
+    if (!std::filesystem::is_regular_file(*files[i]))
+      throw std::runtime_error("font not found: " + file + " (install fonts-inter and fonts-bebas-neue)");
+    faces.measure_[i] = TTF_OpenFont(file.c_str(), kReferenceSize);
+    faces.raster_[i] = TTF_OpenFont(file.c_str(), kReferenceSize);
+    if (!faces.measure_[i] || !faces.raster_[i])
+      throw std::runtime_error("cannot open font " + file + ": " + TTF_GetError());
+    for (TTF_Font* f : {faces.measure_[i], faces.raster_[i]})
+      TTF_SetFontHinting(f, TTF_HINTING_LIGHT_SUBPIXEL);
+    const float ref = kReferenceSize;
+    faces.metrics_[i] = {static_cast<float>(TTF_FontAscent(faces.measure_[i])) / ref,
+                         static_cast<float>(-TTF_FontDescent(faces.measure_[i])) / ref,
+                         static_cast<float>(TTF_FontLineSkip(faces.measure_[i])) / ref};
+  }
+  return faces;
+}
+
+FontFaces::FontFaces(FontFaces&& other) noexcept
+    : paths_(std::move(other.paths_)),
+      ttfStarted_(std::exchange(other.ttfStarted_, false)),
+      measure_(std::exchange(other.measure_, {})),
+      raster_(std::exchange(other.raster_, {})),
+      metrics_(other.metrics_) {}
+
+FontFaces::~FontFaces() {
+  for (auto* f : measure_)
+    if (f) TTF_CloseFont(f);
+  for (auto* f : raster_)
+    if (f) TTF_CloseFont(f);
+  if (ttfStarted_) TTF_Quit();
+}
+
+SdlRenderer::SdlRenderer(SDL_Window* window, const FontPaths& fonts)
+    : SdlRenderer(window, FontFaces::Open(fonts)) {}
+
+SdlRenderer::SdlRenderer(SDL_Window* window, FontFaces fonts) : impl_(std::make_unique<Impl>()) {
   impl_->window = window;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // OpenGL first: it filters, and its geometry path copes with large textures. Under the offscreen video
@@ -787,30 +834,14 @@ SdlRenderer::SdlRenderer(SDL_Window* window, const FontPaths& fonts) : impl_(std
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
   impl_->keepsBackBuffer = KeepsBackBuffer(impl_->renderer);
 
-  if (!TTF_WasInit()) {
-    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
-  } else {
-    TTF_Init();  // counted, so that our TTF_Quit leaves other users alone
-  }
-  impl_->ttfStarted = true;
-  const std::filesystem::path* paths[3] = {&fonts.body, &fonts.bodyBold, &fonts.display};
+  impl_->ttfStarted = std::exchange(fonts.ttfStarted_, false);
   for (int i = 0; i < 3; ++i) {
-    const std::string file = paths[i]->string();
-    if (!std::filesystem::is_regular_file(*paths[i]))
-      throw std::runtime_error("font not found: " + file + " (install fonts-inter and fonts-bebas-neue)");
-    impl_->measure[i] = TTF_OpenFont(file.c_str(), kReferenceSize);
-    impl_->raster[i] = TTF_OpenFont(file.c_str(), kReferenceSize);
-    if (!impl_->measure[i] || !impl_->raster[i])
-      throw std::runtime_error("cannot open font " + file + ": " + TTF_GetError());
+    impl_->measure[i] = std::exchange(fonts.measure_[i], nullptr);
+    impl_->raster[i] = std::exchange(fonts.raster_[i], nullptr);
     impl_->rasterSize[i] = kReferenceSize;
-    for (TTF_Font* f : {impl_->measure[i], impl_->raster[i]})
-      TTF_SetFontHinting(f, TTF_HINTING_LIGHT_SUBPIXEL);
-    const float ref = kReferenceSize;
-    impl_->metrics[i] = {static_cast<float>(TTF_FontAscent(impl_->measure[i])) / ref,
-                         static_cast<float>(-TTF_FontDescent(impl_->measure[i])) / ref,
-                         static_cast<float>(TTF_FontLineSkip(impl_->measure[i])) / ref};
+    impl_->metrics[i] = fonts.metrics_[i];
   }
-  impl_->fontPaths = fonts;
+  impl_->fontPaths = fonts.paths_;
   UpdateOutputSize();
   log::Info("renderer: {}", DriverName());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing backend over SDL_Renderer (OpenGL first). The 1080x1920 canvas (y up) is scaled uniformly to
 // fit the output and centred; the bars around it show the clear colour and nothing draws into them.
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/render/renderer.h"
 
 struct SDL_Window;
+struct _TTF_Font;
 
 namespace engine {
 
@@ -25,10 +27,33 @@ struct FontPaths {
   static FontPaths FromEnvironment();
 };
 
+// The three faces opened and measured, which needs no window: the host opens them on a thread of its own
+// while SDL loads the GL driver, and hands them to the renderer.
+class FontFaces {
+ public:
+  // Starts SDL_ttf (counted) and opens each face twice, for measuring and for rasterising. Throws
+  // std::runtime_error when a face is missing or unreadable.
+  static FontFaces Open(const FontPaths& paths);
+  FontFaces(FontFaces&& other) noexcept;
+  FontFaces& operator=(FontFaces&&) = delete;
+  FontFaces(const FontFaces&) = delete;
+  ~FontFaces();  // closes what no renderer took
+
+ private:
+  FontFaces() = default;
+  friend class SdlRenderer;
+  FontPaths paths_;
+  bool ttfStarted_ = false;
+  std::array<_TTF_Font*, 3> measure_{};
+  std::array<_TTF_Font*, 3> raster_{};
+  std::array<FontMetrics, 3> metrics_{};
+};
+
 class SdlRenderer final : public Renderer {
  public:
   // Throws std::runtime_error when no SDL renderer can be created or a font is missing.
   SdlRenderer(SDL_Window* window, const FontPaths& fonts);
+  SdlRenderer(SDL_Window* window, FontFaces fonts);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
