@@ -1,7 +1,6 @@
 #include "engine/assets/assets.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <charconv>
@@ -13,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/assets/image_library.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 
@@ -264,10 +264,11 @@ bool Assets::Rasterize(Sprite& sprite, Source& source) {
           if (cached)
             if (auto image = ReadRaster(kept, w, h)) return renderer->CreateTexture(*image);
           SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-          SDL_Surface* raster = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+          const ImageFunctions* img = ImageLibrary();
+          SDL_Surface* raster = rw && img ? img->LoadSizedSVG_RW(rw, w, h) : nullptr;
           if (rw) SDL_RWclose(rw);
           if (!raster) {
-            log::Warn("cannot load {}: {}", file.string(), IMG_GetError());
+            log::Warn("cannot load {}: {}", file.string(), SDL_GetError());
             return nullptr;
           }
           Image image = SurfaceToImage(raster);
@@ -285,11 +286,12 @@ bool Assets::Rasterize(Sprite& sprite, Source& source) {
       sprite.texture = std::make_shared<SizedTexture>(static_cast<int>(size->x), static_cast<int>(size->y));
       return true;
     }
-    surface = IMG_Load(source.file.string().c_str());
+    const ImageFunctions* img = ImageLibrary();
+    surface = img ? img->Load(source.file.string().c_str()) : nullptr;
     if (surface) sprite.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
   }
   if (!surface) {
-    log::Warn("cannot load {}: {}", source.file.string(), IMG_GetError());
+    log::Warn("cannot load {}: {}", source.file.string(), SDL_GetError());
     return false;
   }
   Image image = SurfaceToImage(surface);

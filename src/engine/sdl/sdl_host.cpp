@@ -9,6 +9,7 @@
 #endif
 
 #include "engine/assets/assets.h"
+#include "engine/assets/image_library.h"
 #include "engine/core/failure.h"
 #include "engine/core/log.h"
 #include "engine/input/input_events.h"
@@ -79,17 +80,18 @@ void ToSink(Runtime& runtime, F&& f) {
 SdlHost::SdlHost(Runtime& runtime, HostOptions options) : runtime_(&runtime) {
   PinGlDriver();
   try {
-    // The faces are read and parsed while SDL connects to the display and loads the GL driver, which
-    // takes most of a launch and leaves other cores idle. Only that thread touches SDL_ttf until the
-    // renderer takes the faces.
-    std::future<FontFaces> faces =
-        std::async(std::launch::async, [paths = options.fonts] { return FontFaces::Open(paths); });
+    // The faces are read and parsed, and the image library loaded, while SDL connects to the display and
+    // loads the GL driver, which takes most of a launch and leaves other cores idle. Only that thread
+    // touches SDL_ttf until the renderer takes the faces.
+    std::future<FontFaces> faces = std::async(std::launch::async, [paths = options.fonts] {
+      FontFaces opened = FontFaces::Open(paths);
+      if (const ImageFunctions* img = ImageLibrary()) img->Init(IMG_INIT_PNG);
+      return opened;
+    });
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw HostError(std::string("cannot start SDL video: ") + SDL_GetError());
     videoStarted_ = true;
-    IMG_Init(IMG_INIT_PNG);
-    imageStarted_ = true;
 
     // A 2D renderer tests no depth and no stencil: without those buffers a software driver doesn't keep
     // another window-sized buffer (two megabytes at 540x960).
@@ -107,6 +109,7 @@ SdlHost::SdlHost(Runtime& runtime, HostOptions options) : runtime_(&runtime) {
 
     try {
       renderer_ = std::make_unique<SdlRenderer>(window_, faces.get());
+      imageStarted_ = ImageLibrary() != nullptr;
     } catch (const HostError&) {
       throw;
     } catch (const std::exception& e) {
@@ -146,7 +149,7 @@ void SdlHost::Shutdown() {
   renderer_.reset();
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
-  if (imageStarted_) IMG_Quit();
+  if (imageStarted_) ImageLibrary()->Quit();
   imageStarted_ = false;
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   videoStarted_ = false;
@@ -232,8 +235,9 @@ bool SdlHost::SaveScreenshot(const std::filesystem::path& png) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32,
                                                             img.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return false;
-  const bool ok = IMG_SavePNG(surface, png.string().c_str()) == 0;
-  if (!ok) log::Error("cannot save {}: {}", png.string(), IMG_GetError());
+  const ImageFunctions* image = ImageLibrary();
+  const bool ok = image && image->SavePNG(surface, png.string().c_str()) == 0;
+  if (!ok) log::Error("cannot save {}: {}", png.string(), SDL_GetError());
   SDL_FreeSurface(surface);
   return ok;
 }
