@@ -4,6 +4,8 @@
 
 #include <type_traits>
 
+#include "engine/core/log.h"
+
 namespace engine {
 
 namespace {
@@ -19,13 +21,17 @@ bool Bind(void* library, F& f, const char* name) {
 const ImageFunctions* ImageLibrary() {
   static const ImageFunctions* loaded = []() -> const ImageFunctions* {
     void* library = SDL_LoadObject("libSDL2_image-2.0.so.0");
-    if (!library) return nullptr;
+    if (!library) {
+      log::Error("no image library, so no art shows: {}", SDL_GetError());
+      return nullptr;
+    }
     static ImageFunctions f;
     const bool all = Bind(library, f.Init, "IMG_Init") && Bind(library, f.Quit, "IMG_Quit") &&
                      Bind(library, f.Load, "IMG_Load") &&
                      Bind(library, f.LoadSizedSVG_RW, "IMG_LoadSizedSVG_RW") &&
                      Bind(library, f.SavePNG, "IMG_SavePNG");
     if (all) return &f;
+    log::Error("the image library lacks a function, so no art shows: {}", SDL_GetError());
     SDL_UnloadObject(library);
     return nullptr;
   }();

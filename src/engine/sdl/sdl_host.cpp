@@ -108,8 +108,9 @@ SdlHost::SdlHost(Runtime& runtime, HostOptions options) : runtime_(&runtime) {
     SDL_SetWindowMinimumSize(window_, 180, 320);
 
     try {
-      renderer_ = std::make_unique<SdlRenderer>(window_, faces.get());
+      FontFaces opened = faces.get();
       imageStarted_ = ImageLibrary() != nullptr;
+      renderer_ = std::make_unique<SdlRenderer>(window_, std::move(opened));
     } catch (const HostError&) {
       throw;
     } catch (const std::exception& e) {
