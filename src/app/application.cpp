@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <cstdlib>
+#include <future>
 
 #include "app/local_services.h"
 #include "app/scene_list.h"
@@ -40,31 +41,34 @@ Application::Application(const Options& options, bool offscreen) {
   } catch (const std::exception& e) {
     throw StartupError("can't use the data folder " + options.dataDir.string() + ": " + e.what());
   }
-  preferences_ = std::make_unique<engine::Preferences>(dataDir_ / engine::Preferences::kFileName);
-  try {
-    secrets_ = std::make_unique<engine::SecretStore>(dataDir_);
-  } catch (const std::exception& e) {
-    throw StartupError(std::string("can't open the secret store: ") + e.what());
-  }
-  engine::DeviceStorage::Install(*preferences_, *secrets_);
-  analytics_ = std::make_unique<services::LocalAnalytics>(dataDir_ / "analytics.jsonl");
-  attribution_ = std::make_unique<services::LocalAttribution>(dataDir_ / "attribution.jsonl");
-  services::Analytics::Install(analytics_.get());
-  services::Attribution::Install(attribution_.get());
-  localServices_ = std::make_unique<LocalServices>(dataDir_, *secrets_);
-  if (!options.settingsFile.empty()) {
+  // The player's stores, the local services and the server settings are read on a thread of their own
+  // while the host starts SDL and loads the GL driver, which is most of a launch; nothing the host does
+  // uses them.
+  auto stores = std::async(std::launch::async, [this, &options] {
+    preferences_ = std::make_unique<engine::Preferences>(dataDir_ / engine::Preferences::kFileName);
     try {
-      Orvane::SetCurrentServerSettings(Orvane::LoadServerSettings(options.settingsFile));
-    } catch (const Orvane::SettingsError& e) {
-      throw StartupError(e.what());
+      secrets_ = std::make_unique<engine::SecretStore>(dataDir_);
+    } catch (const std::exception& e) {
+      throw StartupError(std::string("can't open the secret store: ") + e.what());
     }
-  }
+    engine::DeviceStorage::Install(*preferences_, *secrets_);
+    analytics_ = std::make_unique<services::LocalAnalytics>(dataDir_ / "analytics.jsonl");
+    attribution_ = std::make_unique<services::LocalAttribution>(dataDir_ / "attribution.jsonl");
+    services::Analytics::Install(analytics_.get());
+    services::Attribution::Install(attribution_.get());
+    localServices_ = std::make_unique<LocalServices>(dataDir_, *secrets_);
+    if (!options.settingsFile.empty()) {
+      try {
+        Orvane::SetCurrentServerSettings(Orvane::LoadServerSettings(options.settingsFile));
+      } catch (const Orvane::SettingsError& e) {
+        throw StartupError(e.what());
+      }
+    }
+  });
   gameClock_ = std::make_unique<engine::SteadyClock>(options.speed);
   networkClock_ = std::make_unique<engine::SteadyClock>(1.0);
   runtime_ = std::make_unique<engine::Runtime>(
       engine::RuntimeOptions{.clock = gameClock_.get(), .networkClock = networkClock_.get()});
-  runtime_->Provide(preferences_.get());
-  runtime_->Provide(secrets_.get());
   engine::HostOptions host;
   host.width = options.width;
   host.height = options.height;
@@ -74,8 +78,12 @@ Application::Application(const Options& options, bool offscreen) {
   try {
     host_ = std::make_unique<engine::SdlHost>(*runtime_, host);
   } catch (const engine::HostError& e) {
+    stores.get();  // a store that can't be read is reported first, as it was met first
     throw StartupError(e.what());
   }
+  stores.get();
+  runtime_->Provide(preferences_.get());
+  runtime_->Provide(secrets_.get());
   // Recordings go under the player's own data folder; timers and the dispatcher are this runtime's.
   Orvane::Phoenix::SocketEnvironment environment;
   environment.dataFolder = dataDir_;
