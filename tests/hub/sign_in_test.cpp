@@ -2,6 +2,7 @@
 // follows a first sign-up, over the fake platform.
 #include <gtest/gtest.h>
 
+#include "engine/render/headless_renderer.h"
 #include "hub/avatar/avatar_manager_script.h"
 #include "hub/home/menu_manager_script.h"
 #include "hub/popups/unlock_theme.h"
@@ -369,6 +370,38 @@ TEST_F(SignInTest, ALockedAvatarIsBoughtAndBecomesTheUsersAvatar) {
   EXPECT_FALSE(Shows("CongratulationsPanel"));
   Key(engine::Key::Back);
   EXPECT_FALSE(Shows("AvatarPanel"));
+}
+
+// A closed picker lets its faces' pixels go, all but the user's own, which the menu shows too; opened again,
+// it draws them afresh.
+TEST_F(SignInTest, AClosedPickerKeepsOnlyTheUsersFace) {
+  engine::HeadlessRenderer renderer(0.5f);
+  engine::Assets drawn(PF_TEST_ASSETS, &renderer);
+  runtime.Provide<engine::Assets>(&drawn);
+  auto& account = platform.AddAccount("mo@example.com", "secret1", "Mo", "Profile3_SQ");
+  StoreSession(account);
+  Launch();
+  Settle();
+  auto& picker = *hub::StartSceneUiManagerScript::Instance->AvatarPanel;
+  picker.ShowPanel("Profile3_SQ");
+  Frames(2);
+  auto cells = Get("Avatars").GetAllInChildren<hub::AvatarItemScript>();
+  ASSERT_EQ(cells.size(), 14u);
+  auto pixels = [](const hub::AvatarItemScript* cell) {
+    return dynamic_cast<engine::DeferredTexture*>(cell->Item->texture.get());
+  };
+  for (auto* cell : cells) {
+    ASSERT_TRUE(pixels(cell)) << cell->ItemName;
+    EXPECT_NE(pixels(cell)->Ready(), nullptr) << cell->ItemName;  // as a frame drawing the picker does
+  }
+  Key(engine::Key::Back);
+  ASSERT_FALSE(Shows("AvatarPanel"));
+  for (auto* cell : cells) EXPECT_EQ(pixels(cell)->Made(), cell->ItemName == "Profile3_SQ") << cell->ItemName;
+  picker.ShowPanel("Profile3_SQ");
+  Frames(1);
+  EXPECT_NE(pixels(cells[1])->Ready(), nullptr);
+  EXPECT_TRUE(pixels(cells[1])->Made());
+  runtime.Provide<engine::Assets>(&assets);
 }
 
 TEST_F(SignInTest, AvatarUpdateSendsNothingWithoutTheUserAndUnlockGrantsOnlyTheLastAvatar) {

@@ -35,17 +35,23 @@ class DeferredTexture final : public Texture {
   int Width() const override { return w_; }
   int Height() const override { return h_; }
   Texture* Ready() override {
-    if (make_) {
+    if (!tried_) {
+      tried_ = true;
       made_ = make_();
-      make_ = nullptr;
     }
     return made_ ? made_->Ready() : nullptr;
+  }
+  // Lets the pixels go (art of a screen that closed); the next draw makes them again.
+  void Release() {
+    made_.reset();
+    tried_ = false;
   }
   bool Made() const { return made_ != nullptr; }
 
  private:
   int w_, h_;
   std::function<TexturePtr()> make_;
+  bool tried_ = false;
   TexturePtr made_;
 };
 

@@ -1,84 +1,80 @@
 #include "engine/sdl/sdl_audio.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
-#include <cmath>
+#include <cstring>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/sdl/sound_mixer.h"
 
 namespace engine {
 
-// SDL_mixer and the codecs it pulls in are loaded when the sound device opens, which the host does after
-// its first frame, so a launch doesn't wait for them.
-struct MixerFunctions {
-  int (*Init)(int);
-  void (*Quit)();
-  int (*OpenAudio)(int, Uint16, int, int);
-  void (*CloseAudio)();
-  int (*AllocateChannels)(int);
-  Mix_Music* (*LoadMUS)(const char*);
-  void (*FreeMusic)(Mix_Music*);
-  int (*PlayMusic)(Mix_Music*, int);
-  int (*HaltMusic)();
-  int (*PlayingMusic)();
-  int (*VolumeMusic)(int);
-  Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int);
-  void (*FreeChunk)(Mix_Chunk*);
-  int (*PlayChannelTimed)(int, Mix_Chunk*, int, int);
-  int (*HaltChannel)(int);
-  int (*Volume)(int, int);
-};
-
 namespace {
 
-template <class F>
-bool Bind(void* library, F& f, const char* name) {
-  f = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-  return f != nullptr;
-}
+// The game's sounds are 16-bit mono at 22050 Hz: the device is asked for that, so they play as read, and SDL
+// converts for the hardware. A file of another kind is converted once as it loads.
+constexpr int kRate = 22050;
+constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
+constexpr Uint8 kChannels = 1;
+constexpr Uint16 kBufferFrames = 512;  // about 23 ms
 
-// Null when the library or one of its functions is missing. Loaded once and kept for the process.
-const MixerFunctions* LoadMixer() {
-  static const MixerFunctions* loaded = []() -> const MixerFunctions* {
-    void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
-    if (!library) return nullptr;
-    static MixerFunctions m;
-    const bool all =
-        Bind(library, m.Init, "Mix_Init") && Bind(library, m.Quit, "Mix_Quit") &&
-        Bind(library, m.OpenAudio, "Mix_OpenAudio") && Bind(library, m.CloseAudio, "Mix_CloseAudio") &&
-        Bind(library, m.AllocateChannels, "Mix_AllocateChannels") &&
-        Bind(library, m.LoadMUS, "Mix_LoadMUS") && Bind(library, m.FreeMusic, "Mix_FreeMusic") &&
-        Bind(library, m.PlayMusic, "Mix_PlayMusic") && Bind(library, m.HaltMusic, "Mix_HaltMusic") &&
-        Bind(library, m.PlayingMusic, "Mix_PlayingMusic") &&
-        Bind(library, m.VolumeMusic, "Mix_VolumeMusic") && Bind(library, m.LoadWAV_RW, "Mix_LoadWAV_RW") &&
-        Bind(library, m.FreeChunk, "Mix_FreeChunk") &&
-        Bind(library, m.PlayChannelTimed, "Mix_PlayChannelTimed") &&
-        Bind(library, m.HaltChannel, "Mix_HaltChannel") && Bind(library, m.Volume, "Mix_Volume");
-    if (all) return &m;
-    SDL_UnloadObject(library);
+// A WAV file's samples in the device's format, or null (and the reason in SDL_GetError).
+std::shared_ptr<const SoundSamples> LoadWav(const std::string& file) {
+  SDL_AudioSpec spec;
+  Uint8* data = nullptr;
+  Uint32 bytes = 0;
+  if (!SDL_LoadWAV(file.c_str(), &spec, &data, &bytes)) return nullptr;
+  auto out = std::make_shared<SoundSamples>();
+  SDL_AudioCVT cvt;
+  const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, kChannels, kRate);
+  if (built < 0) {
+    SDL_FreeWAV(data);
     return nullptr;
-  }();
-  return loaded;
+  }
+  if (built == 0) {
+    out->resize(bytes / sizeof(std::int16_t));
+    std::memcpy(out->data(), data, out->size() * sizeof(std::int16_t));
+  } else {
+    std::vector<Uint8> work(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(cvt.len_mult));
+    std::memcpy(work.data(), data, bytes);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(bytes);
+    if (SDL_ConvertAudio(&cvt) != 0) {
+      SDL_FreeWAV(data);
+      return nullptr;
+    }
+    out->resize(static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t));
+    std::memcpy(out->data(), work.data(), out->size() * sizeof(std::int16_t));
+  }
+  SDL_FreeWAV(data);
+  return out;
 }
 
 }  // namespace
 
-struct SdlAudio::Chunk {
-  const MixerFunctions* mixer = nullptr;
-  Mix_Chunk* chunk = nullptr;
-  ~Chunk() {
-    if (chunk) mixer->FreeChunk(chunk);
-  }
-};
+struct SdlAudio::Device {
+  SDL_AudioDeviceID id = 0;
+  SoundMixer mixer;
+  std::shared_ptr<const SoundSamples> music;  // kept here too, so it is let go outside the device's thread
+  std::map<std::string, std::shared_ptr<const SoundSamples>, std::less<>> effects;
 
-struct SdlAudio::Music {
-  const MixerFunctions* mixer = nullptr;
-  Mix_Music* music = nullptr;
-  ~Music() {
-    if (music) mixer->FreeMusic(music);
+  static void Fill(void* self, Uint8* stream, int len) {
+    static_cast<Device*>(self)->mixer.Mix(reinterpret_cast<std::int16_t*>(stream),
+                                          len / static_cast<int>(sizeof(std::int16_t) * kChannels),
+                                          kChannels);
+  }
+  // Runs `f` on the mixer while the device's thread waits.
+  template <class F>
+  auto Locked(F&& f) {
+    struct Lock {
+      SDL_AudioDeviceID id;
+      ~Lock() { SDL_UnlockAudioDevice(id); }
+    };
+    SDL_LockAudioDevice(id);
+    Lock lock{id};
+    return f(mixer);
   }
 };
 
@@ -94,18 +90,23 @@ void SdlAudio::Open() {
     return;
   }
   subsystem_ = true;
-  mixer_ = LoadMixer();
-  if (!mixer_) {
-    log::Warn("no sound: SDL_mixer could not be loaded: {}", SDL_GetError());
-    return;
-  }
-  mixer_->Init(MIX_INIT_OGG);
-  if (mixer_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  auto device = std::make_unique<Device>();
+  SDL_AudioSpec want{};
+  want.freq = kRate;
+  want.format = kFormat;
+  want.channels = kChannels;
+  want.samples = kBufferFrames;
+  want.callback = &Device::Fill;
+  want.userdata = device.get();
+  SDL_AudioSpec have{};
+  device->id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device->id == 0) {
     log::Warn("no sound device, playing in silence: {}", SDL_GetError());
     return;
   }
-  open_ = true;
-  mixer_->AllocateChannels(16);
+  device_ = std::move(device);
+  device_->Locked([&](SoundMixer& m) { m.SetMusicVolume(musicMuted_ ? 0.f : 1.f); });
+  SDL_PauseAudioDevice(device_->id, 0);
   // Music asked for before the device opened starts now.
   if (!musicName_.empty()) {
     std::string name = std::move(musicName_);
@@ -115,14 +116,8 @@ void SdlAudio::Open() {
 }
 
 SdlAudio::~SdlAudio() {
-  if (open_) {
-    mixer_->HaltMusic();
-    mixer_->HaltChannel(-1);
-    music_.reset();
-    chunks_.clear();
-    mixer_->CloseAudio();
-  }
-  if (mixer_) mixer_->Quit();
+  if (device_) SDL_CloseAudioDevice(device_->id);  // waits for the device's thread
+  device_.reset();
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -131,68 +126,65 @@ void SdlAudio::WarnMissing(std::string_view name) {
 }
 
 void SdlAudio::PlayMusic(std::string_view name, bool loop) {
-  if (name == musicName_ && open_ && mixer_->PlayingMusic()) return;
+  if (name == musicName_ && MusicPlaying()) return;
   musicName_ = name;
   musicLoops_ = loop;
-  if (!open_) return;
-  mixer_->HaltMusic();
-  music_.reset();
+  if (!device_) return;
+  std::shared_ptr<const SoundSamples> old = std::move(device_->music);
+  device_->Locked([](SoundMixer& m) { m.StopMusic(); });
+  old.reset();
   auto file = assets_.ResolveSound(name);
   if (!file) {
     WarnMissing(name);
     return;
   }
-  auto m = std::make_unique<Music>();
-  m->mixer = mixer_;
-  m->music = mixer_->LoadMUS(file->string().c_str());
-  if (!m->music) {
+  auto samples = LoadWav(file->string());
+  if (!samples) {
     log::Warn("cannot load music {}: {}", file->string(), SDL_GetError());
     return;
   }
-  mixer_->VolumeMusic(musicMuted_ ? 0 : MIX_MAX_VOLUME);
-  if (mixer_->PlayMusic(m->music, loop ? -1 : 1) != 0) log::Warn("cannot play music: {}", SDL_GetError());
-  music_ = std::move(m);
+  device_->music = samples;
+  device_->Locked([&](SoundMixer& m) { m.SetMusic(std::move(samples), loop); });
 }
 
-bool SdlAudio::MusicPlaying() const { return open_ && music_ && mixer_->PlayingMusic() != 0; }
+bool SdlAudio::MusicPlaying() const {
+  return device_ && device_->Locked([](SoundMixer& m) { return m.MusicPlaying(); });
+}
 
 void SdlAudio::StopMusic() {
   musicName_.clear();
-  if (!open_) return;
-  mixer_->HaltMusic();
-  music_.reset();
+  if (!device_) return;
+  device_->Locked([](SoundMixer& m) { m.StopMusic(); });
+  device_->music.reset();
 }
 
 void SdlAudio::PlayEffect(std::string_view name, float volume) {
-  if (!open_ || effectsMuted_) return;
-  auto it = chunks_.find(name);
-  if (it == chunks_.end()) {
+  if (!device_ || effectsMuted_) return;
+  auto it = device_->effects.find(name);
+  if (it == device_->effects.end()) {
     auto file = assets_.ResolveSound(name);
     if (!file) {
       WarnMissing(name);
       return;
     }
-    auto c = std::make_unique<Chunk>();
-    c->mixer = mixer_;
-    c->chunk = mixer_->LoadWAV_RW(SDL_RWFromFile(file->string().c_str(), "rb"), 1);
-    if (!c->chunk) {
+    auto samples = LoadWav(file->string());
+    if (!samples) {
       log::Warn("cannot load effect {}: {}", file->string(), SDL_GetError());
       return;
     }
-    it = chunks_.emplace(std::string(name), std::move(c)).first;
+    it = device_->effects.emplace(std::string(name), std::move(samples)).first;
   }
-  int channel = mixer_->PlayChannelTimed(-1, it->second->chunk, 0, -1);
-  if (channel >= 0) mixer_->Volume(channel, static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)));
+  device_->Locked([&](SoundMixer& m) { m.PlayEffect(it->second, Clamp01(volume)); });
 }
 
 void SdlAudio::StopAllEffects() {
-  if (open_) mixer_->HaltChannel(-1);
+  if (device_) device_->Locked([](SoundMixer& m) { m.StopEffects(); });
 }
 
 void SdlAudio::SetMusicMuted(bool muted) {
   musicMuted_ = muted;
   // The music keeps playing silently, so unmuting picks it up where it would be.
-  if (open_) mixer_->VolumeMusic(muted ? 0 : MIX_MAX_VOLUME);
+  if (device_) device_->Locked([&](SoundMixer& m) { m.SetMusicVolume(muted ? 0.f : 1.f); });
 }
 
 void SdlAudio::SetEffectsMuted(bool muted) {

@@ -1,7 +1,6 @@
 #pragma once
-// Music and effects over SDL_mixer, by name through Assets::ResolveSound. Without a sound device (or without
-// SDL_mixer, which is loaded when the device opens) it logs once and plays on in silence; nothing here
-// throws.
+// Music and effects through SDL's own sound device and the game's mixer (SoundMixer), by name through
+// Assets::ResolveSound. Without a sound device it logs once and plays on in silence; nothing here throws.
 #include <map>
 #include <memory>
 #include <set>
@@ -12,7 +11,6 @@
 namespace engine {
 
 class Assets;
-struct MixerFunctions;
 
 class SdlAudio final : public Audio {
  public:
@@ -34,28 +32,25 @@ class SdlAudio final : public Audio {
 
   // Opens the sound device once; later calls do nothing.
   void Open();
-  bool DeviceOpen() const { return open_; }
+  bool DeviceOpen() const { return device_ != nullptr; }
   // Whether music is coming out of the device now.
   bool MusicPlaying() const;
   // The music playing now (kept while muted, so unmuting carries on), empty when none.
   const std::string& CurrentMusic() const { return musicName_; }
 
  private:
-  struct Chunk;
-  struct Music;
-  const MixerFunctions* mixer_ = nullptr;
+  // The open device, its mixer and the sounds loaded for it.
+  struct Device;
   void WarnMissing(std::string_view name);
 
   Assets& assets_;
   bool tried_ = false;
   bool subsystem_ = false;
   bool musicLoops_ = true;
-  bool open_ = false;
   bool musicMuted_ = false;
   bool effectsMuted_ = false;
   std::string musicName_;
-  std::unique_ptr<Music> music_;
-  std::map<std::string, std::unique_ptr<Chunk>, std::less<>> chunks_;
+  std::unique_ptr<Device> device_;
   std::set<std::string, std::less<>> missing_;
 };
 

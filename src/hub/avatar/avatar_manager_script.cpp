@@ -105,6 +105,13 @@ void AvatarScrollScript::AddItems() {
     CreateItem(AvatarSprite(node(), entry.logo), entry.logo, true, &entry);
 }
 
+void AvatarScrollScript::ReleaseFaces(const engine::Sprite* keep) {
+  for (auto& cell : AllAvatars) {
+    if (!cell || !cell->Item || cell->Item.get() == keep) continue;
+    if (auto* pixels = dynamic_cast<engine::DeferredTexture*>(cell->Item->texture.get())) pixels->Release();
+  }
+}
+
 AvatarItemScript* AvatarScrollScript::CreateItem(engine::SpritePtr sprite, const std::string& name,
                                                  bool checkLock, const Orvane::Realtime::CatalogItem* entry) {
   if (!pool) return nullptr;
@@ -149,6 +156,10 @@ void AvatarManagerScript::OnStart() {
     cache->DataAvailable.Add(*this, [this] { DataAvailable(); });
     if (cache->available && !added) DataAvailable();
   }
+}
+
+void AvatarManagerScript::OnDisable() {
+  if (AvatarScroll) AvatarScroll->ReleaseFaces(SelectedImg ? SelectedImg->sprite.get() : nullptr);
 }
 
 void AvatarManagerScript::ShowPanel(const std::string& avatar) {

@@ -57,6 +57,8 @@ class AvatarScrollScript final : public engine::Component {
   AvatarItemScript* CreateItem(engine::SpritePtr sprite, const std::string& name, bool checkLock,
                                const Orvane::Realtime::CatalogItem* entry);
   void OnGetUserData(const Orvane::Realtime::User* user);
+  // Lets the faces' pixels go but `keep`'s; a face still shown elsewhere is made again when next drawn.
+  void ReleaseFaces(const engine::Sprite* keep);
 
  protected:
   void OnStart() override;
@@ -79,6 +81,8 @@ class AvatarManagerScript final : public engine::Component {
 
  protected:
   void OnStart() override;
+  // A closed picker keeps none of its faces' pixels (a few dozen textures) but the user's own.
+  void OnDisable() override;
 };
 
 }  // namespace hub

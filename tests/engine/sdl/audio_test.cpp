@@ -1,7 +1,9 @@
 // Sound without speakers, and the system services.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -9,6 +11,7 @@
 #include "engine/audio/silent_audio.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_system.h"
+#include "engine/sdl/sound_mixer.h"
 
 namespace engine {
 namespace {
@@ -76,23 +79,29 @@ TEST_F(AudioTest, PlaysOnTheDummyDevice) {
   audio.StopAllEffects();
   audio.StopMusic();
   EXPECT_EQ(audio.CurrentMusic(), "");
+  // The device's thread plays the tenth of a second through, and music that doesn't loop ends.
+  audio.PlayMusic("Theme", false);
+  EXPECT_TRUE(audio.MusicPlaying());
+  for (int i = 0; i < 200 && audio.MusicPlaying(); ++i) SDL_Delay(10);
+  EXPECT_FALSE(audio.MusicPlaying());
 }
 
 // The host opens the device after its first frame: the music asked for before then starts at the open,
 // and music stopped before then doesn't.
 TEST_F(AudioTest, MusicAskedForBeforeTheDeviceOpensStartsWhenItDoes) {
-  SdlAudio audio(assets, false);
-  EXPECT_FALSE(audio.DeviceOpen());
-  audio.PlayEffect("Click");
-  audio.PlayMusic("Theme", false);
-  EXPECT_EQ(audio.CurrentMusic(), "Theme");
-  audio.Open();
-  ASSERT_TRUE(audio.DeviceOpen());
-  EXPECT_TRUE(audio.MusicPlaying());
-  EXPECT_EQ(audio.CurrentMusic(), "Theme");
-  audio.Open();  // once only
-  EXPECT_TRUE(audio.MusicPlaying());
-
+  {
+    SdlAudio audio(assets, false);
+    EXPECT_FALSE(audio.DeviceOpen());
+    audio.PlayEffect("Click");
+    audio.PlayMusic("Theme", false);
+    EXPECT_EQ(audio.CurrentMusic(), "Theme");
+    audio.Open();
+    ASSERT_TRUE(audio.DeviceOpen());
+    EXPECT_TRUE(audio.MusicPlaying());
+    EXPECT_EQ(audio.CurrentMusic(), "Theme");
+    audio.Open();  // once only
+    EXPECT_TRUE(audio.MusicPlaying());
+  }
   SdlAudio stopped(assets, false);
   stopped.PlayMusic("Theme");
   stopped.StopMusic();
@@ -121,6 +130,59 @@ TEST_F(AudioTest, WithoutADevicePlaysOnInSilence) {
   } else {
     ::unsetenv("SDL_AUDIODRIVER");
   }
+}
+
+std::shared_ptr<const SoundSamples> Samples(std::initializer_list<std::int16_t> s) {
+  return std::make_shared<const SoundSamples>(s);
+}
+
+std::vector<std::int16_t> Mixed(SoundMixer& mixer, int frames, int channels = 1) {
+  std::vector<std::int16_t> out(static_cast<std::size_t>(frames * channels), 123);
+  mixer.Mix(out.data(), frames, channels);
+  return out;
+}
+
+TEST(SoundMixerTest, LoopsMusicAndEndsEffects) {
+  SoundMixer mixer;
+  EXPECT_EQ(Mixed(mixer, 3), (std::vector<std::int16_t>{0, 0, 0}));  // silence, not what was there
+  mixer.SetMusic(Samples({100, 200, 300}), true);
+  EXPECT_EQ(Mixed(mixer, 2), (std::vector<std::int16_t>{100, 200}));
+  // Across the end of the buffer and the track, into every channel.
+  EXPECT_EQ(Mixed(mixer, 3, 2), (std::vector<std::int16_t>{300, 300, 100, 100, 200, 200}));
+  EXPECT_TRUE(mixer.MusicPlaying());
+
+  mixer.PlayEffect(Samples({10, 20}), 1);
+  mixer.PlayEffect(Samples({1000}), 0.5f);
+  EXPECT_EQ(Mixed(mixer, 3), (std::vector<std::int16_t>{300 + 10 + 500, 100 + 20, 200}));
+  EXPECT_EQ(mixer.EffectsPlaying(), 0);
+
+  // Muted music keeps its place; music that doesn't loop stops at its end.
+  mixer.SetMusicVolume(0);
+  EXPECT_EQ(Mixed(mixer, 1), (std::vector<std::int16_t>{0}));
+  mixer.SetMusicVolume(1);
+  EXPECT_EQ(Mixed(mixer, 1), (std::vector<std::int16_t>{100}));
+  mixer.SetMusic(Samples({7, 8}), false);
+  EXPECT_EQ(Mixed(mixer, 3), (std::vector<std::int16_t>{7, 8, 0}));
+  EXPECT_FALSE(mixer.MusicPlaying());
+}
+
+TEST(SoundMixerTest, SaturatesAndRecyclesTheOldestVoice) {
+  SoundMixer mixer;
+  for (int i = 0; i < SoundMixer::kVoices; ++i) mixer.PlayEffect(Samples({30000, -30000, 1}), 1);
+  mixer.SetMusic(Samples({32767}), true);
+  EXPECT_EQ(Mixed(mixer, 2), (std::vector<std::int16_t>{32767, -32768}));
+  // A voice more takes the place of the first one started; out-of-range volumes are held to 0 and 1.
+  mixer.PlayEffect(Samples({5}), 7);
+  EXPECT_EQ(mixer.EffectsPlaying(), SoundMixer::kVoices);
+  mixer.SetMusicVolume(0);
+  EXPECT_EQ(Mixed(mixer, 1), (std::vector<std::int16_t>{(SoundMixer::kVoices - 1) * 1 + 5}));
+  mixer.PlayEffect(Samples({9}), -1);
+  mixer.PlayEffect(Samples({9}), std::nanf(""));
+  EXPECT_EQ(Mixed(mixer, 1), (std::vector<std::int16_t>{0}));
+  mixer.PlayEffect(Samples({9}), 1);
+  mixer.StopEffects();
+  EXPECT_EQ(mixer.EffectsPlaying(), 0);
+  EXPECT_EQ(Mixed(mixer, 1), (std::vector<std::int16_t>{0}));
 }
 
 TEST(SystemServicesTest, LoopbackCountsAsReachable) { EXPECT_TRUE(AnyInterfaceUp()); }
