@@ -322,7 +322,8 @@ void PitchGraphic::Prepare(engine::DrawList& out, float alpha) {
   PitchCamera* cam = Camera();
   // A layer paints the graphics inside it.
   if (!cam || InLayer()) return;
-  PitchPainter painter(cam->Snapshot(), alpha * color.a, engine::TakeVertexBuffer(lastSize_ + lastSize_ / 8));
+  const Lens lens = cam->Snapshot();  // the painter holds on to it
+  PitchPainter painter(lens, alpha * color.a, engine::TakeVertexBuffer(lastSize_ + lastSize_ / 8));
   Paint(painter);
   lastSize_ = painter.Size();
   painter.Flush(out);
