@@ -46,10 +46,12 @@ void GamePlayManager::Setup(PitchfallGameManager& gameManager) {
   gameManager.OnGamePhaseChange.Add(*this, [this](const auto& body) { OnGamePhaseChange(body); });
   gameManager.OnTurnActions.Add(*this, [this](const auto& body) { OnTurnActions(body); });
   gameManager.OnPlayerActionError.Add(*this, &GamePlayManager::OnRefused);
-  // The countdown before the match: the pitch is painted once while the players wait.
+  // The countdown before the match: the pitch is painted once and the balls' badges are loaded while the
+  // players wait.
   gameManager.OnReadyPhase.Add(*this, [this] {
     if (CutsceneControllerView && !CutsceneControllerView->node().ActiveInHierarchy())
       CutsceneControllerView->Prepare();
+    if (ShowdownPanelScript) ShowdownPanelScript->Prepare();
   });
 }
 
