@@ -407,6 +407,39 @@ TEST_F(CutsceneView, AHiddenPitchHearsNoBalls) {
   EXPECT_EQ(Playing(), "Cover Drive + Yorker + 4");
 }
 
+// A pitch painted during the countdown, while hidden, shows exactly what one never painted before shows.
+TEST_F(CutsceneView, APitchPreparedWhileHiddenDrawsWhatAFreshOneDraws) {
+  CutsceneControllerView* views[2] = {};
+  engine::Node* panels[2] = {};
+  BuildScene([&](engine::Scene& s) {
+    for (int i = 0; i < 2; ++i) {
+      panels[i] = &s.Root().AddChild(i ? "Fresh" : "Prepared");
+      panels[i]->Stretch();
+      views[i] = &BuildPitch(*panels[i], {"Cover Drive", "Sweep"}, {"Yorker", "Leg Spin"});
+      views[i]->roster = roster;
+      panels[i]->SetActive(false);
+    }
+  });
+  views[0]->Prepare();
+  // Both show in the same frame, the prepared one's commands first. Each stadium seats a crowd of its own,
+  // so runs of stamps are compared by the triangles they stamp.
+  for (engine::Node* panel : panels) panel->SetActive(true);
+  Frames(1);
+  engine::DrawList list = Draw();
+  for (engine::DrawCommand& c : list) {
+    if (c.kind != engine::DrawCommand::Kind::Stamps) continue;
+    engine::ExpandStamps(*c.stamps, c.vertices);
+    c.stamps.reset();
+  }
+  ASSERT_EQ(list.size() % 2, 0u);
+  const auto half = static_cast<std::ptrdiff_t>(list.size() / 2);
+  const engine::DrawList prepared(list.begin(), list.begin() + half), fresh(list.begin() + half, list.end());
+  std::size_t vertices = 0;
+  for (const engine::DrawCommand& c : fresh) vertices += c.vertices.size();
+  EXPECT_GT(vertices, 1000u);
+  EXPECT_TRUE(prepared == fresh);
+}
+
 TEST(StoredCards, TheCatalogueGivesEachCardOnceInItsOrder) {
   pf::test::DeviceStorageScope storage("cutscene-cards");
   EXPECT_TRUE(StoredCardNames().batting.empty());

@@ -223,6 +223,11 @@ void CutsceneControllerView::SetScoreCardSlide(const foundation::ScoreCardSlideE
 
 void CutsceneControllerView::TurnOpened() { SlideHand(kHandShown); }
 
+void CutsceneControllerView::Prepare() {
+  TakePose(GameplayCamera.Get(), cameraInitialPosition.Get(), true);
+  Tessaro::Pitchfall::PreparePitch(node());
+}
+
 void CutsceneControllerView::HideUI(const foundation::HideUIEvent&) { SlideHand(kHandHidden); }
 
 void CutsceneControllerView::SlideHand(float y) {

@@ -97,6 +97,9 @@ class CutsceneControllerView : public engine::View {
   void OnSignalReceived();
   // The player's turn is open: the hand comes in now, even while the ball still plays.
   void TurnOpened();
+  // While the pitch is still hidden (the countdown before the match), puts the camera at rest and paints
+  // the pitch once off the frame, so that the match's first frame costs no more than the next.
+  void Prepare();
   Tessaro::Pitchfall::PitchCamera* GetGameplayCamera() const;
   // The older entry: plays the timeline named by the two cards alone.
   void SetCutsceneObjects(bool isActive, const std::string& BattingCardName,

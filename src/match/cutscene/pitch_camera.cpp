@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/ui/tree_walk.h"
 
 namespace Tessaro::Pitchfall {
 namespace {
@@ -315,6 +316,31 @@ void PitchGraphic::Populate(engine::DrawList& out, const engine::ui::DrawContext
   Paint(painter);
   lastSize_ = painter.Size();
   painter.Flush(out);
+}
+
+void PitchGraphic::Prepare(engine::DrawList& out, float alpha) {
+  PitchCamera* cam = Camera();
+  // A layer paints the graphics inside it.
+  if (!cam || InLayer()) return;
+  const Lens lens = cam->Snapshot();  // the painter holds on to it
+  PitchPainter painter(lens, alpha * color.a, engine::TakeVertexBuffer(lastSize_ + lastSize_ / 8));
+  Paint(painter);
+  lastSize_ = painter.Size();
+  painter.Flush(out);
+}
+
+void PreparePitch(engine::Node& pitch) {
+  // The alpha the pitch is drawn at, from the canvas groups above it.
+  std::vector<const engine::Node*> path;
+  for (const engine::Node* n = &pitch; n; n = n->Parent()) path.push_back(n);
+  engine::ui::walk::State state;
+  for (auto it = path.rbegin(); it != path.rend(); ++it) engine::ui::walk::Enter(**it, state, true);
+  for (int pass = 0; pass < 2; ++pass) {
+    engine::DrawList scratch;
+    for (PitchGraphic* g : pitch.GetAllInChildren<PitchGraphic>(true))
+      if (g->Enabled()) g->Prepare(scratch, state.alpha);
+    engine::ClearKeepingVertices(scratch);
+  }
 }
 
 void PitchLayer::Paint(PitchPainter& painter) {

@@ -148,6 +148,10 @@ class PitchGraphic : public engine::ui::Graphic {
   virtual float SortDepth(const Lens& lens) const;
   // The node's place in the stage (ancestors up to the camera's parent).
   Vec3 Origin() const;
+  // Paints once into `out` as a frame would, shown or not (a graphic in a layer paints with it), so that what
+  // the graphic works out the first time it paints (and the room its triangles take) is ready before it
+  // shows.
+  void Prepare(engine::DrawList& out, float alpha);
 
  protected:
   PitchCamera* Camera();
@@ -164,5 +168,10 @@ class PitchLayer final : public PitchGraphic {
  public:
   void Paint(PitchPainter& painter) override;
 };
+
+// Paints every pitch graphic below `pitch` off the frame, twice, while it is still hidden: the ground's
+// shapes are laid out and its stands seated, the stadium keeps what it painted, and the vertex buffers of
+// the first frames are sized and their memory touched. A ball's first frame then only projects and copies.
+void PreparePitch(engine::Node& pitch);
 
 }  // namespace Tessaro::Pitchfall

@@ -46,6 +46,13 @@ void GamePlayManager::Setup(PitchfallGameManager& gameManager) {
   gameManager.OnGamePhaseChange.Add(*this, [this](const auto& body) { OnGamePhaseChange(body); });
   gameManager.OnTurnActions.Add(*this, [this](const auto& body) { OnTurnActions(body); });
   gameManager.OnPlayerActionError.Add(*this, &GamePlayManager::OnRefused);
+  // The countdown before the match: the pitch is painted once and the balls' badges are loaded while the
+  // players wait.
+  gameManager.OnReadyPhase.Add(*this, [this] {
+    if (CutsceneControllerView && !CutsceneControllerView->node().ActiveInHierarchy())
+      CutsceneControllerView->Prepare();
+    if (ShowdownPanelScript) ShowdownPanelScript->Prepare();
+  });
 }
 
 void GamePlayManager::OnRefused(const std::string& code) {
@@ -65,10 +72,34 @@ void GamePlayManager::OnGamePhaseChange(const Orvane::Realtime::PhaseEventBody& 
   OnGamePhase(body.To);
 }
 
+namespace {
+constexpr float kMeasureEvery = 0.016f;  // about a frame
+}  // namespace
+
 void GamePlayManager::DealHand() {
-  if (PlayerActionPanelScript && GameManager)
+  if (PlayerActionPanelScript && GameManager) {
     PlayerActionPanelScript->SetupPlayerCards(GameManager->GetCardItems());
+    MeasureHandTexts();
+  }
   isTossStarted = true;
+}
+
+void GamePlayManager::MeasureHandTexts() {
+  // The hand is dealt at the toss and shows at the first call: its texts are measured in between, a few a
+  // frame, so the frame that shows the cards finds their widths known.
+  handTexts_.clear();
+  for (engine::ui::Text* t : PlayerActionPanelScript->node().GetAllInChildren<engine::ui::Text>(true))
+    handTexts_.emplace_back(t);
+  Invoke(kMeasureEvery, [this] { MeasureSomeHandTexts(); });
+}
+
+void GamePlayManager::MeasureSomeHandTexts() {
+  constexpr std::size_t kPerFrame = 4;
+  for (std::size_t n = 0; n < kPerFrame && !handTexts_.empty(); ++n) {
+    if (handTexts_.back()) handTexts_.back()->PreferredWidth();
+    handTexts_.pop_back();
+  }
+  if (!handTexts_.empty()) Invoke(kMeasureEvery, [this] { MeasureSomeHandTexts(); });
 }
 
 void GamePlayManager::OnGamePhase(const std::string& gamePhase) {

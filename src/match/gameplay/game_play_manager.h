@@ -88,6 +88,9 @@ class GamePlayManager : public engine::Component {
 
  private:
   void DealHand();
+  void MeasureHandTexts();
+  void MeasureSomeHandTexts();
+  std::vector<engine::Ref<engine::ui::Text>> handTexts_;  // the dealt hand's, still to be measured
   void HandleTutorial(const std::string& turn);
 
   int backHandler_ = 0;

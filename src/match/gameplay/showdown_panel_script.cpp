@@ -58,6 +58,13 @@ void ShowdownPanelScript::Refresh(const ShowdownResult& r) {
       foundation::SetCutsceneCardsEvent(bat, bowl, outcome, roundOutcome, true));
 }
 
+void ShowdownPanelScript::Prepare() {
+  if (!badges_.empty()) return;
+  for (const char* badge : {"OUT", "0", "1", "2", "3", "4", "6"})
+    if (auto sprite = ResourceProvide::LoadSprite(std::string("ScoreTitle/") + badge))
+      badges_.push_back(sprite);
+}
+
 void ShowdownPanelScript::OnCutseneEnd(const foundation::OnCutsceneEndEvent&) {
   std::string shown = theme::TextOf(Runs);
   if (shown.find('4') != std::string::npos || shown.find('6') != std::string::npos) {

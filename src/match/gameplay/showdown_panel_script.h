@@ -2,6 +2,8 @@
 // A ball's resolution: its runs or "Out", a result badge, the two card names, bowler and batsman. It starts
 // the ball's cut-scene, and when that ends plays the outcome sound, pops the badge and sends the two
 // played-card views off the table.
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -26,10 +28,16 @@ class ShowdownPanelScript : public engine::Component {
   void Refresh(const InningsData& data);
   void Refresh(const ShowdownResult& showdownResult);
   void OnCutseneEnd(const foundation::OnCutsceneEndEvent&);
+  // Loads the badge of every outcome a ball can have, before the match: none is drawn afresh as a ball
+  // starts, and the panel holds them until it goes.
+  void Prepare();
 
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+
+ private:
+  std::vector<engine::SpritePtr> badges_;
 };
 
 }  // namespace Tessaro::Pitchfall
