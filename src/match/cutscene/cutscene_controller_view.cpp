@@ -129,7 +129,7 @@ void CutsceneControllerView::PlayTimeline() {
 }
 
 void CutsceneControllerView::SetCutsceneObjects(const foundation::SetCutsceneCardsEvent& e) {
-  engine::log::Error("Cutscene cards: {} / {}", e.BattingCardName, e.BowlingCardName);
+  engine::log::Debug("Cutscene cards: {} / {}", e.BattingCardName, e.BowlingCardName);
   theme::Hide(miniCam);
   SelectTimeline(TimelineName(e.BattingCardName, e.BowlingCardName, e.RoundOutcome));
   PlayTimeline();
@@ -146,7 +146,7 @@ void CutsceneControllerView::SetCutsceneObjects(const foundation::SetCutsceneCar
 void CutsceneControllerView::SetCutsceneObjects(bool, const std::string& BattingCardName,
                                                 const std::string& BowlingCardName,
                                                 const std::string& result) {
-  engine::log::Error("Cutscene cards: {} / {}", BattingCardName, BowlingCardName);
+  engine::log::Debug("Cutscene cards: {} / {}", BattingCardName, BowlingCardName);
   theme::Hide(miniCam);
   SelectTimeline(BattingCardName + " + " + BowlingCardName);
   theme::SetText(batterNameAndScoreText, batsmanName + " [" + oldscore + "]*");
