@@ -74,7 +74,7 @@ TEST(BallTimelines, EveryPairHasEveryNameAndTheBackupIsTwentyFifth) {
       ASSERT_FALSE(track.keys.empty());
       EXPECT_LE(track.keys.back().time, t->duration + 1e-4f);
       if (track.property == TrackProperty::Blend)
-        for (const auto& k : track.keys) EXPECT_TRUE(poses.count(k.state)) << k.state;
+        for (const auto& k : track.keys) EXPECT_TRUE(poses.count(std::string(k.state.view()))) << k.state;
     }
     EXPECT_EQ(bound, bindings);
   }
@@ -88,6 +88,25 @@ TEST(BallTimelines, AShortListIsFilledUpToTheBackup) {
   EXPECT_EQ(few[5]->name, "Practice 06");
   EXPECT_EQ(few[24]->name, "Backup");
   EXPECT_EQ(BuildBallTimelines({}, {}).size(), 25u);
+}
+
+// A deck's timelines are built once and handed out again while the deck stays the same; another deck gets
+// its own, built afresh.
+TEST(BallTimelines, TheSameDeckSharesItsTimelines) {
+  const std::vector<std::string> bat{"Pull Shot", "Sweep"}, bowl{"Leg Spin"}, other{"Yorker"};
+  const auto first = SharedBallTimelines(bat, bowl);
+  const auto again = SharedBallTimelines(bat, bowl);
+  ASSERT_EQ(first.size(), 25u);
+  ASSERT_EQ(again.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(again[i].get(), first[i].get()) << i;
+  const auto built = BuildBallTimelines(bat, bowl);
+  for (std::size_t i = 0; i < built.size(); ++i) EXPECT_EQ(first[i]->name, built[i]->name) << i;
+
+  const auto changed = SharedBallTimelines(bat, other);
+  EXPECT_EQ(changed[0]->name, "Pull Shot + Yorker + Out");
+  EXPECT_NE(changed[0].get(), first[0].get());
+  EXPECT_EQ(first[0]->name, "Pull Shot + Leg Spin + Out");  // what a match still holds stays whole
+  EXPECT_EQ(SharedBallTimelines(bat, bowl)[0]->name, "Pull Shot + Leg Spin + Out");
 }
 
 TEST(BallTimelines, EachCardShapesItsBall) {

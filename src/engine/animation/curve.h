@@ -1,5 +1,6 @@
 #pragma once
 // Animation curves (keyframes with tangents, evaluated as cubic Hermite segments) and the standard easings.
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -29,7 +30,7 @@ class AnimationCurve {
   std::vector<Keyframe> keys_;
 };
 
-enum class Ease {
+enum class Ease : std::uint8_t {
   Linear,
   InSine,
   OutSine,

@@ -1,12 +1,28 @@
 #include "engine/animation/timeline.h"
 
 #include <algorithm>
+#include <mutex>
+#include <ostream>
+#include <set>
 
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
+
+StateName::StateName(std::string_view name) {
+  if (name.empty()) return;
+  static std::mutex mutex;
+  // Nodes stay put, and so do their strings; the set outlives every key, even those of static objects.
+  static auto* names = new std::set<std::string, std::less<>>;
+  std::lock_guard lock(mutex);
+  auto it = names->find(name);
+  if (it == names->end()) it = names->emplace(name).first;
+  name_ = *it;
+}
+
+std::ostream& operator<<(std::ostream& out, StateName name) { return out << name.view(); }
 
 TimelineTrack& TimelineTrack::Key(float time, Vec3 value, Ease ease) {
   TimelineKey k;
@@ -35,7 +51,7 @@ TimelineTrack& TimelineTrack::Key(float time, float value, Ease ease) {
 TimelineTrack& TimelineTrack::Key(float time, std::string_view state, Ease ease) {
   TimelineKey k;
   k.time = time;
-  k.state = std::string(state);
+  k.state = state;
   k.ease = ease;
   return Key(std::move(k));
 }

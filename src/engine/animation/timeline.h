@@ -10,6 +10,7 @@
 //   player.node().SetActive(true);  // plays from the start
 #include <array>
 #include <deque>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,14 +44,34 @@ enum class TrackProperty {
   Blend,     // the named state of the node's first Blendable component
 };
 
+// The name of a blended state. Each distinct name is kept once for the whole program and never freed, so
+// the many keys that name the same few poses share one copy rather than each holding its own.
+class StateName {
+ public:
+  StateName() = default;
+  StateName(std::string_view name);  // NOLINT(google-explicit-constructor): stands in for a string
+  StateName(const std::string& name) : StateName(std::string_view(name)) {}  // NOLINT
+  StateName(const char* name) : StateName(std::string_view(name)) {}         // NOLINT
+
+  operator std::string_view() const { return name_; }  // NOLINT(google-explicit-constructor)
+  std::string_view view() const { return name_; }
+  bool empty() const { return name_.empty(); }
+  friend bool operator==(StateName a, std::string_view b) { return a.name_ == b; }
+  friend std::ostream& operator<<(std::ostream& out, StateName name);
+
+ private:
+  std::string_view name_;
+};
+
+// Kept small: a ball's timelines hold a few hundred keys each.
 struct TimelineKey {
   float time = 0;
   std::array<float, 4> value{};  // x, y, z (position, euler, scale), r, g, b, a (colour), [0] (alpha, active)
-  std::string state;             // Blend: the named state
   // How the segment from this key to the next one runs; a curve, when it has keys, maps 0..1 to 0..1 instead.
   Ease ease = Ease::Linear;
-  AnimationCurve curve;
   bool hold = false;  // keep this key's value until the next key
+  StateName state;    // Blend: the named state
+  AnimationCurve curve;
 
   Vec3 AsVec3() const { return {value[0], value[1], value[2]}; }
   engine::Color AsColor() const { return {value[0], value[1], value[2], value[3]}; }

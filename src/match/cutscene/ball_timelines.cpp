@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
 #include "foundation/utils/utils.h"
 #include "match/cutscene/pitch_geometry.h"
@@ -876,6 +877,8 @@ std::shared_ptr<TimelineAsset> BuildBallTimeline(std::string name, const Deliver
   BallTracks::Stumps(*asset, flight);
   BallTracks::Camera(*asset, flight);
   BallTracks::Reset(*asset, flight);
+  // The keys are added one by one; the finished tracks keep no room to spare.
+  for (TimelineTrack& track : asset->tracks) track.keys.shrink_to_fit();
   return asset;
 }
 
@@ -915,6 +918,25 @@ std::vector<std::shared_ptr<const TimelineAsset>> BuildBallTimelines(
   out.insert(out.begin() + kBackupIndex,
              BuildBallTimeline("Backup", DeliveryFor("Slow"), ShotFor("Defensive Block"), BallOutcome::Dot));
   return out;
+}
+
+std::vector<std::shared_ptr<const TimelineAsset>> SharedBallTimelines(
+    const std::vector<std::string>& battingCards, const std::vector<std::string>& bowlingCards) {
+  struct Built {
+    std::vector<std::string> batting, bowling;
+    std::vector<std::shared_ptr<const TimelineAsset>> timelines;
+  };
+  static std::mutex mutex;
+  static Built last;
+  std::lock_guard lock(mutex);
+  if (last.timelines.empty() || last.batting != battingCards || last.bowling != bowlingCards) {
+    // The old lists go first, so that the new ones can take their place in memory.
+    last = {};
+    last.timelines = BuildBallTimelines(battingCards, bowlingCards);
+    last.batting = battingCards;
+    last.bowling = bowlingCards;
+  }
+  return last.timelines;
 }
 
 const std::vector<std::string>& DefaultBattingCards() {

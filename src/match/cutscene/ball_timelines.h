@@ -132,6 +132,13 @@ std::shared_ptr<engine::TimelineAsset> BuildBallTimeline(std::string name, const
 // backup, a plain defensive ball; when there are few cards, practice balls fill the list up to it.
 std::vector<std::shared_ptr<const engine::TimelineAsset>> BuildBallTimelines(
     const std::vector<std::string>& battingCards, const std::vector<std::string>& bowlingCards);
+
+// The same list, built once for a pair of card lists and then handed out again: every match with the same
+// deck plays the same timelines, so the few thousand keys behind them are made once rather than each time
+// a match loads (where they would sit among the match's own memory and keep its pages in use after it).
+// The lists of the last deck alone are kept; a new deck's replace them. Safe from any thread.
+std::vector<std::shared_ptr<const engine::TimelineAsset>> SharedBallTimelines(
+    const std::vector<std::string>& battingCards, const std::vector<std::string>& bowlingCards);
 inline constexpr int kBackupIndex = 24;
 
 // The cards of the game's art set, for a pitch built before the card catalog is at hand.

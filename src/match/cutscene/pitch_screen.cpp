@@ -208,7 +208,7 @@ CutsceneControllerView& BuildPitch(Node& parent, const std::vector<std::string>&
   BatsmanCaption(pitch, view);
   view.miniCam = &pitch.AddChild("MiniCam");
 
-  view.AltTracks = BuildBallTimelines(battingCards, bowlingCards);
+  view.AltTracks = SharedBallTimelines(battingCards, bowlingCards);
   ListenToBalls(player, view, visuals);
   return view;
 }

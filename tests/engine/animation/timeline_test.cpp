@@ -258,5 +258,23 @@ TEST_F(TimelineFixture, NoAssetPlaysNothing) {
   EXPECT_TRUE(raised.empty());
 }
 
+// A state's name is kept once: keys naming the same state share it, and it outlives the text it came from.
+TEST(StateName, SameNameSharesOneCopyThatOutlivesItsSource) {
+  TimelineTrack track;
+  {
+    std::string name = "pose.that_no_other_test_uses";
+    track.Key(0, std::string_view(name)).Key(1, std::string_view(name));
+    name.assign(name.size(), 'x');  // the keys keep their own copy
+  }
+  ASSERT_EQ(track.keys.size(), 2u);
+  EXPECT_EQ(track.keys[0].state, "pose.that_no_other_test_uses");
+  EXPECT_EQ(track.keys[0].state.view().data(), track.keys[1].state.view().data());
+  const StateName again = std::string("pose.that_no_other_test_uses");
+  EXPECT_EQ(again.view().data(), track.keys[0].state.view().data());
+  EXPECT_FALSE(track.keys[0].state == "pose.that_no_other");
+  EXPECT_TRUE(StateName().empty());
+  EXPECT_TRUE(StateName("").empty());
+}
+
 }  // namespace
 }  // namespace engine
