@@ -115,7 +115,7 @@ tap flick/ShowConfirmation
 tap UnlockOrUpgradeCard
 wait "successfully Upgraded"
 tap ConfirmPurchasePanel/Panel/Close
-tap ShowAllCards
+tapwhen ShowAllCards 10
 tap ShowUpgradable
 tap flick/ShowConfirmation
 wait Rare
