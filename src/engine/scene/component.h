@@ -30,6 +30,14 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
   bool Created() const { return created_; }
+  // False when this component is surely not a T (its type lacks T's kinds); true when a cast must tell.
+  template <class T>
+  bool MayBe() const {
+    if constexpr (requires { T::kNodeKinds; })
+      return (kinds_ & T::kNodeKinds) == T::kNodeKinds;
+    else
+      return true;
+  }
 
   // Starts a routine owned by this component: it runs at once up to its first wait. Refused (logged, empty
   // handle) while the object is inactive.
@@ -68,6 +76,7 @@ class Component : public Object {
   enum Pass : unsigned char { kUpdatePass = 1, kLateUpdatePass = 2, kFixedUpdatePass = 4 };
   Node* node_ = nullptr;
   unsigned char passes_ = 0;
+  unsigned kinds_ = 0;  // the type's `kNodeKinds`
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;

@@ -154,6 +154,7 @@ T& Node::Add(A&&... args) {
       requires { T::kNodeKinds; }, "the type inherits kNodeKinds from two bases: declare its own");
   constexpr unsigned char passes = PassesOf<T>();
   component->passes_ = passes;
+  component->kinds_ = T::kNodeKinds;
   kinds_ |= T::kNodeKinds;
   components_.push_back(std::move(component));
   RegisterComponent(ref, T::kNodeKinds, passes);
@@ -182,8 +183,10 @@ T* Component::Get() const {
 template <class T>
 T* Node::Get() const {
   if (!MayHold<T>()) return nullptr;
-  for (auto& c : components_)
+  for (auto& c : components_) {
+    if (!c->template MayBe<T>()) continue;  // told apart without a cast
     if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
   return nullptr;
 }
 

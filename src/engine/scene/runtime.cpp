@@ -273,8 +273,10 @@ Runtime::PassList Runtime::PassComponents(int pass) {
 }
 
 void Runtime::RunStarts() {
-  auto pending = std::move(pendingStart_);
-  pendingStart_.clear();
+  // The queue and a spare list trade places, each keeping its room, so a frame with components still
+  // waiting (on hidden screens) allocates nothing.
+  std::vector<Ref<Component>> pending = std::move(startingNow_);
+  pending.swap(pendingStart_);
   for (auto& ref : pending) {
     Component* c = ref.Get();
     if (!c || c->started_) continue;
@@ -285,6 +287,8 @@ void Runtime::RunStarts() {
     c->started_ = true;
     RunGuarded("OnStart", [&] { c->OnStart(); });
   }
+  pending.clear();
+  startingNow_ = std::move(pending);
 }
 
 void Runtime::RunPass(int pass) {

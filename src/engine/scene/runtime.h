@@ -165,6 +165,7 @@ class Runtime {
   PassList passLists_[3];
   long long drawAfterFrame_ = -1;
   std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<Component>> startingNow_;  // empty: room for RunStarts' next list
   std::vector<std::shared_ptr<RoutineTask>> routines_;
   struct Delayed {
     std::weak_ptr<detail::Life> owner;

@@ -28,6 +28,7 @@ void DrawNode(Node& node, walk::State s, DrawList& out, Renderer* renderer, doub
   DrawContext context{s.world, rect, s.alpha, renderer, time};
   if (node.MayHold<Graphic>()) {
     for (auto& c : node.Components()) {
+      if (!c->MayBe<Graphic>()) continue;
       auto* g = dynamic_cast<Graphic*>(c.get());
       if (!g || !g->Enabled()) continue;
       // Graphics that lie wholly outside the clip (rows scrolled away) cost nothing.

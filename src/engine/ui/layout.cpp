@@ -16,7 +16,8 @@ template <class T>
 T* EnabledOn(const Node& node) {
   if (!node.MayHold<T>()) return nullptr;
   for (auto& c : node.Components())
-    if (auto* t = dynamic_cast<T*>(c.get()); t && t->Enabled()) return t;
+    if (c->MayBe<T>())
+      if (auto* t = dynamic_cast<T*>(c.get()); t && t->Enabled()) return t;
   return nullptr;
 }
 
@@ -202,7 +203,7 @@ AxisSizes LayoutPass::SizesOf(Node& node) {
     s = group->Calculate(axis_, *this);
   } else if (node.MayHold<Text>() || node.MayHold<Image>()) {
     for (auto& c : node.Components()) {
-      if (!c->Enabled()) continue;
+      if (!c->Enabled() || !c->MayBe<Graphic>()) continue;
       if (auto* text = dynamic_cast<Text*>(c.get())) {
         s.preferred = std::max(s.preferred, axis_ == 0 ? text->PreferredWidth() : text->PreferredHeight());
       } else if (auto* image = dynamic_cast<Image*>(c.get())) {
