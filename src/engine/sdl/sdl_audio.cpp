@@ -22,13 +22,14 @@ constexpr Uint16 kBufferFrames = 512;  // about 23 ms
 
 // A WAV file's samples in the device's format, or null (and the reason in SDL_GetError).
 std::shared_ptr<const SoundSamples> LoadWav(const std::string& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec stored;  // the file's own format
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &data, &bytes)) return nullptr;
+  if (!SDL_LoadWAV(file.c_str(), &stored, &data, &bytes)) return nullptr;
   auto out = std::make_shared<SoundSamples>();
   SDL_AudioCVT cvt;
-  const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, kChannels, kRate);
+  const int built =
+      SDL_BuildAudioCVT(&cvt, stored.format, stored.channels, stored.freq, kFormat, kChannels, kRate);
   if (built < 0) {
     SDL_FreeWAV(data);
     return nullptr;
