@@ -67,10 +67,12 @@ class Player:
         return self.finish()
 
     def tail(self, lines=15):
-        """The end of the process's log, without the lines of the game's own log."""
+        """The end of the process's log: the drive's lines, and the game's own warnings and errors."""
         if not os.path.exists(self.log):
             return ""
-        return "".join(l for l in open(self.log).readlines()[-lines:] if not l.startswith("[20"))
+        kept = [l for l in open(self.log).readlines()
+                if not l.startswith("[20") or "] [warning] " in l or "] [error] " in l]
+        return "".join(l[:300] + ("...\n" if len(l) > 300 else "") for l in kept[-lines:])
 
     def close(self):
         try:

@@ -94,6 +94,21 @@ std::vector<std::string> Driver::VisibleTexts(const std::string& under) {
   return out;
 }
 
+// A wait that ran out says what the screen showed instead, which is most of what is needed to see why.
+std::string Driver::NotSeen(const std::string& text, double seconds) {
+  std::string shown;
+  for (auto& t : VisibleTexts()) {
+    if (t.empty()) continue;
+    if (shown.size() > 600) {
+      shown += " | ...";
+      break;
+    }
+    shown += (shown.empty() ? "" : " | ") + t.substr(0, 60);
+  }
+  return "no visible text contains \"" + text + "\" after " + std::to_string(static_cast<int>(seconds)) +
+         " s; the screen shows: " + (shown.empty() ? "no text" : shown);
+}
+
 Node* Driver::FindTappable(const std::string& target, std::string& why) {
   std::vector<Node*> candidates;
   VisitAll(app_.Runtime(), [&](Node& n) {
@@ -179,8 +194,7 @@ bool Driver::TapUntil(const std::string& prefix, const std::string& text, double
     }
     Pump(0.016);
   }
-  error =
-      "no visible text contains \"" + text + "\" after " + std::to_string(static_cast<int>(seconds)) + " s";
+  error = NotSeen(text, seconds);
   return false;
 }
 
@@ -217,8 +231,7 @@ bool Driver::Wait(const std::string& text, double seconds, std::string& error, c
       if (t.find(text) != std::string::npos) return true;
     Pump(0.016);
   }
-  error =
-      "no visible text contains \"" + text + "\" after " + std::to_string(static_cast<int>(seconds)) + " s";
+  error = NotSeen(text, seconds);
   return false;
 }
 

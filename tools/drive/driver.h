@@ -44,6 +44,7 @@ class Driver {
   void Tree(engine::Node& node, int depth);
   // Visible texts, in draw order.
   std::vector<std::string> VisibleTexts(const std::string& under = {});
+  std::string NotSeen(const std::string& text, double seconds);
   // Controls matching the target by node name, or by a visible text inside them; tappable ones first.
   engine::Node* FindTappable(const std::string& target, std::string& why);
   engine::Node* FindByName(const std::string& target, std::string& error);

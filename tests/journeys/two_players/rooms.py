@@ -79,7 +79,10 @@ def friends():
     code = ann.shown("RoomCode")
     if not re.fullmatch(r"pit-[A-Za-z0-9]{6}", code):
         fail("Ann's popup shows the room code as %r" % code)
-    ann.run("tap JoinCreatedRoom", 'wait "Waiting for opponent" 30')
+    # In the room the title goes "Joining game ...", "Waiting for opponent .." once her join is sent, and
+    # "Searching for a game..." when the room's idle state comes back; the last is the one that stays, and on a
+    # busy machine the two before it can come and go within one frame.
+    ann.run("tap JoinCreatedRoom", 'wait "Searching for a game" 30')
     if ann.shown("RoomName") != code:
         fail("Ann's room shows its code as %r, the popup as %r" % (ann.shown("RoomName"), code))
 
@@ -115,7 +118,7 @@ def partner():
         p.run('wait "Partner room" 30')
     ann.run("tap JoinBriskoroom", 'wait "Type the room code" 5')
     ann.run("type BriskoroomCodeText pit-Partner1", "type BriskoroomPinText 2468", "tap JoinBriskoroom",
-            'wait "Waiting for opponent" 30')
+            'wait "Searching for a game" 30')
     # A wrong pin is told on the partner panel, which stays for the right one.
     bob.run('type BriskoroomCodeText " pit-Partner1 "', "type BriskoroomPinText 1111", "tap JoinBriskoroom",
             'wait "That pin does not open this room" 30')
