@@ -31,31 +31,38 @@ bool Enters(const Node& node) {
 
 // What SizesOf, the groups and the fitters read of a node's components.
 void AddComponents(const Node& node, LayoutDigest& d) {
-  for (auto& c : node.Components()) {
-    Component* p = c.get();
-    if (!p->MayBe<LayoutElement>() && !p->MayBe<LayoutGroup>() && !p->MayBe<ContentSizeFitter>() &&
-        !p->MayBe<Text>() && !p->MayBe<Image>())
-      continue;
+  if (!node.MayHold<LayoutElement>() && !node.MayHold<LayoutGroup>() && !node.MayHold<ContentSizeFitter>() &&
+      !node.MayHold<Text>() && !node.MayHold<Image>())
+    return;
+  auto enabled = [&d](const Component* p) {
     d.Add(std::bit_cast<std::uintptr_t>(p) | (p->Enabled() ? 1u : 0u));
-    if (!p->Enabled()) continue;
-    if (auto* e = dynamic_cast<const LayoutElement*>(p)) {
-      d.Add(e->minWidth, e->minHeight);
-      d.Add(e->preferredWidth, e->preferredHeight);
-      d.Add(e->flexibleWidth, e->flexibleHeight);
-      d.Add(std::uint64_t{e->ignoreLayout});
-    } else if (auto* g = dynamic_cast<const LayoutGroup*>(p)) {
-      g->AddSettings(d);
-    } else if (auto* f = dynamic_cast<const ContentSizeFitter*>(p)) {
-      d.Add(static_cast<std::uint64_t>(f->horizontalFit) << 8 | static_cast<std::uint64_t>(f->verticalFit));
-    } else if (auto* t = dynamic_cast<const Text*>(p)) {
-      d.Add(std::hash<std::string_view>{}(t->text));
-      d.Add(t->text.size());
-      d.Add(t->fontSize, t->minFontSize);
-      d.Add(t->lineSpacing);
-      d.Add(static_cast<std::uint64_t>(t->face) << 16 | static_cast<std::uint64_t>(t->overflow) << 8 |
-            (t->wrap ? 2u : 0u) | (t->richText ? 1u : 0u));
-    } else if (auto* i = dynamic_cast<const Image*>(p)) {
-      d.Add(i->PreferredSize());
+    return p->Enabled();
+  };
+  for (auto& c : node.Components()) {
+    const Component* p = c.get();
+    if (p->MayBe<Text>()) {
+      if (auto* t = dynamic_cast<const Text*>(p); t && enabled(t)) {
+        d.Add(std::hash<std::string_view>{}(t->text));
+        d.Add(t->text.size());
+        d.Add(t->fontSize, t->minFontSize);
+        d.Add(t->lineSpacing);
+        d.Add(static_cast<std::uint64_t>(t->face) << 16 | static_cast<std::uint64_t>(t->overflow) << 8 |
+              (t->wrap ? 2u : 0u) | (t->richText ? 1u : 0u));
+      }
+    } else if (p->MayBe<Image>()) {
+      if (auto* i = dynamic_cast<const Image*>(p); i && enabled(i)) d.Add(i->PreferredSize());
+    } else if (p->MayBe<LayoutElement>()) {
+      if (auto* e = dynamic_cast<const LayoutElement*>(p); e && enabled(e)) {
+        d.Add(e->minWidth, e->minHeight);
+        d.Add(e->preferredWidth, e->preferredHeight);
+        d.Add(e->flexibleWidth, e->flexibleHeight);
+        d.Add(std::uint64_t{e->ignoreLayout});
+      }
+    } else if (p->MayBe<LayoutGroup>()) {
+      if (auto* g = dynamic_cast<const LayoutGroup*>(p); g && enabled(g)) g->AddSettings(d);
+    } else if (p->MayBe<ContentSizeFitter>()) {
+      if (auto* f = dynamic_cast<const ContentSizeFitter*>(p); f && enabled(f))
+        d.Add(static_cast<std::uint64_t>(f->horizontalFit) << 8 | static_cast<std::uint64_t>(f->verticalFit));
     }
   }
 }
