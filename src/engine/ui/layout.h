@@ -172,6 +172,7 @@ class LayoutCache {
   std::unordered_map<const Node*, std::uint64_t> digests_, next_;
   int laidOut_ = 0, skipped_ = 0;
 };
+
 // What `node` asks for along an axis (0 width, 1 height), as a group or fitter sees it.
 AxisSizes LayoutSizesOf(Node& node, int axis);
 // Places a child's rectangle along one axis: `pos` from the parent's left (x) or top (y) edge.
