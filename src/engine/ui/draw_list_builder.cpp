@@ -46,13 +46,20 @@ void DrawNode(Node& node, walk::State s, DrawList& out, Renderer* renderer, doub
 
 }  // namespace
 
+DrawListBuilder::DrawListBuilder(Runtime& runtime)
+    : runtime_(runtime), layout_(std::make_unique<LayoutCache>()) {}
+
+DrawListBuilder::~DrawListBuilder() = default;
+
+void DrawListBuilder::LayOut() { layout_->LayOutScenes(runtime_); }
+
 void DrawListBuilder::LayoutAtFrameEnd() {
-  LayoutScenes(runtime_);
+  LayOut();
   laidOutInFrame_ = runtime_.frameCount;
 }
 
 void DrawListBuilder::BuildDrawList(DrawList& out) {
-  if (!runtime_.DrawingRightAfterFrame() || laidOutInFrame_ != runtime_.frameCount) LayoutScenes(runtime_);
+  if (!runtime_.DrawingRightAfterFrame() || laidOutInFrame_ != runtime_.frameCount) LayOut();
   Renderer* renderer = runtime_.Service<Renderer>();
   std::vector<Scene*> scenes = runtime_.Scenes().LoadedScenes();
   scenes.push_back(&runtime_.Scenes().Persistent());

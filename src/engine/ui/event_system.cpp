@@ -90,7 +90,7 @@ void EventSystem::Install() {
 
 EventSystem* EventSystem::Of(Runtime& runtime) { return runtime.Service<EventSystem>(); }
 
-void EventSystem::UpdateLayout() { LayoutScenes(runtime_); }
+void EventSystem::UpdateLayout() { drawing_.LayOut(); }
 
 std::vector<Scene*> EventSystem::InputScenes() const {
   std::vector<Scene*> out{&runtime_.Scenes().Persistent()};

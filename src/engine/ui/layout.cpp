@@ -1,7 +1,10 @@
 #include "engine/ui/layout.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <functional>
+#include <string_view>
 
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -21,7 +24,107 @@ T* EnabledOn(const Node& node) {
   return nullptr;
 }
 
+// Whether LayoutPass::Apply goes into the node's subtree.
+bool Enters(const Node& node) {
+  return node.MayHoldBelow<LayoutGroup>() || node.MayHoldBelow<ContentSizeFitter>();
+}
+
+// What SizesOf, the groups and the fitters read of a node's components.
+void AddComponents(const Node& node, LayoutDigest& d) {
+  if (!node.MayHold<LayoutElement>() && !node.MayHold<LayoutGroup>() && !node.MayHold<ContentSizeFitter>() &&
+      !node.MayHold<Text>() && !node.MayHold<Image>())
+    return;
+  auto enabled = [&d](const Component* p) {
+    d.Add(std::bit_cast<std::uintptr_t>(p) | (p->Enabled() ? 1u : 0u));
+    return p->Enabled();
+  };
+  for (auto& c : node.Components()) {
+    const Component* p = c.get();
+    if (p->MayBe<Text>()) {
+      if (auto* t = dynamic_cast<const Text*>(p); t && enabled(t)) {
+        d.Add(std::hash<std::string_view>{}(t->text));
+        d.Add(t->text.size());
+        d.Add(t->fontSize, t->minFontSize);
+        d.Add(t->lineSpacing);
+        d.Add(static_cast<std::uint64_t>(t->face) << 16 | static_cast<std::uint64_t>(t->overflow) << 8 |
+              (t->wrap ? 2u : 0u) | (t->richText ? 1u : 0u));
+      }
+    } else if (p->MayBe<Image>()) {
+      if (auto* i = dynamic_cast<const Image*>(p); i && enabled(i)) d.Add(i->PreferredSize());
+    } else if (p->MayBe<LayoutElement>()) {
+      if (auto* e = dynamic_cast<const LayoutElement*>(p); e && enabled(e)) {
+        d.Add(e->minWidth, e->minHeight);
+        d.Add(e->preferredWidth, e->preferredHeight);
+        d.Add(e->flexibleWidth, e->flexibleHeight);
+        d.Add(std::uint64_t{e->ignoreLayout});
+      }
+    } else if (p->MayBe<LayoutGroup>()) {
+      if (auto* g = dynamic_cast<const LayoutGroup*>(p); g && enabled(g)) g->AddSettings(d);
+    } else if (p->MayBe<ContentSizeFitter>()) {
+      if (auto* f = dynamic_cast<const ContentSizeFitter*>(p); f && enabled(f))
+        d.Add(static_cast<std::uint64_t>(f->horizontalFit) << 8 | static_cast<std::uint64_t>(f->verticalFit));
+    }
+  }
+}
+
+// A node as the pass sees it: whether it is shown, its rectangle, and its components. `placed` is for a child
+// its parent's group places, whose pivot and position the group reads and writes.
+void AddNode(const Node& node, LayoutDigest& d, bool placed) {
+  d.Add(std::bit_cast<std::uintptr_t>(&node) | (node.ActiveSelf() ? 1u : 0u));
+  if (!node.ActiveSelf()) return;
+  d.Add(node.anchorMin);
+  d.Add(node.anchorMax);
+  d.Add(node.sizeDelta);
+  if (placed) {
+    d.Add(node.pivot);
+    d.Add(node.anchoredPosition);
+  }
+  AddComponents(node, d);
+}
+
+// Follows LayoutPass::Apply: every node it enters, and every child of a group (which the group measures and
+// places), in order.
+void AddWalk(const Node& node, LayoutDigest& d, bool placed) {
+  AddNode(node, d, placed);
+  if (!node.ActiveSelf() || !Enters(node)) return;
+  d.Add(static_cast<std::uint64_t>(node.ChildCount()));
+  bool group = EnabledOn<LayoutGroup>(node) != nullptr;
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    const Node& child = node.Child(i);
+    if (group) {
+      auto* e = EnabledOn<LayoutElement>(child);
+      AddWalk(child, d, !e || !e->ignoreLayout);
+    } else if (Enters(child)) {
+      AddWalk(child, d, false);
+    }
+  }
+}
+
 }  // namespace
+
+void LayoutDigest::Add(float a, float b) {
+  Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(a)) << 32 | std::bit_cast<std::uint32_t>(b));
+}
+
+void LayoutGroup::AddSettings(LayoutDigest& d) const {
+  d.Add(padding.left, padding.right);
+  d.Add(padding.top, padding.bottom);
+  d.Add(static_cast<std::uint64_t>(childAlignment));
+}
+
+void LinearLayout::AddSettings(LayoutDigest& d) const {
+  LayoutGroup::AddSettings(d);
+  d.Add(spacing, static_cast<float>(mainAxis_));
+  d.Add(std::uint64_t{0} | (controlChildWidth ? 8u : 0u) | (controlChildHeight ? 4u : 0u) |
+        (childForceExpandWidth ? 2u : 0u) | (childForceExpandHeight ? 1u : 0u));
+}
+
+void GridLayout::AddSettings(LayoutDigest& d) const {
+  LayoutGroup::AddSettings(d);
+  d.Add(cellSize);
+  d.Add(spacing);
+  d.Add(static_cast<std::uint64_t>(constraint) << 32 | static_cast<std::uint32_t>(constraintCount));
+}
 
 std::vector<Node*> LayoutGroup::LayoutChildren() const {
   std::vector<Node*> out;
@@ -255,6 +358,43 @@ void LayoutScenes(Runtime& runtime) {
   for (Scene* scene : runtime.Scenes().LoadedScenes())
     if (scene->HasRoot()) RunLayout(scene->Root());
   RunLayout(runtime.Scenes().Persistent().Root());
+}
+
+std::uint64_t LayoutCache::DigestOf(Node& root) {
+  LayoutDigest d;
+  // A root's own rectangle counts through its size alone: where it sits, it places nothing.
+  d.Add(root.Size());
+  if (root.Parent()) d.Add(root.Parent()->Size());
+  AddWalk(root, d, false);
+  return d.Value();
+}
+
+void LayoutCache::Visit(Node& node) {
+  if (!node.ActiveSelf() || !Enters(node)) return;
+  if (!EnabledOn<LayoutGroup>(node) && !EnabledOn<ContentSizeFitter>(node)) {
+    for (int i = 0; i < node.ChildCount(); ++i) Visit(node.Child(i));
+    return;
+  }
+  // A pass over a tree it laid out last and that nothing has touched since would leave it as it is.
+  std::uint64_t before = DigestOf(node);
+  if (auto it = digests_.find(&node); it != digests_.end() && it->second == before) {
+    next_.emplace(&node, before);
+    ++skipped_;
+    return;
+  }
+  RunLayout(node);
+  next_.emplace(&node, DigestOf(node));
+  ++laidOut_;
+}
+
+void LayoutCache::LayOutScenes(Runtime& runtime) {
+  laidOut_ = skipped_ = 0;
+  next_.clear();
+  for (Scene* scene : runtime.Scenes().LoadedScenes())
+    if (scene->HasRoot()) Visit(scene->Root());
+  Visit(runtime.Scenes().Persistent().Root());
+  // Only the roots seen this time are kept, so freed nodes leave no entries behind.
+  std::swap(digests_, next_);
 }
 
 AxisSizes LayoutSizesOf(Node& node, int axis) { return LayoutPass(axis).SizesOf(node); }

@@ -2,7 +2,8 @@
 // Automatic layout: groups place and size their children in a row, a column or a grid; a fitter sizes its
 // node to its content; a layout element overrides what a node asks for. The event system runs the layout
 // at the end of every frame and the draw list builder before drawing, width first (so wrapped text knows its
-// width), then height.
+// width), then height; a subtree whose layout inputs haven't changed since its last pass is skipped.
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +39,21 @@ class LayoutElement final : public Component {
 
 class LayoutPass;
 
+// A running digest of the values a layout pass reads and leaves behind.
+class LayoutDigest {
+ public:
+  void Add(std::uint64_t v) {
+    h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
+    h_ ^= h_ >> 29;
+  }
+  void Add(float a, float b = 0);
+  void Add(Vec2 v) { Add(v.x, v.y); }
+  std::uint64_t Value() const { return h_; }
+
+ private:
+  std::uint64_t h_ = 0x84222325CBF29CE4ull;
+};
+
 class LayoutGroup : public Component {
  public:
   static constexpr unsigned kNodeKinds = kind::kLayoutGroup;
@@ -46,6 +62,8 @@ class LayoutGroup : public Component {
 
   // The children the group places: active, and not ignoring layout.
   std::vector<Node*> LayoutChildren() const;
+  // Adds every setting of the group that placing reads (a group type with settings of its own adds those).
+  virtual void AddSettings(LayoutDigest& digest) const;
 
  protected:
   friend class LayoutPass;
@@ -67,6 +85,7 @@ class LinearLayout : public LayoutGroup {
   bool controlChildWidth = true, controlChildHeight = true;
   // Children share the free space along the row, and fill it across.
   bool childForceExpandWidth = false, childForceExpandHeight = false;
+  void AddSettings(LayoutDigest& digest) const override;
 
  protected:
   explicit LinearLayout(int mainAxis) : mainAxis_(mainAxis) {}
@@ -100,6 +119,8 @@ class GridLayout final : public LayoutGroup {
   // How many columns `count` cells take.
   int Columns(int count) const;
 
+  void AddSettings(LayoutDigest& digest) const override;
+
  protected:
   AxisSizes Calculate(int axis, LayoutPass& pass) override;
   void Place(int axis, LayoutPass& pass) override;
@@ -131,6 +152,27 @@ class LayoutPass {
 void RunLayout(Node& root);
 // Runs layout over every scene of the runtime, the persistent one last.
 void LayoutScenes(Runtime& runtime);
+
+// Lays the scenes out as LayoutScenes does, but only the layout roots (the topmost nodes with a group or a
+// fitter) where something the pass reads or writes has changed since this cache last laid them out: a child
+// shown, hidden, added, removed or reordered, a rectangle, a text, a font, a sprite's size, a group's, a
+// fitter's or an element's setting, a component enabled, the root's own size (the canvas's, its parent's).
+// A root's position, scale and rotation, and anything outside what its pass reaches, don't count, so a tween
+// that moves a panel leaves its layout alone; one that moves a node a group places is undone as before.
+class LayoutCache {
+ public:
+  void LayOutScenes(Runtime& runtime);
+  // How many roots the last call laid out and how many it skipped.
+  int LaidOut() const { return laidOut_; }
+  int Skipped() const { return skipped_; }
+
+ private:
+  void Visit(Node& node);
+  static std::uint64_t DigestOf(Node& root);
+  std::unordered_map<const Node*, std::uint64_t> digests_, next_;
+  int laidOut_ = 0, skipped_ = 0;
+};
+
 // What `node` asks for along an axis (0 width, 1 height), as a group or fitter sees it.
 AxisSizes LayoutSizesOf(Node& node, int axis);
 // Places a child's rectangle along one axis: `pos` from the parent's left (x) or top (y) edge.

@@ -2,7 +2,9 @@
 // top-left corner (x right, y down).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <memory>
 
 #include "engine/ui/ui.h"
 #include "support/ui_fixture.h"
@@ -228,6 +230,206 @@ TEST_F(LayoutTest, ADrawRightAfterAFrameShowsTheFrameAsLaidOut) {
   item.Get<LayoutElement>()->preferredHeight = 120;
   Draw();
   EXPECT_EQ(FromTopLeft(item), (Placed{0, 0, 100, 120}));
+}
+
+// Only what changed is laid out again. Each kind of change below must reach the layout: after it, the tree
+// laid out by the event system equals the tree a full pass makes, and where the change moves something, the
+// tree differs from before it.
+struct RelayoutTree {
+  Node* panel;  // stretched over the canvas, placing nothing
+  Node* list;   // a column fitted to its content, across the top of the panel
+  Node* title;
+  Node* row;  // a row of two inside the column
+  Node* a;
+  Node* b;
+  Node* hidden;
+  Node* icon;
+  Node* badge;  // inside the column but placed by hand
+  Node* cells;  // a second root: a grid
+};
+
+TEST_F(LayoutTest, EveryKindOfChangeReachesTheLayout) {
+  auto build = [&] {
+    RelayoutTree t{};
+    t.panel = &runtime.Scenes().Persistent().Root().AddChild("Panel");
+    t.panel->Stretch();
+    t.list = &t.panel->AddChild("List");
+    t.list->SetAnchors({0, 1}, {1, 1});
+    t.list->pivot = {0.5f, 1};
+    t.list->sizeDelta = {-100, 0};
+    auto& column = t.list->Add<VerticalLayout>();
+    column.spacing = 10;
+    column.padding = {10, 10, 10, 10};
+    column.childForceExpandWidth = true;
+    t.list->Add<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    t.title = &t.list->AddChild("Title");
+    t.title->Add<Text>("a title long enough to wrap onto a second line or more at this width").fontSize = 40;
+    t.row = &t.list->AddChild("Row");
+    t.row->Add<HorizontalLayout>().spacing = 5;
+    t.a = &Item(*t.row, 100, 50);
+    t.b = &Item(*t.row, 120, 60);
+    t.hidden = &Item(*t.list, 80, 40);
+    t.hidden->SetActive(false);
+    t.icon = &t.list->AddChild("Icon");
+    auto sprite = std::make_shared<Sprite>();
+    sprite->size = {64, 32};
+    t.icon->Add<Image>(sprite);
+    t.badge = &Item(*t.list, 30, 30);
+    t.badge->Get<LayoutElement>()->ignoreLayout = true;
+    t.cells = &t.panel->AddChild("Cells");
+    t.cells->sizeDelta = {300, 300};
+    t.cells->Add<GridLayout>().cellSize = {90, 90};
+    for (int i = 0; i < 5; ++i) t.cells->AddChild("Cell" + std::to_string(i));
+    return t;
+  };
+  using Rects = std::vector<std::array<float, 10>>;
+  auto rects = [](const Node& root) {
+    Rects out;
+    auto visit = [&](auto& self, const Node& n) -> void {
+      out.push_back({n.anchorMin.x, n.anchorMin.y, n.anchorMax.x, n.anchorMax.y, n.pivot.x, n.pivot.y,
+                     n.anchoredPosition.x, n.anchoredPosition.y, n.sizeDelta.x, n.sizeDelta.y});
+      for (int i = 0; i < n.ChildCount(); ++i) self(self, n.Child(i));
+    };
+    visit(visit, root);
+    return out;
+  };
+  Node& canvas = runtime.Scenes().Persistent().Root();
+  struct Case {
+    const char* name;
+    std::function<void(RelayoutTree&)> change;
+    bool moves = true;  // false: the layout puts back what the change did
+  };
+  const Case cases[] = {
+      {"a child hidden", [](RelayoutTree& t) { t.a->SetActive(false); }},
+      {"a hidden child shown", [](RelayoutTree& t) { t.hidden->SetActive(true); }},
+      {"a child added", [](RelayoutTree& t) { Item(*t.row, 70, 90); }},
+      {"a child removed",
+       [&](RelayoutTree& t) {
+         t.b->Destroy();
+         Frames(1);
+       }},
+      {"children reordered", [](RelayoutTree& t) { t.a->SetAsLastSibling(); }},
+      {"a child moved to another group", [](RelayoutTree& t) { t.b->SetParent(*t.cells); }},
+      {"the canvas resized",
+       [&](RelayoutTree&) {
+         canvas.sizeDelta = {900, 1600};
+       }},
+      {"a root's anchors changed", [](RelayoutTree& t) { t.list->anchorMin.x = 0.5f; }},
+      {"a root's size changed", [](RelayoutTree& t) { t.cells->sizeDelta.x = 200; }},
+      {"a placed child's pivot changed",
+       [](RelayoutTree& t) {
+         t.a->pivot = {0, 0};
+       }},
+      {"a placed child moved by hand", [](RelayoutTree& t) { t.a->anchoredPosition.x += 40; }, false},
+      {"a placed child resized by hand",
+       [](RelayoutTree& t) {
+         t.a->sizeDelta = {7, 7};
+       },
+       false},
+      {"a text changed", [](RelayoutTree& t) { t.title->Get<Text>()->text = "short"; }},
+      {"a font size changed", [](RelayoutTree& t) { t.title->Get<Text>()->fontSize = 60; }},
+      {"text no longer wrapped", [](RelayoutTree& t) { t.title->Get<Text>()->wrap = false; }},
+      {"a line spacing changed", [](RelayoutTree& t) { t.title->Get<Text>()->lineSpacing = 2; }},
+      {"a sprite swapped",
+       [](RelayoutTree& t) {
+         auto tall = std::make_shared<Sprite>();
+         tall->size = {64, 128};
+         t.icon->Get<Image>()->sprite = tall;
+       }},
+      {"a sprite's size changed",
+       [](RelayoutTree& t) {
+         t.icon->Get<Image>()->sprite->size = {64, 200};
+       }},
+      {"a group's spacing changed", [](RelayoutTree& t) { t.list->Get<VerticalLayout>()->spacing = 30; }},
+      {"a group's padding changed",
+       [](RelayoutTree& t) { t.row->Get<HorizontalLayout>()->padding.left = 50; }},
+      {"a group's alignment changed",
+       [](RelayoutTree& t) { t.row->Get<HorizontalLayout>()->childAlignment = TextAnchor::UpperRight; }},
+      {"a group's expansion changed",
+       [](RelayoutTree& t) { t.row->Get<HorizontalLayout>()->childForceExpandHeight = true; }},
+      {"a grid's cells changed",
+       [](RelayoutTree& t) {
+         t.cells->Get<GridLayout>()->cellSize = {140, 60};
+       }},
+      {"a grid's constraint changed",
+       [](RelayoutTree& t) {
+         auto* g = t.cells->Get<GridLayout>();
+         g->constraint = GridLayout::Constraint::FixedColumnCount;
+         g->constraintCount = 1;
+       }},
+      {"an element's size changed", [](RelayoutTree& t) { t.a->Get<LayoutElement>()->preferredWidth = 300; }},
+      {"an element now ignores the layout",
+       [](RelayoutTree& t) { t.a->Get<LayoutElement>()->ignoreLayout = true; }},
+      {"a nested group disabled", [](RelayoutTree& t) { t.row->Get<HorizontalLayout>()->SetEnabled(false); }},
+      {"a fitter's setting changed",
+       [](RelayoutTree& t) {
+         t.list->Get<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::Fit::PreferredSize;
+       }},
+      {"an element added", [](RelayoutTree& t) { t.icon->Add<LayoutElement>().preferredHeight = 150; }},
+      {"a group added below",
+       [](RelayoutTree& t) {
+         t.badge->Add<VerticalLayout>();
+         Item(*t.badge, 5, 5);
+       }},
+      {"a text added",
+       [](RelayoutTree& t) { t.icon->Add<Text>("a caption long enough to widen the column").fontSize = 90; }},
+  };
+  for (const Case& c : cases) {
+    canvas.sizeDelta = {1080, 1920};
+    RelayoutTree t = build();
+    events.UpdateLayout();
+    events.UpdateLayout();
+    EXPECT_EQ(events.Drawing().Layout().LaidOut(), 0) << c.name << ": an unchanged tree is laid out again";
+    Rects before = rects(*t.panel);
+    c.change(t);
+    events.UpdateLayout();
+    Rects incremental = rects(*t.panel);
+    RunLayout(*t.list);
+    RunLayout(*t.cells);
+    EXPECT_EQ(incremental, rects(*t.panel)) << c.name << ": left a stale layout";
+    EXPECT_EQ(incremental != before, c.moves) << c.name;
+    t.panel->Destroy();
+    Frames(1);
+  }
+  canvas.sizeDelta = {1080, 1920};
+}
+
+// What the layout neither reads nor writes leaves it alone: a panel's position, scale and rotation, a node
+// placed by hand inside a group, and anything outside a layout root. Tweens that move such nodes go on
+// moving them.
+TEST_F(LayoutTest, MovingWhatNoLayoutPlacesLaysNothingOut) {
+  Node& panel = Panel({300, 400});
+  panel.Add<VerticalLayout>();
+  Node& item = Item(panel, 100, 60);
+  Node& badge = Item(panel, 20, 20);
+  badge.Get<LayoutElement>()->ignoreLayout = true;
+  Node& loose = runtime.Scenes().Persistent().Root().AddChild("Loose");
+  auto& label = loose.Add<Text>("score");
+  events.UpdateLayout();
+  auto& layout = events.Drawing().Layout();
+  EXPECT_EQ(layout.LaidOut(), 1);
+
+  panel.anchoredPosition = {50, -70};
+  panel.localScale = {1.2f, 1.2f, 1};
+  panel.localEuler.z = 10;
+  item.localScale = {0.5f, 0.5f, 1};
+  badge.anchoredPosition = {120, 30};
+  loose.anchoredPosition = {5, 5};
+  label.text = "score: 10";
+  events.UpdateLayout();
+  EXPECT_EQ(layout.LaidOut(), 0);
+  EXPECT_EQ(layout.Skipped(), 1);
+  EXPECT_EQ(badge.anchoredPosition, (Vec2{120, 30}));
+  EXPECT_EQ(FromTopLeft(item), (Placed{0, 0, 100, 60}));
+
+  // A shown change still is laid out, and a panel that goes is forgotten.
+  item.Get<LayoutElement>()->preferredHeight = 80;
+  events.UpdateLayout();
+  EXPECT_EQ(layout.LaidOut(), 1);
+  EXPECT_EQ(FromTopLeft(item), (Placed{0, 0, 100, 80}));
+  panel.Destroy();
+  Frames(1);
+  EXPECT_EQ(layout.LaidOut() + layout.Skipped(), 0);
 }
 
 }  // namespace
