@@ -68,7 +68,7 @@ TEST_F(CameraFixture, ProjectsWithAPerspectiveDivide) {
   EXPECT_FALSE(camera->Project({0, 0, 10}).visible);
 }
 
-// What a painter's triangles and stamps come to, in the order the renderer draws them.
+// What a painter's triangles, stamps and kept polygons come to, in the order the renderer draws them.
 std::vector<engine::Vertex> Drawn(PitchPainter& painter) {
   engine::DrawList list;
   painter.Flush(list);
@@ -76,6 +76,8 @@ std::vector<engine::Vertex> Drawn(PitchPainter& painter) {
   for (const engine::DrawCommand& c : list) {
     if (c.kind == engine::DrawCommand::Kind::Stamps) {
       engine::ExpandStamps(*c.stamps, out);
+    } else if (c.kind == engine::DrawCommand::Kind::Polygons) {
+      engine::ExpandPolygons(*c.polygons, out);
     } else {
       out.insert(out.end(), c.vertices.begin(), c.vertices.end());
     }
@@ -117,6 +119,53 @@ TEST_F(CameraFixture, TheCrowdStampedIsTheCrowdPainted) {
     ASSERT_EQ(want.size(), 6 + 40 * (faces ? 30 : 6));
     EXPECT_TRUE(Drawn(stamped) == want);
   }
+}
+
+// The renderer cuts and projects the kept polygons the stadium hands it to the bit where the painter would
+// have painted them: rolled and faded, cut at the near plane, left out behind the eye or where clear, in
+// their turn between triangles painted before and after.
+TEST_F(CameraFixture, TheKeptPolygonsDrawnAreThePolygonsPainted) {
+  eye->anchoredPosition = {1.5f, 7};
+  eye->depth = -20;
+  eye->localEuler = {12, 8, 3.5f};
+  eye->localScale = {1.3f, 1.3f, 1.3f};
+  const Lens lens = camera->Snapshot();
+  const Color red = Color::Hex("#E5484D"), clear = red.WithAlpha(0);
+  struct Shape {
+    std::vector<Vec3> corners;
+    std::vector<Color> colors;  // one for all, or one a corner
+  };
+  const Shape shapes[] = {
+      {{{-10, 0, 10}, {10, 0, 10}, {10, 0, 40}, {-10, 0, 40}}, {red}},  // ahead
+      {{{-4, 0, -30}, {4, 0, -30}, {4, 0, 5}, {-4, 0, 5}},
+       {red, Color::White(), red, red}},                            // across the eye
+      {{{0, 2, -40}, {3, 2, -40}, {0, 5, -40}}, {Color::White()}},  // behind it
+      {{{0, 2, 30}, {3, 2, 30}, {0, 5, 30}, {-2, 4, 30}, {-3, 3, 30}}, {clear, red, clear, clear, clear}},
+      {{{0, 2, 30}, {3, 2, 30}, {0, 5, 30}}, {clear}},  // clear all over
+  };
+  auto set = std::make_shared<engine::PolygonSet>();
+  for (const Shape& s : shapes) {
+    if (s.colors.size() == 1) set->Add(s.corners, s.colors[0]);
+    if (s.colors.size() > 1) set->Add(s.corners, s.colors);
+  }
+  PitchPainter painted(lens, 0.6f), kept(lens, 0.6f);
+  auto paint = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      const Shape& s = shapes[i];
+      if (s.colors.size() == 1) painted.Polygon(s.corners, s.colors[0]);
+      if (s.colors.size() > 1) painted.Polygon(s.corners, s.colors);
+    }
+    kept.Polygons(set, from, to - from);
+  };
+  for (PitchPainter* p : {&painted, &kept}) p->Triangle({0, 0}, {10, 0}, {0, 10}, Color::White());
+  paint(0, 2);
+  for (PitchPainter* p : {&painted, &kept}) p->Triangle({5, 5}, {10, 0}, {0, 10}, Color::White());
+  paint(2, std::size(shapes));
+  for (PitchPainter* p : {&painted, &kept}) p->Triangle({0, 0}, {10, 0}, {5, 5}, Color::White());
+  const std::vector<engine::Vertex> want = Drawn(painted);
+  // Two triangles for each quad (the one across the eye cut to a quad), and one of the pentagon's three.
+  ASSERT_EQ(want.size(), 3u * (3 + 2 + 2 + 1));
+  EXPECT_TRUE(Drawn(kept) == want);
 }
 
 // The stadium keeps what it painted while the camera stands still; whatever moves (the camera, the clock of

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -71,36 +73,19 @@ std::vector<Vec3> Ellipse(float beyond, int segments, float height = 0) {
   return out;
 }
 
-// Flat convex shapes in the stage's space, each with a colour per corner, painted in the order added.
+// Flat convex shapes in the stage's space, each with a colour per corner, painted in the order added. They
+// are laid out once and handed to the renderer, which cuts and projects them with each frame's camera.
 class Shapes {
  public:
-  void Add(std::span<const Vec3> points, Color color) {
-    shapes_.push_back({points_.size(), points.size()});
-    points_.insert(points_.end(), points.begin(), points.end());
-    colors_.insert(colors_.end(), points.size(), color);
-  }
-  void Add(std::span<const Vec3> points, std::span<const Color> colors) {
-    shapes_.push_back({points_.size(), points.size()});
-    points_.insert(points_.end(), points.begin(), points.end());
-    colors_.insert(colors_.end(), colors.begin(), colors.end());
-  }
-  std::size_t Count() const { return shapes_.size(); }
+  void Add(std::span<const Vec3> points, Color color) { set_->Add(points, color); }
+  void Add(std::span<const Vec3> points, std::span<const Color> colors) { set_->Add(points, colors); }
+  std::size_t Count() const { return set_->shapes.size(); }
   // Shapes `from` up to `to`.
-  void Paint(PitchPainter& p, std::size_t from, std::size_t to) const {
-    for (std::size_t i = from; i < to; ++i) {
-      const Shape& s = shapes_[i];
-      p.Polygon(std::span(points_).subspan(s.first, s.count), std::span(colors_).subspan(s.first, s.count));
-    }
-  }
+  void Paint(PitchPainter& p, std::size_t from, std::size_t to) const { p.Polygons(set_, from, to - from); }
   void Paint(PitchPainter& p, std::size_t one) const { Paint(p, one, one + 1); }
 
  private:
-  struct Shape {
-    std::size_t first, count;
-  };
-  std::vector<Shape> shapes_;
-  std::vector<Vec3> points_;
-  std::vector<Color> colors_;
+  std::shared_ptr<engine::PolygonSet> set_ = std::make_shared<engine::PolygonSet>();
 };
 
 // A flat rectangle on the grass, for lines and patches.
@@ -160,7 +145,7 @@ struct Ground3D {
     int index;
     Vec3 middle;                 // what the stands are sorted by
     std::array<Vec3, 4> bounds;  // corners, to see whether it shows at all
-    std::size_t wall;            // the front wall under the lower tier
+    std::size_t wall;            // the front wall under the lower tier, just before the lower tier's seats
     std::array<Tier, 2> tiers;
     std::size_t backFrom, backTo;  // the walkway, the fascia, the back wall and the roof
   };
@@ -430,10 +415,10 @@ void StadiumGraphic::Paint(PitchPainter& painter) {
     PitchPainter ground(painted_.lens, painted_.alpha, std::move(painted_.ground));
     PaintGround(ground, flashTick);
     painted_.ground = ground.Take();
-    painted_.stamps = ground.TakeStamps();
+    painted_.runs = ground.TakeRuns();
     painted_.flashTick = flashTick;
   }
-  painter.Append(painted_.ground, painted_.stamps);
+  painter.Append(painted_.ground, painted_.runs);
 }
 
 void StadiumGraphic::PaintGround(PitchPainter& p, std::uint32_t flashTick) {
@@ -556,10 +541,10 @@ void StadiumGraphic::Stands(PitchPainter& p, std::uint32_t flashTick) {
     const std::array<Projection, 4> bounds{p.Project(s.bounds[0]), p.Project(s.bounds[1]),
                                            p.Project(s.bounds[2]), p.Project(s.bounds[3])};
     if (!OnCanvas(bounds)) continue;
-    g.shapes.Paint(p, s.wall);
+    g.shapes.Paint(p, s.wall, s.tiers[0].seats + 1);
     for (std::size_t k = 0; k < s.tiers.size(); ++k) {
       const Ground3D::Tier& tier = s.tiers[k];
-      g.shapes.Paint(p, tier.seats);
+      if (k > 0) g.shapes.Paint(p, tier.seats);
       // The crowd: one dot a seat, as many as the distance lets show.
       const Projection q00 = p.Project(tier.c00), q10 = p.Project(tier.c10), q01 = p.Project(tier.c01);
       if (!q00.visible || !q10.visible || !q01.visible) continue;

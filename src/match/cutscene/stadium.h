@@ -1,9 +1,9 @@
 #pragma once
 // The floodlit ground at night, back to front: the sky, the floodlight towers, the striped outfield with the
 // pitch strip and its creases, the stands full of crowd, the boards and sight screens at the rope, and the
-// glare of the lamps. The ground's shapes are laid out in the stage's space once; a camera that moves only
-// projects them again. The seated crowd goes to the renderer as kept seats, which it projects and stamps a
-// spectator at itself.
+// glare of the lamps. The ground's shapes are laid out in the stage's space once and go to the renderer as
+// kept polygons, which it cuts and projects with the frame's camera itself; the seated crowd goes to it as
+// kept seats, which it projects and stamps a spectator at.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -55,7 +55,7 @@ class StadiumGraphic final : public PitchGraphic {
     std::uint32_t flashTick = 0;
     std::vector<engine::Vertex> sky;
     std::vector<engine::Vertex> ground;
-    std::vector<PitchPainter::StampsAt> stamps;  // the crowd among the ground's triangles
+    std::vector<PitchPainter::RunAt> runs;  // the crowd and the kept shapes among the ground's triangles
   } painted_;
 };
 
