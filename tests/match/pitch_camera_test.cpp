@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -119,6 +120,38 @@ TEST_F(CameraFixture, TheCrowdStampedIsTheCrowdPainted) {
     ASSERT_EQ(want.size(), 6 + 40 * (faces ? 30 : 6));
     EXPECT_TRUE(Drawn(stamped) == want);
   }
+}
+
+// The floodlights' lamps the renderer stamps, sized by their distance, are the lamps the painter would have
+// painted: near ones big, far ones at their least size, the roof's within their bounds.
+TEST_F(CameraFixture, TheLampsStampedAreTheLampsPainted) {
+  eye->anchoredPosition = {1.5f, 7};
+  eye->depth = -20;
+  eye->localEuler = {-12, 8, 3.5f};
+  const Lens lens = camera->Snapshot();
+  const Color lamp = Color::Hex("#FFF4C8");
+  auto lamps = std::make_shared<std::vector<engine::StampPoint>>();
+  for (float z : {-25.f, -19.f, -10.f, 20.f, 80.f, 400.f, 3000.f}) lamps->push_back({{2, 20, z}, lamp});
+  PitchPainter painted(lens, 0.7f), stamped(lens, 0.7f);
+  for (const engine::StampPoint& l : *lamps) {
+    const Projection q = painted.Project(l.at);
+    if (!q.visible) continue;
+    painted.Disc(q.canvas, std::max(1.5f, q.scale * 0.8f), lamp, 8);
+  }
+  for (const engine::StampPoint& l : *lamps) {
+    const Projection q = painted.Project(l.at);
+    if (!q.visible) continue;
+    const float size = std::clamp(q.scale * 2.2f, 3.f, 60.f);
+    painted.Glow(q.canvas, size * 14, lamp.WithAlpha(0.2f), 20);
+    painted.Glow(q.canvas, size * 4, lamp.WithAlpha(0.45f), 16);
+    painted.Quad(q.canvas + Vec2{-size, -size * 0.35f}, q.canvas + Vec2{-size, size * 0.35f},
+                 q.canvas + Vec2{size, size * 0.35f}, q.canvas + Vec2{size, -size * 0.35f}, lamp);
+  }
+  stamped.ScaledStamps(lamps, 0, lamps->size(), StadiumGraphic::TowerLampStamp(), 0.8f, 1.5f, 1e30f);
+  stamped.ScaledStamps(lamps, 0, lamps->size(), StadiumGraphic::RoofLampStamp(), 2.2f, 3, 60);
+  const std::vector<engine::Vertex> want = Drawn(painted);
+  ASSERT_EQ(want.size(), 6u * (8 * 3 + (20 + 16 + 2) * 3));  // one lamp behind the eye
+  EXPECT_TRUE(Drawn(stamped) == want);
 }
 
 // The renderer cuts and projects the kept polygons the stadium hands it to the bit where the painter would

@@ -51,6 +51,10 @@ struct StampRun {
   std::size_t first = 0, count = 0;
   std::shared_ptr<const Stamp> stamp;  // the same
   float size = 1;
+  // With `scaled`, a point's stamp is `size` times the canvas units a unit of the space spans at its
+  // distance, kept within `minSize` and `maxSize`: things of a size in the space rather than on the screen.
+  bool scaled = false;
+  float minSize = 0, maxSize = 1e30f;
   float alpha = 1;
   Perspective perspective;
   // The same kept points and stamp (by identity) under the same numbers.
@@ -67,7 +71,6 @@ void ForEachStampVertex(const StampRun& run, Convert&& convert, Emit&& emit) {
   const std::vector<StampPoint>& points = *run.points;
   const Stamp& stamp = *run.stamp;
   const std::size_t corners = stamp.size() / 3 * 3;
-  const float s = run.size;
   // What the corners add to a projected point, in the order a painter adds it: the lift, then the radius.
   using C = std::decay_t<decltype(convert(Color{}))>;
   struct Corner {
@@ -78,18 +81,26 @@ void ForEachStampVertex(const StampRun& run, Convert&& convert, Emit&& emit) {
   };
   thread_local std::vector<Corner> placed;
   placed.clear();
+  auto place = [&](float s) {
+    for (std::size_t k = 0; k < corners; ++k) {
+      const StampCorner& c = stamp[k];
+      const float r = s * c.radius;
+      placed[k].lift = {c.lift.x * s, c.lift.y * s};
+      placed[k].out = {r * c.dir.x, r * c.dir.y};
+    }
+  };
   for (std::size_t k = 0; k < corners; ++k) {
     const StampCorner& c = stamp[k];
-    const float r = s * c.radius;
     Color own = c.color;
     own.a *= run.alpha;
-    placed.push_back(
-        {{c.lift.x * s, c.lift.y * s}, {r * c.dir.x, r * c.dir.y}, c.ownColor, c.color.a, convert(own)});
+    placed.push_back({{}, {}, c.ownColor, c.color.a, convert(own)});
   }
+  if (!run.scaled) place(run.size);
   const std::size_t end = std::min(points.size(), run.first + run.count);
   for (std::size_t i = run.first; i < end; ++i) {
     const ProjectedPoint q = run.perspective.Project(points[i].at);
     if (!q.visible) continue;
+    if (run.scaled) place(std::clamp(q.scale * run.size, run.minSize, run.maxSize));
     Color mine = points[i].color;
     const bool mineShows = mine.a > 0;
     mine.a *= run.alpha;

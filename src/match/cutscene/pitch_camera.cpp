@@ -132,9 +132,10 @@ PitchPainter::PitchPainter(const Lens& lens, float alpha, std::vector<engine::Ve
   vertices_.clear();
 }
 
-void PitchPainter::Stamps(std::shared_ptr<const std::vector<engine::StampPoint>> points, std::size_t first,
-                          std::size_t count, std::shared_ptr<const engine::Stamp> stamp, float size) {
-  if (count == 0 || !points || !stamp) return;
+std::shared_ptr<engine::StampRun> PitchPainter::NewStamps(
+    std::shared_ptr<const std::vector<engine::StampPoint>> points, std::size_t first, std::size_t count,
+    std::shared_ptr<const engine::Stamp> stamp, float size) {
+  if (count == 0 || !points || !stamp) return nullptr;
   auto run = std::make_shared<engine::StampRun>();
   run->points = std::move(points);
   run->first = first;
@@ -143,7 +144,24 @@ void PitchPainter::Stamps(std::shared_ptr<const std::vector<engine::StampPoint>>
   run->size = size;
   run->alpha = alpha_;
   run->perspective = view_;
-  runs_.push_back({vertices_.size(), std::move(run), nullptr});
+  runs_.push_back({vertices_.size(), run, nullptr});
+  return run;
+}
+
+void PitchPainter::Stamps(std::shared_ptr<const std::vector<engine::StampPoint>> points, std::size_t first,
+                          std::size_t count, std::shared_ptr<const engine::Stamp> stamp, float size) {
+  NewStamps(std::move(points), first, count, std::move(stamp), size);
+}
+
+void PitchPainter::ScaledStamps(std::shared_ptr<const std::vector<engine::StampPoint>> points,
+                                std::size_t first, std::size_t count,
+                                std::shared_ptr<const engine::Stamp> stamp, float size, float minSize,
+                                float maxSize) {
+  if (auto run = NewStamps(std::move(points), first, count, std::move(stamp), size)) {
+    run->scaled = true;
+    run->minSize = minSize;
+    run->maxSize = maxSize;
+  }
 }
 
 void PitchPainter::Polygons(std::shared_ptr<const engine::PolygonSet> set, std::size_t first,

@@ -96,6 +96,11 @@ class PitchPainter {
   // follows.
   void Stamps(std::shared_ptr<const std::vector<engine::StampPoint>> points, std::size_t first,
               std::size_t count, std::shared_ptr<const engine::Stamp> stamp, float size);
+  // The same, each stamp `size` times the canvas units a metre spans where its point stands, kept within
+  // `minSize` and `maxSize`.
+  void ScaledStamps(std::shared_ptr<const std::vector<engine::StampPoint>> points, std::size_t first,
+                    std::size_t count, std::shared_ptr<const engine::Stamp> stamp, float size, float minSize,
+                    float maxSize);
   // Shapes `first` up to `first + count` of a kept set of flat convex polygons in the stage's space: the
   // renderer cuts them at the near plane and projects them when it draws, as `Polygon` paints them, in
   // their turn among what is painted.
@@ -128,6 +133,10 @@ class PitchPainter {
 
  private:
   void Add(Vec2 p, Color c);
+  // A run of stamps, added in its turn and not handed over yet; nullptr when there is nothing to stamp.
+  std::shared_ptr<engine::StampRun> NewStamps(std::shared_ptr<const std::vector<engine::StampPoint>> points,
+                                              std::size_t first, std::size_t count,
+                                              std::shared_ptr<const engine::Stamp> stamp, float size);
   void CutAndFill(std::span<const Vec3> points, std::span<const Color> colors);
   const Lens& lens_;
   engine::Perspective view_;

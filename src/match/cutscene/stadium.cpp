@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -152,6 +153,8 @@ struct Ground3D {
   std::array<Stand, kStandSegments> stands;
   std::size_t boardsFrom = 0, boardsTo = 0;
   std::array<Vec3, kRoofBanks> roofLamps;
+  // The same lamps as kept clouds, the towers' one tower after another, which the renderer stamps.
+  std::shared_ptr<const std::vector<engine::StampPoint>> towerLampCloud, roofLampCloud;
 };
 
 void AddTowers(Ground3D& g) {
@@ -316,6 +319,13 @@ const Ground3D& TheGround() {
       g.roofLamps[static_cast<std::size_t>(i)] =
           Ring(theta, Ground::kUpperTier.to - 13.7f, Ground::kRoofHeight + 0.2f);
     }
+    auto towerLamps = std::make_shared<std::vector<engine::StampPoint>>();
+    for (const auto& tower : g.towerLamps)
+      for (const Vec3& c : tower) towerLamps->push_back({c, kLamp});
+    g.towerLampCloud = std::move(towerLamps);
+    auto roofLamps = std::make_shared<std::vector<engine::StampPoint>>();
+    for (const Vec3& c : g.roofLamps) roofLamps->push_back({c, kLamp});
+    g.roofLampCloud = std::move(roofLamps);
     return g;
   }();
   return ground;
@@ -324,11 +334,9 @@ const Ground3D& TheGround() {
 void PaintTowers(PitchPainter& p, const Ground3D& g) {
   for (std::size_t t = 0; t < std::size(kTowerAngles); ++t) {
     g.shapes.Paint(p, g.towers + 2 * t, g.towers + 2 * t + 2);
-    for (const Vec3& c : g.towerLamps[t]) {
-      const Projection q = p.Project(c);
-      if (!q.visible) continue;
-      p.Disc(q.canvas, std::max(1.5f, q.scale * 0.8f), kLamp, 8);
-    }
+    // A disc a lamp, 0.8 m across its radius and never under 1.5 canvas units.
+    const std::size_t lamps = g.towerLamps[t].size();
+    p.ScaledStamps(g.towerLampCloud, t * lamps, lamps, StadiumGraphic::TowerLampStamp(), 0.8f, 1.5f, 1e30f);
   }
 }
 
@@ -357,15 +365,19 @@ void PaintGlare(PitchPainter& p) {
 }
 
 void PaintRoofLights(PitchPainter& p, const Ground3D& g) {
-  for (const Vec3& lamp : g.roofLamps) {
-    const Projection q = p.Project(lamp);
-    if (!q.visible || q.canvas.x < -300 || q.canvas.x > 1380 || q.canvas.y < -300 || q.canvas.y > 2220)
-      continue;
-    const float size = std::clamp(q.scale * 2.2f, 3.f, 60.f);
-    p.Glow(q.canvas, size * 14, kLamp.WithAlpha(0.2f), 20);
-    p.Glow(q.canvas, size * 4, kLamp.WithAlpha(0.45f), 16);
-    p.Quad(q.canvas + Vec2{-size, -size * 0.35f}, q.canvas + Vec2{-size, size * 0.35f},
-           q.canvas + Vec2{size, size * 0.35f}, q.canvas + Vec2{size, -size * 0.35f}, kLamp);
+  // The renderer stamps the lamps; those far off the canvas are left out, a run of them at a time.
+  std::size_t from = 0;
+  const std::size_t count = g.roofLamps.size();
+  for (std::size_t i = 0; i <= count; ++i) {
+    bool shows = false;
+    if (i < count) {
+      const Projection q = p.Project(g.roofLamps[i]);
+      shows =
+          q.visible && q.canvas.x >= -300 && q.canvas.x <= 1380 && q.canvas.y >= -300 && q.canvas.y <= 2220;
+    }
+    if (shows) continue;
+    p.ScaledStamps(g.roofLampCloud, from, i - from, StadiumGraphic::RoofLampStamp(), 2.2f, 3.f, 60.f);
+    from = i + 1;
   }
 }
 
@@ -483,6 +495,64 @@ std::shared_ptr<const engine::Stamp> StadiumGraphic::SpectatorStamp(bool head) {
   };
   static const std::shared_ptr<const engine::Stamp> dot = make(false), dotAndHead = make(true);
   return head ? dotAndHead : dot;
+}
+
+namespace {
+
+// The unit directions of the painter's discs and glows of `segments` segments, corner by corner: the rim
+// point each segment starts from, then the one it ends at.
+std::vector<std::pair<Vec2, Vec2>> Rim(int segments) {
+  const Lens lens;
+  PitchPainter unit(lens, 1);
+  unit.Disc({0, 0}, 1, Color::White(), segments);
+  std::vector<std::pair<Vec2, Vec2>> rim;
+  Vec2 prev{1, 0};
+  for (int i = 1; i <= segments; ++i) {
+    const Vec2 next = unit.Vertices()[static_cast<std::size_t>(3 * (i - 1) + 2)].position;
+    rim.emplace_back(prev, next);
+    prev = next;
+  }
+  return rim;
+}
+
+// A glow of `radius` times the stamp's size, `inner` at its centre fading to clear at the rim.
+void AddGlow(engine::Stamp& stamp, float radius, Color inner, int segments) {
+  const Color rim = inner.WithAlpha(0);
+  for (const auto& [prev, next] : Rim(segments)) {
+    stamp.push_back({{}, 0, {}, true, inner});
+    stamp.push_back({{}, radius, prev, true, rim});
+    stamp.push_back({{}, radius, next, true, rim});
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Stamp> StadiumGraphic::TowerLampStamp() {
+  static const std::shared_ptr<const engine::Stamp> disc = [] {
+    engine::Stamp stamp;
+    for (const auto& [prev, next] : Rim(8)) {
+      stamp.push_back({{}, 0, {}, false, {}});
+      stamp.push_back({{}, 1, prev, false, {}});
+      stamp.push_back({{}, 1, next, false, {}});
+    }
+    return std::make_shared<const engine::Stamp>(std::move(stamp));
+  }();
+  return disc;
+}
+
+std::shared_ptr<const engine::Stamp> StadiumGraphic::RoofLampStamp() {
+  static const std::shared_ptr<const engine::Stamp> lamp = [] {
+    engine::Stamp stamp;
+    AddGlow(stamp, 14, kLamp.WithAlpha(0.2f), 20);
+    AddGlow(stamp, 4, kLamp.WithAlpha(0.45f), 16);
+    // The lamp, as the painter's quad: bottom-left, top-left, top-right, then bottom-left, top-right,
+    // bottom-right.
+    for (Vec2 d : {Vec2{-1, -0.35f}, Vec2{-1, 0.35f}, Vec2{1, 0.35f}, Vec2{-1, -0.35f}, Vec2{1, 0.35f},
+                   Vec2{1, -0.35f}})
+      stamp.push_back({{}, 1, d, true, kLamp});
+    return std::make_shared<const engine::Stamp>(std::move(stamp));
+  }();
+  return lamp;
 }
 
 void StadiumGraphic::Sky(PitchPainter& p) {

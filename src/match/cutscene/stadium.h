@@ -20,6 +20,10 @@ class StadiumGraphic final : public PitchGraphic {
   // A spectator as the renderer stamps it at its seat, `size` across: a square in the shirt's colour, and
   // with `head` a face above it.
   static std::shared_ptr<const engine::Stamp> SpectatorStamp(bool head);
+  // A floodlight tower's lamp, a disc of the stamp's size, in the point's colour.
+  static std::shared_ptr<const engine::Stamp> TowerLampStamp();
+  // A lamp under the roof: two glows round a bar of light, the stamp's size being the bar's half width.
+  static std::shared_ptr<const engine::Stamp> RoofLampStamp();
 
  private:
   void Sky(PitchPainter& p);
