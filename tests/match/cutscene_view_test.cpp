@@ -422,15 +422,23 @@ TEST_F(CutsceneView, APitchPreparedWhileHiddenDrawsWhatAFreshOneDraws) {
   });
   views[0]->Prepare();
   // Both show in the same frame, the prepared one's commands first. Each stadium seats a crowd of its own,
-  // so runs of stamps are compared by the triangles they stamp.
+  // so runs of stamps are compared by the triangles they stamp, and the kept polygons (which the two share)
+  // by the triangles they come to through the camera each run was handed.
   for (engine::Node* panel : panels) panel->SetActive(true);
   Frames(1);
   engine::DrawList list = Draw();
+  std::size_t runs = 0;
   for (engine::DrawCommand& c : list) {
-    if (c.kind != engine::DrawCommand::Kind::Stamps) continue;
-    engine::ExpandStamps(*c.stamps, c.vertices);
-    c.stamps.reset();
+    if (c.kind == engine::DrawCommand::Kind::Stamps) {
+      engine::ExpandStamps(*c.stamps, c.vertices);
+      c.stamps.reset();
+    } else if (c.kind == engine::DrawCommand::Kind::Polygons) {
+      engine::ExpandPolygons(*c.polygons, c.vertices);
+      c.polygons.reset();
+      ++runs;
+    }
   }
+  EXPECT_GT(runs, 0u);
   ASSERT_EQ(list.size() % 2, 0u);
   const auto half = static_cast<std::ptrdiff_t>(list.size() / 2);
   const engine::DrawList prepared(list.begin(), list.begin() + half), fresh(list.begin() + half, list.end());

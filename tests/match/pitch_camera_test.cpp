@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -68,7 +69,7 @@ TEST_F(CameraFixture, ProjectsWithAPerspectiveDivide) {
   EXPECT_FALSE(camera->Project({0, 0, 10}).visible);
 }
 
-// What a painter's triangles and stamps come to, in the order the renderer draws them.
+// What a painter's triangles, stamps and kept polygons come to, in the order the renderer draws them.
 std::vector<engine::Vertex> Drawn(PitchPainter& painter) {
   engine::DrawList list;
   painter.Flush(list);
@@ -76,6 +77,8 @@ std::vector<engine::Vertex> Drawn(PitchPainter& painter) {
   for (const engine::DrawCommand& c : list) {
     if (c.kind == engine::DrawCommand::Kind::Stamps) {
       engine::ExpandStamps(*c.stamps, out);
+    } else if (c.kind == engine::DrawCommand::Kind::Polygons) {
+      engine::ExpandPolygons(*c.polygons, out);
     } else {
       out.insert(out.end(), c.vertices.begin(), c.vertices.end());
     }
@@ -117,6 +120,85 @@ TEST_F(CameraFixture, TheCrowdStampedIsTheCrowdPainted) {
     ASSERT_EQ(want.size(), 6 + 40 * (faces ? 30 : 6));
     EXPECT_TRUE(Drawn(stamped) == want);
   }
+}
+
+// The floodlights' lamps the renderer stamps, sized by their distance, are the lamps the painter would have
+// painted: near ones big, far ones at their least size, the roof's within their bounds.
+TEST_F(CameraFixture, TheLampsStampedAreTheLampsPainted) {
+  eye->anchoredPosition = {1.5f, 7};
+  eye->depth = -20;
+  eye->localEuler = {-12, 8, 3.5f};
+  const Lens lens = camera->Snapshot();
+  const Color lamp = Color::Hex("#FFF4C8");
+  auto lamps = std::make_shared<std::vector<engine::StampPoint>>();
+  for (float z : {-25.f, -19.f, -10.f, 20.f, 80.f, 400.f, 3000.f}) lamps->push_back({{2, 20, z}, lamp});
+  PitchPainter painted(lens, 0.7f), stamped(lens, 0.7f);
+  for (const engine::StampPoint& l : *lamps) {
+    const Projection q = painted.Project(l.at);
+    if (!q.visible) continue;
+    painted.Disc(q.canvas, std::max(1.5f, q.scale * 0.8f), lamp, 8);
+  }
+  for (const engine::StampPoint& l : *lamps) {
+    const Projection q = painted.Project(l.at);
+    if (!q.visible) continue;
+    const float size = std::clamp(q.scale * 2.2f, 3.f, 60.f);
+    painted.Glow(q.canvas, size * 14, lamp.WithAlpha(0.2f), 20);
+    painted.Glow(q.canvas, size * 4, lamp.WithAlpha(0.45f), 16);
+    painted.Quad(q.canvas + Vec2{-size, -size * 0.35f}, q.canvas + Vec2{-size, size * 0.35f},
+                 q.canvas + Vec2{size, size * 0.35f}, q.canvas + Vec2{size, -size * 0.35f}, lamp);
+  }
+  stamped.ScaledStamps(lamps, 0, lamps->size(), StadiumGraphic::TowerLampStamp(), 0.8f, 1.5f, 1e30f);
+  stamped.ScaledStamps(lamps, 0, lamps->size(), StadiumGraphic::RoofLampStamp(), 2.2f, 3, 60);
+  const std::vector<engine::Vertex> want = Drawn(painted);
+  ASSERT_EQ(want.size(), 6u * (8 * 3 + (20 + 16 + 2) * 3));  // one lamp behind the eye
+  EXPECT_TRUE(Drawn(stamped) == want);
+}
+
+// The renderer cuts and projects the kept polygons the stadium hands it to the bit where the painter would
+// have painted them: rolled and faded, cut at the near plane, left out behind the eye or where clear, in
+// their turn between triangles painted before and after.
+TEST_F(CameraFixture, TheKeptPolygonsDrawnAreThePolygonsPainted) {
+  eye->anchoredPosition = {1.5f, 7};
+  eye->depth = -20;
+  eye->localEuler = {12, 8, 3.5f};
+  eye->localScale = {1.3f, 1.3f, 1.3f};
+  const Lens lens = camera->Snapshot();
+  const Color red = Color::Hex("#E5484D"), clear = red.WithAlpha(0);
+  struct Shape {
+    std::vector<Vec3> corners;
+    std::vector<Color> colors;  // one for all, or one a corner
+  };
+  const Shape shapes[] = {
+      {{{-10, 0, 10}, {10, 0, 10}, {10, 0, 40}, {-10, 0, 40}}, {red}},  // ahead
+      {{{-4, 0, -30}, {4, 0, -30}, {4, 0, 5}, {-4, 0, 5}},
+       {red, Color::White(), red, red}},                            // across the eye
+      {{{0, 2, -40}, {3, 2, -40}, {0, 5, -40}}, {Color::White()}},  // behind it
+      {{{0, 2, 30}, {3, 2, 30}, {0, 5, 30}, {-2, 4, 30}, {-3, 3, 30}}, {clear, red, clear, clear, clear}},
+      {{{0, 2, 30}, {3, 2, 30}, {0, 5, 30}}, {clear}},  // clear all over
+  };
+  auto set = std::make_shared<engine::PolygonSet>();
+  for (const Shape& s : shapes) {
+    if (s.colors.size() == 1) set->Add(s.corners, s.colors[0]);
+    if (s.colors.size() > 1) set->Add(s.corners, s.colors);
+  }
+  PitchPainter painted(lens, 0.6f), kept(lens, 0.6f);
+  auto paint = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      const Shape& s = shapes[i];
+      if (s.colors.size() == 1) painted.Polygon(s.corners, s.colors[0]);
+      if (s.colors.size() > 1) painted.Polygon(s.corners, s.colors);
+    }
+    kept.Polygons(set, from, to - from);
+  };
+  for (PitchPainter* p : {&painted, &kept}) p->Triangle({0, 0}, {10, 0}, {0, 10}, Color::White());
+  paint(0, 2);
+  for (PitchPainter* p : {&painted, &kept}) p->Triangle({5, 5}, {10, 0}, {0, 10}, Color::White());
+  paint(2, std::size(shapes));
+  for (PitchPainter* p : {&painted, &kept}) p->Triangle({0, 0}, {10, 0}, {5, 5}, Color::White());
+  const std::vector<engine::Vertex> want = Drawn(painted);
+  // Two triangles for each quad (the one across the eye cut to a quad), and one of the pentagon's three.
+  ASSERT_EQ(want.size(), 3u * (3 + 2 + 2 + 1));
+  EXPECT_TRUE(Drawn(kept) == want);
 }
 
 // The stadium keeps what it painted while the camera stands still; whatever moves (the camera, the clock of

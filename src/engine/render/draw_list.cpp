@@ -85,7 +85,8 @@ bool DrawCommand::operator==(const DrawCommand& o) const {
     if (!(corners[i] == o.corners[i]) || uv[i] != o.uv[i]) return false;
   return vertices == o.vertices && text == o.text && face == o.face && size == o.size &&
          rotation == o.rotation && width == o.width && clip == o.clip &&
-         (stamps == o.stamps || (stamps && o.stamps && *stamps == *o.stamps));
+         (stamps == o.stamps || (stamps && o.stamps && *stamps == *o.stamps)) &&
+         (polygons == o.polygons || (polygons && o.polygons && *polygons == *o.polygons));
 }
 
 void ExpandStamps(const StampRun& run, std::vector<Vertex>& out) {
@@ -96,6 +97,53 @@ void ExpandStamps(const StampRun& run, std::vector<Vertex>& out) {
       [&out](Vec2 at, Color color) {
         out.push_back({at, {}, color});
       });
+}
+
+std::size_t PolygonSet::Add(std::span<const Vec3> corners, Color color) {
+  shapes.push_back({points.size(), corners.size()});
+  points.insert(points.end(), corners.begin(), corners.end());
+  colors.insert(colors.end(), corners.size(), color);
+  return shapes.size() - 1;
+}
+
+std::size_t PolygonSet::Add(std::span<const Vec3> corners, std::span<const Color> cornerColors) {
+  shapes.push_back({points.size(), corners.size()});
+  points.insert(points.end(), corners.begin(), corners.end());
+  colors.insert(colors.end(), cornerColors.begin(), cornerColors.begin() + corners.size());
+  return shapes.size() - 1;
+}
+
+void SeePolygon(const Perspective& view, std::span<const Vec3> points, std::span<const Color> colors,
+                std::vector<SeenCorner>& out) {
+  out.clear();
+  if (points.size() < 3 || colors.empty()) return;
+  struct Corner {
+    Vec3 view;
+    Color color;
+  };
+  // Kept from one polygon to the next: a frame sees thousands of them.
+  thread_local std::vector<Corner> in, kept;
+  in.clear();
+  kept.clear();
+  const bool one = colors.size() < points.size();
+  for (std::size_t i = 0; i < points.size(); ++i) in.push_back({view.ToView(points[i]), colors[one ? 0 : i]});
+  const float nearZ = view.nearPlane;
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const Corner& a = in[i];
+    const Corner& b = in[(i + 1) % in.size()];
+    const bool aIn = a.view.z >= nearZ, bIn = b.view.z >= nearZ;
+    if (aIn) kept.push_back(a);
+    if (aIn != bIn) {
+      const float t = (nearZ - a.view.z) / (b.view.z - a.view.z);
+      kept.push_back({Lerp(a.view, b.view, t), Lerp(a.color, b.color, t)});
+    }
+  }
+  if (kept.size() < 3) return;
+  for (const Corner& c : kept) out.push_back({view.ProjectView(c.view).canvas, c.color});
+}
+
+void ExpandPolygons(const PolygonRun& run, std::vector<Vertex>& out) {
+  ForEachPolygonVertex(run, [&out](Vec2 at, Color color) { out.push_back({at, {}, color}); });
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -50,6 +51,10 @@ struct StampRun {
   std::size_t first = 0, count = 0;
   std::shared_ptr<const Stamp> stamp;  // the same
   float size = 1;
+  // With `scaled`, a point's stamp is `size` times the canvas units a unit of the space spans at its
+  // distance, kept within `minSize` and `maxSize`: things of a size in the space rather than on the screen.
+  bool scaled = false;
+  float minSize = 0, maxSize = 1e30f;
   float alpha = 1;
   Perspective perspective;
   // The same kept points and stamp (by identity) under the same numbers.
@@ -66,7 +71,6 @@ void ForEachStampVertex(const StampRun& run, Convert&& convert, Emit&& emit) {
   const std::vector<StampPoint>& points = *run.points;
   const Stamp& stamp = *run.stamp;
   const std::size_t corners = stamp.size() / 3 * 3;
-  const float s = run.size;
   // What the corners add to a projected point, in the order a painter adds it: the lift, then the radius.
   using C = std::decay_t<decltype(convert(Color{}))>;
   struct Corner {
@@ -77,18 +81,26 @@ void ForEachStampVertex(const StampRun& run, Convert&& convert, Emit&& emit) {
   };
   thread_local std::vector<Corner> placed;
   placed.clear();
+  auto place = [&](float s) {
+    for (std::size_t k = 0; k < corners; ++k) {
+      const StampCorner& c = stamp[k];
+      const float r = s * c.radius;
+      placed[k].lift = {c.lift.x * s, c.lift.y * s};
+      placed[k].out = {r * c.dir.x, r * c.dir.y};
+    }
+  };
   for (std::size_t k = 0; k < corners; ++k) {
     const StampCorner& c = stamp[k];
-    const float r = s * c.radius;
     Color own = c.color;
     own.a *= run.alpha;
-    placed.push_back(
-        {{c.lift.x * s, c.lift.y * s}, {r * c.dir.x, r * c.dir.y}, c.ownColor, c.color.a, convert(own)});
+    placed.push_back({{}, {}, c.ownColor, c.color.a, convert(own)});
   }
+  if (!run.scaled) place(run.size);
   const std::size_t end = std::min(points.size(), run.first + run.count);
   for (std::size_t i = run.first; i < end; ++i) {
     const ProjectedPoint q = run.perspective.Project(points[i].at);
     if (!q.visible) continue;
+    if (run.scaled) place(std::clamp(q.scale * run.size, run.minSize, run.maxSize));
     Color mine = points[i].color;
     const bool mineShows = mine.a > 0;
     mine.a *= run.alpha;
@@ -104,12 +116,83 @@ void ForEachStampVertex(const StampRun& run, Convert&& convert, Emit&& emit) {
   }
 }
 
+// Flat convex polygons of a kept 3D model, a colour at each corner, in the order they are painted.
+struct PolygonSet {
+  struct Shape {
+    std::size_t first, count;  // its corners in `points` and `colors`
+  };
+  std::vector<Shape> shapes;
+  std::vector<Vec3> points;
+  std::vector<Color> colors;
+
+  // Adds a shape and gives its index.
+  std::size_t Add(std::span<const Vec3> corners, Color color);
+  std::size_t Add(std::span<const Vec3> corners, std::span<const Color> cornerColors);
+};
+
+// Shapes `first` up to `first + count` of a kept set of polygons, which the renderer cuts at the near plane
+// of `perspective` and projects when it draws, in their order, their colours' alpha times `alpha`. A model
+// of thousands of corners costs its painter this record, not their triangles.
+struct PolygonRun {
+  std::shared_ptr<const PolygonSet> polygons;  // never changed once handed over
+  std::size_t first = 0, count = 0;
+  float alpha = 1;
+  Perspective perspective;
+  // The same kept set (by identity) under the same numbers.
+  bool operator==(const PolygonRun&) const = default;
+};
+
+// A corner of a polygon as the camera sees it.
+struct SeenCorner {
+  Vec2 canvas;
+  Color color;
+};
+// Cuts a flat convex polygon away behind the near plane, keeping it closed along the cut, and projects
+// what is left onto the canvas into `out` (cleared first): fewer than three corners when nothing of it is
+// in front. `colors` holds one colour a corner, or one for them all.
+void SeePolygon(const Perspective& view, std::span<const Vec3> points, std::span<const Color> colors,
+                std::vector<SeenCorner>& out);
+// The triangles of a polygon seen (a fan from its first corner), one corner at a time, `emit(const
+// SeenCorner&)`, leaving out a triangle clear at all three corners as a painter leaves it out.
+template <typename Emit>
+void ForEachSeenTriangleCorner(std::span<const SeenCorner> seen, Emit&& emit) {
+  for (std::size_t i = 1; i + 1 < seen.size(); ++i) {
+    const SeenCorner &a = seen[0], &b = seen[i], &c = seen[i + 1];
+    if (a.color.a <= 0 && b.color.a <= 0 && c.color.a <= 0) continue;
+    emit(a);
+    emit(b);
+    emit(c);
+  }
+}
+// The run's triangles, one corner at a time: `emit(Vec2 canvas, Color colour)`, the colour's alpha times the
+// run's.
+template <typename Emit>
+void ForEachPolygonVertex(const PolygonRun& run, Emit&& emit) {
+  if (!run.polygons) return;
+  const PolygonSet& set = *run.polygons;
+  thread_local std::vector<SeenCorner> seen;
+  const std::size_t end = std::min(set.shapes.size(), run.first + run.count);
+  for (std::size_t i = run.first; i < end; ++i) {
+    const PolygonSet::Shape& s = set.shapes[i];
+    SeePolygon(run.perspective, std::span(set.points).subspan(s.first, s.count),
+               std::span(set.colors).subspan(s.first, s.count), seen);
+    ForEachSeenTriangleCorner(seen, [&](const SeenCorner& c) {
+      Color color = c.color;
+      color.a *= run.alpha;
+      emit(c.canvas, color);
+    });
+  }
+}
+// Appends the run's triangles, in canvas units, as a Triangles command would hold them.
+void ExpandPolygons(const PolygonRun& run, std::vector<Vertex>& out);
+
 struct DrawCommand {
   enum class Kind {
     Quad,       // a textured (or, without texture, solid) quadrilateral
     Triangles,  // indexed-free triangle list, for radial fills and figures
     Text,       // one run of text on one line, all in one face, size and colour
     Stamps,     // a run of a kept cloud's points, projected and stamped by the renderer (`stamps`)
+    Polygons,   // a run of a kept model's polygons, cut and projected by the renderer (`polygons`)
     PushClip,   // intersect the clip with an axis-aligned rectangle
     PopClip,
   };
@@ -131,8 +214,9 @@ struct DrawCommand {
   // wider or narrower than that by a few percent, so the renderer draws the run to this width and the
   // spaces between runs keep their size at every scale; 0 draws the glyphs as they come.
   float width = 0;
-  Rect clip;                               // PushClip
-  std::shared_ptr<const StampRun> stamps;  // Stamps
+  Rect clip;                                   // PushClip
+  std::shared_ptr<const StampRun> stamps;      // Stamps
+  std::shared_ptr<const PolygonRun> polygons;  // Polygons
 
   bool operator==(const DrawCommand& o) const;
 };

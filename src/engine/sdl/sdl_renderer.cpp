@@ -336,6 +336,14 @@ struct SdlRenderer::Impl {
         });
   }
 
+  // A kept model's polygons, cut and projected here rather than by whoever painted them.
+  void DrawPolygons(const DrawCommand& cmd) {
+    if (!cmd.polygons) return;
+    ForEachPolygonVertex(*cmd.polygons, [&](Vec2 at, Color color) {
+      geometry.push_back({ToPixel(at), ToSdl(color * cmd.color), {0, 0}});
+    });
+  }
+
   void FlushGeometry(SDL_Texture* tex = nullptr) {
     if (geometry.size() >= 3)
       SDL_RenderGeometry(renderer, tex, geometry.data(), static_cast<int>(geometry.size()), nullptr, 0);
@@ -593,6 +601,7 @@ struct SdlRenderer::Impl {
         for (const Vertex& v : cmd.vertices) add(v.position);
         break;
       case DrawCommand::Kind::Stamps:  // wherever the cloud's points fall: the whole canvas
+      case DrawCommand::Kind::Polygons:
         add({0, 0});
         add({kCanvasW, kCanvasH});
         break;
@@ -730,8 +739,8 @@ struct SdlRenderer::Impl {
     clips.assign(1, Clip{base, base.w <= 0 || base.h <= 0});
     ApplyClip();
     for (const DrawCommand& cmd : list) {
-      const bool triangles =
-          cmd.kind == DrawCommand::Kind::Triangles || cmd.kind == DrawCommand::Kind::Stamps;
+      const bool triangles = cmd.kind == DrawCommand::Kind::Triangles ||
+                             cmd.kind == DrawCommand::Kind::Stamps || cmd.kind == DrawCommand::Kind::Polygons;
       if (!triangles || cmd.texture) FlushGeometry();
       if (cmd.kind == DrawCommand::Kind::PushClip) {
         PushClip(cmd.clip);
@@ -751,6 +760,9 @@ struct SdlRenderer::Impl {
           break;
         case DrawCommand::Kind::Stamps:
           DrawStamps(cmd);
+          break;
+        case DrawCommand::Kind::Polygons:
+          DrawPolygons(cmd);
           break;
         case DrawCommand::Kind::Text:
           DrawText(cmd);

@@ -132,9 +132,10 @@ PitchPainter::PitchPainter(const Lens& lens, float alpha, std::vector<engine::Ve
   vertices_.clear();
 }
 
-void PitchPainter::Stamps(std::shared_ptr<const std::vector<engine::StampPoint>> points, std::size_t first,
-                          std::size_t count, std::shared_ptr<const engine::Stamp> stamp, float size) {
-  if (count == 0 || !points || !stamp) return;
+std::shared_ptr<engine::StampRun> PitchPainter::NewStamps(
+    std::shared_ptr<const std::vector<engine::StampPoint>> points, std::size_t first, std::size_t count,
+    std::shared_ptr<const engine::Stamp> stamp, float size) {
+  if (count == 0 || !points || !stamp) return nullptr;
   auto run = std::make_shared<engine::StampRun>();
   run->points = std::move(points);
   run->first = first;
@@ -143,13 +144,42 @@ void PitchPainter::Stamps(std::shared_ptr<const std::vector<engine::StampPoint>>
   run->size = size;
   run->alpha = alpha_;
   run->perspective = view_;
-  stamps_.push_back({vertices_.size(), std::move(run)});
+  runs_.push_back({vertices_.size(), run, nullptr});
+  return run;
 }
 
-void PitchPainter::Append(std::span<const engine::Vertex> painted, std::span<const StampsAt> stamps) {
+void PitchPainter::Stamps(std::shared_ptr<const std::vector<engine::StampPoint>> points, std::size_t first,
+                          std::size_t count, std::shared_ptr<const engine::Stamp> stamp, float size) {
+  NewStamps(std::move(points), first, count, std::move(stamp), size);
+}
+
+void PitchPainter::ScaledStamps(std::shared_ptr<const std::vector<engine::StampPoint>> points,
+                                std::size_t first, std::size_t count,
+                                std::shared_ptr<const engine::Stamp> stamp, float size, float minSize,
+                                float maxSize) {
+  if (auto run = NewStamps(std::move(points), first, count, std::move(stamp), size)) {
+    run->scaled = true;
+    run->minSize = minSize;
+    run->maxSize = maxSize;
+  }
+}
+
+void PitchPainter::Polygons(std::shared_ptr<const engine::PolygonSet> set, std::size_t first,
+                            std::size_t count) {
+  if (count == 0 || !set) return;
+  auto run = std::make_shared<engine::PolygonRun>();
+  run->polygons = std::move(set);
+  run->first = first;
+  run->count = count;
+  run->alpha = alpha_;
+  run->perspective = view_;
+  runs_.push_back({vertices_.size(), nullptr, std::move(run)});
+}
+
+void PitchPainter::Append(std::span<const engine::Vertex> painted, std::span<const RunAt> runs) {
   const std::size_t base = vertices_.size();
   Append(painted);
-  for (const StampsAt& s : stamps) stamps_.push_back({base + s.at, s.run});
+  for (const RunAt& r : runs) runs_.push_back({base + r.at, r.stamps, r.polygons});
 }
 
 void PitchPainter::Add(Vec2 p, Color c) {
@@ -170,43 +200,18 @@ void PitchPainter::Quad(Vec2 bl, Vec2 tl, Vec2 tr, Vec2 br, Color color) {
 }
 
 void PitchPainter::Polygon(std::span<const Vec3> points, Color color) {
-  ClipAndFill(points, [color](std::size_t) { return color; });
+  CutAndFill(points, std::span(&color, 1));
 }
 
 void PitchPainter::Polygon(std::span<const Vec3> points, std::span<const Color> colors) {
-  ClipAndFill(points, [colors](std::size_t i) { return colors[i]; });
+  CutAndFill(points, colors);
 }
 
-template <typename ColorAt>
-void PitchPainter::ClipAndFill(std::span<const Vec3> points, ColorAt colorAt) {
-  if (points.size() < 3) return;
-  struct V {
-    Vec3 p;
-    Color c;
-  };
-  // Kept from one polygon to the next: a frame paints thousands of them.
-  thread_local std::vector<V> in, out;
-  thread_local std::vector<Vec2> screen;
-  in.clear();
-  out.clear();
-  screen.clear();
-  for (std::size_t i = 0; i < points.size(); ++i) in.push_back({view_.ToView(points[i]), colorAt(i)});
-  // Cut away what lies behind the near plane, keeping the polygon closed along the cut.
-  const float nearZ = lens_.nearPlane;
-  for (std::size_t i = 0; i < in.size(); ++i) {
-    const V& a = in[i];
-    const V& b = in[(i + 1) % in.size()];
-    const bool aIn = a.p.z >= nearZ, bIn = b.p.z >= nearZ;
-    if (aIn) out.push_back(a);
-    if (aIn != bIn) {
-      const float t = (nearZ - a.p.z) / (b.p.z - a.p.z);
-      out.push_back({engine::Lerp(a.p, b.p, t), engine::Lerp(a.c, b.c, t)});
-    }
-  }
-  if (out.size() < 3) return;
-  for (const V& v : out) screen.push_back(ProjectView(v.p).canvas);
-  for (std::size_t i = 1; i + 1 < out.size(); ++i)
-    Triangle(screen[0], screen[i], screen[i + 1], out[0].c, out[i].c, out[i + 1].c);
+void PitchPainter::CutAndFill(std::span<const Vec3> points, std::span<const Color> colors) {
+  // Kept from one polygon to the next: a frame paints many of them.
+  thread_local std::vector<engine::SeenCorner> seen;
+  engine::SeePolygon(view_, points, colors, seen);
+  engine::ForEachSeenTriangleCorner(seen, [this](const engine::SeenCorner& c) { Add(c.canvas, c.color); });
 }
 
 void PitchPainter::Ellipse(Vec2 centre, Vec2 radii, Color color, int segments) {
@@ -257,23 +262,28 @@ void PitchPainter::Flush(engine::DrawList& out) {
     cmd.vertices = std::move(vertices);
     out.push_back(std::move(cmd));
   };
-  // The triangles between runs of stamps are copied out; those after the last run keep the buffer.
+  // The triangles between runs are copied out; those after the last run keep the buffer.
   std::size_t from = 0;
-  for (StampsAt& s : stamps_) {
-    if (s.at > from) {
-      std::vector<engine::Vertex> part = engine::TakeVertexBuffer(s.at - from);
+  for (RunAt& r : runs_) {
+    if (r.at > from) {
+      std::vector<engine::Vertex> part = engine::TakeVertexBuffer(r.at - from);
       part.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(from),
-                  vertices_.begin() + static_cast<std::ptrdiff_t>(s.at));
+                  vertices_.begin() + static_cast<std::ptrdiff_t>(r.at));
       triangles(std::move(part));
     }
-    from = s.at;
+    from = r.at;
     engine::DrawCommand cmd;
-    cmd.kind = engine::DrawCommand::Kind::Stamps;
     cmd.color = Color::White();
-    cmd.stamps = std::move(s.run);
+    if (r.stamps) {
+      cmd.kind = engine::DrawCommand::Kind::Stamps;
+      cmd.stamps = std::move(r.stamps);
+    } else {
+      cmd.kind = engine::DrawCommand::Kind::Polygons;
+      cmd.polygons = std::move(r.polygons);
+    }
     out.push_back(std::move(cmd));
   }
-  stamps_.clear();
+  runs_.clear();
   if (from > 0) vertices_.erase(vertices_.begin(), vertices_.begin() + static_cast<std::ptrdiff_t>(from));
   triangles(std::move(vertices_));
   vertices_.clear();

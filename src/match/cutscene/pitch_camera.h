@@ -96,39 +96,53 @@ class PitchPainter {
   // follows.
   void Stamps(std::shared_ptr<const std::vector<engine::StampPoint>> points, std::size_t first,
               std::size_t count, std::shared_ptr<const engine::Stamp> stamp, float size);
+  // The same, each stamp `size` times the canvas units a metre spans where its point stands, kept within
+  // `minSize` and `maxSize`.
+  void ScaledStamps(std::shared_ptr<const std::vector<engine::StampPoint>> points, std::size_t first,
+                    std::size_t count, std::shared_ptr<const engine::Stamp> stamp, float size, float minSize,
+                    float maxSize);
+  // Shapes `first` up to `first + count` of a kept set of flat convex polygons in the stage's space: the
+  // renderer cuts them at the near plane and projects them when it draws, as `Polygon` paints them, in
+  // their turn among what is painted.
+  void Polygons(std::shared_ptr<const engine::PolygonSet> set, std::size_t first, std::size_t count);
 
-  // A run of stamps, and how many of the painted vertices come before it.
-  struct StampsAt {
+  // A run the renderer draws itself (of stamps, or of kept polygons), and how many of the painted
+  // vertices come before it.
+  struct RunAt {
     std::size_t at;
-    std::shared_ptr<const engine::StampRun> run;
+    std::shared_ptr<const engine::StampRun> stamps;
+    std::shared_ptr<const engine::PolygonRun> polygons;
   };
 
-  bool Empty() const { return vertices_.empty() && stamps_.empty(); }
-  // The triangles painted so far (the runs of stamps among them are in `Stamps()`), and triangles painted
-  // before (with the alpha they were painted at), with the runs of stamps among them.
+  bool Empty() const { return vertices_.empty() && runs_.empty(); }
+  // The triangles painted so far (the runs the renderer draws among them are in `Runs()`), and triangles
+  // painted before (with the alpha they were painted at), with the runs among them.
   std::span<const engine::Vertex> Vertices() const { return vertices_; }
-  std::span<const StampsAt> Stamps() const { return stamps_; }
+  std::span<const RunAt> Runs() const { return runs_; }
   void Append(std::span<const engine::Vertex> painted) {
     vertices_.insert(vertices_.end(), painted.begin(), painted.end());
   }
-  void Append(std::span<const engine::Vertex> painted, std::span<const StampsAt> stamps);
+  void Append(std::span<const engine::Vertex> painted, std::span<const RunAt> runs);
   std::size_t Size() const { return vertices_.size(); }
   // Room for `count` vertices up front, so a frame's triangles are not copied as they grow.
   void Reserve(std::size_t count) { vertices_.reserve(count); }
   void Flush(engine::DrawList& out);
-  // Hands the painted triangles and the runs of stamps among them back.
+  // Hands the painted triangles and the runs among them back.
   std::vector<engine::Vertex> Take() { return std::move(vertices_); }
-  std::vector<StampsAt> TakeStamps() { return std::move(stamps_); }
+  std::vector<RunAt> TakeRuns() { return std::move(runs_); }
 
  private:
   void Add(Vec2 p, Color c);
-  template <typename ColorAt>
-  void ClipAndFill(std::span<const Vec3> points, ColorAt colorAt);
+  // A run of stamps, added in its turn and not handed over yet; nullptr when there is nothing to stamp.
+  std::shared_ptr<engine::StampRun> NewStamps(std::shared_ptr<const std::vector<engine::StampPoint>> points,
+                                              std::size_t first, std::size_t count,
+                                              std::shared_ptr<const engine::Stamp> stamp, float size);
+  void CutAndFill(std::span<const Vec3> points, std::span<const Color> colors);
   const Lens& lens_;
   engine::Perspective view_;
   float alpha_;
   std::vector<engine::Vertex> vertices_;
-  std::vector<StampsAt> stamps_;
+  std::vector<RunAt> runs_;
 };
 
 class PitchLayer;

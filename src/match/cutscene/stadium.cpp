@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -71,36 +74,19 @@ std::vector<Vec3> Ellipse(float beyond, int segments, float height = 0) {
   return out;
 }
 
-// Flat convex shapes in the stage's space, each with a colour per corner, painted in the order added.
+// Flat convex shapes in the stage's space, each with a colour per corner, painted in the order added. They
+// are laid out once and handed to the renderer, which cuts and projects them with each frame's camera.
 class Shapes {
  public:
-  void Add(std::span<const Vec3> points, Color color) {
-    shapes_.push_back({points_.size(), points.size()});
-    points_.insert(points_.end(), points.begin(), points.end());
-    colors_.insert(colors_.end(), points.size(), color);
-  }
-  void Add(std::span<const Vec3> points, std::span<const Color> colors) {
-    shapes_.push_back({points_.size(), points.size()});
-    points_.insert(points_.end(), points.begin(), points.end());
-    colors_.insert(colors_.end(), colors.begin(), colors.end());
-  }
-  std::size_t Count() const { return shapes_.size(); }
+  void Add(std::span<const Vec3> points, Color color) { set_->Add(points, color); }
+  void Add(std::span<const Vec3> points, std::span<const Color> colors) { set_->Add(points, colors); }
+  std::size_t Count() const { return set_->shapes.size(); }
   // Shapes `from` up to `to`.
-  void Paint(PitchPainter& p, std::size_t from, std::size_t to) const {
-    for (std::size_t i = from; i < to; ++i) {
-      const Shape& s = shapes_[i];
-      p.Polygon(std::span(points_).subspan(s.first, s.count), std::span(colors_).subspan(s.first, s.count));
-    }
-  }
+  void Paint(PitchPainter& p, std::size_t from, std::size_t to) const { p.Polygons(set_, from, to - from); }
   void Paint(PitchPainter& p, std::size_t one) const { Paint(p, one, one + 1); }
 
  private:
-  struct Shape {
-    std::size_t first, count;
-  };
-  std::vector<Shape> shapes_;
-  std::vector<Vec3> points_;
-  std::vector<Color> colors_;
+  std::shared_ptr<engine::PolygonSet> set_ = std::make_shared<engine::PolygonSet>();
 };
 
 // A flat rectangle on the grass, for lines and patches.
@@ -160,13 +146,15 @@ struct Ground3D {
     int index;
     Vec3 middle;                 // what the stands are sorted by
     std::array<Vec3, 4> bounds;  // corners, to see whether it shows at all
-    std::size_t wall;            // the front wall under the lower tier
+    std::size_t wall;            // the front wall under the lower tier, just before the lower tier's seats
     std::array<Tier, 2> tiers;
     std::size_t backFrom, backTo;  // the walkway, the fascia, the back wall and the roof
   };
   std::array<Stand, kStandSegments> stands;
   std::size_t boardsFrom = 0, boardsTo = 0;
   std::array<Vec3, kRoofBanks> roofLamps;
+  // The same lamps as kept clouds, the towers' one tower after another, which the renderer stamps.
+  std::shared_ptr<const std::vector<engine::StampPoint>> towerLampCloud, roofLampCloud;
 };
 
 void AddTowers(Ground3D& g) {
@@ -331,6 +319,13 @@ const Ground3D& TheGround() {
       g.roofLamps[static_cast<std::size_t>(i)] =
           Ring(theta, Ground::kUpperTier.to - 13.7f, Ground::kRoofHeight + 0.2f);
     }
+    auto towerLamps = std::make_shared<std::vector<engine::StampPoint>>();
+    for (const auto& tower : g.towerLamps)
+      for (const Vec3& c : tower) towerLamps->push_back({c, kLamp});
+    g.towerLampCloud = std::move(towerLamps);
+    auto roofLamps = std::make_shared<std::vector<engine::StampPoint>>();
+    for (const Vec3& c : g.roofLamps) roofLamps->push_back({c, kLamp});
+    g.roofLampCloud = std::move(roofLamps);
     return g;
   }();
   return ground;
@@ -339,11 +334,9 @@ const Ground3D& TheGround() {
 void PaintTowers(PitchPainter& p, const Ground3D& g) {
   for (std::size_t t = 0; t < std::size(kTowerAngles); ++t) {
     g.shapes.Paint(p, g.towers + 2 * t, g.towers + 2 * t + 2);
-    for (const Vec3& c : g.towerLamps[t]) {
-      const Projection q = p.Project(c);
-      if (!q.visible) continue;
-      p.Disc(q.canvas, std::max(1.5f, q.scale * 0.8f), kLamp, 8);
-    }
+    // A disc a lamp, 0.8 m across its radius and never under 1.5 canvas units.
+    const std::size_t lamps = g.towerLamps[t].size();
+    p.ScaledStamps(g.towerLampCloud, t * lamps, lamps, StadiumGraphic::TowerLampStamp(), 0.8f, 1.5f, 1e30f);
   }
 }
 
@@ -372,15 +365,19 @@ void PaintGlare(PitchPainter& p) {
 }
 
 void PaintRoofLights(PitchPainter& p, const Ground3D& g) {
-  for (const Vec3& lamp : g.roofLamps) {
-    const Projection q = p.Project(lamp);
-    if (!q.visible || q.canvas.x < -300 || q.canvas.x > 1380 || q.canvas.y < -300 || q.canvas.y > 2220)
-      continue;
-    const float size = std::clamp(q.scale * 2.2f, 3.f, 60.f);
-    p.Glow(q.canvas, size * 14, kLamp.WithAlpha(0.2f), 20);
-    p.Glow(q.canvas, size * 4, kLamp.WithAlpha(0.45f), 16);
-    p.Quad(q.canvas + Vec2{-size, -size * 0.35f}, q.canvas + Vec2{-size, size * 0.35f},
-           q.canvas + Vec2{size, size * 0.35f}, q.canvas + Vec2{size, -size * 0.35f}, kLamp);
+  // The renderer stamps the lamps; those far off the canvas are left out, a run of them at a time.
+  std::size_t from = 0;
+  const std::size_t count = g.roofLamps.size();
+  for (std::size_t i = 0; i <= count; ++i) {
+    bool shows = false;
+    if (i < count) {
+      const Projection q = p.Project(g.roofLamps[i]);
+      shows =
+          q.visible && q.canvas.x >= -300 && q.canvas.x <= 1380 && q.canvas.y >= -300 && q.canvas.y <= 2220;
+    }
+    if (shows) continue;
+    p.ScaledStamps(g.roofLampCloud, from, i - from, StadiumGraphic::RoofLampStamp(), 2.2f, 3.f, 60.f);
+    from = i + 1;
   }
 }
 
@@ -430,10 +427,10 @@ void StadiumGraphic::Paint(PitchPainter& painter) {
     PitchPainter ground(painted_.lens, painted_.alpha, std::move(painted_.ground));
     PaintGround(ground, flashTick);
     painted_.ground = ground.Take();
-    painted_.stamps = ground.TakeStamps();
+    painted_.runs = ground.TakeRuns();
     painted_.flashTick = flashTick;
   }
-  painter.Append(painted_.ground, painted_.stamps);
+  painter.Append(painted_.ground, painted_.runs);
 }
 
 void StadiumGraphic::PaintGround(PitchPainter& p, std::uint32_t flashTick) {
@@ -500,6 +497,64 @@ std::shared_ptr<const engine::Stamp> StadiumGraphic::SpectatorStamp(bool head) {
   return head ? dotAndHead : dot;
 }
 
+namespace {
+
+// The unit directions of the painter's discs and glows of `segments` segments, corner by corner: the rim
+// point each segment starts from, then the one it ends at.
+std::vector<std::pair<Vec2, Vec2>> Rim(int segments) {
+  const Lens lens;
+  PitchPainter unit(lens, 1);
+  unit.Disc({0, 0}, 1, Color::White(), segments);
+  std::vector<std::pair<Vec2, Vec2>> rim;
+  Vec2 prev{1, 0};
+  for (int i = 1; i <= segments; ++i) {
+    const Vec2 next = unit.Vertices()[static_cast<std::size_t>(3 * (i - 1) + 2)].position;
+    rim.emplace_back(prev, next);
+    prev = next;
+  }
+  return rim;
+}
+
+// A glow of `radius` times the stamp's size, `inner` at its centre fading to clear at the rim.
+void AddGlow(engine::Stamp& stamp, float radius, Color inner, int segments) {
+  const Color rim = inner.WithAlpha(0);
+  for (const auto& [prev, next] : Rim(segments)) {
+    stamp.push_back({{}, 0, {}, true, inner});
+    stamp.push_back({{}, radius, prev, true, rim});
+    stamp.push_back({{}, radius, next, true, rim});
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Stamp> StadiumGraphic::TowerLampStamp() {
+  static const std::shared_ptr<const engine::Stamp> disc = [] {
+    engine::Stamp stamp;
+    for (const auto& [prev, next] : Rim(8)) {
+      stamp.push_back({{}, 0, {}, false, {}});
+      stamp.push_back({{}, 1, prev, false, {}});
+      stamp.push_back({{}, 1, next, false, {}});
+    }
+    return std::make_shared<const engine::Stamp>(std::move(stamp));
+  }();
+  return disc;
+}
+
+std::shared_ptr<const engine::Stamp> StadiumGraphic::RoofLampStamp() {
+  static const std::shared_ptr<const engine::Stamp> lamp = [] {
+    engine::Stamp stamp;
+    AddGlow(stamp, 14, kLamp.WithAlpha(0.2f), 20);
+    AddGlow(stamp, 4, kLamp.WithAlpha(0.45f), 16);
+    // The lamp, as the painter's quad: bottom-left, top-left, top-right, then bottom-left, top-right,
+    // bottom-right.
+    for (Vec2 d : {Vec2{-1, -0.35f}, Vec2{-1, 0.35f}, Vec2{1, 0.35f}, Vec2{-1, -0.35f}, Vec2{1, 0.35f},
+                   Vec2{1, -0.35f}})
+      stamp.push_back({{}, 1, d, true, kLamp});
+    return std::make_shared<const engine::Stamp>(std::move(stamp));
+  }();
+  return lamp;
+}
+
 void StadiumGraphic::Sky(PitchPainter& p) {
   const Lens& lens = p.lens();
   const engine::Rect r = lens.stageRect;
@@ -556,10 +611,10 @@ void StadiumGraphic::Stands(PitchPainter& p, std::uint32_t flashTick) {
     const std::array<Projection, 4> bounds{p.Project(s.bounds[0]), p.Project(s.bounds[1]),
                                            p.Project(s.bounds[2]), p.Project(s.bounds[3])};
     if (!OnCanvas(bounds)) continue;
-    g.shapes.Paint(p, s.wall);
+    g.shapes.Paint(p, s.wall, s.tiers[0].seats + 1);
     for (std::size_t k = 0; k < s.tiers.size(); ++k) {
       const Ground3D::Tier& tier = s.tiers[k];
-      g.shapes.Paint(p, tier.seats);
+      if (k > 0) g.shapes.Paint(p, tier.seats);
       // The crowd: one dot a seat, as many as the distance lets show.
       const Projection q00 = p.Project(tier.c00), q10 = p.Project(tier.c10), q01 = p.Project(tier.c01);
       if (!q00.visible || !q10.visible || !q01.visible) continue;

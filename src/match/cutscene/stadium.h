@@ -1,9 +1,9 @@
 #pragma once
 // The floodlit ground at night, back to front: the sky, the floodlight towers, the striped outfield with the
 // pitch strip and its creases, the stands full of crowd, the boards and sight screens at the rope, and the
-// glare of the lamps. The ground's shapes are laid out in the stage's space once; a camera that moves only
-// projects them again. The seated crowd goes to the renderer as kept seats, which it projects and stamps a
-// spectator at itself.
+// glare of the lamps. The ground's shapes are laid out in the stage's space once and go to the renderer as
+// kept polygons, which it cuts and projects with the frame's camera itself; the seated crowd goes to it as
+// kept seats, which it projects and stamps a spectator at.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -20,6 +20,10 @@ class StadiumGraphic final : public PitchGraphic {
   // A spectator as the renderer stamps it at its seat, `size` across: a square in the shirt's colour, and
   // with `head` a face above it.
   static std::shared_ptr<const engine::Stamp> SpectatorStamp(bool head);
+  // A floodlight tower's lamp, a disc of the stamp's size, in the point's colour.
+  static std::shared_ptr<const engine::Stamp> TowerLampStamp();
+  // A lamp under the roof: two glows round a bar of light, the stamp's size being the bar's half width.
+  static std::shared_ptr<const engine::Stamp> RoofLampStamp();
 
  private:
   void Sky(PitchPainter& p);
@@ -55,7 +59,7 @@ class StadiumGraphic final : public PitchGraphic {
     std::uint32_t flashTick = 0;
     std::vector<engine::Vertex> sky;
     std::vector<engine::Vertex> ground;
-    std::vector<PitchPainter::StampsAt> stamps;  // the crowd among the ground's triangles
+    std::vector<PitchPainter::RunAt> runs;  // the crowd and the kept shapes among the ground's triangles
   } painted_;
 };
 

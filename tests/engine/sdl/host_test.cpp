@@ -414,6 +414,54 @@ TEST_F(HostTest, StampsAreDrawnAsTheTrianglesTheyStandFor) {
   EXPECT_TRUE(Near(after, 270, 490, kRed));  // the point left of the middle comes to the middle
 }
 
+// The renderer cuts and projects a kept model's polygons itself: the frame is the one their triangles,
+// painted out, would give, with what lies behind the eye cut away; the same run again draws nothing new,
+// and the model seen from another place draws again, moved.
+TEST_F(HostTest, KeptPolygonsAreDrawnAsTheTrianglesTheyStandFor) {
+  auto set = std::make_shared<PolygonSet>();
+  const Vec3 floor[] = {{-3, -2, -5}, {-3, -2, 10}, {3, -2, 10}, {3, -2, -5}};  // reaches behind the eye
+  set->Add(floor, kRed);
+  const Vec3 upright[] = {{-1, 1, 10}, {1, 1, 10}, {0, 3, 10}};
+  const Color corners[] = {kGreen, kGreen, kYellow};
+  set->Add(upright, corners);
+  const Vec3 behind[] = {{-1, 0, -4}, {1, 0, -4}, {0, 2, -4}};
+  set->Add(behind, kBlue);
+  auto run = std::make_shared<PolygonRun>();
+  run->polygons = set;
+  run->count = set->shapes.size();
+  run->perspective.focal = 1000;
+  run->perspective.centre = {540, 960};
+  DrawCommand polygons;
+  polygons.kind = DrawCommand::Kind::Polygons;
+  polygons.polygons = run;
+  source.list = {polygons};
+  const Image drawn = Frame();
+  EXPECT_TRUE(Near(drawn, 270, 670, kRed));  // the floor, below the centre, up to 10 m ahead
+  EXPECT_TRUE(Near(drawn, 270, 620, kClear));
+  EXPECT_TRUE(Near(drawn, 270, 485, kGreen, 20));  // the upright triangle's foot, 100 units above the centre
+  EXPECT_TRUE(Near(drawn, 270, 535, kClear));
+
+  DrawCommand painted;
+  painted.kind = DrawCommand::Kind::Triangles;
+  ExpandPolygons(*run, painted.vertices);
+  EXPECT_EQ(painted.vertices.size(), 2u * 3 + 3);  // the floor cut to a quad; nothing behind the eye
+  source.list = {painted};
+  EXPECT_EQ(DifferingBytes(drawn, Frame()), 0u);
+
+  source.list = {polygons};
+  Frame();
+  const long long frames = host.FramesDrawn();
+  source.list[0].polygons = std::make_shared<PolygonRun>(*run);
+  host.Step(runtime);
+  EXPECT_EQ(host.FramesDrawn(), frames);
+  auto moved = std::make_shared<PolygonRun>(*run);
+  moved->perspective.eye = {0, 1, 0};
+  source.list[0].polygons = moved;
+  const Image after = Frame();
+  EXPECT_EQ(host.FramesDrawn(), frames + 1);
+  EXPECT_TRUE(Near(after, 270, 535, kGreen, 20));  // the triangle came down by 100 units
+}
+
 // The offscreen surface keeps its back buffer, so a frame draws into it only what changed, and the window
 // still shows what a whole redraw shows: after moves, after an exposure (drawn whole), and after a change
 // over most of the screen.
