@@ -231,7 +231,8 @@ HttpResponse BeastHttpClient::Send(const HttpRequest& request) {
   }
   if (out.find(http::field::host) == out.end()) out.set(http::field::host, target.hostHeader);
   if (!accept) out.set(http::field::accept, "*/*");
-  if (verb == http::verb::post || verb == http::verb::put || !request.body.empty()) {
+  if (verb == http::verb::post || verb == http::verb::put ||
+      (verb == http::verb::delete_ && !request.body.empty())) {
     out.body() = request.body;
     // What servers have always been told of a body that names no type.
     if (!contentType) out.set(http::field::content_type, "application/x-www-form-urlencoded");

@@ -576,6 +576,7 @@ struct SdlRenderer::Impl {
   // closed since) give their textures back; the texts of the list on show stay, drawn or not.
   int ReleaseIdleTexts(Uint64 now, Uint64 idle) {
     if (now - textMadeAt < idle) return 0;
+    std::vector<std::uint32_t>().swap(textPixels);  // sized for the largest text rasterised so far
     int released = 0;
     while (!lru.empty() && lru.back().frame != frame && now - lru.back().drawnAt >= idle) {
       TextEntry& old = lru.back();
