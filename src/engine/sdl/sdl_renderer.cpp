@@ -121,12 +121,11 @@ struct SdlRenderer::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   bool ttfStarted = false;
-  // One font per face, set to the reference size to measure and to the pixel size to rasterise (a second
-  // copy of each, kept at one size, held its own tables and glyphs: most of a megabyte for the three
-  // faces). Layout remembers what it measured, so the size changes seldom. The two fallback fonts
-  // (megabytes each) are opened when a text first needs a letter the faces lack.
-  mutable std::array<TTF_Font*, kFontCount> fonts{};
-  mutable std::array<int, kFontCount> fontSize{};
+  // One font per face fixed at the reference size for measuring, one resized for rasterising. The two
+  // fallback fonts (megabytes each) are opened when a text first needs a letter the faces lack.
+  mutable std::array<TTF_Font*, kFontCount> measure{};
+  mutable std::array<TTF_Font*, kFontCount> raster{};
+  mutable std::array<int, kFontCount> rasterSize{};
   mutable std::array<bool, kFontCount> tried{};
   FontPaths fontPaths;
   std::array<FontMetrics, 3> metrics{};
@@ -193,7 +192,9 @@ struct SdlRenderer::Impl {
     if (kept) SDL_DestroyTexture(kept);
     for (auto& e : lru) SDL_DestroyTexture(e.texture);
     for (auto& s : spareTextures) SDL_DestroyTexture(s.texture);
-    for (auto* f : fonts)
+    for (auto* f : measure)
+      if (f) TTF_CloseFont(f);
+    for (auto* f : raster)
       if (f) TTF_CloseFont(f);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (ttfStarted) TTF_Quit();
@@ -353,7 +354,7 @@ struct SdlRenderer::Impl {
         OpenFallback(index, fontPaths.fallback, "Chinese, Japanese and Korean letters");
       if (index == kEmojiFont) OpenFallback(index, fontPaths.emoji, "emoji");
     }
-    return fonts[index];
+    return measure[index];
   }
 
   void OpenFallback(int index, const std::filesystem::path& path, std::string_view what) const {
@@ -362,19 +363,23 @@ struct SdlRenderer::Impl {
       return;
     }
     const std::string file = path.string();
-    fonts[index] = TTF_OpenFont(file.c_str(), kReferenceSize);
-    fontSize[index] = kReferenceSize;
-    if (!fonts[index]) log::Warn("cannot open the fallback font {}: {}", file, TTF_GetError());
+    measure[index] = TTF_OpenFont(file.c_str(), kReferenceSize);
+    raster[index] = TTF_OpenFont(file.c_str(), kReferenceSize);
+    rasterSize[index] = kReferenceSize;
+    if (measure[index] && raster[index]) return;
+    log::Warn("cannot open the fallback font {}: {}", file, TTF_GetError());
+    for (auto* f : {measure[index], raster[index]})
+      if (f) TTF_CloseFont(f);
+    measure[index] = raster[index] = nullptr;
   }
 
-  TTF_Font* SizedFont(int font, int px) const {
-    if (fontSize[font] != px) {
-      TTF_SetFontSize(fonts[font], px);
-      fontSize[font] = px;
+  TTF_Font* RasterFont(int font, int px) {
+    if (rasterSize[font] != px) {
+      TTF_SetFontSize(raster[font], px);
+      rasterSize[font] = px;
     }
-    return fonts[font];
+    return raster[font];
   }
-  TTF_Font* RasterFont(int font, int px) { return SizedFont(font, px); }
 
   // Splits text into runs by the first font of the face's chain that has each character. Plain ASCII, the
   // common case, is one run of the face itself.
@@ -395,7 +400,7 @@ struct SdlRenderer::Impl {
       int font = primary;
       for (int candidate : chain) {
         if (candidate < 0) continue;
-        TTF_Font* f = candidate < kFallbackFont ? fonts[candidate] : Fallback(candidate);
+        TTF_Font* f = candidate < kFallbackFont ? measure[candidate] : Fallback(candidate);
         if (f && TTF_GlyphIsProvided32(f, cp)) {
           font = candidate;
           break;
@@ -411,7 +416,7 @@ struct SdlRenderer::Impl {
     int total = 0;
     for (const TextRun& run : Runs(text, face)) {
       int w = 0, h = 0;
-      if (TTF_SizeUTF8(SizedFont(run.font, kReferenceSize), run.text.c_str(), &w, &h) == 0) total += w;
+      if (TTF_SizeUTF8(measure[run.font], run.text.c_str(), &w, &h) == 0) total += w;
     }
     return total;
   }
@@ -815,13 +820,16 @@ FontFaces FontFaces::Open(const FontPaths& paths) {
     const std::string file = files[i]->string();
     if (!std::filesystem::is_regular_file(*files[i]))
       throw std::runtime_error("font not found: " + file + " (install fonts-inter and fonts-bebas-neue)");
-    TTF_Font* font = faces.fonts_[i] = TTF_OpenFont(file.c_str(), kReferenceSize);
-    if (!font) throw std::runtime_error("cannot open font " + file + ": " + TTF_GetError());
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
+    faces.measure_[i] = TTF_OpenFont(file.c_str(), kReferenceSize);
+    faces.raster_[i] = TTF_OpenFont(file.c_str(), kReferenceSize);
+    if (!faces.measure_[i] || !faces.raster_[i])
+      throw std::runtime_error("cannot open font " + file + ": " + TTF_GetError());
+    for (TTF_Font* f : {faces.measure_[i], faces.raster_[i]})
+      TTF_SetFontHinting(f, TTF_HINTING_LIGHT_SUBPIXEL);
     const float ref = kReferenceSize;
-    faces.metrics_[i] = {static_cast<float>(TTF_FontAscent(font)) / ref,
-                         static_cast<float>(-TTF_FontDescent(font)) / ref,
-                         static_cast<float>(TTF_FontLineSkip(font)) / ref};
+    faces.metrics_[i] = {static_cast<float>(TTF_FontAscent(faces.measure_[i])) / ref,
+                         static_cast<float>(-TTF_FontDescent(faces.measure_[i])) / ref,
+                         static_cast<float>(TTF_FontLineSkip(faces.measure_[i])) / ref};
   }
   return faces;
 }
@@ -829,11 +837,14 @@ FontFaces FontFaces::Open(const FontPaths& paths) {
 FontFaces::FontFaces(FontFaces&& other) noexcept
     : paths_(std::move(other.paths_)),
       ttfStarted_(std::exchange(other.ttfStarted_, false)),
-      fonts_(std::exchange(other.fonts_, {})),
+      measure_(std::exchange(other.measure_, {})),
+      raster_(std::exchange(other.raster_, {})),
       metrics_(other.metrics_) {}
 
 FontFaces::~FontFaces() {
-  for (auto* f : fonts_)
+  for (auto* f : measure_)
+    if (f) TTF_CloseFont(f);
+  for (auto* f : raster_)
     if (f) TTF_CloseFont(f);
   if (ttfStarted_) TTF_Quit();
 }
@@ -866,8 +877,9 @@ SdlRenderer::SdlRenderer(SDL_Window* window, FontFaces fonts) : impl_(std::make_
 
   impl_->ttfStarted = std::exchange(fonts.ttfStarted_, false);
   for (int i = 0; i < 3; ++i) {
-    impl_->fonts[i] = std::exchange(fonts.fonts_[i], nullptr);
-    impl_->fontSize[i] = kReferenceSize;
+    impl_->measure[i] = std::exchange(fonts.measure_[i], nullptr);
+    impl_->raster[i] = std::exchange(fonts.raster_[i], nullptr);
+    impl_->rasterSize[i] = kReferenceSize;
     impl_->metrics[i] = fonts.metrics_[i];
   }
   impl_->fontPaths = fonts.paths_;

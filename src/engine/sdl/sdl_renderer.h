@@ -32,7 +32,7 @@ struct FontPaths {
 // while SDL loads the GL driver, and hands them to the renderer.
 class FontFaces {
  public:
-  // Starts SDL_ttf (counted) and opens each face, at the size text is measured at. Throws
+  // Starts SDL_ttf (counted) and opens each face twice, for measuring and for rasterising. Throws
   // std::runtime_error when a face is missing or unreadable.
   static FontFaces Open(const FontPaths& paths);
   FontFaces(FontFaces&& other) noexcept;
@@ -45,7 +45,8 @@ class FontFaces {
   friend class SdlRenderer;
   FontPaths paths_;
   bool ttfStarted_ = false;
-  std::array<_TTF_Font*, 3> fonts_{};
+  std::array<_TTF_Font*, 3> measure_{};
+  std::array<_TTF_Font*, 3> raster_{};
   std::array<FontMetrics, 3> metrics_{};
 };
 
