@@ -20,7 +20,7 @@
 #include "engine/core/failure.h"
 #include "engine/core/log.h"
 #include "engine/input/input_events.h"
-#include "engine/net/curl_http_client.h"
+#include "engine/net/beast_http_client.h"
 #include "engine/scene/runtime.h"
 #include "engine/sdl/sdl_host.h"
 #include "engine/storage/files.h"
@@ -99,7 +99,7 @@ char ProcessState(pid_t pid) {
 
 // Whether the server answers HTTP at all (any status).
 bool ServerAnswers() {
-  static net::CurlHttpClient probe(
+  static net::BeastHttpClient probe(
       {.connectTimeout = std::chrono::milliseconds(500), .totalTimeout = std::chrono::milliseconds(1000)});
   try {
     probe.Send({"GET", Orvane::CurrentServerSettings()->ApiEndpoint() + "/api/v1/server", {}, {}});

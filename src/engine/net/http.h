@@ -1,5 +1,5 @@
 #pragma once
-// The HTTP backend: one blocking call per request. Implementations: CurlHttpClient (the real one) and
+// The HTTP backend: one blocking call per request. Implementations: BeastHttpClient (the real one) and
 // FakeHttpClient (tests of the layers above).
 #include <mutex>
 #include <stdexcept>

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <chrono>
 #include <future>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -29,6 +30,8 @@ constexpr int kIdleWaitMs = 33;
 // waits for a frame that left time to spare.
 constexpr Uint64 kTrimEveryMs = 1000;
 constexpr Uint64 kTrimWithinMs = 4;
+// How long texts stay rasterised once no frame draws them, when no new text came meanwhile.
+constexpr std::chrono::milliseconds kIdleTextTime{2000};
 // Canvas units one wheel notch scrolls.
 constexpr float kWheelStep = 120;
 
@@ -196,12 +199,14 @@ bool SdlHost::Step(Runtime& runtime) {
 
 // A new screen's first frames (its art rasterised, the driver's shaders compiled) and the requests behind
 // it use memory for a while, which the allocator keeps once it is free; it goes back now and then, with
-// the vertex buffers of a screen that was left (the stadium's) that the draw lists kept for it.
+// the vertex buffers of a screen that was left (the stadium's) that the draw lists kept for it and the
+// textures of texts no longer on show.
 void SdlHost::ReleaseFreeMemory() {
   const Uint64 now = SDL_GetTicks64();
   if (now - lastTrim_ < kTrimEveryMs) return;
   lastTrim_ = now;
   ReleaseIdleVertexBuffers();
+  renderer_->ReleaseIdleTexts(kIdleTextTime);
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif

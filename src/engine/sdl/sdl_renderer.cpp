@@ -155,7 +155,8 @@ struct SdlRenderer::Impl {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0, ascent = 0;  // the ink, at the texture's top left
     int texW = 0, texH = 0;        // the texture, of the ink's size class
-    long long frame = 0;
+    long long frame = 0;           // the last frame that drew it
+    Uint64 drawnAt = 0;            // and when, in SDL ticks
   };
   std::list<TextEntry> lru;  // most recently used first
   std::unordered_map<std::string, std::list<TextEntry>::iterator> textIndex;
@@ -172,6 +173,8 @@ struct SdlRenderer::Impl {
   std::vector<decltype(textIndex)::node_type> spareIndexNodes;
   std::vector<std::uint32_t> textPixels;  // a text's pixels on their way to its texture
   long long textTexturesMade = 0;
+  Uint64 renderedAt = 0;  // SDL ticks at the start of the last frame drawn
+  Uint64 textMadeAt = 0;  // and when a text was last rasterised
   // Widths at the reference size by face and text: screens built again (a hand of cards, a list's rows)
   // lay out the same words, and asking the font costs microseconds a word. A match adds a few words that
   // stay; they are packed together in blocks of their own rather than scattered over the match's memory.
@@ -465,13 +468,29 @@ struct SdlRenderer::Impl {
     return out;
   }
 
+  static std::string TextKey(const std::string& text, FontFace face, int px) {
+    return std::to_string(FaceIndex(face)) + '|' + std::to_string(px) + '|' + text;
+  }
+
+  // The cached texture of a text, most recently used from now on; null when it has none.
+  const TextEntry* UseText(const std::string& key) {
+    auto it = textIndex.find(key);
+    if (it == textIndex.end()) return nullptr;
+    lru.splice(lru.begin(), lru, it->second);
+    it->second->frame = frame;
+    it->second->drawnAt = renderedAt;
+    return &*it->second;
+  }
+
+  // The pixel size a text command is rasterised at; 0 for one too small to draw.
+  int TextPixels(const DrawCommand& cmd) const {
+    const int px = static_cast<int>(std::lround(cmd.size * scale));
+    return px < 1 ? 0 : std::min(px, kMaxTextPixels);
+  }
+
   const TextEntry* TextTexture(const std::string& text, FontFace face, int px) {
-    std::string key = std::to_string(FaceIndex(face)) + '|' + std::to_string(px) + '|' + text;
-    if (auto it = textIndex.find(key); it != textIndex.end()) {
-      lru.splice(lru.begin(), lru, it->second);
-      it->second->frame = frame;
-      return &*it->second;
-    }
+    std::string key = TextKey(text, face, px);
+    if (const TextEntry* kept = UseText(key)) return kept;
     int ascent = 0;
     SDL_Surface* surface = RenderRuns(text, face, px, ascent);
     if (!surface) {
@@ -490,6 +509,7 @@ struct SdlRenderer::Impl {
     e.key = key;  // into the capacity the entry had
     e.texture = t;
     e.w = w, e.h = h, e.ascent = ascent, e.texW = texW, e.texH = texH, e.frame = frame;
+    e.drawnAt = textMadeAt = renderedAt;
     if (spareIndexNodes.empty()) {
       textIndex.emplace(std::move(key), lru.begin());
     } else {
@@ -545,10 +565,9 @@ struct SdlRenderer::Impl {
 
   void DrawText(const DrawCommand& cmd) {
     if (cmd.text.empty()) return;
-    int px = static_cast<int>(std::lround(cmd.size * scale));
+    const int px = TextPixels(cmd);
     if (px < 1) return;
-    const int wanted = px;
-    px = std::min(px, kMaxTextPixels);
+    const int wanted = static_cast<int>(std::lround(cmd.size * scale));
     const TextEntry* e = TextTexture(cmd.text, cmd.face, px);
     if (!e) return;
     SDL_FPoint b = ToPixel(cmd.corners[0]);
@@ -564,6 +583,22 @@ struct SdlRenderer::Impl {
     // The canvas turns counter-clockwise for positive angles; SDL turns clockwise on a y-down screen.
     const SDL_Rect ink{0, 0, e->w, e->h};
     SDL_RenderCopyExF(renderer, e->texture, &ink, &dst, -cmd.rotation, &pivot, SDL_FLIP_NONE);
+  }
+
+  // Once no new text has come for `idle`, the texts that no frame drew for that long (those of screens
+  // closed since) give their textures back; the texts of the list on show stay, drawn or not.
+  int ReleaseIdleTexts(Uint64 now, Uint64 idle) {
+    if (now - textMadeAt < idle) return 0;
+    std::vector<std::uint32_t>().swap(textPixels);  // sized for the largest text rasterised so far
+    int released = 0;
+    while (!lru.empty() && lru.back().frame != frame && now - lru.back().drawnAt >= idle) {
+      TextEntry& old = lru.back();
+      SDL_DestroyTexture(old.texture);
+      textIndex.erase(old.key);
+      lru.pop_back();
+      ++released;
+    }
+    return released;
   }
 
   void TrimTextCache() {
@@ -724,6 +759,7 @@ struct SdlRenderer::Impl {
   // Draws the whole list, or only what falls in `damage` over what is there.
   void Render(const DrawList& list, Color clear, std::optional<SDL_Rect> damage = std::nullopt) {
     ++frame;
+    renderedAt = SDL_GetTicks64();
     pending = false;
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_Color c = ToSdl(clear);
@@ -750,7 +786,12 @@ struct SdlRenderer::Impl {
         PopClip();
         continue;
       }
-      if (clips.back().empty) continue;
+      if (clips.back().empty) {
+        // Outside the damaged part, or clipped away: still on show, so its texture stays.
+        if (cmd.kind == DrawCommand::Kind::Text && !cmd.text.empty())
+          if (const int px = TextPixels(cmd)) UseText(TextKey(cmd.text, cmd.face, px));
+        continue;
+      }
       switch (cmd.kind) {
         case DrawCommand::Kind::Quad:
           DrawQuad(cmd);
@@ -1000,6 +1041,9 @@ std::string SdlRenderer::DriverName() const {
 }
 
 int SdlRenderer::TextCacheSize() const { return static_cast<int>(impl_->lru.size()); }
+int SdlRenderer::ReleaseIdleTexts(std::chrono::milliseconds idle) {
+  return impl_->ReleaseIdleTexts(SDL_GetTicks64(), static_cast<Uint64>(std::max<long long>(idle.count(), 0)));
+}
 long long SdlRenderer::TextTexturesMade() const { return impl_->textTexturesMade; }
 
 }  // namespace engine

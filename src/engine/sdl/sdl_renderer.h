@@ -2,6 +2,7 @@
 // The drawing backend over SDL_Renderer (OpenGL first). The 1080x1920 canvas (y up) is scaled uniformly to
 // fit the output and centred; the bars around it show the clear colour and nothing draws into them.
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -92,6 +93,9 @@ class SdlRenderer final : public Renderer {
   // straight into a back buffer that keeps the last frame).
   long long PartialCopies() const;
   int TextCacheSize() const;
+  // Once no new text has been rasterised for `idle`, frees the textures of the texts that no frame has
+  // drawn for that long and that the last list drawn doesn't hold; returns how many went.
+  int ReleaseIdleTexts(std::chrono::milliseconds idle);
   // Textures made for texts; a text that replaces one let go from the cache mostly takes over its texture.
   long long TextTexturesMade() const;
 

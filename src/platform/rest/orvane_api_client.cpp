@@ -11,7 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/json/codec.h"
-#include "engine/net/curl_http_client.h"
+#include "engine/net/beast_http_client.h"
 #include "engine/scene/runtime.h"
 #include "foundation/preferences/session_preferences.h"
 #include "platform/percent_encoding.h"
@@ -248,13 +248,13 @@ std::shared_ptr<engine::net::HttpClient> OrvaneApiClient::MakeHttpClient(
     std::lock_guard lock(factoryMutex);
     if (Factory()) return Factory()();
   }
-  engine::net::CurlHttpOptions options;
+  engine::net::HttpClientOptions options;
   std::shared_ptr<const OrvaneServerSettings> used = settings ? settings : CurrentServerSettings();
   if (used && used->connectionTimeout > 0) {
     options.connectTimeout = used->ConnectionTimeout();
     options.totalTimeout = used->ConnectionTimeout();
   }
-  return std::make_shared<engine::net::CurlHttpClient>(options);
+  return std::make_shared<engine::net::BeastHttpClient>(options);
 }
 
 OrvaneApiClient::OrvaneApiClient(std::shared_ptr<const OrvaneServerSettings> settings,

@@ -298,6 +298,41 @@ TEST_F(HostTest, NestedClipsIntersectAndEmptyClipsHideEverything) {
   EXPECT_TRUE(Near(img, 25, 900, kClear));
 }
 
+// Once no new text comes, the texts no longer on show give their textures back; those of the list on
+// show stay, also where a partial redraw clipped them away, and show as before.
+TEST_F(HostTest, TextsNoLongerShownGoOnceTheScreenSettles) {
+  auto text = [](const std::string& words, Vec2 at) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Text;
+    c.text = words;
+    c.size = 60;
+    c.color = Color::White();
+    c.corners[0] = at;
+    return c;
+  };
+  SdlRenderer& r = host.Renderer();
+  source.list = {text("Sign in", {100, 1500}), text("Create account", {100, 1300})};
+  Frame();
+  ASSERT_EQ(r.TextCacheSize(), 2);
+  // The next screen: a label in a clipped box, and a blinking quad far from it.
+  source.list = {Clip({0, 0, 1080, 400}), text("Home", {100, 200}), Unclip(), Box({900, 1700, 40, 40}, kRed)};
+  const Image before = Frame();
+  EXPECT_EQ(r.TextCacheSize(), 3);
+  EXPECT_EQ(r.ReleaseIdleTexts(std::chrono::hours(1)), 0) << "nothing has been idle that long";
+  source.list[3].color = kBlue;  // redraws only the quad's corner, where the clip holds nothing
+  const long long partial = r.PartialDraws();
+  Frame();
+  ASSERT_EQ(r.PartialDraws(), partial + 1);
+  EXPECT_EQ(r.ReleaseIdleTexts(std::chrono::milliseconds(0)), 2);
+  EXPECT_EQ(r.TextCacheSize(), 1);
+  source.list[3].color = kRed;
+  r.Invalidate();  // drawn whole
+  const long long made = r.TextTexturesMade();
+  const Image after = Frame();
+  EXPECT_EQ(r.TextTexturesMade(), made) << "the label on show kept its texture";
+  EXPECT_TRUE(after.rgba == before.rgba);
+}
+
 TEST_F(HostTest, DrawsOnlyWhenTheListChanges) {
   source.list = {Box({0, 0, 100, 100}, kRed)};
   host.Step(runtime);

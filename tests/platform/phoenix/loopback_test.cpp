@@ -8,7 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/threads.h"
-#include "engine/net/curl_http_client.h"
+#include "engine/net/beast_http_client.h"
 #include "engine/storage/files.h"
 #include "platform/phoenix/event_player_socket.h"
 #include "platform/phoenix/event_recorder_socket.h"
@@ -204,7 +204,7 @@ TEST_F(LoopbackTest, LoginAndRefreshOverHttp) {
   }});
   auto settings = std::make_shared<OrvaneServerSettings>(ShippedServerSettings());
   settings->apiServerPort = std::to_string(loopback.Port());
-  Realtime::OrvaneApiClient client(settings, std::make_shared<engine::net::CurlHttpClient>());
+  Realtime::OrvaneApiClient client(settings, std::make_shared<engine::net::BeastHttpClient>());
   auto login = client.LoginEmail({"ann@x.test", "pw"});
   EXPECT_NE(login.find(access), std::string::npos);
   SessionPreferences::SetAccessToken(access);

@@ -1,7 +1,11 @@
-#include "engine/net/curl_http_client.h"
+#include "engine/net/beast_http_client.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -48,14 +52,14 @@ Kind FailureKind(HttpClient& client, const HttpRequest& request, std::string* me
   return Kind::Other;
 }
 
-TEST(CurlHttpClient, SendsEveryMethodWithDefaultHeadersAndBodyOverOneConnection) {
+TEST(BeastHttpClient, SendsEveryMethodWithDefaultHeadersAndBodyOverOneConnection) {
   Seen seen;
   LoopbackServer server({.http = [&](const HttpExchange& request) {
     seen.Add(request);
     return HttpReply{
         request.method == "POST" ? 201 : 404, "reply to " + request.method, {{"X-Reply", "yes"}}};
   }});
-  CurlHttpClient client;
+  BeastHttpClient client;
   client.SetDefaultHeader("user-agent", "pitchfall-test/1");
   client.SetDefaultHeader("Authorization", "Bearer old");
   client.SetDefaultHeader("authorization", "Bearer fresh");  // replaces, whatever the case
@@ -93,11 +97,11 @@ TEST(CurlHttpClient, SendsEveryMethodWithDefaultHeadersAndBodyOverOneConnection)
   EXPECT_EQ(HeaderOr(seen.Last().headers, "User-Agent"), "pitchfall-test/1");
 }
 
-TEST(CurlHttpClient, ConcurrentSendsEachGetTheirOwnReply) {
+TEST(BeastHttpClient, ConcurrentSendsEachGetTheirOwnReply) {
   LoopbackServer server({.http = [](const HttpExchange& request) {
     return HttpReply{200, request.target, {}};
   }});
-  CurlHttpClient client;
+  BeastHttpClient client;
   client.SetDefaultHeader("user-agent", "pitchfall-test/1");
   std::vector<std::thread> threads;
   std::atomic<int> wrong{0};
@@ -114,8 +118,8 @@ TEST(CurlHttpClient, ConcurrentSendsEachGetTheirOwnReply) {
   EXPECT_EQ(wrong, 0);
 }
 
-TEST(CurlHttpClient, TransportFailuresThrowWithTheirKind) {
-  CurlHttpClient client;
+TEST(BeastHttpClient, TransportFailuresThrowWithTheirKind) {
+  BeastHttpClient client;
   std::string message;
   std::string refused = "http://127.0.0.1:" + std::to_string(pf::test::UnusedPort()) + "/x?token=secret";
   EXPECT_EQ(FailureKind(client, {"GET", refused, {}, ""}, &message), Kind::Connect);
@@ -125,7 +129,7 @@ TEST(CurlHttpClient, TransportFailuresThrowWithTheirKind) {
 
   // A server that accepts and never answers: the total time-out ends the wait.
   pf::test::SilentListener silent;
-  CurlHttpClient impatient({.totalTimeout = std::chrono::milliseconds(300)});
+  BeastHttpClient impatient({.totalTimeout = std::chrono::milliseconds(300)});
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(
       FailureKind(impatient, {"POST", "http://127.0.0.1:" + std::to_string(silent.Port()) + "/", {}, "{}"}),
@@ -135,7 +139,73 @@ TEST(CurlHttpClient, TransportFailuresThrowWithTheirKind) {
   EXPECT_THROW(client.Send({"PATCH", refused, {}, ""}), std::invalid_argument);
 }
 
-TEST(CurlHttpClient, TlsChecksTheChainAndTheHostName) {
+// Answers each connection's first request as if it kept the connection, then closes it: the next request
+// finds the kept connection dead and must go out again on a new one.
+class ForgetfulServer {
+ public:
+  ForgetfulServer() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd_, 8) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+      throw std::runtime_error("cannot listen");
+    port_ = ntohs(a.sin_port);
+    thread_ = std::thread([this] {
+      for (;;) {
+        int c = ::accept(fd_, nullptr, nullptr);
+        if (c < 0) return;
+        ++accepted;
+        std::string got;
+        char chunk[1024];
+        while (got.find("\r\n\r\n") == std::string::npos) {
+          ssize_t n = ::read(c, chunk, sizeof chunk);
+          if (n <= 0) break;
+          got.append(chunk, static_cast<std::size_t>(n));
+        }
+        const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        (void)!::write(c, reply.data(), reply.size());
+        ::close(c);
+      }
+    });
+  }
+  ~ForgetfulServer() {
+    ::shutdown(fd_, SHUT_RDWR);
+    ::close(fd_);
+    thread_.join();
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+  std::atomic<int> accepted{0};
+
+ private:
+  int fd_ = -1;
+  std::uint16_t port_ = 0;
+  std::thread thread_;
+};
+
+TEST(BeastHttpClient, AKeptConnectionTheServerDroppedIsReplaced) {
+  BeastHttpClient client;
+  ForgetfulServer forgetful;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(client.Send({"POST", forgetful.Url(), {}, "{}"}).body, "ok");
+  EXPECT_EQ(forgetful.accepted, 3);
+}
+
+TEST(BeastHttpClient, AHeaderThatWouldEndItsLineIsRefused) {
+  Seen seen;
+  LoopbackServer server({.http = [&](const HttpExchange& request) {
+    seen.Add(request);
+    return HttpReply{200, "", {}};
+  }});
+  BeastHttpClient client;
+  for (const Headers& headers : {Headers{{"X-Token", "a\r\nX-Admin: yes"}}, Headers{{"X-A\nB", "v"}}}) {
+    EXPECT_THROW(client.Send({"GET", server.Url("http"), headers, ""}), std::invalid_argument);
+  }
+  EXPECT_EQ(server.Connections(), 0) << "nothing should have been sent";
+}
+
+TEST(BeastHttpClient, TlsChecksTheChainAndTheHostName) {
   pf::test::TestCa ca;
   pf::test::TestCa stranger;
   auto hello = [](const HttpExchange&) { return HttpReply{200, "secure hello", {}}; };
@@ -143,14 +213,14 @@ TEST(CurlHttpClient, TlsChecksTheChainAndTheHostName) {
   LoopbackServer untrusted({.tls = stranger.IssueForLoopback(), .http = hello});
   LoopbackServer wrongHost({.tls = ca.Issue({"elsewhere.example"}), .http = hello});
 
-  CurlHttpClient client({.caFile = ca.CaFile()});
+  BeastHttpClient client({.caFile = ca.CaFile()});
   EXPECT_EQ(client.Send({"GET", trusted.Url("https", "/", "127.0.0.1"), {}, ""}).body, "secure hello");
   EXPECT_EQ(client.Send({"GET", trusted.Url("https", "/", "localhost"), {}, ""}).body, "secure hello");
 
   EXPECT_EQ(FailureKind(client, {"GET", untrusted.Url("https"), {}, ""}), Kind::Tls);
   EXPECT_EQ(FailureKind(client, {"GET", wrongHost.Url("https"), {}, ""}), Kind::Tls);
   // Without the test CA even the good server is a stranger.
-  CurlHttpClient systemTrustOnly;
+  BeastHttpClient systemTrustOnly;
   EXPECT_EQ(FailureKind(systemTrustOnly, {"GET", trusted.Url("https"), {}, ""}), Kind::Tls);
 }
 
