@@ -1,6 +1,7 @@
 // A game killed in the middle of saving: a child process saves the sign-in tokens and the preferences as
-// fast as it can and is killed at a random moment, again and again; every next launch finds the last whole
-// save of each file, still signed in, and nothing set aside as damaged.
+// fast as it can and is killed at a random moment after its first whole save, again and again; every next
+// launch finds a whole save of that round, still signed in, and nothing set aside as damaged.
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,7 +27,8 @@ std::string TokenOf(int round, long n) {
   return "eyJhbGciOiJIUzI1NiJ9." + std::to_string(round) + "." + std::to_string(n) + std::string(600, 'x');
 }
 
-[[noreturn]] void SaveForever(const std::filesystem::path& folder, int round) {
+// Tells `saved` once the first whole save of the round is on disk.
+[[noreturn]] void SaveForever(const std::filesystem::path& folder, int round, int saved) {
   Preferences preferences(folder / Preferences::kFileName);
   SecretStore secrets(folder);
   const std::string cards(64 * 1024, 'c');
@@ -38,6 +40,10 @@ std::string TokenOf(int round, long n) {
     preferences.SetString("FirstVisit", "True");
     secrets.Flush();
     preferences.Flush();
+    if (n == 1) {
+      const char byte = 1;
+      (void)!::write(saved, &byte, 1);
+    }
   }
 }
 
@@ -52,10 +58,18 @@ TEST_F(KilledSaveTest, EveryLaunchAfterAKillFindsTheLastWholeSave) {
   std::mt19937 random(20240611);
   int killedAfterASave = 0;
   for (int round = 1; round <= 40; ++round) {
+    int saved[2];
+    ASSERT_EQ(::pipe(saved), 0);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0) SaveForever(folder, round);
-    ::usleep(2000 + random() % 40000);
+    if (child == 0) SaveForever(folder, round, saved[1]);
+    ::close(saved[1]);
+    // However slow the machine, the kill comes after a whole save of this round, somewhere in the saves
+    // that follow it.
+    pollfd first{saved[0], POLLIN, 0};
+    ASSERT_EQ(::poll(&first, 1, 60000), 1) << "the saving child saved nothing in a minute in round " << round;
+    ::close(saved[0]);
+    ::usleep(random() % 20000);
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -80,7 +94,7 @@ TEST_F(KilledSaveTest, EveryLaunchAfterAKillFindsTheLastWholeSave) {
           << "round " << round << ": a killed save's " << name << " is still there";
     }
   }
-  EXPECT_GT(killedAfterASave, 20) << "too few kills came after a save of their round";
+  EXPECT_EQ(killedAfterASave, 40) << "a launch found an older token than the round's whole save";
   EXPECT_EQ(Logged().find("eyJhbGciOiJIUzI1NiJ9."), std::string::npos) << "a token reached the log";
 }
 
