@@ -1,19 +1,19 @@
 // The real HTTP client. Beast is expensive to compile, so it lives in this file alone.
 #include "engine/net/beast_http_client.h"
 
+#include "engine/net/beast_target.h"
+
 #include <fmt/format.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
-#include <boost/url/parse.hpp>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -39,12 +39,7 @@ constexpr std::size_t kMaxIdleConnections = 8;
 constexpr std::uint64_t kMaxBodyBytes = 64ull << 20;
 constexpr std::uint32_t kMaxHeaderBytes = 100u << 10;
 
-struct Target {
-  bool tls = false;
-  std::string host;  // as resolved and as checked against the certificate
-  std::string port;
-  std::string hostHeader;
-  std::string resource;
+struct Target : beast_detail::Target {
   std::string Key() const { return (tls ? "https://" : "http://") + host + ":" + port; }
 };
 
@@ -52,26 +47,9 @@ struct Target {
 std::string_view WithoutQuery(std::string_view url) { return url.substr(0, url.find_first_of("?#")); }
 
 Target ParseTarget(const std::string& url) {
-  auto parsed = boost::urls::parse_uri(url);
-  if (!parsed || !parsed->has_authority() || parsed->host_address().empty())
-    throw TransportError(Kind::Other, fmt::format("not an HTTP address: {}", WithoutQuery(url)));
-  Target target;
-  const auto scheme = parsed->scheme_id();
-  if (scheme != boost::urls::scheme::http && scheme != boost::urls::scheme::https)
-    throw TransportError(Kind::Other, fmt::format("not an HTTP address: {}", WithoutQuery(url)));
-  target.tls = scheme == boost::urls::scheme::https;
-  target.host = parsed->host_address();
-  target.port = parsed->has_port() ? std::string(parsed->port()) : (target.tls ? "443" : "80");
-  target.hostHeader = parsed->encoded_host_and_port();
-  target.resource = parsed->encoded_target();
-  if (target.resource.empty() || target.resource.front() != '/') target.resource.insert(0, "/");
-  return target;
-}
-
-bool IsIpAddress(const std::string& host) {
-  error_code ec;
-  asio::ip::make_address(host, ec);
-  return !ec;
+  auto target = beast_detail::ParseTarget(url, boost::urls::scheme::http, boost::urls::scheme::https);
+  if (!target) throw TransportError(Kind::Other, fmt::format("not an HTTP address: {}", WithoutQuery(url)));
+  return {std::move(*target)};
 }
 
 // A header that would end the line it is on could smuggle in headers or a request of its own.
@@ -138,7 +116,7 @@ tcp::resolver::results_type Resolve(const Target& target, Clock::time_point dead
     lookup->done = true;
     lookup->ready.notify_all();
   };
-  if (IsIpAddress(target.host)) {
+  if (beast_detail::IsIpAddress(target.host)) {
     run();
   } else {
     std::thread(run).detach();
@@ -264,13 +242,8 @@ HttpResponse BeastHttpClient::Send(const HttpRequest& request) {
       if (ec) throw fail(Kind::Connect, "connect", ec);
       c->Tcp().socket().set_option(tcp::no_delay(true), ec);
       if (c->secure) {
-        // Server name indication is for host names only.
-        if (!IsIpAddress(target.host) &&
-            !SSL_set_tlsext_host_name(c->secure->native_handle(), target.host.c_str()))
-          throw fail(Kind::Tls, "TLS setup",
-                     error_code(static_cast<int>(::ERR_get_error()), asio::error::get_ssl_category()));
-        c->secure->set_verify_mode(ssl::verify_peer);
-        c->secure->set_verify_callback(ssl::host_name_verification(target.host));
+        if (error_code tlsError = beast_detail::ExpectServer(*c->secure, target.host))
+          throw fail(Kind::Tls, "TLS setup", tlsError);
         ec = RunUntil(*c, connectEnd, timedOut, [&](auto done) {
           c->secure->async_handshake(ssl::stream_base::client, std::move(done));
         });

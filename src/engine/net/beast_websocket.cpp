@@ -4,7 +4,6 @@
 #include <openssl/ssl.h>
 
 #include <atomic>
-#include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
@@ -13,7 +12,6 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-#include <boost/url/parse.hpp>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -22,6 +20,7 @@
 #include <type_traits>
 
 #include "engine/core/dispatcher.h"
+#include "engine/net/beast_target.h"
 #include "engine/net/websocket.h"
 
 namespace engine::net {
@@ -34,30 +33,13 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using boost::system::error_code;
 
-struct Target {
-  bool tls = false;
-  std::string host;  // as resolved and as checked against the certificate
-  std::string port;
-  std::string hostHeader;
-  std::string resource;
-};
+using beast_detail::Target;
 
-Target ParseTarget(const std::string& url) {
-  auto parsed = boost::urls::parse_uri(url);  // the base class has checked it
-  Target target;
-  target.tls = parsed->scheme_id() == boost::urls::scheme::wss;
-  target.host = parsed->host_address();
-  target.port = parsed->has_port() ? std::string(parsed->port()) : (target.tls ? "443" : "80");
-  target.hostHeader = parsed->encoded_host_and_port();
-  target.resource = parsed->encoded_target();
-  if (target.resource.empty() || target.resource.front() != '/') target.resource.insert(0, "/");
-  return target;
-}
-
-bool IsIpAddress(const std::string& host) {
-  error_code ec;
-  asio::ip::make_address(host, ec);
-  return !ec;
+// The base class has checked the address; this only turns it into the parts a connection needs.
+Target TargetOf(const std::string& url) {
+  auto target = beast_detail::ParseTarget(url, boost::urls::scheme::ws, boost::urls::scheme::wss);
+  if (!target) throw std::invalid_argument("WebSocket address has no host");
+  return std::move(*target);
 }
 
 class Connection;
@@ -228,14 +210,7 @@ class StreamConnection final : public Connection {
   void SecureThenHandshake() {
     if constexpr (kTls) {
       auto& stream = ws_->next_layer();
-      // Server name indication is for host names only.
-      if (!IsIpAddress(target_.host) &&
-          !SSL_set_tlsext_host_name(stream.native_handle(), target_.host.c_str())) {
-        return Fail("TLS setup",
-                    error_code(static_cast<int>(::ERR_get_error()), asio::error::get_ssl_category()));
-      }
-      stream.set_verify_mode(ssl::verify_peer);
-      stream.set_verify_callback(ssl::host_name_verification(target_.host));
+      if (error_code ec = beast_detail::ExpectServer(stream, target_.host)) return Fail("TLS setup", ec);
       stream.async_handshake(ssl::stream_base::client, [this](error_code ec) {
         if (ec) return Fail("TLS handshake", ec);
         Handshake();
@@ -314,7 +289,7 @@ class BeastWebSocket final : public WebSocket {
  public:
   BeastWebSocket(std::string url, Headers headers, MainThreadDispatcher& dispatcher, WebSocketOptions options)
       : WebSocket(std::move(url), std::move(headers)),
-        target_(ParseTarget(Url())),
+        target_(TargetOf(Url())),
         options_(std::move(options)),
         core_(std::make_shared<Core>(dispatcher)) {
     core_->owner = this;
