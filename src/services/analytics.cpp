@@ -1,8 +1,12 @@
 #include "services/analytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <chrono>
-#include <fstream>
 
 #include "engine/json/codec.h"
 
@@ -35,18 +39,46 @@ void Attribution::Install(Attribution* service) { attribution = service; }
 JsonLinesFile::JsonLinesFile(std::filesystem::path file, std::uintmax_t maxBytes)
     : file_(std::move(file)), maxBytes_(maxBytes) {}
 
+JsonLinesFile::~JsonLinesFile() { Close(); }
+
+bool JsonLinesFile::Open() {
+  if (fd_ >= 0) return true;
+  fd_ = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd_ < 0) return false;
+  struct stat st {};
+  size_ = ::fstat(fd_, &st) == 0 ? static_cast<std::uintmax_t>(st.st_size) : 0;
+  return true;
+}
+
+void JsonLinesFile::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
 void JsonLinesFile::Append(std::string_view line) {
   std::lock_guard lock(mutex_);
-  std::error_code error;
-  std::uintmax_t size = std::filesystem::file_size(file_, error);
-  if (!error && size + line.size() + 1 > maxBytes_) {
-    std::filesystem::path older = file_;
-    older += ".1";
-    std::filesystem::rename(file_, older, error);
+  if (!Open()) return;
+  if (size_ + line.size() + 1 > maxBytes_) {
+    // An empty file is not moved over the older one.
+    if (size_ > 0) {
+      std::filesystem::path older = file_;
+      older += ".1";
+      std::error_code error;
+      std::filesystem::rename(file_, older, error);
+    }
+    Close();
+    if (!Open()) return;
   }
-  std::ofstream out(file_, std::ios::app | std::ios::binary);
-  if (!out) return;
-  out << line << '\n';
+  buffer_.assign(line);
+  buffer_ += '\n';
+  std::size_t done = 0;
+  while (done < buffer_.size()) {
+    ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  size_ += done;
 }
 
 LocalAnalytics::LocalAnalytics(std::filesystem::path file, std::uintmax_t maxBytes)

@@ -35,18 +35,28 @@ class Attribution {
 
 // Appends lines to `file`; once the file would pass `maxBytes`, it becomes "<file>.1" (replacing an older
 // one) and a new file starts. Safe from any thread. A failing write is dropped: analytics never disturb the
-// game.
+// game. The file stays open from the first line on, so a line costs one write (screens report from inside
+// a frame), and each line is in the file when Append returns. One object writes a given file.
 class JsonLinesFile {
  public:
   static constexpr std::uintmax_t kDefaultMaxBytes = std::uintmax_t{1024} * 1024;
   explicit JsonLinesFile(std::filesystem::path file, std::uintmax_t maxBytes = kDefaultMaxBytes);
+  ~JsonLinesFile();
+  JsonLinesFile(const JsonLinesFile&) = delete;
+  JsonLinesFile& operator=(const JsonLinesFile&) = delete;
   void Append(std::string_view line);
   const std::filesystem::path& File() const { return file_; }
 
  private:
+  bool Open();  // under the mutex; false when the file can't be opened
+  void Close();
+
   std::mutex mutex_;
   std::filesystem::path file_;
   std::uintmax_t maxBytes_;
+  int fd_ = -1;
+  std::uintmax_t size_ = 0;  // of the open file, as this object has written it
+  std::string buffer_;
 };
 
 // {"event":"<name>"} or {"event":"<name>","params":{"<parameter>":"<value>"}}, with a time stamp.

@@ -5,6 +5,7 @@
 #include "engine/json/jwt.h"
 #include "engine/system/system.h"
 #include "foundation/foundation_fixture.h"
+#include "services/analytics.h"
 #include "services/crash_reporting.h"
 #include "services/google_sign_in.h"
 #include "services/leaderboard.h"
@@ -26,6 +27,26 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
   std::vector<std::string> out;
   for (std::string line; std::getline(in, line);) out.push_back(line);
   return out;
+}
+
+// Each line is in the file when Append returns, and the size bound counts what the file held before.
+TEST(JsonLinesFile, LinesLandAtOnceAndAFullFileMovesAside) {
+  TempFolder folder("jsonl");
+  const auto file = folder.path / "events.jsonl";
+  const auto older = folder.path / "events.jsonl.1";
+  const std::string line(29, 'x');  // 30 bytes with its end of line
+  {
+    std::ofstream(file) << std::string(59, 'o') << '\n';  // 60 bytes from an earlier run
+  }
+  JsonLinesFile out(file, 100);
+  out.Append(line);
+  EXPECT_EQ(Lines(file).size(), 2u);
+  out.Append(line);  // 120 > 100: the earlier run's file moves aside
+  EXPECT_EQ(Lines(older).size(), 2u);
+  EXPECT_EQ(Lines(file), std::vector<std::string>{line});
+  out.Append(line);
+  out.Append(line);
+  EXPECT_EQ(Lines(file).size(), 3u);
 }
 
 TEST(CrashReporting, KeepsReportsOnlyWhileCollectingWithTheLastLogLines) {

@@ -120,6 +120,7 @@ void Runtime::EndBuild() {
 // Creates (OnCreate, then OnEnable) every not yet created component of the active part of the subtree, in
 // tree order, and enables the created ones that are enabled but not yet told.
 void Runtime::Wake(Node& subtree) {
+  startsDue_ = true;
   if (buildDepth_ > 0) return;
   std::vector<Ref<Component>> order;
   auto collect = [&](auto& self, Node& n) -> void {
@@ -176,6 +177,7 @@ void Runtime::NodeDeactivated(Node& node) {
 }
 
 void Runtime::ComponentEnabledChanged(Component& c) {
+  startsDue_ = true;
   if (buildDepth_ > 0 || !c.created_ || c.destroying_ || !c.node_->ActiveInHierarchy()) {
     if (!c.created_ && c.enabled_ && buildDepth_ == 0 && c.node_->ActiveInHierarchy()) Wake(*c.node_);
     return;
@@ -273,6 +275,11 @@ Runtime::PassList Runtime::PassComponents(int pass) {
 }
 
 void Runtime::RunStarts() {
+  // A component waits only while it is not active and enabled, which only a wake or an enable changes: a
+  // frame after neither has nothing to start. One of those during this run (an OnStart showing or enabling
+  // another) sets the flag again, so a component the run had passed over starts in the next frame.
+  if (!startsDue_) return;
+  startsDue_ = false;
   // The queue and a spare list trade places, each keeping its room, so a frame with components still
   // waiting (on hidden screens) allocates nothing.
   std::vector<Ref<Component>> pending = std::move(startingNow_);

@@ -165,6 +165,9 @@ class Runtime {
   PassList passLists_[3];
   long long drawAfterFrame_ = -1;
   std::vector<Ref<Component>> pendingStart_;
+  // Set by whatever can make a waiting component active and enabled (a wake, an enable): without it the
+  // waiting ones are as RunStarts last left them, and the frame skips them.
+  bool startsDue_ = false;
   std::vector<Ref<Component>> startingNow_;  // empty: room for RunStarts' next list
   std::vector<std::shared_ptr<RoutineTask>> routines_;
   struct Delayed {

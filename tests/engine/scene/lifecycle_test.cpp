@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,84 @@ TEST_F(Fixture, ATweenAtItsOwnFrameRateMovesOnlyThatOften) {
   EXPECT_LE(moves, 25);
   EXPECT_FLOAT_EQ(highest, 100);
   EXPECT_FLOAT_EQ(lowest, 0);
+}
+
+// Components waiting to start (disabled, or on hidden nodes) start once, in the order they were created,
+// on the frame after they are enabled or shown, however many idle frames pass before that; one enabled by
+// another's OnStart starts in the same frame when it comes later in that order, else in the next.
+class Starter : public Probe {
+ public:
+  using Probe::Probe;
+  std::function<void()> onStart;
+
+ protected:
+  void OnStart() override {
+    Probe::OnStart();
+    if (onStart) onStart();
+  }
+};
+
+TEST_F(Fixture, WaitingComponentsStartOnceInOrderWhenEnabledOrShown) {
+  runtime.Scenes().Register("S", [](Scene&) {});
+  Scene& s = runtime.Scenes().LoadNow("S");
+  Node& root = s.Root();
+  auto& first = root.AddChild("first").Add<Starter>("first");
+  auto& late = root.AddChild("late").Add<Probe>("late");
+  late.SetEnabled(false);
+  Node& hidden = root.AddChild("hidden");
+  hidden.SetActive(false);
+  hidden.Add<Probe>("shown");
+  auto& early = root.AddChild("early").Add<Starter>("early");
+  early.SetEnabled(false);
+  auto& after = root.AddChild("after").Add<Probe>("after");
+  after.SetEnabled(false);
+  Node& moved = root.AddChild("shelf").AddChild("moved");
+  moved.Add<Probe>("moved");
+  moved.Parent()->SetActive(false);
+  auto starts = [] {
+    std::vector<std::string> out;
+    for (auto& line : journal)
+      if (line.ends_with(".start")) out.push_back(line);
+    journal.clear();
+    return out;
+  };
+  using List = std::vector<std::string>;
+  Frames(1);
+  EXPECT_EQ(starts(), List{"first.start"});
+  Frames(30);
+  EXPECT_EQ(starts(), List{});
+
+  // Shown before the earlier one is enabled: still started in the order they were created.
+  hidden.SetActive(true);
+  late.SetEnabled(true);
+  Frames(1);
+  EXPECT_EQ(starts(), (List{"late.start", "shown.start"}));
+
+  // Disabled, hidden and brought back: no second start.
+  late.SetEnabled(false);
+  hidden.SetActive(false);
+  Frames(2);
+  late.SetEnabled(true);
+  hidden.SetActive(true);
+  Frames(5);
+  EXPECT_EQ(starts(), List{});
+
+  // Moved out from under a hidden parent.
+  moved.SetParent(root);
+  Frames(1);
+  EXPECT_EQ(starts(), List{"moved.start"});
+
+  // Enabled from OnStart: the later one in the same frame, the earlier one (already passed over) next.
+  early.onStart = [&] { after.SetEnabled(true); };
+  first.onStart = nullptr;
+  auto& chain = root.AddChild("chain").Add<Starter>("chain");
+  chain.onStart = [&] { early.SetEnabled(true); };
+  Frames(1);
+  EXPECT_EQ(starts(), List{"chain.start"});
+  Frames(1);
+  EXPECT_EQ(starts(), (List{"early.start", "after.start"}));
+  Frames(3);
+  EXPECT_EQ(starts(), List{});
 }
 
 // Moving many children to the end at once orders them as moving each in turn does.
