@@ -226,6 +226,17 @@ Affine Node::LocalToParent() const {
          Affine::Scale({localScale.x, localScale.y});
 }
 
+Affine Node::LocalToParentIn(Vec2 parentSize) const {
+  // As LocalPosition() and LocalToParent(), with the parent's rectangle from its size.
+  Vec2 ref{-parent_->pivot.x * parentSize.x + parentSize.x * Lerp(anchorMin.x, anchorMax.x, pivot.x),
+           -parent_->pivot.y * parentSize.y + parentSize.y * Lerp(anchorMin.y, anchorMax.y, pivot.y)};
+  Vec2 p = ref + anchoredPosition;
+  const Affine scale = Affine::Scale({localScale.x, localScale.y});
+  // Most nodes stand unturned, and a turn of 0 multiplies by ones and zeros: the same numbers.
+  if (localEuler.z == 0) return Affine::Translate(p) * scale;
+  return Affine::Translate(p) * Affine::Rotate(localEuler.z) * scale;
+}
+
 Affine Node::LocalToWorld() const {
   if (!parent_) {
     // The root's pivot sits at the canvas centre: its local rect covers the canvas.

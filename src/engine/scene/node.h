@@ -102,6 +102,13 @@ class Node final : public Object {
   Vec3 WorldPosition() const;
   void SetWorldPosition(Vec3 position);
   Affine LocalToParent() const;
+  // Size() and LocalToParent() under a parent of size `parentSize`: what a walk down the tree, which knows
+  // that size already, works out without climbing to the root again for every node.
+  Vec2 SizeIn(Vec2 parentSize) const {
+    return {parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+            parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+  }
+  Affine LocalToParentIn(Vec2 parentSize) const;
   Affine LocalToWorld() const;
   Vec2 WorldToLocal(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
   // Corners in canvas space: bottom-left, top-left, top-right, bottom-right.

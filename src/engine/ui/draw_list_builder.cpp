@@ -14,11 +14,12 @@ bool Overlaps(const Rect& a, const Rect& b) {
 }
 
 void DrawNode(Node& node, walk::State s, DrawList& out, Renderer* renderer, double time) {
-  if (!node.ActiveSelf()) return;
+  // A subtree that never held a graphic draws nothing (a mask with nothing inside clips nothing).
+  if (!node.ActiveSelf() || !node.MayHoldBelow<Graphic>()) return;
   if (!walk::Enter(node, s, true)) return;
   Rect maskBounds;
   const RectMask* mask = walk::Descend(node, s, &maskBounds);
-  Rect rect = node.LocalRect();
+  const Rect rect = walk::LocalRectOf(node, s);
   if (mask) {
     DrawCommand push;
     push.kind = DrawCommand::Kind::PushClip;

@@ -19,7 +19,7 @@ void HitNode(Node& node, walk::State w, Vec2 point, Node*& hit) {
   if (!node.ActiveSelf()) return;
   if (!walk::Enter(node, w, false)) return;
   walk::Descend(node, w, nullptr);
-  Rect rect = node.LocalRect();
+  const Rect rect = walk::LocalRectOf(node, w);
   if (node.MayHold<Graphic>() && (!w.clipped || w.clip.Contains(point))) {
     for (auto& c : node.Components()) {
       auto* g = dynamic_cast<Graphic*>(c.get());

@@ -34,7 +34,7 @@ Rect RectMask::WorldRect() const { return WorldBounds(node()); }
 void AddQuad(DrawList& out, const DrawContext& context, Rect local, const float uv[4],
              const TexturePtr& texture, Color color) {
   if (color.a <= 0 || local.w <= 0 || local.h <= 0) return;
-  DrawCommand cmd;
+  DrawCommand& cmd = out.emplace_back();  // filled in place: a command is large to move
   cmd.kind = DrawCommand::Kind::Quad;
   cmd.texture = texture;
   cmd.color = color;
@@ -43,7 +43,6 @@ void AddQuad(DrawList& out, const DrawContext& context, Rect local, const float 
   cmd.corners[2] = context.World({local.Right(), local.Top()});
   cmd.corners[3] = context.World({local.Right(), local.y});
   for (int i = 0; i < 4; ++i) cmd.uv[i] = uv[i];
-  out.push_back(std::move(cmd));
 }
 
 void AddQuad(DrawList& out, const DrawContext& context, Rect local, Color color) {

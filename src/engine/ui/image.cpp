@@ -56,7 +56,8 @@ void Image::Populate(DrawList& out, const DrawContext& context) {
   Color c = DrawColor(context);
   if (c.a <= 0) return;
   const float* uv = sprite ? sprite->uv : kFullUv;
-  TexturePtr texture = sprite ? sprite->texture : nullptr;
+  static const TexturePtr kNone;
+  const TexturePtr& texture = sprite ? sprite->texture : kNone;
   switch (type) {
     case Type::Sliced:
       if (sprite && sprite->HasBorder()) {
@@ -111,7 +112,8 @@ void Image::Filled(DrawList& out, const DrawContext& context, Rect r, Color c) c
   float amount = Clamp01(fillAmount);
   if (amount <= 0) return;
   const float* uv = sprite ? sprite->uv : kFullUv;
-  TexturePtr texture = sprite ? sprite->texture : nullptr;
+  static const TexturePtr kNone;
+  const TexturePtr& texture = sprite ? sprite->texture : kNone;
   if (fillMethod == FillMethod::Radial360) {
     Radial(out, context, r, c);
     return;

@@ -354,9 +354,24 @@ const Text::Layout& Text::Cached(const Key& key) const {
   return cache_[0].second;
 }
 
+const Text::Layout& Text::LayoutIn(float width, float height, TextOverflow mode) const {
+  // Compared in place: a frame asks every text shown for its layout, and a key made each time would copy
+  // the words.
+  for (size_t i = 0; i < cache_.size(); ++i) {
+    const Key& k = cache_[i].first;
+    if (k.width == width && k.height == height && k.overflow == mode && k.face == face &&
+        k.fontSize == fontSize && k.minFontSize == minFontSize && k.lineSpacing == lineSpacing &&
+        k.wrap == wrap && k.richText == richText && k.text == text) {
+      if (i > 0) std::swap(cache_[i], cache_[0]);
+      return cache_[0].second;
+    }
+  }
+  return Cached(MakeKey(width, height, mode));
+}
+
 const Text::Layout& Text::CurrentLayout() const {
   Vec2 size = node().Size();
-  return Cached(MakeKey(size.x, size.y, overflow));
+  return LayoutIn(size.x, size.y, overflow);
 }
 
 std::string Text::ShownText() const {
@@ -383,8 +398,8 @@ void Text::Populate(DrawList& out, const DrawContext& context) {
   if (text.empty()) return;
   Color base = DrawColor(context);
   if (base.a <= 0) return;
-  const Layout& layout = CurrentLayout();
-  const Rect& r = context.rect;
+  const Rect& r = context.rect;  // the node's rectangle: its size is the one CurrentLayout() reads
+  const Layout& layout = LayoutIn(r.w, r.h, overflow);
   int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
   float top = row == 0 ? r.Top() : row == 1 ? r.Center().y + layout.height / 2 : r.y + layout.height;
   float scale = context.Scale(), rotation = context.Rotation();
@@ -394,7 +409,7 @@ void Text::Populate(DrawList& out, const DrawContext& context) {
     float baseline = top - layout.lineHeight * static_cast<float>(i) - layout.ascent;
     for (const Run& run : line.runs) {
       if (run.text.find_first_not_of(' ') == std::string::npos) continue;
-      DrawCommand cmd;
+      DrawCommand& cmd = out.emplace_back();
       cmd.kind = DrawCommand::Kind::Text;
       cmd.text = run.text;
       cmd.face = run.face;
@@ -403,7 +418,6 @@ void Text::Populate(DrawList& out, const DrawContext& context) {
       cmd.width = run.width * scale;
       cmd.color = run.hasColor ? Color{run.color.r, run.color.g, run.color.b, run.color.a * base.a} : base;
       cmd.corners[0] = context.World({x + run.x, baseline});
-      out.push_back(std::move(cmd));
     }
   }
 }

@@ -90,6 +90,8 @@ class Text : public Graphic {
   };
   Key MakeKey(float width, float height, TextOverflow mode) const;
   const Layout& Cached(const Key& key) const;
+  // The cached layout for a rectangle of this size, made on a miss.
+  const Layout& LayoutIn(float width, float height, TextOverflow mode) const;
   std::size_t MaxShownGlyphs(const Key& key) const;
   mutable std::vector<std::pair<Key, Layout>> cache_;
 };

@@ -14,6 +14,9 @@ struct State {
   bool blocksRaycasts = true;
   bool clipped = false;
   Rect clip;
+  // The size of the node last descended into (the parent's, as a child is entered), once `sized`.
+  bool sized = false;
+  Vec2 size;
 };
 
 // Applies the node's canvas groups to the state. False when the walk skips the subtree: invisible when
@@ -59,13 +62,25 @@ inline Rect BoundsOf(const Affine& m, const Rect& r) {
   return {l, b, rt - l, t - b};
 }
 
-// Moves the state into the node: its transform, and the clip of its mask if it has one (returned, in
-// world space, or nullptr).
+// The node's rectangle, relative to its pivot, once the state has descended into it.
+inline Rect LocalRectOf(const Node& node, const State& s) {
+  return {-node.pivot.x * s.size.x, -node.pivot.y * s.size.y, s.size.x, s.size.y};
+}
+
+// Moves the state into the node: its transform and size, and the clip of its mask if it has one
+// (returned, in world space, or nullptr).
 inline const RectMask* Descend(const Node& node, State& s, Rect* maskBounds) {
-  s.world = node.Parent() ? s.world * node.LocalToParent() : node.LocalToWorld();
+  if (node.Parent() && s.sized) {
+    s.world = s.world * node.LocalToParentIn(s.size);
+    s.size = node.SizeIn(s.size);
+  } else {
+    s.world = node.Parent() ? s.world * node.LocalToParent() : node.LocalToWorld();
+    s.size = node.Size();
+    s.sized = true;
+  }
   const RectMask* mask = MaskOf(node);
   if (mask) {
-    Rect r = BoundsOf(s.world, node.LocalRect());
+    Rect r = BoundsOf(s.world, LocalRectOf(node, s));
     s.clip = s.clipped ? s.clip.Intersect(r) : r;
     s.clipped = true;
     if (maskBounds) *maskBounds = r;

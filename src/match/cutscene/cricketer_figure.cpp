@@ -59,14 +59,13 @@ void CricketerFigure::SetPose(std::string_view name) {
 }
 
 void CricketerFigure::Paint(PitchPainter& painter) {
-  const Lens& lens = painter.lens();
   const Vec3 origin = Origin();
-  const Projection feet = lens.Project(origin);
+  const Projection feet = painter.Project(origin);
   if (!feet.visible) return;
 
   // Which way it faces on screen: where a step ahead lands.
   const float yaw = node().localEuler.y * kRadians;
-  const Projection ahead = lens.Project(origin + Vec3{std::sin(yaw), 0, std::cos(yaw)} * 0.5f);
+  const Projection ahead = painter.Project(origin + Vec3{std::sin(yaw), 0, std::cos(yaw)} * 0.5f);
   const float dx = ahead.canvas.x - feet.canvas.x;
   if (ahead.visible && std::abs(dx) > 0.5f) facing_ = dx > 0 ? 1.f : -1.f;
 

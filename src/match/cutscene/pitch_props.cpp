@@ -54,8 +54,7 @@ void StumpPiece::Paint(PitchPainter& painter) {
   } else if (kind == Kind::Stump) {
     GroundDisc(painter, {a.x + 0.05f, 0, a.z + 0.1f}, 0.06f, 0.18f, Color{0, 0, 0, 0.25f});
   }
-  const Lens& lens = painter.lens();
-  const Projection pa = lens.Project(a), pb = lens.Project(b);
+  const Projection pa = painter.Project(a), pb = painter.Project(b);
   if (!pa.visible || !pb.visible) return;
   const float wa = std::max(3.f, thickness * pa.scale), wb = std::max(3.f, thickness * pb.scale);
   const float edge = std::max(1.5f, 0.012f * pa.scale);
@@ -83,17 +82,16 @@ void BallGraphic::OnLateUpdate() {
 }
 
 void BallGraphic::Paint(PitchPainter& painter) {
-  const Lens& lens = painter.lens();
   const Vec3 here = Origin();
-  const Projection p = lens.Project(here);
+  const Projection p = painter.Project(here);
   if (!p.visible) return;
   const float r = std::max(minimumRadius, radius * p.scale * 2.2f);
   // The streak: a tapering white line through the last positions.
   if (trail_.size() >= 2) {
-    Vec2 prev = lens.Project(trail_.front().position).canvas;
+    Vec2 prev = painter.Project(trail_.front().position).canvas;
     const auto n = static_cast<float>(trail_.size());
     for (std::size_t i = 1; i < trail_.size(); ++i) {
-      const Projection q = lens.Project(trail_[i].position);
+      const Projection q = painter.Project(trail_[i].position);
       if (!q.visible) continue;
       const float k = static_cast<float>(i) / n;
       painter.Stroke(prev, q.canvas, r * 1.6f * k, Color{1, 1, 1, 0.45f * k});

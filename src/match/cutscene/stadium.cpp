@@ -577,20 +577,43 @@ void StadiumGraphic::Sky(PitchPainter& p) {
   }
 }
 
+namespace {
+
+// A star: the way to it, and how fast, from where and how big it twinkles. They are worked out once, so
+// that a frame only projects them.
+struct Star {
+  Vec3 dir;
+  float speed, phase, radius;
+};
+constexpr std::size_t kStars = 70;
+const std::array<Star, kStars>& TheStars() {
+  static const std::array<Star, kStars> stars = [] {
+    std::array<Star, kStars> all{};
+    for (std::uint32_t i = 0; i < kStars; ++i) {
+      const float az = Unit(Hash(i, 1)) * 2 * kPi;
+      const float el = 0.35f + Unit(Hash(i, 2)) * 0.9f;
+      all[i] = {{std::cos(az) * std::cos(el), std::sin(el), std::sin(az) * std::cos(el)},
+                1.5f + Unit(Hash(i, 3)) * 2,
+                static_cast<float>(i),
+                1.5f + Unit(Hash(i, 4)) * 1.8f};
+    }
+    return all;
+  }();
+  return stars;
+}
+
+}  // namespace
+
 void StadiumGraphic::Stars(PitchPainter& p) {
   // A few stars far above the glare, twinkling.
   const Lens& lens = p.lens();
   const float horizon = lens.HorizonY();
-  const double now = node().GetRuntime().time;
-  for (std::uint32_t i = 0; i < 70; ++i) {
-    const float az = Unit(Hash(i, 1)) * 2 * kPi;
-    const float el = 0.35f + Unit(Hash(i, 2)) * 0.9f;
-    const Vec3 dir{std::cos(az) * std::cos(el), std::sin(el), std::sin(az) * std::cos(el)};
-    const Projection s = lens.Project(lens.eye + dir * 5000.f);
+  const auto now = static_cast<float>(node().GetRuntime().time);
+  for (const Star& star : TheStars()) {
+    const Projection s = p.Project(lens.eye + star.dir * 5000.f);
     if (!s.visible || s.canvas.y < horizon + 320) continue;
-    const float twinkle = 0.55f + 0.45f * std::sin(static_cast<float>(now) * (1.5f + Unit(Hash(i, 3)) * 2) +
-                                                   static_cast<float>(i));
-    p.Disc(s.canvas, 1.5f + Unit(Hash(i, 4)) * 1.8f, Color{1, 1, 1, 0.5f * twinkle}, 6);
+    const float twinkle = 0.55f + 0.45f * std::sin(now * star.speed + star.phase);
+    p.Disc(s.canvas, star.radius, Color{1, 1, 1, 0.5f * twinkle}, 6);
   }
 }
 

@@ -140,6 +140,49 @@ TEST_F(DrawingTest, DerivedComponentsCountAsTheirBaseKinds) {
   EXPECT_FLOAT_EQ(list[2].color.a, 0.5f);
 }
 
+// The walk hands each node's size down instead of working it out from the root: corners must still be those
+// the node reports itself, through stretched anchors, pivots, turns and scales, and after a parent resizes.
+// A masked subtree with nothing to draw is left out, clip and all.
+TEST_F(DrawingTest, CornersFollowEveryLevelAndEmptySubtreesAreLeftOut) {
+  Node& outer = Square("Outer", {600, 400});
+  outer.pivot = {0.2f, 0.7f};
+  outer.localEuler.z = 30;
+  Node& band = outer.AddChild("Band");
+  band.SetAnchors({0.1f, 0.25f}, {0.9f, 0.75f});
+  band.sizeDelta = {-20, 10};
+  band.anchoredPosition = {15, -5};
+  band.localScale = {1.5f, 0.5f, 1};
+  Node& empty = band.AddChild("Empty");
+  empty.Stretch();
+  empty.Add<RectMask>();
+  empty.AddChild("Nothing");
+  Node& leaf = band.AddChild("Leaf");
+  leaf.SetAnchors({1, 0}, {1, 1});
+  leaf.sizeDelta = {80, -30};
+  leaf.pivot = {1, 0};
+  leaf.anchoredPosition = {-10, 12};
+  leaf.localEuler.z = -75;
+  leaf.Add<Image>();
+  outer.Add<Image>();
+
+  auto expectCorners = [&](const DrawCommand& cmd, const Node& node) {
+    ASSERT_EQ(cmd.kind, DrawCommand::Kind::Quad);
+    Vec2 want[4];
+    node.WorldCorners(want);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(cmd.corners[i].x, want[i].x, 1e-3f) << node.name << " corner " << i;
+      EXPECT_NEAR(cmd.corners[i].y, want[i].y, 1e-3f) << node.name << " corner " << i;
+    }
+  };
+  for (Vec2 size : {Vec2{600, 400}, Vec2{250, 900}}) {
+    outer.sizeDelta = size;
+    DrawList list = Draw();
+    ASSERT_EQ(list.size(), 2u);
+    expectCorners(list[0], outer);
+    expectCorners(list[1], leaf);
+  }
+}
+
 TEST_F(DrawingTest, AnUnchangedScreenDrawsAnEqualList) {
   runtime.Scenes().Register("Below",
                             [](Scene& s) { s.Root().AddChild("Ground").Add<Image>(Color::Hex("#0B1630")); });

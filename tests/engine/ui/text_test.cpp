@@ -135,6 +135,60 @@ TEST_F(TextTest, DrawsRunsAlignedInTheRectangle) {
   EXPECT_FLOAT_EQ(list[0].corners[0].y, 960 - 50 + 48 - 36);
 }
 
+// A text drawn once keeps its layout; every setting it was laid out with, changed afterwards, must draw
+// what a fresh text with that setting draws.
+TEST_F(TextTest, AChangedSettingIsNeverDrawnFromTheKeptLayout) {
+  struct Case {
+    const char* what;
+    void (*change)(Text&);
+  };
+  const Case cases[] = {
+      {"words", [](Text& t) { t.text = "abcd efgh ijkl mnop qrst"; }},
+      {"size", [](Text& t) { t.fontSize = 20; }},
+      {"face", [](Text& t) { t.face = FontFace::Display; }},
+      {"width", [](Text& t) { t.node().sizeDelta.x = 120; }},
+      {"cut",
+       [](Text& t) {
+         t.node().sizeDelta = {120, 48};
+         t.overflow = TextOverflow::Ellipsis;
+       }},
+      {"shrink",
+       [](Text& t) {
+         t.node().sizeDelta = {120, 48};
+         t.overflow = TextOverflow::Shrink;
+         t.minFontSize = 10;
+       }},
+      {"no wrap",
+       [](Text& t) {
+         t.node().sizeDelta.x = 120;
+         t.wrap = false;
+       }},
+      {"spacing",
+       [](Text& t) {
+         t.node().sizeDelta.x = 120;
+         t.lineSpacing = 2;
+       }},
+      {"markup",
+       [](Text& t) {
+         t.text = "abcd <b>efgh</b>";
+         t.richText = true;
+       }},
+  };
+  for (const Case& c : cases) {
+    Text& kept = Label("abcd efgh", {400, 200});
+    Draw();
+    c.change(kept);
+    const DrawList fromKept = Draw();
+    kept.node().Destroy();
+    Frames(1);
+    Text& fresh = Label("abcd efgh", {400, 200});
+    c.change(fresh);
+    EXPECT_EQ(fromKept, Draw()) << c.what;
+    fresh.node().Destroy();
+    Frames(1);
+  }
+}
+
 TEST_F(TextTest, RichTextChangesFaceAndColourPerRunOnlyWhenOn) {
   Text& t = Label("<b>Hi</b> <color=#FF0000>you</color>", {1000, 100});
   t.alignment = TextAnchor::MiddleLeft;
