@@ -207,6 +207,7 @@ void SdlHost::ReleaseFreeMemory() {
   lastTrim_ = now;
   ReleaseIdleVertexBuffers();
   renderer_->ReleaseIdleTexts(kIdleTextTime);
+  renderer_->ReleaseIdleGeometry();
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif

@@ -348,11 +348,25 @@ struct SdlRenderer::Impl {
   }
 
   void FlushGeometry(SDL_Texture* tex = nullptr) {
+    geometryPeak = std::max(geometryPeak, geometry.size());
     if (geometry.size() >= 3)
       SDL_RenderGeometry(renderer, tex, geometry.data(), static_cast<int>(geometry.size()), nullptr, 0);
     geometry.clear();
   }
   std::vector<SDL_Vertex> geometry;  // triangles waiting to be drawn, kept for their room
+  // The most triangles' corners one flush held since the room was last looked at. The busiest frame of a
+  // match (a cut-scene's crowd close up) can double the room to megabytes, which the home menu never
+  // needs; kept, those pages stay resident, so a room far over what was used lately goes.
+  std::size_t geometryPeak = 0;
+  void ReleaseIdleGeometry() {
+    constexpr std::size_t kKeptRoom = 16384;
+    if (geometry.capacity() > kKeptRoom && geometry.capacity() / 4 > geometryPeak) {
+      std::vector<SDL_Vertex> smaller;
+      smaller.reserve(std::max(kKeptRoom, geometryPeak * 2));
+      geometry.swap(smaller);
+    }
+    geometryPeak = 0;
+  }
 
   // A missing or unreadable fallback font leaves its characters to the next one in the chain, or to boxes.
   TTF_Font* Fallback(int index) const {
@@ -1041,6 +1055,8 @@ std::string SdlRenderer::DriverName() const {
 }
 
 int SdlRenderer::TextCacheSize() const { return static_cast<int>(impl_->lru.size()); }
+void SdlRenderer::ReleaseIdleGeometry() { impl_->ReleaseIdleGeometry(); }
+std::size_t SdlRenderer::GeometryRoom() const { return impl_->geometry.capacity(); }
 int SdlRenderer::ReleaseIdleTexts(std::chrono::milliseconds idle) {
   return impl_->ReleaseIdleTexts(SDL_GetTicks64(), static_cast<Uint64>(std::max<long long>(idle.count(), 0)));
 }

@@ -96,6 +96,10 @@ class SdlRenderer final : public Renderer {
   // Once no new text has been rasterised for `idle`, frees the textures of the texts that no frame has
   // drawn for that long and that the last list drawn doesn't hold; returns how many went.
   int ReleaseIdleTexts(std::chrono::milliseconds idle);
+  // Lets the room kept for triangles shrink when the frames since the last call used far less of it.
+  void ReleaseIdleGeometry();
+  // Triangles' corners the renderer has room for between draws.
+  std::size_t GeometryRoom() const;
   // Textures made for texts; a text that replaces one let go from the cache mostly takes over its texture.
   long long TextTexturesMade() const;
 

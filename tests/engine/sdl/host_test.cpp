@@ -298,6 +298,36 @@ TEST_F(HostTest, NestedClipsIntersectAndEmptyClipsHideEverything) {
   EXPECT_TRUE(Near(img, 25, 900, kClear));
 }
 
+// The room a frame of many triangles needed is kept while frames go on needing it, and goes once the
+// frames since the last look used far less; the next large frame draws as before.
+TEST_F(HostTest, TriangleRoomShrinksOnceFramesNeedLess) {
+  DrawCommand many;
+  many.kind = DrawCommand::Kind::Triangles;
+  for (int i = 0; i < 40000; ++i) {
+    const float x = static_cast<float>(i % 200) * 5, y = static_cast<float>(i / 200) * 9;
+    many.vertices.push_back({{x, y}, {}, kGreen});
+    many.vertices.push_back({{x + 4, y}, {}, kGreen});
+    many.vertices.push_back({{x, y + 8}, {}, kGreen});
+  }
+  const DrawCommand small = Box({0, 0, 100, 100}, kRed);
+  SdlRenderer& r = host.Renderer();
+  source.list = {many};
+  const Image before = Frame();
+  const std::size_t room = r.GeometryRoom();
+  ASSERT_GE(room, many.vertices.size());
+  r.ReleaseIdleGeometry();
+  source.list[0].vertices[0].color = kBlue;  // drawn again, as large
+  Frame();
+  r.ReleaseIdleGeometry();
+  EXPECT_EQ(r.GeometryRoom(), room) << "still needed";
+  source.list = {small};
+  Frame();
+  r.ReleaseIdleGeometry();
+  EXPECT_LT(r.GeometryRoom(), room / 4);
+  source.list = {many};
+  EXPECT_TRUE(Frame().rgba == before.rgba);
+}
+
 // Once no new text comes, the texts no longer on show give their textures back; those of the list on
 // show stay, also where a partial redraw clipped them away, and show as before.
 TEST_F(HostTest, TextsNoLongerShownGoOnceTheScreenSettles) {
