@@ -108,6 +108,8 @@ tap CloseGroupsPanel
 tap CloseFriendsPanel
 JOURNEY
   wallet
+  # A purchase reloads the deck, early or late, and a reload selects its All tab again. Flick shows under
+  # both tabs, so the second upgrade taps it in whichever the deck shows, as a player would.
   cat <<'JOURNEY'
 tap OnEquipmentClick
 tap ShowUpgradable
@@ -115,8 +117,6 @@ tap flick/ShowConfirmation
 tap UnlockOrUpgradeCard
 wait "successfully Upgraded"
 tap ConfirmPurchasePanel/Panel/Close
-tapwhen ShowAllCards 10
-tap ShowUpgradable
 tap flick/ShowConfirmation
 wait Rare
 tap UnlockOrUpgradeCard
