@@ -214,23 +214,28 @@ void PitchPainter::CutAndFill(std::span<const Vec3> points, std::span<const Colo
   engine::ForEachSeenTriangleCorner(seen, [this](const engine::SeenCorner& c) { Add(c.canvas, c.color); });
 }
 
-void PitchPainter::Ellipse(Vec2 centre, Vec2 radii, Color color, int segments) {
-  if (radii.x <= 0 || radii.y <= 0 || segments < 1 || color.a <= 0) return;
+// A fan of triangles round `centre`, `inner` there and `rim` at its edge, written straight into the buffer:
+// the figures' strokes end in two of them each, hundreds a frame.
+void PitchPainter::Fan(Vec2 centre, Vec2 radii, Color inner, Color rim, int segments) {
   const UnitCircle& circle = CircleOf(segments);
-  // A fan of one colour, written straight into the buffer: the figures' strokes end in two of them each,
-  // hundreds a frame.
-  color.a *= alpha_;
+  inner.a *= alpha_;
+  rim.a *= alpha_;
   const std::size_t at = vertices_.size();
   vertices_.resize(at + 3 * static_cast<std::size_t>(segments));
   engine::Vertex* v = vertices_.data() + at;
   Vec2 prev{centre.x + radii.x, centre.y};
   for (int i = 1; i <= segments; ++i) {
     Vec2 next{centre.x + radii.x * circle.cos[i], centre.y + radii.y * circle.sin[i]};
-    *v++ = {centre, {}, color};
-    *v++ = {prev, {}, color};
-    *v++ = {next, {}, color};
+    *v++ = {centre, {}, inner};
+    *v++ = {prev, {}, rim};
+    *v++ = {next, {}, rim};
     prev = next;
   }
+}
+
+void PitchPainter::Ellipse(Vec2 centre, Vec2 radii, Color color, int segments) {
+  if (radii.x <= 0 || radii.y <= 0 || segments < 1 || color.a <= 0) return;
+  Fan(centre, radii, color, color, segments);
 }
 
 void PitchPainter::Disc(Vec2 centre, float radius, Color color, int segments) {
@@ -240,21 +245,7 @@ void PitchPainter::Disc(Vec2 centre, float radius, Color color, int segments) {
 void PitchPainter::Glow(Vec2 centre, float radius, Color inner, int segments) {
   // Clear at the rim, so a clear centre leaves nothing to paint.
   if (segments < 1 || inner.a <= 0) return;
-  const UnitCircle& circle = CircleOf(segments);
-  Color rim = inner.WithAlpha(0);
-  rim.a *= alpha_;
-  inner.a *= alpha_;
-  const std::size_t at = vertices_.size();
-  vertices_.resize(at + 3 * static_cast<std::size_t>(segments));
-  engine::Vertex* v = vertices_.data() + at;
-  Vec2 prev{centre.x + radius, centre.y};
-  for (int i = 1; i <= segments; ++i) {
-    Vec2 next{centre.x + radius * circle.cos[i], centre.y + radius * circle.sin[i]};
-    *v++ = {centre, {}, inner};
-    *v++ = {prev, {}, rim};
-    *v++ = {next, {}, rim};
-    prev = next;
-  }
+  Fan(centre, {radius, radius}, inner, inner.WithAlpha(0), segments);
 }
 
 void PitchPainter::Stroke(Vec2 a, Vec2 b, float widthA, float widthB, Color color) {

@@ -138,6 +138,7 @@ class PitchPainter {
                                               std::size_t first, std::size_t count,
                                               std::shared_ptr<const engine::Stamp> stamp, float size);
   void CutAndFill(std::span<const Vec3> points, std::span<const Color> colors);
+  void Fan(Vec2 centre, Vec2 radii, Color inner, Color rim, int segments);
   const Lens& lens_;
   engine::Perspective view_;
   float alpha_;
