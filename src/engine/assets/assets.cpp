@@ -3,12 +3,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -30,12 +30,17 @@ bool EndsWith(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
+// A screen's art is dozens of small files read one after another, on the frame that loads the screen.
 std::optional<std::string> ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return std::move(ss).str();
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::string text;
+  char chunk[16384];
+  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, f)) > 0;) text.append(chunk, got);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) return std::nullopt;
+  return text;
 }
 
 // A length in user units: a plain number or px. Other units and percentages say nothing about the size.
@@ -162,24 +167,66 @@ std::optional<fs::path> SafeResourcePath(const fs::path& base, std::string_view 
   return base / out;
 }
 
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// One `name="value"` (or single-quoted) attribute starting at `at`; the value ends at either quote.
+struct Attribute {
+  std::string_view name, value;
+  std::size_t end = 0;  // just past the closing quote
+};
+std::optional<Attribute> AttributeAt(std::string_view tag, std::size_t at) {
+  std::size_t i = at;
+  while (i < tag.size() && (std::isalnum(static_cast<unsigned char>(tag[i])) != 0 || tag[i] == '-' ||
+                            tag[i] == ':' || tag[i] == '_'))
+    ++i;
+  if (i == at) return std::nullopt;
+  Attribute a;
+  a.name = tag.substr(at, i - at);
+  while (i < tag.size() && IsSpace(tag[i])) ++i;
+  if (i >= tag.size() || tag[i] != '=') return std::nullopt;
+  ++i;
+  while (i < tag.size() && IsSpace(tag[i])) ++i;
+  if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return std::nullopt;
+  const std::size_t from = ++i;
+  while (i < tag.size() && tag[i] != '"' && tag[i] != '\'') ++i;
+  if (i >= tag.size()) return std::nullopt;
+  a.value = tag.substr(from, i - from);
+  a.end = i + 1;
+  return a;
+}
+
+}  // namespace
+
 std::optional<Vec2> SvgNaturalSize(std::string_view svg) {
-  static const std::regex open(R"(<svg[\s>])");
-  static const std::regex attr(R"re((?:^|\s)(width|height|viewBox)\s*=\s*["']([^"']*)["'])re");
-  std::match_results<std::string_view::const_iterator> m;
-  if (!std::regex_search(svg.begin(), svg.end(), m, open)) return std::nullopt;
-  auto tagStart = m[0].first;
-  auto tagEnd = std::find(tagStart, svg.end(), '>');
+  // The root element: "<svg" followed by a space or the tag's end.
+  std::size_t open = 0;
+  for (;; open += 4) {
+    open = svg.find("<svg", open);
+    if (open == std::string_view::npos) return std::nullopt;
+    if (open + 4 < svg.size() && (IsSpace(svg[open + 4]) || svg[open + 4] == '>')) break;
+  }
+  std::size_t close = svg.find('>', open + 4);
+  const std::string_view tag =
+      svg.substr(open + 4, close == std::string_view::npos ? svg.npos : close - open - 4);
   std::optional<float> w, h;
   std::optional<Vec2> box;
-  for (std::regex_iterator<std::string_view::const_iterator> it(tagStart + 4, tagEnd, attr), end; it != end;
-       ++it) {
-    std::string name = (*it)[1];
-    std::string value = (*it)[2];
-    if (name == "width") {
-      w = ParseLength(value);
-    } else if (name == "height") {
-      h = ParseLength(value);
-    } else {
+  // Attribute names count after a space only, so "stroke-width" is not "width".
+  for (std::size_t i = 0; i < tag.size();) {
+    std::optional<Attribute> a;
+    if (IsSpace(tag[i])) a = AttributeAt(tag, i + 1);
+    if (!a) {
+      ++i;
+      continue;
+    }
+    i = a->end;
+    if (a->name == "width") {
+      w = ParseLength(a->value);
+    } else if (a->name == "height") {
+      h = ParseLength(a->value);
+    } else if (a->name == "viewBox") {
+      std::string value(a->value);
       std::replace(value.begin(), value.end(), ',', ' ');
       std::istringstream in(value);
       float x, y, bw, bh;

@@ -54,6 +54,10 @@ TEST(SvgNaturalSizeTest, ReadsWidthHeightOrViewBox) {
       {R"(<svg width="100%" height="100%" viewBox="0,0,40,80">)", Vec2{40, 80}},
       {R"(<svg width="200" viewBox="0 0 40 80">)", Vec2{200, 400}},
       {R"(<svg stroke-width="3" viewBox="0 0 10 20">)", Vec2{10, 20}},
+      {"<svg\n\twidth=\"10\"\n\theight = '20'>", Vec2{10, 20}},
+      {R"(<svg class="wide width" data-height="9" width="7" height="8">)", Vec2{7, 8}},
+      {R"(<svgx width="1" height="2"><svg width="3" height="4">)", Vec2{3, 4}},
+      {R"(<svg width="3" height=)", std::nullopt},
       {R"(<svg><rect width="5" height="5"/></svg>)", std::nullopt},
       {"not svg", std::nullopt},
   };
