@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -127,6 +131,8 @@ struct SdlRenderer::Impl {
   mutable std::array<TTF_Font*, kFontCount> raster{};
   mutable std::array<int, kFontCount> rasterSize{};
   mutable std::array<bool, kFontCount> tried{};
+  // What each font reads from; ~Impl closes the fonts before its members go.
+  mutable std::array<std::shared_ptr<const FontFile>, kFontCount> fontFiles{};
   FontPaths fontPaths;
   std::array<FontMetrics, 3> metrics{};
 
@@ -385,8 +391,11 @@ struct SdlRenderer::Impl {
       return;
     }
     const std::string file = path.string();
-    measure[index] = TTF_OpenFont(file.c_str(), kReferenceSize);
-    raster[index] = TTF_OpenFont(file.c_str(), kReferenceSize);
+    fontFiles[index] = FontFile::Map(path);
+    if (fontFiles[index]) {
+      measure[index] = fontFiles[index]->Open(kReferenceSize);
+      raster[index] = fontFiles[index]->Open(kReferenceSize);
+    }
     rasterSize[index] = kReferenceSize;
     if (measure[index] && raster[index]) return;
     log::Warn("cannot open the fallback font {}: {}", file, TTF_GetError());
@@ -846,8 +855,10 @@ FontFaces FontFaces::Open(const FontPaths& paths) {
     const std::string file = files[i]->string();
     if (!std::filesystem::is_regular_file(*files[i]))
       throw std::runtime_error("font not found: " + file + " (install fonts-inter and fonts-bebas-neue)");
-    faces.measure_[i] = TTF_OpenFont(file.c_str(), kReferenceSize);
-    faces.raster_[i] = TTF_OpenFont(file.c_str(), kReferenceSize);
+    faces.files_[i] = FontFile::Map(*files[i]);
+    if (!faces.files_[i]) throw std::runtime_error("cannot read font " + file);
+    faces.measure_[i] = faces.files_[i]->Open(kReferenceSize);
+    faces.raster_[i] = faces.files_[i]->Open(kReferenceSize);
     if (!faces.measure_[i] || !faces.raster_[i])
       throw std::runtime_error("cannot open font " + file + ": " + TTF_GetError());
     for (TTF_Font* f : {faces.measure_[i], faces.raster_[i]})
@@ -865,7 +876,27 @@ FontFaces::FontFaces(FontFaces&& other) noexcept
       ttfStarted_(std::exchange(other.ttfStarted_, false)),
       measure_(std::exchange(other.measure_, {})),
       raster_(std::exchange(other.raster_, {})),
-      metrics_(other.metrics_) {}
+      metrics_(other.metrics_),
+      files_(std::move(other.files_)) {}
+
+std::shared_ptr<const FontFile> FontFile::Map(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  void* data = MAP_FAILED;
+  if (::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT32_MAX)
+    data = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  ::close(fd);
+  if (data == MAP_FAILED) return nullptr;
+  return std::shared_ptr<const FontFile>(new FontFile(data, static_cast<std::size_t>(st.st_size)));
+}
+
+FontFile::~FontFile() { ::munmap(const_cast<void*>(data_), size_); }
+
+TTF_Font* FontFile::Open(int size) const {
+  SDL_RWops* rw = SDL_RWFromConstMem(data_, static_cast<int>(size_));
+  return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+}
 
 FontFaces::~FontFaces() {
   for (auto* f : measure_)
@@ -908,6 +939,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, FontFaces fonts) : impl_(std::make_
     impl_->rasterSize[i] = kReferenceSize;
     impl_->metrics[i] = fonts.metrics_[i];
   }
+  for (int i = 0; i < 3; ++i) impl_->fontFiles[i] = std::move(fonts.files_[i]);
   impl_->fontPaths = fonts.paths_;
   UpdateOutputSize();
   log::Info("renderer: {}", DriverName());

@@ -14,6 +14,24 @@ struct _TTF_Font;
 
 namespace engine {
 
+// A font file mapped read-only into memory. FreeType then reads a glyph's outline from memory; opened as a
+// file, each glyph it loads for the first time costs a seek and a read of the file.
+class FontFile {
+ public:
+  // Null when the file can't be opened or mapped.
+  static std::shared_ptr<const FontFile> Map(const std::filesystem::path& path);
+  ~FontFile();
+  FontFile(const FontFile&) = delete;
+  FontFile& operator=(const FontFile&) = delete;
+  // A font at `size` over the mapping, or null (TTF_GetError says why). The mapping must outlive it.
+  _TTF_Font* Open(int size) const;
+
+ private:
+  FontFile(const void* data, std::size_t size) : data_(data), size_(size) {}
+  const void* data_;
+  std::size_t size_;
+};
+
 // The three faces, and the fonts asked for the characters they lack: first one for Chinese, Japanese and
 // Korean, then one with emoji faces; the display face, which has Latin letters only, asks the bold body
 // face first. Each can be overridden by an environment variable (PF_FONT_BODY, PF_FONT_BODY_BOLD,
@@ -48,6 +66,7 @@ class FontFaces {
   std::array<_TTF_Font*, 3> measure_{};
   std::array<_TTF_Font*, 3> raster_{};
   std::array<FontMetrics, 3> metrics_{};
+  std::array<std::shared_ptr<const FontFile>, 3> files_{};  // what the fonts read from
 };
 
 class SdlRenderer final : public Renderer {

@@ -2,10 +2,12 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -679,18 +681,26 @@ TEST_F(HostTest, RunEndsWhenQuitIsRequested) {
   EXPECT_EQ(runtime.Service<Renderer>(), &host.Renderer());
 }
 
-TEST(HostStartTest, AMissingFontIsOneClearErrorAndLeavesNoServices) {
+TEST(HostStartTest, AMissingOrBrokenFontIsOneClearErrorAndLeavesNoServices) {
   Runtime runtime;
-  HostOptions o;
-  o.offscreen = true;
-  o.fonts.display = "/nonexistent/Display.otf";
-  try {
-    SdlHost host(runtime, o);
-    FAIL() << "expected HostError";
-  } catch (const HostError& e) {
-    EXPECT_NE(std::string(e.what()).find("/nonexistent/Display.otf"), std::string::npos) << e.what();
+  const auto dir = std::filesystem::temp_directory_path() / ("pf-fonts-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "Empty.otf").flush();
+  std::ofstream(dir / "Garbage.otf") << "not a font at all";
+  for (const std::filesystem::path& bad :
+       {std::filesystem::path("/nonexistent/Display.otf"), dir / "Empty.otf", dir / "Garbage.otf"}) {
+    HostOptions o;
+    o.offscreen = true;
+    o.fonts.display = bad;
+    try {
+      SdlHost host(runtime, o);
+      ADD_FAILURE() << "expected HostError for " << bad;
+    } catch (const HostError& e) {
+      EXPECT_NE(std::string(e.what()).find(bad.string()), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(runtime.Service<Renderer>(), nullptr);
   }
-  EXPECT_EQ(runtime.Service<Renderer>(), nullptr);
+  std::filesystem::remove_all(dir);
   // SDL is left clean enough to start again, and art may outlive the host that made it.
   HostOptions ok;
   ok.offscreen = true;
