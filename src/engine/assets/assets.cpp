@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -124,8 +125,10 @@ std::optional<Image> ReadRaster(const fs::path& file, int w, int h) {
 void WriteRaster(const fs::path& file, const Image& image) {
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
+  // Named apart for each writer: two pieces of art of the same content and size may be made at once.
+  static std::atomic<unsigned> writers{0};
   fs::path part = file;
-  part += ".part";
+  part += ".part" + std::to_string(writers.fetch_add(1));
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     const std::int32_t size[2] = {image.width, image.height};
@@ -296,31 +299,34 @@ bool Assets::Rasterize(Sprite& sprite, Source& source) {
       return true;
     }
     // Rasterised when a screen first draws it: the file is read again then, so nothing waits in memory.
+    // The pixels may be made on another thread; the texture is made on the renderer's.
     sprite.texture = std::make_shared<DeferredTexture>(
         w, h,
-        [renderer = renderer_, life = renderer_->Life(), file = source.file, cache = rasterCache_, w,
-         h]() -> TexturePtr {
-          LifeHold hold = life.Hold();
-          if (!hold) return nullptr;
+        [file = source.file, cache = rasterCache_, w, h]() -> std::optional<Image> {
           auto svg = ReadFile(file);
-          if (!svg) return nullptr;
+          if (!svg) return std::nullopt;
           // Large art takes long to rasterise (a full-screen backdrop, tens of milliseconds): its pixels are
           // kept by content and size.
           const bool cached = !cache.empty() && w * h >= kCachedRasterPixels;
           const fs::path kept = cached ? RasterCacheFile(cache, *svg, w, h) : fs::path();
           if (cached)
-            if (auto image = ReadRaster(kept, w, h)) return renderer->CreateTexture(*image);
+            if (auto image = ReadRaster(kept, w, h)) return image;
           SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
           const ImageFunctions* img = ImageLibrary();
           SDL_Surface* raster = rw && img ? img->LoadSizedSVG_RW(rw, w, h) : nullptr;
           if (rw) SDL_RWclose(rw);
           if (!raster) {
             log::Warn("cannot load {}: {}", file.string(), SDL_GetError());
-            return nullptr;
+            return std::nullopt;
           }
           Image image = SurfaceToImage(raster);
           SDL_FreeSurface(raster);
           if (cached) WriteRaster(kept, image);
+          return image;
+        },
+        [renderer = renderer_, life = renderer_->Life()](const Image& image) -> TexturePtr {
+          LifeHold hold = life.Hold();
+          if (!hold) return nullptr;
           return renderer->CreateTexture(image);
         });
     return true;

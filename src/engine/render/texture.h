@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -28,30 +29,45 @@ class Texture {
 using TexturePtr = std::shared_ptr<Texture>;
 
 // A texture of known size whose pixels are made the first time it is drawn, so art that no screen has shown
-// yet costs neither the time to rasterise it nor the memory to hold it.
+// yet costs neither the time to rasterise it nor the memory to hold it. Making it takes two steps: the
+// pixels, which touch no device and may be made on any thread, then the texture, on the backend's thread.
 class DeferredTexture final : public Texture {
  public:
-  DeferredTexture(int w, int h, std::function<TexturePtr()> make) : w_(w), h_(h), make_(std::move(make)) {}
+  using Pixels = std::function<std::optional<Image>()>;
+  using Upload = std::function<TexturePtr(const Image&)>;
+  DeferredTexture(int w, int h, Pixels pixels, Upload upload)
+      : w_(w), h_(h), pixels_(std::move(pixels)), upload_(std::move(upload)) {}
   int Width() const override { return w_; }
   int Height() const override { return h_; }
   Texture* Ready() override {
     if (!tried_) {
       tried_ = true;
-      made_ = make_();
+      std::optional<Image> image = prepared_ ? std::move(prepared_) : pixels_();
+      prepared_.reset();
+      if (image) made_ = upload_(*image);
     }
     return made_ ? made_->Ready() : nullptr;
+  }
+  // Whether the next Ready() makes the pixels, so that a backend may make them ahead, on other threads.
+  bool Waiting() const { return !tried_ && !prepared_; }
+  // The pixels, made ahead of Ready() on any thread; only one thread at a time, and not during Ready().
+  void Prepare() {
+    if (Waiting()) prepared_ = pixels_();
   }
   // Lets the pixels go (art of a screen that closed); the next draw makes them again.
   void Release() {
     made_.reset();
+    prepared_.reset();
     tried_ = false;
   }
   bool Made() const { return made_ != nullptr; }
 
  private:
   int w_, h_;
-  std::function<TexturePtr()> make_;
+  Pixels pixels_;
+  Upload upload_;
   bool tried_ = false;
+  std::optional<Image> prepared_;
   TexturePtr made_;
 };
 
