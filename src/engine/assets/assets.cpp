@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -146,6 +147,30 @@ void WriteRaster(const fs::path& file, const Image& image) {
   if (ec) fs::remove(part, ec);
 }
 
+// Vector art's pixels at a size: kept ones when the cache has them, else rasterised (and kept when large).
+std::optional<Image> VectorPixels(const fs::path& file, const fs::path& cache, int w, int h) {
+  auto svg = ReadFile(file);
+  if (!svg) return std::nullopt;
+  // Large art takes long to rasterise (a full-screen backdrop, tens of milliseconds): its pixels are kept
+  // by content and size.
+  const bool cached = !cache.empty() && w * h >= kCachedRasterPixels;
+  const fs::path kept = cached ? RasterCacheFile(cache, *svg, w, h) : fs::path();
+  if (cached)
+    if (auto image = ReadRaster(kept, w, h)) return image;
+  SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+  const ImageFunctions* img = ImageLibrary();
+  SDL_Surface* raster = rw && img ? img->LoadSizedSVG_RW(rw, w, h) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!raster) {
+    log::Warn("cannot load {}: {}", file.string(), SDL_GetError());
+    return std::nullopt;
+  }
+  Image image = SurfaceToImage(raster);
+  SDL_FreeSurface(raster);
+  if (cached) WriteRaster(kept, image);
+  return image;
+}
+
 int Pixels(float units, float ppu) {
   return std::clamp(static_cast<int>(std::lround(units * ppu)), 1, kMaxRasterSide);
 }
@@ -246,8 +271,65 @@ std::optional<Vec2> SvgNaturalSize(std::string_view svg) {
   return std::nullopt;
 }
 
+// Art made ahead of its first draw, and the art made since noting began.
+struct Assets::Memo {
+  std::mutex mutex;
+  std::vector<std::pair<ArtKey, Image>> ahead;
+  bool noting = false;
+  std::vector<ArtKey> made;
+
+  std::optional<Image> Take(const ArtKey& key) {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (auto it = ahead.begin(); it != ahead.end(); ++it) {
+      if (it->first == key) {
+        Image image = std::move(it->second);
+        ahead.erase(it);
+        return image;
+      }
+    }
+    return std::nullopt;
+  }
+  void Note(const ArtKey& key) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (noting) made.push_back(key);
+  }
+};
+
+std::optional<Image> Assets::MakeArtPixels(const fs::path& root, const fs::path& rasterCache,
+                                           const ArtKey& key) {
+  auto file = SafeResourcePath(root, key.path);
+  if (!file || file->extension() != ".svg" || key.width < 1 || key.height < 1 || key.width > kMaxRasterSide ||
+      key.height > kMaxRasterSide)
+    return std::nullopt;
+  return VectorPixels(*file, rasterCache, key.width, key.height);
+}
+
+void Assets::AdoptMadeAhead(std::vector<std::pair<ArtKey, Image>> art) {
+  std::lock_guard<std::mutex> lock(memo_->mutex);
+  memo_->ahead = std::move(art);
+}
+
+void Assets::DropMadeAhead() {
+  std::lock_guard<std::mutex> lock(memo_->mutex);
+  memo_->ahead.clear();
+  memo_->ahead.shrink_to_fit();
+}
+
+void Assets::NoteMadeArt(bool on) {
+  std::lock_guard<std::mutex> lock(memo_->mutex);
+  memo_->noting = on;
+}
+
+std::vector<ArtKey> Assets::TakeMadeArt() {
+  std::lock_guard<std::mutex> lock(memo_->mutex);
+  return std::exchange(memo_->made, {});
+}
+
 Assets::Assets(fs::path root, Renderer* renderer)
-    : root_(std::move(root)), renderer_(renderer), ppu_(renderer ? renderer->PixelsPerUnit() : 1) {
+    : root_(std::move(root)),
+      renderer_(renderer),
+      ppu_(renderer ? renderer->PixelsPerUnit() : 1),
+      memo_(std::make_shared<Memo>()) {
   if (ppu_ <= 0) ppu_ = 1;
 }
 
@@ -300,33 +382,18 @@ bool Assets::Rasterize(Sprite& sprite, Source& source) {
     }
     // Rasterised when a screen first draws it: the file is read again then, so nothing waits in memory.
     // The pixels may be made on another thread; the texture is made on the renderer's.
+    ArtKey key{source.file.lexically_relative(root_).generic_string(), w, h};
     sprite.texture = std::make_shared<DeferredTexture>(
         w, h,
-        [file = source.file, cache = rasterCache_, w, h]() -> std::optional<Image> {
-          auto svg = ReadFile(file);
-          if (!svg) return std::nullopt;
-          // Large art takes long to rasterise (a full-screen backdrop, tens of milliseconds): its pixels are
-          // kept by content and size.
-          const bool cached = !cache.empty() && w * h >= kCachedRasterPixels;
-          const fs::path kept = cached ? RasterCacheFile(cache, *svg, w, h) : fs::path();
-          if (cached)
-            if (auto image = ReadRaster(kept, w, h)) return image;
-          SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-          const ImageFunctions* img = ImageLibrary();
-          SDL_Surface* raster = rw && img ? img->LoadSizedSVG_RW(rw, w, h) : nullptr;
-          if (rw) SDL_RWclose(rw);
-          if (!raster) {
-            log::Warn("cannot load {}: {}", file.string(), SDL_GetError());
-            return std::nullopt;
-          }
-          Image image = SurfaceToImage(raster);
-          SDL_FreeSurface(raster);
-          if (cached) WriteRaster(kept, image);
-          return image;
+        [memo = memo_, file = source.file, cache = rasterCache_, key]() -> std::optional<Image> {
+          if (auto ahead = memo->Take(key)) return ahead;
+          return VectorPixels(file, cache, key.width, key.height);
         },
-        [renderer = renderer_, life = renderer_->Life()](const Image& image) -> TexturePtr {
+        [memo = memo_, renderer = renderer_, life = renderer_->Life(),
+         key](const Image& image) -> TexturePtr {
           LifeHold hold = life.Hold();
           if (!hold) return nullptr;
+          memo->Note(key);
           return renderer->CreateTexture(image);
         });
     return true;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -28,6 +29,13 @@ struct Sprite {
   bool HasBorder() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }
 };
 using SpritePtr = std::shared_ptr<Sprite>;
+
+// Vector art by resource path ("UI/Panel.svg") at a size in pixels.
+struct ArtKey {
+  std::string path;
+  int width = 0, height = 0;
+  bool operator==(const ArtKey&) const = default;
+};
 
 class Assets {
  public:
@@ -56,6 +64,18 @@ class Assets {
   void SetRasterCache(std::filesystem::path folder) { rasterCache_ = std::move(folder); }
   const std::filesystem::path& Root() const { return root_; }
 
+  // The pixels of vector art at a size, as its first draw makes them (from the raster cache when it keeps
+  // them); nullopt for a path outside `root` or art that can't be read. Safe on any thread.
+  static std::optional<Image> MakeArtPixels(const std::filesystem::path& root,
+                                            const std::filesystem::path& rasterCache, const ArtKey& key);
+  // Pixels made ahead of time, each taken by the first draw of that art at that size.
+  void AdoptMadeAhead(std::vector<std::pair<ArtKey, Image>> art);
+  // Frees what was made ahead and no draw took.
+  void DropMadeAhead();
+  // While on, the art handed to the renderer is noted, in order.
+  void NoteMadeArt(bool on);
+  std::vector<ArtKey> TakeMadeArt();
+
  private:
   struct Source {
     std::filesystem::path file;
@@ -69,6 +89,9 @@ class Assets {
   std::filesystem::path rasterCache_;
   std::map<std::string, SpritePtr, std::less<>> cache_;
   std::map<std::string, Source, std::less<>> sources_;
+  // Shared with the sprites' textures, which may be made on other threads and outlive this.
+  struct Memo;
+  std::shared_ptr<Memo> memo_;
 };
 
 // The natural size of an SVG in canvas units: its width and height attributes, else its viewBox; nullopt when

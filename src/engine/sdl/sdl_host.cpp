@@ -73,6 +73,13 @@ Key MapKey(const SDL_Keysym& k) {
   }
 }
 
+// What the fonts' thread hands over: the faces, and what it made ahead for the first frame.
+struct MadeAhead {
+  FontFaces faces;
+  std::vector<std::pair<ArtKey, Image>> art;
+  FirstFrame record;
+};
+
 template <class F>
 void ToSink(Runtime& runtime, F&& f) {
   if (auto* sink = runtime.Service<InputSink>()) RunGuarded("input", [&] { f(*sink); });
@@ -86,11 +93,20 @@ SdlHost::SdlHost(Runtime& runtime, HostOptions options) : runtime_(&runtime) {
     // The faces are read and parsed, and the image library loaded, while SDL connects to the display and
     // loads the GL driver, which takes most of a launch and leaves other cores idle. Only that thread
     // touches SDL_ttf until the renderer takes the faces.
-    std::future<FontFaces> faces = std::async(std::launch::async, [paths = options.fonts] {
-      FontFaces opened = FontFaces::Open(paths);
-      if (const ImageFunctions* img = ImageLibrary()) img->Init(IMG_INIT_PNG);
-      return opened;
-    });
+    // Then the pixels that the last launch's first frame made for the first time, for this one's.
+    std::future<MadeAhead> faces = std::async(
+        std::launch::async, [fonts = options.fonts, root = options.assetsRoot, cache = options.rasterCache] {
+          MadeAhead made{FontFaces::Open(fonts), {}, {}};
+          if (const ImageFunctions* img = ImageLibrary()) img->Init(IMG_INIT_PNG);
+          if (!cache.empty()) {
+            made.record = FirstFrame::Read(cache / FirstFrame::kFileName);
+            made.faces.MakeTextsAhead(made.record.texts);
+            for (const ArtKey& key : made.record.art)
+              if (auto pixels = Assets::MakeArtPixels(root, cache, key))
+                made.art.emplace_back(key, std::move(*pixels));
+          }
+          return made;
+        });
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw HostError(std::string("cannot start SDL video: ") + SDL_GetError());
@@ -110,10 +126,13 @@ SdlHost::SdlHost(Runtime& runtime, HostOptions options) : runtime_(&runtime) {
     if (!window_) throw HostError(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 180, 320);
 
+    std::vector<std::pair<ArtKey, Image>> art;
     try {
-      FontFaces opened = faces.get();
+      MadeAhead made = faces.get();
       imageStarted_ = ImageLibrary() != nullptr;
-      renderer_ = std::make_unique<SdlRenderer>(window_, std::move(opened));
+      renderer_ = std::make_unique<SdlRenderer>(window_, std::move(made.faces));
+      art = std::move(made.art);
+      firstFrameWas_ = std::move(made.record);
     } catch (const HostError&) {
       throw;
     } catch (const std::exception& e) {
@@ -121,6 +140,12 @@ SdlHost::SdlHost(Runtime& runtime, HostOptions options) : runtime_(&runtime) {
     }
     assets_ = std::make_unique<engine::Assets>(options.assetsRoot, renderer_.get());
     assets_->SetRasterCache(options.rasterCache);
+    if (!options.rasterCache.empty()) {
+      firstFrameFile_ = options.rasterCache / FirstFrame::kFileName;
+      assets_->AdoptMadeAhead(std::move(art));
+      assets_->NoteMadeArt(true);
+      renderer_->NoteMadeTexts(true);
+    }
     audio_ = std::make_unique<SdlAudio>(*assets_, false);  // opened after the first frame
     system_ = std::make_unique<SdlSystemServices>();
   } catch (...) {
@@ -228,8 +253,26 @@ bool SdlHost::DrawIfChanged(Runtime& runtime) {
   lastClear_ = clear;
   dirty_ = false;
   drawnOnce_ = true;
-  ++framesDrawn_;
+  if (++framesDrawn_ == 1) NoteFirstFrame();
   return true;
+}
+
+// What the first frame made goes on record for the next launch, when it differs from what this one found;
+// what was made ahead and not taken goes.
+void SdlHost::NoteFirstFrame() {
+  if (firstFrameFile_.empty()) return;
+  FirstFrame now{assets_->TakeMadeArt(), renderer_->TakeMadeTexts()};
+  assets_->NoteMadeArt(false);
+  renderer_->NoteMadeTexts(false);
+  assets_->DropMadeAhead();
+  renderer_->DropMadeAhead();
+  std::erase_if(now.texts, [](const TextUse& t) { return t.text.size() > FirstFrame::kMaxText; });
+  if (now.art.size() > FirstFrame::kMaxEntries) now.art.resize(FirstFrame::kMaxEntries);
+  if (now.texts.size() > FirstFrame::kMaxEntries) now.texts.resize(FirstFrame::kMaxEntries);
+  if (now != firstFrameWas_ && !now.Write(firstFrameFile_))
+    log::Info("cannot note the first frame in {}", firstFrameFile_.string());
+  firstFrameFile_.clear();
+  firstFrameWas_ = {};
 }
 
 bool SdlHost::SaveScreenshot(const std::filesystem::path& png) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/render/draw_list.h"
+#include "engine/sdl/first_frame.h"
 #include "engine/sdl/sdl_renderer.h"
 
 struct SDL_Window;
@@ -90,6 +91,10 @@ class SdlHost {
   bool dirty_ = true;
   bool drawnOnce_ = false;
   long long framesDrawn_ = 0;
+  // The record of the first frame's new art and texts, as this launch found it, and where it goes.
+  FirstFrame firstFrameWas_;
+  std::filesystem::path firstFrameFile_;
+  void NoteFirstFrame();
   unsigned long long lastTrim_ = 0;
   DrawList lastDrawn_, scratch_;
   Color lastClear_;

@@ -37,6 +37,8 @@ constexpr int kMaxTextPixels = 1024;
 constexpr std::size_t kTextCacheEntries = 512;
 // Textures of texts let go are kept, up to this many, for new texts of their size class.
 constexpr std::size_t kSpareTextTextures = 64;
+// Longer texts are not rasterised ahead of their first draw.
+constexpr std::size_t kMaxTextAheadBytes = 256;
 // Threads that make the pixels of art a frame draws for the first time, and how many images at most wait
 // in memory for their textures.
 constexpr std::size_t kArtThreads = 4;
@@ -202,6 +204,7 @@ struct SdlRenderer::Impl {
   std::vector<DeferredTexture*> waitingArt;  // art whose pixels the frame being drawn makes
 
   ~Impl() {
+    DropTextsAhead();
     if (kept) SDL_DestroyTexture(kept);
     for (auto& e : lru) SDL_DestroyTexture(e.texture);
     for (auto& s : spareTextures) SDL_DestroyTexture(s.texture);
@@ -557,11 +560,37 @@ struct SdlRenderer::Impl {
     return px < 1 ? 0 : std::min(px, kMaxTextPixels);
   }
 
+  // Texts rasterised ahead (FontFaces::MakeTextsAhead), each taken by its first draw; and those made since
+  // noting began.
+  std::vector<FontFaces::MadeText> textsAhead;
+  bool notingTexts = false;
+  std::vector<TextUse> madeTexts;
+
+  SDL_Surface* MadeAhead(const std::string& text, FontFace face, int px, int& ascent) {
+    for (auto it = textsAhead.begin(); it != textsAhead.end(); ++it) {
+      if (it->use.px == px && it->use.face == face && it->use.text == text) {
+        SDL_Surface* surface = it->surface;
+        ascent = it->ascent;
+        textsAhead.erase(it);
+        return surface;
+      }
+    }
+    return nullptr;
+  }
+
+  void DropTextsAhead() {
+    for (auto& t : textsAhead) SDL_FreeSurface(t.surface);
+    textsAhead.clear();
+    textsAhead.shrink_to_fit();
+  }
+
   const TextEntry* TextTexture(const std::string& text, FontFace face, int px) {
     std::string key = TextKey(text, face, px);
     if (const TextEntry* kept = UseText(key)) return kept;
+    if (notingTexts) madeTexts.push_back({text, face, px});
     int ascent = 0;
-    SDL_Surface* surface = RenderRuns(text, face, px, ascent);
+    SDL_Surface* surface = textsAhead.empty() ? nullptr : MadeAhead(text, face, px, ascent);
+    if (!surface) surface = RenderRuns(text, face, px, ascent);
     if (!surface) {
       log::Warn("text \"{}\" could not be rasterised: {}", text, TTF_GetError());
       return nullptr;
@@ -924,7 +953,8 @@ FontFaces::FontFaces(FontFaces&& other) noexcept
       measure_(std::exchange(other.measure_, {})),
       raster_(std::exchange(other.raster_, {})),
       metrics_(other.metrics_),
-      files_(std::move(other.files_)) {}
+      files_(std::move(other.files_)),
+      ahead_(std::exchange(other.ahead_, {})) {}
 
 std::shared_ptr<const FontFile> FontFile::Map(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -945,7 +975,26 @@ TTF_Font* FontFile::Open(int size) const {
   return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
 }
 
+void FontFaces::MakeTextsAhead(const std::vector<TextUse>& texts) {
+  for (const TextUse& use : texts) {
+    const int face = FaceIndex(use.face);
+    if (face < 0 || face >= 3 || !raster_[face] || use.px < 1 || use.px > kMaxTextPixels ||
+        use.text.empty() || use.text.size() > kMaxTextAheadBytes ||
+        !std::all_of(use.text.begin(), use.text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+      continue;
+    // As the renderer draws a text of one run (RenderRuns).
+    TTF_SetFontSize(raster_[face], use.px);
+    if (SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(raster_[face], use.text.c_str(), SDL_Color{255, 255, 255, 255}))
+      ahead_.push_back({use, surface, TTF_FontAscent(raster_[face])});
+  }
+  for (TTF_Font* f : raster_)
+    if (f) TTF_SetFontSize(f, kReferenceSize);  // the size the renderer takes them at
+}
+
 FontFaces::~FontFaces() {
+  for (auto& t : ahead_) SDL_FreeSurface(t.surface);
   for (auto* f : measure_)
     if (f) TTF_CloseFont(f);
   for (auto* f : raster_)
@@ -987,6 +1036,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, FontFaces fonts) : impl_(std::make_
     impl_->metrics[i] = fonts.metrics_[i];
   }
   for (int i = 0; i < 3; ++i) impl_->fontFiles[i] = std::move(fonts.files_[i]);
+  impl_->textsAhead = std::exchange(fonts.ahead_, {});
   impl_->fontPaths = fonts.paths_;
   UpdateOutputSize();
   log::Info("renderer: {}", DriverName());
@@ -1140,5 +1190,8 @@ int SdlRenderer::ReleaseIdleTexts(std::chrono::milliseconds idle) {
   return impl_->ReleaseIdleTexts(SDL_GetTicks64(), static_cast<Uint64>(std::max<long long>(idle.count(), 0)));
 }
 long long SdlRenderer::TextTexturesMade() const { return impl_->textTexturesMade; }
+void SdlRenderer::NoteMadeTexts(bool on) { impl_->notingTexts = on; }
+std::vector<TextUse> SdlRenderer::TakeMadeTexts() { return std::exchange(impl_->madeTexts, {}); }
+void SdlRenderer::DropMadeAhead() { impl_->DropTextsAhead(); }
 
 }  // namespace engine

@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 struct _TTF_Font;
 
@@ -46,6 +49,14 @@ struct FontPaths {
   static FontPaths FromEnvironment();
 };
 
+// A text as the renderer rasterises it: its words, face and size in pixels.
+struct TextUse {
+  std::string text;
+  FontFace face = FontFace::Body;
+  int px = 0;
+  bool operator==(const TextUse&) const = default;
+};
+
 // The three faces opened and measured, which needs no window: the host opens them on a thread of its own
 // while SDL loads the GL driver, and hands them to the renderer.
 class FontFaces {
@@ -57,6 +68,9 @@ class FontFaces {
   FontFaces& operator=(FontFaces&&) = delete;
   FontFaces(const FontFaces&) = delete;
   ~FontFaces();  // closes what no renderer took
+  // Rasterises texts ahead of their first draw, for the renderer to take with the faces: plain ASCII ones
+  // only, which the face itself draws (others need the fallback fonts, opened when first needed).
+  void MakeTextsAhead(const std::vector<TextUse>& texts);
 
  private:
   FontFaces() = default;
@@ -67,6 +81,12 @@ class FontFaces {
   std::array<_TTF_Font*, 3> raster_{};
   std::array<FontMetrics, 3> metrics_{};
   std::array<std::shared_ptr<const FontFile>, 3> files_{};  // what the fonts read from
+  struct MadeText {
+    TextUse use;
+    SDL_Surface* surface;
+    int ascent;
+  };
+  std::vector<MadeText> ahead_;
 };
 
 class SdlRenderer final : public Renderer {
@@ -121,6 +141,11 @@ class SdlRenderer final : public Renderer {
   std::size_t GeometryRoom() const;
   // Textures made for texts; a text that replaces one let go from the cache mostly takes over its texture.
   long long TextTexturesMade() const;
+  // While on, the texts rasterised are noted, in order.
+  void NoteMadeTexts(bool on);
+  std::vector<TextUse> TakeMadeTexts();
+  // Frees the texts made ahead that no draw took.
+  void DropMadeAhead();
 
  private:
   struct Impl;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "engine/input/input_events.h"
 #include "engine/render/draw_source.h"
 #include "engine/scene/runtime.h"
+#include "engine/sdl/first_frame.h"
 #include "engine/sdl/sdl_host.h"
 #include "engine/sdl/sdl_system.h"
 #include "engine/ui/ui.h"
@@ -813,6 +815,77 @@ TEST_F(HostTest, LettersAFaceLacksComeFromTheFallbackFonts) {
   EXPECT_NEAR(latinBottom, 219, 2);           // the face's letters keep their baseline
   EXPECT_GT(right - left, measured * 0.85f);  // and the Chinese ones are drawn after them
   EXPECT_LE(right, 50 + measured + 2);
+}
+
+// A launch notes the art and texts its first frame made; the next makes them before its first frame, which
+// then draws the same pixels. A damaged or hostile record costs nothing and is written over.
+TEST(HostStartTest, TheFirstFrameIsMadeAheadFromTheLastLaunchsRecord) {
+  const auto dir = fs::temp_directory_path() / ("pf-first-frame-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  const fs::path assets = dir / "assets", cache = dir / "ArtCache", record = cache / FirstFrame::kFileName;
+  fs::create_directories(assets / "Sprites");
+  fs::copy_file(DataRoot() / "Sprites/Quadrants.svg", assets / "Sprites/Quadrants.svg");
+  // Between the host's start and the first draw, `meanwhile` may change the art on disk: art made ahead
+  // shows what the file held when the host started.
+  auto launch = [&](const std::function<void()>& meanwhile) {
+    Runtime runtime;
+    ListSource source;
+    runtime.Provide<DrawSource>(&source);
+    HostOptions o;
+    o.offscreen = true;
+    o.assetsRoot = assets;
+    o.rasterCache = cache;
+    SdlHost host(runtime, o);
+    meanwhile();
+    SpritePtr art = host.Assets().LoadSprite("Sprites/Quadrants");
+    source.list.push_back(Box({100, 100, 600, 600}, Color::White(), art->texture));
+    DrawCommand text;
+    text.kind = DrawCommand::Kind::Text;
+    text.text = "Sign in";
+    text.size = 120;
+    text.color = Color::White();
+    text.corners[0] = {100, 1500};
+    source.list.push_back(text);
+    host.Step(runtime);
+    return host.Renderer().ReadPixels();
+  };
+  const Image first = launch([] {});
+  const FirstFrame noted = FirstFrame::Read(record);
+  ASSERT_EQ(noted.art.size(), 1u);
+  EXPECT_EQ(noted.art[0].path, "Sprites/Quadrants.svg");
+  ASSERT_EQ(noted.texts.size(), 1u);
+  EXPECT_EQ(noted.texts[0].text, "Sign in");
+  const std::string black =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="60"><rect width="120" height="60"/></svg>)";
+  Image second = launch([&] { std::ofstream(assets / "Sprites/Quadrants.svg") << black; });
+  EXPECT_EQ(second.rgba, first.rgba) << "made ahead, the frame is the same";
+  EXPECT_TRUE(Near(second, 100, 700, kRed)) << "the art was made before the file changed";
+  EXPECT_TRUE(Near(launch([] {}), 100, 700, kBlack)) << "and the next launch draws the file as it is";
+
+  // Outside the assets, absurd sizes, wrong kinds, broken escapes, texts in sizes no frame asks for.
+  std::ofstream(record) << "art\t540\t960\t../../../../etc/passwd\nart\t99999\t1\tSprites/Quadrants.svg\n"
+                        << "art\t1\t1\tSprites/Tiles.png\ntext\t7\t20\tx\ntext\t0\t0\tx\n"
+                        << "text\t0\t20\tbad\\q\ntext\t1\t33\tSign in\ngarbage\n\n"
+                        << std::string(300, 'z');
+  EXPECT_TRUE(Near(launch([] {}), 100, 700, kBlack));
+  EXPECT_EQ(FirstFrame::Read(record), noted) << "the record is written over with what the frame made";
+  fs::remove_all(dir);
+}
+
+TEST(FirstFrameTest, RecordsRoundTripWithinTheirLimits) {
+  const auto file = fs::temp_directory_path() / ("pf-first-frame-" + std::to_string(::getpid()) + ".txt");
+  FirstFrame r;
+  r.art = {{"UI/Panel.svg", 60, 60}, {"Odd\tname\\with\nbreaks.svg", 1, 4096}};
+  r.texts = {{"Tab\there", FontFace::Display, 84}, {"Back\\slash", FontFace::BodyBold, 1}};
+  ASSERT_TRUE(r.Write(file));
+  EXPECT_EQ(FirstFrame::Read(file), r);
+  FirstFrame many;
+  for (std::size_t i = 0; i < FirstFrame::kMaxEntries + 5; ++i)
+    many.texts.push_back({"w" + std::to_string(i), FontFace::Body, 20});
+  ASSERT_TRUE(many.Write(file));
+  EXPECT_EQ(FirstFrame::Read(file).texts.size(), FirstFrame::kMaxEntries);
+  fs::remove(file);
+  EXPECT_EQ(FirstFrame::Read(file), FirstFrame{});
 }
 
 TEST(HostStartTest, WithoutTheFallbackFontTextStillDraws) {
