@@ -72,6 +72,16 @@ DrawCommand Box(Rect r, Color color, TexturePtr texture = nullptr) {
                 std::move(texture));
 }
 
+DrawCommand Words(const std::string& words, float size, Vec2 at) {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Text;
+  c.text = words;
+  c.size = size;
+  c.color = Color::White();
+  c.corners[0] = at;
+  return c;
+}
+
 DrawCommand Clip(Rect r) {
   DrawCommand c;
   c.kind = DrawCommand::Kind::PushClip;
@@ -447,12 +457,7 @@ class PartialRedrawTest : public HostTest, public ::testing::WithParamInterface<
 
 TEST_P(PartialRedrawTest, AFrameThatChangesLittleRedrawsOnlyThatPart) {
   if (GetParam()) host.Renderer().KeepFrameInTexture();
-  DrawCommand label;
-  label.kind = DrawCommand::Kind::Text;
-  label.text = "Over";
-  label.size = 120;
-  label.color = Color::White();
-  label.corners[0] = {380, 1000};
+  DrawCommand label = Words("Over", 120, {380, 1000});
   source.list = {Box({0, 0, 1080, 1920}, Color::Hex("#203040")), Box({100, 100, 200, 200}, kRed),
                  Box({700, 1500, 200, 200}, kBlue), label};
   host.Step(runtime);
@@ -838,14 +843,8 @@ TEST(HostStartTest, TheFirstFrameIsMadeAheadFromTheLastLaunchsRecord) {
     SdlHost host(runtime, o);
     meanwhile();
     SpritePtr art = host.Assets().LoadSprite("Sprites/Quadrants");
-    source.list.push_back(Box({100, 100, 600, 600}, Color::White(), art->texture));
-    DrawCommand text;
-    text.kind = DrawCommand::Kind::Text;
-    text.text = "Sign in";
-    text.size = 120;
-    text.color = Color::White();
-    text.corners[0] = {100, 1500};
-    source.list.push_back(text);
+    source.list = {Box({100, 100, 600, 600}, Color::White(), art->texture),
+                   Words("Sign in", 120, {100, 1500})};
     host.Step(runtime);
     return host.Renderer().ReadPixels();
   };
