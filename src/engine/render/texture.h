@@ -42,22 +42,13 @@ class DeferredTexture final : public Texture {
   Texture* Ready() override {
     if (!tried_) {
       tried_ = true;
-      std::optional<Image> image = prepared_ ? std::move(prepared_) : pixels_();
-      prepared_.reset();
-      if (image) made_ = upload_(*image);
+      if (std::optional<Image> image = pixels_()) made_ = upload_(*image);
     }
     return made_ ? made_->Ready() : nullptr;
-  }
-  // Whether the next Ready() makes the pixels, so that a backend may make them ahead, on other threads.
-  bool Waiting() const { return !tried_ && !prepared_; }
-  // The pixels, made ahead of Ready() on any thread; only one thread at a time, and not during Ready().
-  void Prepare() {
-    if (Waiting()) prepared_ = pixels_();
   }
   // Lets the pixels go (art of a screen that closed); the next draw makes them again.
   void Release() {
     made_.reset();
-    prepared_.reset();
     tried_ = false;
   }
   bool Made() const { return made_ != nullptr; }
@@ -67,7 +58,6 @@ class DeferredTexture final : public Texture {
   Pixels pixels_;
   Upload upload_;
   bool tried_ = false;
-  std::optional<Image> prepared_;
   TexturePtr made_;
 };
 

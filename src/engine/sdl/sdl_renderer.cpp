@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -18,7 +17,6 @@
 #include <memory_resource>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -39,10 +37,6 @@ constexpr std::size_t kTextCacheEntries = 512;
 constexpr std::size_t kSpareTextTextures = 64;
 // Longer texts are not rasterised ahead of their first draw.
 constexpr std::size_t kMaxTextAheadBytes = 256;
-// Threads that make the pixels of art a frame draws for the first time, and how many images at most wait
-// in memory for their textures.
-constexpr std::size_t kArtThreads = 4;
-constexpr std::size_t kArtBatch = 8;
 
 // A text texture's size class: room for the ink and a clear texel right of and below it (so that filtering
 // at the ink's edge blends into nothing rather than into an older text), widths in steps of an eighth,
@@ -201,7 +195,6 @@ struct SdlRenderer::Impl {
     bool empty;
   };
   std::vector<Clip> clips;
-  std::vector<DeferredTexture*> waitingArt;  // art whose pixels the frame being drawn makes
 
   ~Impl() {
     DropTextsAhead();
@@ -230,56 +223,17 @@ struct SdlRenderer::Impl {
     if (!top.empty) SDL_RenderSetClipRect(renderer, &top.rect);
   }
 
-  // `r` within the clip `top`.
-  Clip ClipWithin(const Clip& top, const Rect& r) const {
+  void PushClip(const Rect& r) {
     SDL_FPoint tl = ToPixel({r.x, r.Top()}), br = ToPixel({r.Right(), r.y});
     int x0 = static_cast<int>(std::lround(tl.x)), y0 = static_cast<int>(std::lround(tl.y));
     int x1 = static_cast<int>(std::lround(br.x)), y1 = static_cast<int>(std::lround(br.y));
     SDL_Rect wanted{x0, y0, x1 - x0, y1 - y0};
     Clip next{{0, 0, 0, 0}, true};
+    const Clip& top = clips.back();
     if (!top.empty && wanted.w > 0 && wanted.h > 0 && SDL_IntersectRect(&top.rect, &wanted, &next.rect))
       next.empty = false;
-    return next;
-  }
-
-  void PushClip(const Rect& r) {
-    clips.push_back(ClipWithin(clips.back(), r));
+    clips.push_back(next);
     ApplyClip();
-  }
-
-  // Art drawn for the first time has its pixels made on a few threads at once (an SVG takes a fraction of
-  // a millisecond to tens of them), in batches so that few wait in memory, and each becomes a texture here
-  // in the list's order. Only what this frame draws: what an empty clip hides is left for later, as the
-  // draw leaves it.
-  void PrepareArt(const DrawList& list) {
-    waitingArt.clear();
-    std::vector<Clip> stack(1, clips.front());
-    for (const DrawCommand& cmd : list) {
-      if (cmd.kind == DrawCommand::Kind::PushClip) {
-        stack.push_back(ClipWithin(stack.back(), cmd.clip));
-      } else if (cmd.kind == DrawCommand::Kind::PopClip) {
-        if (stack.size() > 1) stack.pop_back();
-      } else if (cmd.texture && cmd.kind != DrawCommand::Kind::Text && !stack.back().empty) {
-        auto* art = dynamic_cast<DeferredTexture*>(cmd.texture.get());
-        if (art && art->Waiting() && std::find(waitingArt.begin(), waitingArt.end(), art) == waitingArt.end())
-          waitingArt.push_back(art);
-      }
-    }
-    if (waitingArt.size() < 2) return;  // one is made as it is drawn
-    const std::size_t threads = std::min<std::size_t>(kArtThreads, waitingArt.size());
-    for (std::size_t from = 0; from < waitingArt.size(); from += kArtBatch) {
-      const std::size_t to = std::min(waitingArt.size(), from + kArtBatch);
-      std::atomic<std::size_t> next{from};
-      auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < to;) waitingArt[i]->Prepare();
-      };
-      std::vector<std::thread> helpers;
-      for (std::size_t t = 1; t < std::min(threads, to - from); ++t) helpers.emplace_back(work);
-      work();
-      for (auto& h : helpers) h.join();
-      for (std::size_t i = from; i < to; ++i) waitingArt[i]->Ready();
-    }
-    waitingArt.clear();
   }
 
   void PopClip() {
@@ -872,7 +826,6 @@ struct SdlRenderer::Impl {
     }
     clips.assign(1, Clip{base, base.w <= 0 || base.h <= 0});
     ApplyClip();
-    PrepareArt(list);
     for (const DrawCommand& cmd : list) {
       const bool triangles = cmd.kind == DrawCommand::Kind::Triangles ||
                              cmd.kind == DrawCommand::Kind::Stamps || cmd.kind == DrawCommand::Kind::Polygons;
@@ -965,6 +918,8 @@ std::shared_ptr<const FontFile> FontFile::Map(const std::filesystem::path& path)
     data = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
   ::close(fd);
   if (data == MAP_FAILED) return nullptr;
+  // A text reads a few glyphs here and there: only the pages read count as the game's memory.
+  ::madvise(data, static_cast<std::size_t>(st.st_size), MADV_RANDOM);
   return std::shared_ptr<const FontFile>(new FontFile(data, static_cast<std::size_t>(st.st_size)));
 }
 

@@ -296,56 +296,6 @@ TEST_F(HostTest, NewTextsTakeOverTheTexturesOfTextsTheCacheLetGo) {
   EXPECT_TRUE(again.rgba == fresh.rgba);
 }
 
-TEST_F(HostTest, NewArtOfAFrameIsMadeOnSeveralThreadsOnceEachAndOnlyWhereShown) {
-  struct Made {
-    std::mutex mutex;
-    std::set<std::thread::id> threads;
-    std::map<int, int> calls;
-  } made;
-  const Color colors[] = {kRed, kGreen, kBlue, kYellow, kCyan, kRed, kGreen, kBlue, kYellow, kCyan};
-  std::vector<std::shared_ptr<DeferredTexture>> art;
-  for (int i = 0; i < 10; ++i) {
-    art.push_back(std::make_shared<DeferredTexture>(
-        8, 8,
-        [&made, i, c = colors[i]]() -> std::optional<Image> {
-          std::this_thread::sleep_for(std::chrono::milliseconds(10));  // as long as an SVG takes
-          {
-            std::lock_guard<std::mutex> lock(made.mutex);
-            made.threads.insert(std::this_thread::get_id());
-            ++made.calls[i];
-          }
-          Image img{8, 8, std::vector<std::uint8_t>(8 * 8 * 4)};
-          for (std::size_t p = 0; p < img.rgba.size(); p += 4) {
-            img.rgba[p] = static_cast<std::uint8_t>(c.r * 255);
-            img.rgba[p + 1] = static_cast<std::uint8_t>(c.g * 255);
-            img.rgba[p + 2] = static_cast<std::uint8_t>(c.b * 255);
-            img.rgba[p + 3] = 255;
-          }
-          return img;
-        },
-        [this](const Image& img) { return host.Renderer().CreateTexture(img); }));
-  }
-  // Nine boxes in a row (the first piece of art twice), the last piece of art under a clip off the canvas.
-  for (int i = 0; i < 9; ++i) source.list.push_back(Box({i * 120.f, 100, 100, 100}, Color::White(), art[i]));
-  source.list.push_back(Box({0, 300, 100, 100}, Color::White(), art[0]));
-  source.list.push_back(Clip({2000, 0, 100, 100}));
-  source.list.push_back(Box({0, 500, 100, 100}, Color::White(), art[9]));
-  source.list.push_back(Unclip());
-  Image img = Frame();
-  for (int i = 0; i < 9; ++i) {
-    EXPECT_EQ(made.calls[i], 1) << i;
-    EXPECT_TRUE(Near(img, (i * 120 + 50) / 2, 60 + (1920 - 150) / 2, colors[i])) << i;
-  }
-  EXPECT_TRUE(Near(img, 25, 60 + (1920 - 350) / 2, colors[0]));
-  EXPECT_EQ(made.calls.count(9), 0u) << "art under an empty clip waits until it shows";
-  EXPECT_FALSE(art[9]->Made());
-  EXPECT_GT(made.threads.size(), 1u);
-  // Drawn again, nothing is made again.
-  source.list.push_back(Box({0, 700, 100, 100}, Color::White(), art[1]));
-  Frame();
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(made.calls[i], 1) << i;
-}
-
 TEST_F(HostTest, NestedClipsIntersectAndEmptyClipsHideEverything) {
   source.list = {
       Clip({0, 0, 600, 1920}),
