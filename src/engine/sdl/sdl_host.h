@@ -91,6 +91,7 @@ class SdlHost {
   bool drawnOnce_ = false;
   long long framesDrawn_ = 0;
   unsigned long long lastTrim_ = 0;
+  bool lettersMeasured_ = false;  // every letter the renderer measures ahead is known
   DrawList lastDrawn_, scratch_;
   Color lastClear_;
   Vec2 mouse_;
