@@ -30,6 +30,10 @@ constexpr int kIdleWaitMs = 33;
 // waits for a frame that left time to spare.
 constexpr Uint64 kTrimEveryMs = 1000;
 constexpr Uint64 kTrimWithinMs = 4;
+// The font's own measuring of a letter a text shows for the first time takes tens of microseconds, and a
+// screen's first frame shows dozens: frames that left time to spare measure the printable ASCII letters of
+// each face ahead, this long a frame, until all are known.
+constexpr std::chrono::microseconds kLettersAheadPerFrame{300};
 // How long texts stay rasterised once no frame draws them, when no new text came meanwhile.
 constexpr std::chrono::milliseconds kIdleTextTime{2000};
 // Canvas units one wheel notch scrolls.
@@ -218,7 +222,10 @@ bool SdlHost::Step(Runtime& runtime) {
     Runtime::DrawAfterFrame afterFrame(runtime);
     DrawIfChanged(runtime);
   }
-  if (SDL_GetTicks64() - start < kTrimWithinMs) ReleaseFreeMemory();
+  if (SDL_GetTicks64() - start < kTrimWithinMs) {
+    ReleaseFreeMemory();
+    if (!lettersMeasured_) lettersMeasured_ = renderer_->MeasureLettersAhead(kLettersAheadPerFrame);
+  }
   return !quit_;
 }
 

@@ -96,6 +96,7 @@ class SdlHost {
   std::filesystem::path firstFrameFile_;
   void NoteFirstFrame();
   unsigned long long lastTrim_ = 0;
+  bool lettersMeasured_ = false;  // every letter the renderer measures ahead is known
   DrawList lastDrawn_, scratch_;
   Color lastClear_;
   Vec2 mouse_;

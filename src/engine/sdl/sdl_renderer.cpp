@@ -188,6 +188,8 @@ struct SdlRenderer::Impl {
   // stay; they are packed together in blocks of their own rather than scattered over the match's memory.
   std::pmr::unsynchronized_pool_resource widthsMemory;
   std::pmr::unordered_map<std::pmr::string, int> widths{&widthsMemory};
+  long long widthsMeasured = 0;
+  int lettersAhead = 0;  // how many of the letters `MeasureLettersAhead` goes through it has measured
   long long frame = 0;
 
   struct Clip {
@@ -1084,17 +1086,37 @@ Vec2 SdlRenderer::OutputSizePixels() const {
 float SdlRenderer::MeasureText(std::string_view utf8, FontFace face, float size) {
   if (utf8.empty()) return 0;
   constexpr std::size_t kMeasuredEntries = 50000, kMeasuredLength = 256;
-  if (utf8.size() > kMeasuredLength)
+  if (utf8.size() > kMeasuredLength) {
+    ++impl_->widthsMeasured;
     return static_cast<float>(impl_->MeasureWidth(std::string(utf8), face)) * size / kReferenceSize;
+  }
   std::pmr::string key(1, static_cast<char>('0' + FaceIndex(face)), &impl_->widthsMemory);
   key += utf8;
   auto it = impl_->widths.find(key);
   if (it == impl_->widths.end()) {
     if (impl_->widths.size() >= kMeasuredEntries) impl_->widths.clear();
+    ++impl_->widthsMeasured;
     it = impl_->widths.emplace(std::move(key), impl_->MeasureWidth(std::string(utf8), face)).first;
   }
   return static_cast<float>(it->second) * size / kReferenceSize;
 }
+
+bool SdlRenderer::MeasureLettersAhead(std::chrono::microseconds budget) {
+  constexpr FontFace kFaces[] = {FontFace::Body, FontFace::BodyBold, FontFace::Display};
+  constexpr int kFirst = 0x20, kLast = 0x7e, kPerFace = kLast - kFirst + 1;
+  constexpr int kAll = kPerFace * static_cast<int>(std::size(kFaces));
+  const auto until = std::chrono::steady_clock::now() + budget;
+  while (impl_->lettersAhead < kAll) {
+    const int i = impl_->lettersAhead++;
+    const char letter = static_cast<char>(kFirst + i % kPerFace);
+    // The same entry a text's layout makes for the letter on its own.
+    MeasureText(std::string_view(&letter, 1), kFaces[i / kPerFace], kReferenceSize);
+    if (std::chrono::steady_clock::now() >= until) break;
+  }
+  return impl_->lettersAhead >= kAll;
+}
+
+long long SdlRenderer::WidthsMeasured() const { return impl_->widthsMeasured; }
 
 FontMetrics SdlRenderer::Metrics(FontFace face) { return impl_->metrics[FaceIndex(face)]; }
 

@@ -135,6 +135,11 @@ class SdlRenderer final : public Renderer {
   // Once no new text has been rasterised for `idle`, frees the textures of the texts that no frame has
   // drawn for that long and that the last list drawn doesn't hold; returns how many went.
   int ReleaseIdleTexts(std::chrono::milliseconds idle);
+  // Measures the next few printable ASCII letters of each face that no text has measured yet, for about
+  // `budget`, so that a screen's first texts find their letters' widths known; true once all are.
+  bool MeasureLettersAhead(std::chrono::microseconds budget);
+  // Texts `MeasureText` measured through the font so far (the rest were known).
+  long long WidthsMeasured() const;
   // Lets the room kept for triangles shrink when the frames since the last call used far less of it.
   void ReleaseIdleGeometry();
   // Triangles' corners the renderer has room for between draws.

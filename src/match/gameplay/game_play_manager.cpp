@@ -1,6 +1,7 @@
 #include "match/gameplay/game_play_manager.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
@@ -25,7 +26,15 @@ namespace Tessaro::Pitchfall {
 using foundation::EventManager;
 using Orvane::SessionPreferences;
 
+namespace {
+constexpr float kMeasureEvery = 0.016f;  // about a frame
+// What laying texts out ahead may take of a frame.
+constexpr auto kMeasureBudget = std::chrono::microseconds(250);
+}  // namespace
+
 void GamePlayManager::OnCreate() {
+  // The screens are built after the managers: their texts are gathered once the scene is whole.
+  Invoke(kMeasureEvery, [this] { MeasureSceneTexts(); });
   if (auto* events = engine::ui::EventSystem::Of(GetRuntime())) {
     backHandler_ = events->AddBackHandler(*this, [this] {
       if (!QuitGamePanel || !node().ActiveInHierarchy() || QuitGamePanel->ActiveSelf()) return false;
@@ -72,10 +81,6 @@ void GamePlayManager::OnGamePhaseChange(const Orvane::Realtime::PhaseEventBody& 
   OnGamePhase(body.To);
 }
 
-namespace {
-constexpr float kMeasureEvery = 0.016f;  // about a frame
-}  // namespace
-
 void GamePlayManager::DealHand() {
   if (PlayerActionPanelScript && GameManager) {
     PlayerActionPanelScript->SetupPlayerCards(GameManager->GetCardItems());
@@ -85,24 +90,57 @@ void GamePlayManager::DealHand() {
 }
 
 void GamePlayManager::MeasureHandTexts() {
-  // The hand is dealt at the toss and shows at the first call: its texts are measured in between, a few a
-  // frame, so the frame that shows the cards finds their widths known.
+  // The hand is dealt at the toss and shows at the first call: its texts are laid out in their boxes in
+  // between, a little a frame, so the frame that shows the cards finds their layouts made.
   handTexts_.clear();
   for (engine::ui::Text* t : PlayerActionPanelScript->node().GetAllInChildren<engine::ui::Text>(true))
     handTexts_.emplace_back(t);
   Invoke(kMeasureEvery, [this] { MeasureSomeHandTexts(); });
 }
 
-void GamePlayManager::MeasureSomeHandTexts() {
-  constexpr std::size_t kPerFrame = 4;
-  for (std::size_t n = 0; n < kPerFrame && !handTexts_.empty(); ++n) {
-    if (handTexts_.back()) handTexts_.back()->PreferredWidth();
-    handTexts_.pop_back();
+namespace {
+// Lays a text out as a layout group sizing it and the frame that draws it in its box will ask for it.
+void LayOutAhead(const engine::ui::Text& text) {
+  text.PreferredWidth();
+  text.CurrentLayout();
+}
+
+// Lays out texts from the back of `texts` for about `budget`, taking each off once done.
+void LayOutSomeAhead(std::vector<engine::Ref<engine::ui::Text>>& texts, std::chrono::microseconds budget) {
+  const auto until = std::chrono::steady_clock::now() + budget;
+  while (!texts.empty()) {
+    if (texts.back()) LayOutAhead(*texts.back());
+    texts.pop_back();
+    if (std::chrono::steady_clock::now() >= until) break;
   }
+}
+}  // namespace
+
+void GamePlayManager::MeasureSomeHandTexts() {
+  LayOutSomeAhead(handTexts_, kMeasureBudget);
   if (!handTexts_.empty()) Invoke(kMeasureEvery, [this] { MeasureSomeHandTexts(); });
 }
 
+void GamePlayManager::MeasureSceneTexts() {
+  // The match's panels are built hidden with their fixed words (the toss's, the call's, the result's): while
+  // the player picks a deck and waits for an opponent, they are laid out a little a frame, so the frames
+  // that show them at the toss and the first balls find their widths known (and their layouts, in the
+  // boxes they have by then). What the match writes into them later is measured as it comes.
+  sceneTexts_.clear();
+  if (const engine::Node* root = node().Parent())
+    for (engine::ui::Text* t : root->GetAllInChildren<engine::ui::Text>(true))
+      if (!t->text.empty()) sceneTexts_.emplace_back(t);
+  std::reverse(sceneTexts_.begin(), sceneTexts_.end());  // taken from the back: the scene's order
+  if (!sceneTexts_.empty()) Invoke(kMeasureEvery, [this] { MeasureSomeSceneTexts(); });
+}
+
+void GamePlayManager::MeasureSomeSceneTexts() {
+  LayOutSomeAhead(sceneTexts_, kMeasureBudget);
+  if (!sceneTexts_.empty()) Invoke(kMeasureEvery, [this] { MeasureSomeSceneTexts(); });
+}
+
 void GamePlayManager::OnGamePhase(const std::string& gamePhase) {
+  sceneTexts_.clear();  // the match is on: its frames measure only what they show
   HideAll();
   if (gamePhase == "toss") {
     if (PlayerActionPanelScript) PlayerActionPanelScript->NewToss();

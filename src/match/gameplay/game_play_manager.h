@@ -91,6 +91,9 @@ class GamePlayManager : public engine::Component {
   void MeasureHandTexts();
   void MeasureSomeHandTexts();
   std::vector<engine::Ref<engine::ui::Text>> handTexts_;  // the dealt hand's, still to be measured
+  void MeasureSceneTexts();
+  void MeasureSomeSceneTexts();
+  std::vector<engine::Ref<engine::ui::Text>> sceneTexts_;  // the scene's texts, still to be measured
   void HandleTutorial(const std::string& turn);
 
   int backHandler_ = 0;

@@ -269,6 +269,40 @@ TEST_F(HostTest, ColouredRunsKeepTheirSpacesAtSmallScales) {
 // Texts the cache lets go hand their textures on to new texts of their size: new words late in a session
 // make no new textures, and a text drawn into a texture that held another shows exactly as it did in a
 // texture of its own.
+// A screen's first texts find every printable ASCII letter of each face measured: the frames before, which
+// left time to spare, measured them ahead a few at a time.
+TEST_F(HostTest, SpareFramesMeasureEveryFacesLettersAhead) {
+  SdlRenderer& r = host.Renderer();
+  long long last = -1;
+  for (int i = 0, still = 0; i < 2000 && still < 10; ++i) {
+    Frame();
+    still = r.WidthsMeasured() == last ? still + 1 : 0;
+    last = r.WidthsMeasured();
+  }
+  EXPECT_EQ(last, 3 * 95);
+  EXPECT_TRUE(r.MeasureLettersAhead(std::chrono::microseconds(0)));
+  for (FontFace face : {FontFace::Body, FontFace::BodyBold, FontFace::Display})
+    for (std::string_view letter : {" ", "0", "Q", "a", "~", "!"}) {
+      const float width = r.MeasureText(letter, face, 100);
+      EXPECT_EQ(r.WidthsMeasured(), last) << letter;
+      EXPECT_GT(width, 0) << letter;
+    }
+  // A word is still measured whole, once.
+  const float word = r.MeasureText("Qa", FontFace::Body, 100);
+  EXPECT_EQ(r.WidthsMeasured(), last + 1);
+  EXPECT_FLOAT_EQ(r.MeasureText("Qa", FontFace::Body, 50), word / 2);
+  EXPECT_EQ(r.WidthsMeasured(), last + 1);
+}
+
+// With no time to spare, each call still measures one letter more.
+TEST_F(HostTest, MeasuringLettersAheadGoesOnALetterACall) {
+  SdlRenderer& r = host.Renderer();
+  int calls = 1;
+  while (!r.MeasureLettersAhead(std::chrono::microseconds(0)) && calls < 1000) ++calls;
+  EXPECT_EQ(calls, 3 * 95);
+  EXPECT_EQ(r.WidthsMeasured(), 3 * 95);
+}
+
 TEST_F(HostTest, NewTextsTakeOverTheTexturesOfTextsTheCacheLetGo) {
   auto show = [&](const std::string& words) {
     DrawCommand text;

@@ -282,6 +282,33 @@ TEST_F(MatchSceneTest, AWholeMatchAgainstTheComputerEndsOnTheServersResult) {
   EXPECT_TRUE(Until([&] { return runtime.Scenes().Find(kSceneName) == nullptr; }, 10));
 }
 
+// The match's panels wait hidden with their fixed words while the player picks a deck: by the time the toss
+// shows them, their texts are laid out in their boxes, and the frame that shows them measures nothing.
+TEST_F(MatchSceneTest, TheMatchsFixedTextsAreLaidOutBeforeTheyShow) {
+  StartServer();
+  SignIn("iris");
+  Open();
+  ASSERT_TRUE(Until([&] { return Shows("CardSelectionPanel"); }, 20)) << "the deck screen never showed";
+  Frames(60);
+  int checked = 0;
+  for (std::string_view path : {"TossPanel", "CallPanel"}) {
+    engine::Node* panel = Find(path);
+    ASSERT_NE(panel, nullptr) << path;
+    EXPECT_FALSE(panel->ActiveInHierarchy()) << path;
+    for (std::string_view name : {"Heading", "Hint"}) {
+      engine::Node* n = panel->FindDeep(name);
+      auto* text = n ? n->Get<engine::ui::Text>() : nullptr;
+      if (!text) continue;
+      ++checked;
+      const long long measured = renderer.measured;
+      text->CurrentLayout();
+      text->PreferredWidth();
+      EXPECT_EQ(renderer.measured, measured) << path << "/" << name << ": " << text->text;
+    }
+  }
+  EXPECT_EQ(checked, 3);  // the toss's heading and hint, the call's hint
+}
+
 // A code that names no room, and a room that two players already fill, are refused before any deck: the
 // hub is told why, once, and the scene is gone.
 TEST_F(MatchSceneTest, ACodeThatJoinsNothingIsRefusedBeforeTheDeck) {
