@@ -100,6 +100,11 @@ SdlHost::SdlHost(Runtime& runtime, HostOptions options) : runtime_(&runtime) {
     // Then the pixels that the last launch's first frame made for the first time, for this one's.
     std::future<MadeAhead> faces = std::async(
         std::launch::async, [fonts = options.fonts, root = options.assetsRoot, cache = options.rasterCache] {
+          // SDL keeps an error text for each thread that met an error (a font it can't read), which a thread
+          // SDL did not start lets go itself as it ends.
+          struct ErrorsGo {
+            ~ErrorsGo() { SDL_TLSCleanup(); }
+          } errorsGo;
           MadeAhead made{FontFaces::Open(fonts), {}, {}};
           if (const ImageFunctions* img = ImageLibrary()) img->Init(IMG_INIT_PNG);
           if (!cache.empty()) {
