@@ -18,7 +18,42 @@ Database::Database(const std::filesystem::path& file) {
   Exec("PRAGMA synchronous = NORMAL");
 }
 
-Database::~Database() { sqlite3_close(db_); }
+Database::~Database() {
+  for (auto& [sql, stmt] : kept_) sqlite3_finalize(stmt);
+  sqlite3_close(db_);
+}
+
+sqlite3_stmt* Database::TakeStatement(const std::string& sql) {
+  {
+    std::lock_guard<std::mutex> lock(keptMutex_);
+    if (auto it = kept_.find(sql); it != kept_.end()) {
+      sqlite3_stmt* stmt = it->second;
+      kept_.erase(it);
+      return stmt;
+    }
+  }
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    throw DatabaseError("cannot prepare statement: " + LastError());
+  }
+  return stmt;
+}
+
+void Database::KeepStatement(const std::string& sql, sqlite3_stmt* stmt) {
+  if (!stmt) return;
+  // A reset statement holds no read of the database open.
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  {
+    std::lock_guard<std::mutex> lock(keptMutex_);
+    if (kept_.size() < kKeptStatements) {
+      kept_.emplace(sql, stmt);
+      return;
+    }
+  }
+  sqlite3_finalize(stmt);
+}
 
 void Database::Exec(std::string_view sql) {
   char* error = nullptr;
@@ -34,14 +69,10 @@ int64_t Database::Changes() const { return sqlite3_changes(db_); }
 
 std::string Database::LastError() const { return sqlite3_errmsg(db_); }
 
-Statement::Statement(Database& db, std::string_view sql) : db_(db) {
-  if (sqlite3_prepare_v2(db.handle(), sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) !=
-      SQLITE_OK) {
-    throw DatabaseError("cannot prepare statement: " + db.LastError());
-  }
-}
+Statement::Statement(Database& db, std::string_view sql)
+    : db_(db), sql_(sql), stmt_(db.TakeStatement(sql_)) {}
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() { db_.KeepStatement(sql_, stmt_); }
 
 Statement& Statement::Bind(int index, int64_t v) {
   sqlite3_bind_int64(stmt_, index, v);

@@ -2,9 +2,11 @@
 // A thin layer over the sqlite3 C API. Values reach SQL only as bound parameters.
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -63,6 +65,7 @@ class Statement {
 
  private:
   Database& db_;
+  std::string sql_;
   sqlite3_stmt* stmt_ = nullptr;
 };
 
@@ -77,6 +80,12 @@ class Database {
   int64_t Changes() const;
   sqlite3* handle() { return db_; }
   std::string LastError() const;
+
+  // A prepared statement of `sql`: one kept from an earlier use when there is one (preparing parses and
+  // plans the SQL, the largest part of a simple query), else a new one. Throws DatabaseError.
+  sqlite3_stmt* TakeStatement(const std::string& sql);
+  // Hands a statement back, reset and with no values bound, to be kept for the next use of its SQL.
+  void KeepStatement(const std::string& sql, sqlite3_stmt* stmt);
 
   template <class... A>
   void Run(std::string_view sql, const A&... args) {
@@ -101,6 +110,10 @@ class Database {
 
  private:
   sqlite3* db_ = nullptr;
+  // Statements not in use, by their SQL; at most kKeptStatements in all.
+  static constexpr std::size_t kKeptStatements = 128;
+  std::mutex keptMutex_;
+  std::unordered_multimap<std::string, sqlite3_stmt*> kept_;
 };
 
 // BEGIN IMMEDIATE ... COMMIT; rolls back when it ends without Commit, e.g. when a Refusal is thrown.
