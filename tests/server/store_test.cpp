@@ -1,8 +1,12 @@
 // The store's transactions straight on the database: upgrades, settling a match once, balances that
 // never go below zero.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "server/store/accounts.h"
+#include "server/store/database.h"
 #include "server/store/economy.h"
 #include "server/store/stats.h"
 #include "server/support/test_server.h"
@@ -150,6 +154,50 @@ TEST_F(StoreTest, TheWheelSpendsAndPaysRealCoinsAndCountsTheDaysSpins) {
   EXPECT_EQ(economy.WheelSpinsLeft(u.id), 2);
   content.wheel.sectors.clear();
   EXPECT_EQ(spin(), "wheel_closed");
+}
+
+}  // namespace
+}  // namespace pftest
+
+namespace pftest {
+namespace {
+
+// Statements are kept for the next use of their SQL: a kept one carries no values and no read of the
+// database over, and two of the same SQL may be open at once.
+TEST(DatabaseTest, KeptStatementsStartAfreshAndSeeOtherConnectionsWrites) {
+  using namespace pfserver;
+  const auto file =
+      std::filesystem::temp_directory_path() / ("pf-statements-" + std::to_string(::getpid()) + ".db");
+  std::filesystem::remove(file);
+  {
+    Database a(file), b(file);
+    a.Exec("CREATE TABLE t (k INTEGER PRIMARY KEY, v TEXT)");
+    a.Run("INSERT INTO t (k, v) VALUES (?, ?)", 1, "one");
+    const std::string read = "SELECT v FROM t WHERE k = ?";
+    EXPECT_EQ(b.QueryText(read, 1), "one");
+    // Stepped to its first row only, then kept: a statement not reset would keep b's read of the file open.
+    {
+      Statement s(b, "SELECT v FROM t");
+      ASSERT_TRUE(s.Step());
+    }
+    a.Run("UPDATE t SET v = ? WHERE k = ?", "uno", 1);
+    EXPECT_EQ(b.QueryText(read, 1), "uno") << "a kept statement reads the file as it is now";
+    {
+      Statement s(b, read);
+      EXPECT_FALSE(s.Step()) << "no value of its last use is bound";
+    }
+    {
+      Statement outer(b, read), inner(b, read);
+      outer.Bind(1, 1);
+      inner.Bind(1, 2);
+      ASSERT_TRUE(outer.Step());
+      EXPECT_FALSE(inner.Step());
+      EXPECT_EQ(outer.Text(0), "uno");
+    }
+    EXPECT_THROW(Statement(b, "SELECT nothing FROM nowhere"), DatabaseError);
+  }
+  // A connection closed with a statement still prepared would stay open, which the sanitized build reports.
+  for (const char* tail : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + tail);
 }
 
 }  // namespace
