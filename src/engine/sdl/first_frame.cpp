@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/files.h"
 
@@ -99,7 +100,28 @@ FirstFrame FirstFrame::Read(const std::filesystem::path& file) {
       if (face && px) record.texts.push_back({std::move(*last), static_cast<FontFace>(*face), *px});
     }
   }
+  record.Bound();
   return record;
+}
+
+void FirstFrame::Bound() {
+  std::erase_if(texts, [](const TextUse& t) { return t.text.empty() || t.text.size() > kMaxText; });
+  // Each kept while the pixels asked for so far stay within the budget.
+  auto within = [](long long& spent, long long more, long long budget) {
+    if (spent + more > budget) return false;
+    spent += more;
+    return true;
+  };
+  long long pixels = 0;
+  std::erase_if(art, [&](const ArtKey& a) {
+    return !within(pixels, static_cast<long long>(a.width) * a.height, kMaxArtPixels);
+  });
+  pixels = 0;
+  std::erase_if(texts, [&](const TextUse& t) {
+    return !within(pixels, static_cast<long long>(t.text.size()) * t.px * t.px, kMaxTextPixels);
+  });
+  if (art.size() > kMaxEntries) art.resize(kMaxEntries);
+  if (texts.size() > kMaxEntries) texts.resize(kMaxEntries);
 }
 
 bool FirstFrame::Write(const std::filesystem::path& file) const {

@@ -278,9 +278,7 @@ void SdlHost::NoteFirstFrame() {
   renderer_->NoteMadeTexts(false);
   assets_->DropMadeAhead();
   renderer_->DropMadeAhead();
-  std::erase_if(now.texts, [](const TextUse& t) { return t.text.size() > FirstFrame::kMaxText; });
-  if (now.art.size() > FirstFrame::kMaxEntries) now.art.resize(FirstFrame::kMaxEntries);
-  if (now.texts.size() > FirstFrame::kMaxEntries) now.texts.resize(FirstFrame::kMaxEntries);
+  now.Bound();
   if (now != firstFrameWas_ && !now.Write(firstFrameFile_))
     log::Info("cannot note the first frame in {}", firstFrameFile_.string());
   firstFrameFile_.clear();

@@ -867,6 +867,25 @@ TEST(FirstFrameTest, RecordsRoundTripWithinTheirLimits) {
     many.texts.push_back({"w" + std::to_string(i), FontFace::Body, 20});
   ASSERT_TRUE(many.Write(file));
   EXPECT_EQ(FirstFrame::Read(file).texts.size(), FirstFrame::kMaxEntries);
+  // However long the record, it asks for a bounded number of pixels.
+  FirstFrame huge;
+  for (int i = 0; i < 10; ++i) {
+    huge.art.push_back({"UI/Huge" + std::to_string(i) + ".svg", 4096, 4096 - i});
+    huge.texts.push_back({std::string(FirstFrame::kMaxText, 'W'), FontFace::Display, 1024 - i});
+  }
+  huge.art.push_back({"UI/Small.svg", 10, 10});
+  huge.texts.push_back({"Small", FontFace::Body, 20});
+  ASSERT_TRUE(huge.Write(file));
+  const FirstFrame bounded = FirstFrame::Read(file);
+  ASSERT_FALSE(bounded.art.empty());
+  EXPECT_EQ(bounded.art.back().path, "UI/Small.svg") << "what fits after what did not is kept";
+  ASSERT_FALSE(bounded.texts.empty());
+  EXPECT_EQ(bounded.texts.back().text, "Small");
+  long long art = 0, text = 0;
+  for (const ArtKey& a : bounded.art) art += static_cast<long long>(a.width) * a.height;
+  for (const TextUse& t : bounded.texts) text += static_cast<long long>(t.text.size()) * t.px * t.px;
+  EXPECT_LE(art, FirstFrame::kMaxArtPixels);
+  EXPECT_LE(text, FirstFrame::kMaxTextPixels);
   fs::remove(file);
   EXPECT_EQ(FirstFrame::Read(file), FirstFrame{});
 }
