@@ -3,14 +3,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -126,10 +124,8 @@ std::optional<Image> ReadRaster(const fs::path& file, int w, int h) {
 void WriteRaster(const fs::path& file, const Image& image) {
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
-  // Named apart for each writer: two pieces of art of the same content and size may be made at once.
-  static std::atomic<unsigned> writers{0};
   fs::path part = file;
-  part += ".part" + std::to_string(writers.fetch_add(1));
+  part += ".part";
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     const std::int32_t size[2] = {image.width, image.height};
@@ -273,13 +269,11 @@ std::optional<Vec2> SvgNaturalSize(std::string_view svg) {
 
 // Art made ahead of its first draw, and the art made since noting began.
 struct Assets::Memo {
-  std::mutex mutex;
   std::vector<std::pair<ArtKey, Image>> ahead;
   bool noting = false;
   std::vector<ArtKey> made;
 
   std::optional<Image> Take(const ArtKey& key) {
-    std::lock_guard<std::mutex> lock(mutex);
     for (auto it = ahead.begin(); it != ahead.end(); ++it) {
       if (it->first == key) {
         Image image = std::move(it->second);
@@ -290,7 +284,6 @@ struct Assets::Memo {
     return std::nullopt;
   }
   void Note(const ArtKey& key) {
-    std::lock_guard<std::mutex> lock(mutex);
     if (noting) made.push_back(key);
   }
 };
@@ -304,26 +297,16 @@ std::optional<Image> Assets::MakeArtPixels(const fs::path& root, const fs::path&
   return VectorPixels(*file, rasterCache, key.width, key.height);
 }
 
-void Assets::AdoptMadeAhead(std::vector<std::pair<ArtKey, Image>> art) {
-  std::lock_guard<std::mutex> lock(memo_->mutex);
-  memo_->ahead = std::move(art);
-}
+void Assets::AdoptMadeAhead(std::vector<std::pair<ArtKey, Image>> art) { memo_->ahead = std::move(art); }
 
 void Assets::DropMadeAhead() {
-  std::lock_guard<std::mutex> lock(memo_->mutex);
   memo_->ahead.clear();
   memo_->ahead.shrink_to_fit();
 }
 
-void Assets::NoteMadeArt(bool on) {
-  std::lock_guard<std::mutex> lock(memo_->mutex);
-  memo_->noting = on;
-}
+void Assets::NoteMadeArt(bool on) { memo_->noting = on; }
 
-std::vector<ArtKey> Assets::TakeMadeArt() {
-  std::lock_guard<std::mutex> lock(memo_->mutex);
-  return std::exchange(memo_->made, {});
-}
+std::vector<ArtKey> Assets::TakeMadeArt() { return std::exchange(memo_->made, {}); }
 
 Assets::Assets(fs::path root, Renderer* renderer)
     : root_(std::move(root)),
@@ -381,21 +364,20 @@ bool Assets::Rasterize(Sprite& sprite, Source& source) {
       return true;
     }
     // Rasterised when a screen first draws it: the file is read again then, so nothing waits in memory.
-    // The pixels may be made on another thread; the texture is made on the renderer's.
     ArtKey key{source.file.lexically_relative(root_).generic_string(), w, h};
-    sprite.texture = std::make_shared<DeferredTexture>(
-        w, h,
-        [memo = memo_, file = source.file, cache = rasterCache_, key]() -> std::optional<Image> {
-          if (auto ahead = memo->Take(key)) return ahead;
-          return VectorPixels(file, cache, key.width, key.height);
-        },
-        [memo = memo_, renderer = renderer_, life = renderer_->Life(),
-         key](const Image& image) -> TexturePtr {
-          LifeHold hold = life.Hold();
-          if (!hold) return nullptr;
-          memo->Note(key);
-          return renderer->CreateTexture(image);
-        });
+    sprite.texture =
+        std::make_shared<DeferredTexture>(w, h,
+                                          [memo = memo_, renderer = renderer_, life = renderer_->Life(),
+                                           file = source.file, cache = rasterCache_, key]() -> TexturePtr {
+                                            LifeHold hold = life.Hold();
+                                            if (!hold) return nullptr;
+                                            std::optional<Image> image = memo->Take(key);
+                                            if (!image)
+                                              image = VectorPixels(file, cache, key.width, key.height);
+                                            if (!image) return nullptr;
+                                            memo->Note(key);
+                                            return renderer->CreateTexture(*image);
+                                          });
     return true;
   } else {
     source.rasterPpu = ppu_;

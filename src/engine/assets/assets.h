@@ -89,7 +89,7 @@ class Assets {
   std::filesystem::path rasterCache_;
   std::map<std::string, SpritePtr, std::less<>> cache_;
   std::map<std::string, Source, std::less<>> sources_;
-  // Shared with the sprites' textures, which may be made on other threads and outlive this.
+  // Art made ahead and art noted as made, shared with the sprites' textures, which may outlive this.
   struct Memo;
   std::shared_ptr<Memo> memo_;
 };

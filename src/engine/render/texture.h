@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace engine {
@@ -29,20 +28,16 @@ class Texture {
 using TexturePtr = std::shared_ptr<Texture>;
 
 // A texture of known size whose pixels are made the first time it is drawn, so art that no screen has shown
-// yet costs neither the time to rasterise it nor the memory to hold it. Making it takes two steps: the
-// pixels, which touch no device and may be made on any thread, then the texture, on the backend's thread.
+// yet costs neither the time to rasterise it nor the memory to hold it.
 class DeferredTexture final : public Texture {
  public:
-  using Pixels = std::function<std::optional<Image>()>;
-  using Upload = std::function<TexturePtr(const Image&)>;
-  DeferredTexture(int w, int h, Pixels pixels, Upload upload)
-      : w_(w), h_(h), pixels_(std::move(pixels)), upload_(std::move(upload)) {}
+  DeferredTexture(int w, int h, std::function<TexturePtr()> make) : w_(w), h_(h), make_(std::move(make)) {}
   int Width() const override { return w_; }
   int Height() const override { return h_; }
   Texture* Ready() override {
     if (!tried_) {
       tried_ = true;
-      if (std::optional<Image> image = pixels_()) made_ = upload_(*image);
+      made_ = make_();
     }
     return made_ ? made_->Ready() : nullptr;
   }
@@ -55,8 +50,7 @@ class DeferredTexture final : public Texture {
 
  private:
   int w_, h_;
-  Pixels pixels_;
-  Upload upload_;
+  std::function<TexturePtr()> make_;
   bool tried_ = false;
   TexturePtr made_;
 };
